@@ -1,0 +1,89 @@
+#pragma once
+
+#include "orvane/model/profile.h"
+#include "orvane/model/sessionlogentry.h"
+#include "orvane/util/date.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orvane {
+
+// The cases of RoutineStep's kind.
+namespace stepkind {
+struct Focus {
+    Uuid profileID;
+    friend bool operator==(const Focus &, const Focus &) = default;
+};
+struct FreeBreak {
+    friend bool operator==(const FreeBreak &, const FreeBreak &) = default;
+};
+struct MoveBreak {
+    MovementRequirement requirement; // stored unlabelled, as "_0"
+    friend bool operator==(const MoveBreak &, const MoveBreak &) = default;
+};
+} // namespace stepkind
+
+using StepKind = std::variant<stepkind::Focus, stepkind::FreeBreak, stepkind::MoveBreak>;
+
+// One step of a timeline.
+struct RoutineStep {
+    Uuid id;
+    StepKind kind = stepkind::FreeBreak{};
+    std::int64_t minutes = 1;
+    std::optional<std::string> title;
+    std::optional<std::string> symbol;
+    std::optional<StepMedia> media;
+    std::optional<Uuid> blockID;
+
+    friend bool operator==(const RoutineStep &, const RoutineStep &) = default;
+
+    // minutes raised to at least 1; no blockID.
+    static RoutineStep make(Uuid id, StepKind kind, std::int64_t minutes,
+                            std::optional<std::string> title, std::optional<std::string> symbol,
+                            std::optional<StepMedia> media);
+    // A new step made from a block (its minutes exactly the block's, even below 1).
+    static RoutineStep fromBlock(const Profile &block);
+    // A duplicate with a new id and at least 1 minute.
+    RoutineStep copy() const;
+    // Follows the block: id kept, everything else from the block's effective mode.
+    void sync(const Profile &block);
+
+    BlockRole role() const;
+    bool isFocus() const { return std::holds_alternative<stepkind::Focus>(kind); }
+    std::optional<Uuid> profileID() const;
+    BlockKind logKind() const;
+    // minutes × 60; negative minutes count as 0 and the product saturates.
+    Seconds duration() const;
+};
+
+// One timeline.
+struct Routine {
+    Uuid id;
+    std::string name;
+    std::string symbol;
+    std::vector<RoutineStep> steps;
+    bool loops = false;
+    Strictness strictness = Strictness::gentle;
+    std::optional<std::string> color;
+
+    friend bool operator==(const Routine &, const Routine &) = default;
+
+    static Routine make(Uuid id, std::string name, std::string symbol,
+                        std::vector<RoutineStep> steps, bool loops, Strictness strictness);
+
+    // Sum of the steps' minutes (negative ones count as 0), saturating.
+    std::int64_t totalMinutes() const;
+
+    // The looping timeline that plays one block with breaks between its runs.
+    static Routine classic(const Profile &block);
+    // `name` is the resolved "%@ → Rest ×%lld → Health" text; the app formats it.
+    static Routine focusThenMove(const Profile &profile, std::int64_t rounds,
+                                 std::int64_t focusMinutes, std::int64_t freeMinutes,
+                                 std::int64_t moveMinutes, std::string name);
+};
+
+} // namespace orvane

@@ -1,0 +1,20 @@
+#include "model/model_codec_p.h"
+
+namespace orvane {
+
+ORVANE_CODEC_INSTANTIATE(MovementRequirement)
+ORVANE_CODEC_INSTANTIATE(StepMedia)
+ORVANE_CODEC_INSTANTIATE(Profile)
+ORVANE_CODEC_INSTANTIATE(std::vector<Profile>)
+ORVANE_CODEC_INSTANTIATE(StepKind)
+ORVANE_CODEC_INSTANTIATE(RoutineStep)
+ORVANE_CODEC_INSTANTIATE(Routine)
+ORVANE_CODEC_INSTANTIATE(std::vector<Routine>)
+ORVANE_CODEC_INSTANTIATE(MovementResult)
+ORVANE_CODEC_INSTANTIATE(SessionLogEntry)
+ORVANE_CODEC_INSTANTIATE(std::vector<SessionLogEntry>)
+ORVANE_CODEC_INSTANTIATE(Schedule)
+ORVANE_CODEC_INSTANTIATE(BlockedAttempt)
+ORVANE_CODEC_INSTANTIATE(std::vector<BlockedAttempt>)
+
+} // namespace orvane
