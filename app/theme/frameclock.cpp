@@ -1,0 +1,108 @@
+#include "theme/frameclock.h"
+
+#include "theme/motion.h"
+
+#include <QEvent>
+
+#include <algorithm>
+#include <chrono>
+
+namespace orvane::app {
+
+double referenceSeconds() {
+    using namespace std::chrono;
+    // 1 January 2001, 00:00:00 UTC.
+    constexpr auto reference = sys_days{year{2001} / January / 1};
+    const auto now = time_point_cast<microseconds>(system_clock::now());
+    return duration<double>(now - reference).count();
+}
+
+FrameClock &FrameClock::shared() {
+    static FrameClock *clock = new FrameClock; // lives as long as the process
+    return *clock;
+}
+
+FrameClock::FrameClock(QObject *parent) : QObject(parent), source_(&referenceSeconds) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(frameIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, &FrameClock::tick);
+}
+
+FrameClock::~FrameClock() {
+    for (const Subscriber &s : subscribers_)
+        if (s.widget)
+            s.widget->removeEventFilter(this);
+}
+
+double FrameClock::time() const {
+    return Motion::reduceMotion() ? 0.0 : source_();
+}
+
+void FrameClock::setTimeSource(std::function<double()> source) {
+    source_ = source ? std::move(source) : std::function<double()>(&referenceSeconds);
+}
+
+void FrameClock::subscribe(QWidget *widget, double minInterval) {
+    if (!widget)
+        return;
+    auto it = std::find_if(subscribers_.begin(), subscribers_.end(),
+                           [widget](const Subscriber &s) { return s.widget == widget; });
+    if (it != subscribers_.end()) {
+        it->minInterval = minInterval;
+        return;
+    }
+    subscribers_.push_back({widget, minInterval, -1e300});
+    widget->installEventFilter(this);
+    // QWidget announces its destruction while it still counts as visible: drop it by address.
+    connect(widget, &QObject::destroyed, this, [this](QObject *gone) {
+        std::erase_if(subscribers_, [gone](const Subscriber &s) {
+            return s.widget.isNull() || static_cast<QObject *>(s.widget.data()) == gone;
+        });
+        refresh();
+    });
+    refresh();
+}
+
+void FrameClock::unsubscribe(QWidget *widget) {
+    std::erase_if(subscribers_, [widget](const Subscriber &s) { return s.widget == widget; });
+    if (widget)
+        widget->removeEventFilter(this);
+    refresh();
+}
+
+bool FrameClock::anyVisible() const {
+    return std::any_of(subscribers_.begin(), subscribers_.end(),
+                       [](const Subscriber &s) { return s.widget && s.widget->isVisible(); });
+}
+
+void FrameClock::refresh() {
+    std::erase_if(subscribers_, [](const Subscriber &s) { return s.widget.isNull(); });
+    const bool run = !Motion::reduceMotion() && anyVisible();
+    if (run && !timer_.isActive())
+        timer_.start();
+    else if (!run && timer_.isActive())
+        timer_.stop();
+}
+
+void FrameClock::tick() {
+    const double t = time();
+    for (Subscriber &s : subscribers_) {
+        if (!s.widget || !s.widget->isVisible())
+            continue;
+        // A little slack so a 30-per-second cadence is not pushed to every third tick.
+        if (t - s.lastFrame + 0.004 < s.minInterval && t >= s.lastFrame)
+            continue;
+        s.lastFrame = t;
+        s.widget->update();
+    }
+    emit ticked(t);
+}
+
+bool FrameClock::eventFilter(QObject *watched, QEvent *event) {
+    // Qt marks a widget visible or hidden before it sends the event.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        refresh();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orvane::app

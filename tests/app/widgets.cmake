@@ -1,0 +1,11 @@
+orvane_add_app_test(orvane_widgets_test
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/angles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/flowrow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/frameclock_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/mascotmodel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/motion_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/shadow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/statedialmodel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/symbols_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/timelinelayout_test.cpp
+)

@@ -1,0 +1,101 @@
+#include "theme/frameclock.h"
+#include "theme/motion.h"
+
+#include <QPaintEvent>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace orvane::app {
+namespace {
+
+class CountingWidget : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+class FrameClockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Motion::overrideReduceMotion(false);
+        clock.setTimeSource([this] { return now; });
+    }
+    void TearDown() override { Motion::overrideReduceMotion(std::nullopt); }
+    void settle() { QCoreApplication::processEvents(); }
+
+    double now = 1000.0;
+    FrameClock clock;
+};
+
+TEST_F(FrameClockTest, TicksOnlyWhileASubscriberIsVisible) {
+    CountingWidget w;
+    w.resize(20, 20);
+    clock.subscribe(&w);
+    EXPECT_FALSE(clock.isTicking()) << "hidden";
+    w.show();
+    EXPECT_TRUE(clock.isTicking());
+    w.hide();
+    EXPECT_FALSE(clock.isTicking());
+
+    // A child counts as visible when its window is shown.
+    QWidget window;
+    auto *child = new CountingWidget;
+    child->setParent(&window);
+    clock.subscribe(child);
+    EXPECT_FALSE(clock.isTicking());
+    window.show();
+    EXPECT_TRUE(clock.isTicking());
+    window.hide();
+    EXPECT_FALSE(clock.isTicking());
+    window.show();
+    delete child;
+    EXPECT_FALSE(clock.isTicking()) << "a destroyed subscriber is dropped";
+}
+
+TEST_F(FrameClockTest, ReduceMotionHoldsTheClock) {
+    CountingWidget w;
+    clock.subscribe(&w);
+    w.show();
+    EXPECT_TRUE(clock.isTicking());
+    EXPECT_EQ(clock.time(), 1000.0);
+    Motion::overrideReduceMotion(true);
+    clock.refresh();
+    EXPECT_FALSE(clock.isTicking());
+    EXPECT_EQ(clock.time(), 0.0);
+}
+
+TEST_F(FrameClockTest, EachSubscriberRepaintsAtItsOwnCadence) {
+    CountingWidget fast, slow;
+    clock.subscribe(&fast);
+    clock.subscribe(&slow, 1.0 / 30);
+    fast.show();
+    slow.show();
+    settle();
+    const int fast0 = fast.paints;
+    const int slow0 = slow.paints;
+    QSignalSpy ticks(&clock, &FrameClock::ticked);
+    for (int i = 0; i < 12; ++i) {
+        now += 1.0 / 60;
+        clock.tick();
+        settle();
+    }
+    EXPECT_EQ(ticks.count(), 12);
+    EXPECT_EQ(ticks.last().first().toDouble(), now);
+    EXPECT_EQ(fast.paints - fast0, 12);
+    EXPECT_EQ(slow.paints - slow0, 6);
+}
+
+TEST(ReferenceSeconds, CountFromTheFirstOfJanuary2001) {
+    using namespace std::chrono;
+    const double unix = duration<double>(system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(referenceSeconds(), unix - 978307200.0, 1.0);
+}
+
+} // namespace
+} // namespace orvane::app
