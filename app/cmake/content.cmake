@@ -1,0 +1,13 @@
+list(APPEND ORVANE_APP_SOURCES
+    content/blocktext.cpp
+    content/blocktext.h
+    content/countnumber.h
+    content/palette.cpp
+    content/palette.h
+    content/steptext.cpp
+    content/steptext.h
+    content/timeformat.cpp
+    content/timeformat.h
+    content/translationcatalogue.cpp
+    content/translationcatalogue.h
+)
