@@ -11,3 +11,11 @@ list(APPEND ORVANE_APP_SOURCES
     content/translationcatalogue.cpp
     content/translationcatalogue.h
 )
+list(APPEND ORVANE_APP_SOURCES
+    content/mood.cpp
+    content/mood.h
+    content/moodcueinfo.cpp
+    content/moodcueinfo.h
+    content/moodvariety.cpp
+    content/moodvariety.h
+)

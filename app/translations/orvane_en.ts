@@ -116,6 +116,49 @@
     </message>
 </context>
 <context>
+    <name>MoodCueInfo</name>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation>Exercise done</translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation>Exercise done. The rest of this block is free time.</translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation>Block over</translation>
+    </message>
+    <message>
+        <source>Block over. Next one is waiting.</source>
+        <translation>Block over. Next one is waiting.</translation>
+    </message>
+    <message>
+        <source>Timeline done</source>
+        <translation>Timeline done</translation>
+    </message>
+    <message>
+        <source>Nice work. Every app is open again.</source>
+        <translation>Nice work. Every app is open again.</translation>
+    </message>
+</context>
+<context>
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>

@@ -116,6 +116,49 @@
     </message>
 </context>
 <context>
+    <name>MoodCueInfo</name>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block over. Next one is waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nice work. Every app is open again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
