@@ -17,10 +17,28 @@ list(APPEND ORVANE_APP_SOURCES
     theme/frameclock.cpp
     theme/motion.cpp
     theme/shadow.cpp
+    theme/shapes.cpp
+    theme/style.cpp
     theme/symbols.cpp
+    theme/typography.cpp
+    widgets/appearancepicker.cpp
+    widgets/cardbutton.cpp
+    widgets/chips.cpp
     widgets/flowrow.cpp
+    widgets/icondisc.cpp
+    widgets/mascotimages.cpp
     widgets/mascotmodel.cpp
+    widgets/mascotviews.cpp
+    widgets/mediapicker.cpp
+    widgets/ovbutton.cpp
+    widgets/pointerfeedback.cpp
+    widgets/routinetimeline.cpp
+    widgets/segmentbar.cpp
+    widgets/statedial.cpp
     widgets/statedialmodel.cpp
+    widgets/statcard.cpp
+    widgets/statuschip.cpp
+    widgets/surfaces.cpp
     widgets/timelinelayout.cpp
     widgets/widgetresources.cpp
 )

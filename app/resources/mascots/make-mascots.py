@@ -167,7 +167,7 @@ PICTURES = {
                     "extras": ['<path d="M112 44 L122 50 L112 56" fill="none" stroke="#34D399" '
                                'stroke-width="3.5" stroke-linecap="round" '
                                'stroke-linejoin="round"/>']},
-    "MascotPaused": {"eyes": "closed", "extras": [zee(92, 10, 10), zee(106, 2, 7), zee(116, -3, 5)]},
+    "MascotPaused": {"eyes": "closed", "extras": [zee(90, 14, 10), zee(104, 6, 7), zee(114, 1, 5)]},
     "MascotStop": {"eyes": "open", "wings": ("down", "stop"), "extras": STOP_PALM,
                    "brows": [f'<path d="M39 41 L57 45" stroke="{INK}" stroke-width="3" '
                              'stroke-linecap="round"/>',

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "theme/theme.h"
+
+#include <QColor>
+
+namespace orvane::app {
+
+// The content styles of the views: "primary" and "secondary" text colours, which follow the
+// appearance like every other token.
+QColor primaryStyle(const Theme &theme);
+QColor secondaryStyle(const Theme &theme);
+
+// `color` with its alpha multiplied by `opacity` (clamped to 0...1; NaN gives clear).
+QColor withOpacity(QColor color, double opacity);
+
+// Materials: Qt cannot blur what lies behind a window on X11, so every material is a
+// near-opaque fill of the overlay token (with a hint of the text colour in the light
+// appearance, where white on white would vanish): 0.88 alpha with a compositor, opaque
+// without one.
+QColor materialFill(const Theme &theme);
+
+// Whether a compositing manager runs; the shell sets it from the platform's check at start-up
+// and whenever it changes. Off by default, which draws everything opaque.
+bool compositorActive();
+void setCompositorActive(bool active);
+
+} // namespace orvane::app

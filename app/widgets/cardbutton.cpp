@@ -1,0 +1,141 @@
+#include "widgets/cardbutton.h"
+
+#include "theme/style.h"
+
+#include <orvane/util/numeric.h>
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+
+namespace orvane::app {
+
+CardLook cardButtonLook(double hover, double press, bool enabled) {
+    return {enabled ? 0.03 * clampUnit(hover) : 0.0, 1.0 - 0.02 * clampUnit(press),
+            enabled ? 1.0 : 0.45};
+}
+
+// Lies over the children and brightens them; never takes a click.
+class CardButton::Overlay : public QWidget {
+public:
+    explicit Overlay(CardButton *card) : QWidget(card), card_(card) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        const double b = card_->look().brightness;
+        if (b <= 0)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(card_->cardShape(QRectF(rect())), withOpacity(Qt::white, b));
+    }
+
+private:
+    CardButton *card_;
+};
+
+CardButton::CardButton(QWidget *parent) : QAbstractButton(parent), feedback_(this) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&feedback_, &PointerFeedback::changed, this, [this] {
+        if (overlay_)
+            overlay_->update();
+    });
+}
+
+CardLook CardButton::look() const {
+    return cardButtonLook(feedback_.hover(), feedback_.press(), isEnabled());
+}
+
+void CardButton::paintCard(QPainter &, const QRectF &) {}
+
+QPainterPath CardButton::cardShape(const QRectF &rect) const {
+    QPainterPath p;
+    p.addRect(rect);
+    return p;
+}
+
+bool CardButton::holdsChildren() const {
+    for (QObject *child : children())
+        if (child->isWidgetType() && child != overlay_)
+            return true;
+    return false;
+}
+
+void CardButton::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const CardLook l = look();
+    const QRectF r(rect());
+    if (holdsChildren()) {
+        paintCard(p, r);
+        return;
+    }
+    p.setOpacity(l.opacity);
+    const QPointF c = r.center();
+    p.translate(c);
+    p.scale(l.scale, l.scale);
+    p.translate(-c);
+    paintCard(p, r);
+    if (l.brightness > 0)
+        p.fillPath(cardShape(r), withOpacity(Qt::white, l.brightness));
+}
+
+bool CardButton::hitButton(const QPoint &pos) const {
+    return cardShape(QRectF(rect())).contains(QPointF(pos));
+}
+
+void CardButton::updateDisabledLook() {
+    if (!holdsChildren()) {
+        setGraphicsEffect(nullptr);
+        fade_ = nullptr;
+        return;
+    }
+    if (isEnabled()) {
+        if (fade_) {
+            setGraphicsEffect(nullptr); // deletes it
+            fade_ = nullptr;
+        }
+    } else if (!fade_) {
+        fade_ = new QGraphicsOpacityEffect(this);
+        fade_->setOpacity(0.45);
+        setGraphicsEffect(fade_);
+    }
+}
+
+void CardButton::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::EnabledChange) {
+        updateDisabledLook();
+        update();
+    } else if (event->type() == QEvent::PaletteChange) {
+        update();
+    }
+    QAbstractButton::changeEvent(event);
+}
+
+void CardButton::resizeEvent(QResizeEvent *event) {
+    if (overlay_)
+        overlay_->setGeometry(rect());
+    QAbstractButton::resizeEvent(event);
+}
+
+void CardButton::childEvent(QChildEvent *event) {
+    QAbstractButton::childEvent(event);
+    if ((event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildPolished) ||
+        !event->child()->isWidgetType() || makingOverlay_ || event->child() == overlay_)
+        return;
+    if (!overlay_) {
+        makingOverlay_ = true;
+        overlay_ = new Overlay(this);
+        makingOverlay_ = false;
+        overlay_->setGeometry(rect());
+        overlay_->show();
+    }
+    overlay_->raise();
+}
+
+} // namespace orvane::app

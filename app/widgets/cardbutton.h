@@ -1,0 +1,58 @@
+#pragma once
+
+#include "widgets/pointerfeedback.h"
+
+#include <QAbstractButton>
+#include <QPainterPath>
+
+class QGraphicsOpacityEffect;
+
+namespace orvane::app {
+
+// How a card that reacts to the pointer looks: 3 % brighter while hovered, 98 % while pressed,
+// 45 % opacity while disabled.
+struct CardLook {
+    double brightness = 0;
+    double scale = 1;
+    double opacity = 1;
+    friend bool operator==(const CardLook &, const CardLook &) = default;
+};
+
+CardLook cardButtonLook(double hover, double press, bool enabled);
+
+// A whole card as one button. A card that paints its own content (override paintCard) is
+// scaled and brightened as a whole; a card that holds child widgets cannot be scaled, so it
+// shows the 3 % white over its children instead and keeps its size.
+class CardButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit CardButton(QWidget *parent = nullptr);
+
+    CardLook look() const;
+    const PointerFeedback &feedback() const { return feedback_; }
+
+protected:
+    // The card's content in `rect`, drawn with the card's scale and opacity applied.
+    virtual void paintCard(QPainter &painter, const QRectF &rect);
+    // Where the card reacts and where the brightening shows.
+    virtual QPainterPath cardShape(const QRectF &rect) const;
+
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+
+private:
+    class Overlay;
+    bool holdsChildren() const;
+    void updateDisabledLook();
+
+    PointerFeedback feedback_;
+    Overlay *overlay_ = nullptr;
+    bool makingOverlay_ = false;
+    QGraphicsOpacityEffect *fade_ = nullptr;
+};
+
+} // namespace orvane::app

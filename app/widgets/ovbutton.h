@@ -1,0 +1,190 @@
+#pragma once
+
+#include "theme/theme.h"
+#include "theme/typography.h"
+#include "widgets/pointerfeedback.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace orvane::app {
+
+// The five looks of the one button style.
+namespace buttonkind {
+struct Chip {
+    bool selected = false;
+    friend bool operator==(const Chip &, const Chip &) = default;
+};
+struct Primary {
+    friend bool operator==(const Primary &, const Primary &) = default;
+};
+struct Secondary {
+    friend bool operator==(const Secondary &, const Secondary &) = default;
+};
+struct Icon {
+    friend bool operator==(const Icon &, const Icon &) = default;
+};
+struct Text {
+    friend bool operator==(const Text &, const Text &) = default;
+};
+} // namespace buttonkind
+
+using ButtonKind = std::variant<buttonkind::Chip, buttonkind::Primary, buttonkind::Secondary,
+                                buttonkind::Icon, buttonkind::Text>;
+
+struct OVButtonStyle {
+    ButtonKind kind = buttonkind::Primary{};
+    // Stretch to the width offered (primary, secondary and chip only).
+    bool fullWidth = false;
+    // Overrides the kind's label colour.
+    std::optional<QColor> foreground;
+
+    friend bool operator==(const OVButtonStyle &, const OVButtonStyle &) = default;
+};
+
+// How one button looks for its hover and press amounts (0…1, eased) and enabled flag.
+struct ButtonLook {
+    enum class Shape { capsule, rounded };
+    enum class Fill { none, primaryGradient, color };
+
+    std::optional<TextStyle> textStyle; // none: the widget's own font
+    FontWeight weight = FontWeight::regular;
+    bool singleLine = true;
+    double paddingH = 0;
+    double minHeight = 0;
+    std::optional<double> fixedSide; // the icon kind's 30 by 30
+    bool stretches = false;
+
+    QColor label = Qt::transparent;
+    Shape shape = Shape::capsule;
+    double cornerRadius = 0; // for Shape::rounded
+    bool materialSurface = false;
+    Fill fill = Fill::none;
+    QColor fillColor = Qt::transparent;
+    // Drawn over the label, in this order.
+    QColor hoverOverlay = Qt::transparent; // alpha already applied
+    QColor pressOverlay = Qt::transparent;
+    // The primary kind's coloured shadow; clear for the others.
+    QColor shadowColor = Qt::transparent;
+    double shadowRadius = 0;
+    QPointF shadowOffset;
+
+    double scale = 1;
+    double opacity = 1;
+
+    friend bool operator==(const ButtonLook &, const ButtonLook &) = default;
+};
+
+ButtonLook ovButtonLook(const OVButtonStyle &style, const Theme &theme, double hover, double press,
+                        bool enabled);
+
+// Draws the button in `rect` (its shape's bounds): shadow, surface, fill, whatever
+// `underLabel` adds, the label (symbol, then title), the overlays. `font` is used where the
+// look names no text style.
+void paintOVButton(QPainter &painter, const QRectF &rect, const ButtonLook &look,
+                   const QString &title, const QString &symbol, const QFont &font,
+                   const Theme &theme,
+                   const std::function<void(QPainter &, const QRectF &)> &underLabel = {});
+
+// A button drawn by the one style.
+class OVButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit OVButton(const QString &title, OVButtonStyle style = {}, QWidget *parent = nullptr);
+
+    const OVButtonStyle &buttonStyle() const { return style_; }
+    void setButtonStyle(const OVButtonStyle &style);
+    // A symbol name drawn before the title; empty for none.
+    QString symbol() const { return symbol_; }
+    void setSymbol(const QString &symbol);
+
+    const PointerFeedback &feedback() const { return feedback_; }
+    ButtonLook look() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+    void focusInEvent(QFocusEvent *event) override;
+
+    // The rect of the button's shape inside the widget.
+    QRectF shapeRect() const;
+    bool event(QEvent *event) override;
+    // Hook for WaitButton: drawn over the surface, under the label.
+    virtual void paintUnderLabel(QPainter &, const QRectF &, const Theme &) {}
+
+private:
+    void updatePolicy();
+    void updateUnderlay();
+    QSizeF contentSize() const;
+
+    class ShadowUnderlay;
+    ShadowUnderlay *underlay_ = nullptr;
+
+    OVButtonStyle style_;
+    QString symbol_;
+    PointerFeedback feedback_;
+    bool keyboardFocus_ = false;
+};
+
+// The filled call to action, full width.
+class PrimaryButton : public OVButton {
+    Q_OBJECT
+public:
+    explicit PrimaryButton(const QString &title, const QString &symbol = {},
+                           QWidget *parent = nullptr);
+};
+
+// The material capsule button, full width, optionally in its own colour.
+class SecondaryButton : public OVButton {
+    Q_OBJECT
+public:
+    explicit SecondaryButton(const QString &title, const QString &symbol = {},
+                             std::optional<QColor> foreground = std::nullopt,
+                             QWidget *parent = nullptr);
+};
+
+// A destructive link: a secondary button in the movement accent with a warning symbol.
+class DangerLink : public SecondaryButton {
+    Q_OBJECT
+public:
+    explicit DangerLink(const QString &title, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+};
+
+// A secondary button with a progress fill behind its title, disabled until its caller
+// enables it (a wait before a skip).
+class WaitButton : public SecondaryButton {
+    Q_OBJECT
+public:
+    explicit WaitButton(const QString &title, QWidget *parent = nullptr);
+
+    // The title is looked up as a text of its own, so a title that is a known text shows
+    // translated.
+    void setTitle(const QString &title);
+    double progress() const { return progress_; }
+    // Clamped to 0…1; NaN counts as 0.
+    void setProgress(double progress);
+    void setWaitEnabled(bool enabled) { setEnabled(enabled); }
+
+protected:
+    void paintUnderLabel(QPainter &painter, const QRectF &rect, const Theme &theme) override;
+
+private:
+    double progress_ = 0;
+};
+
+} // namespace orvane::app

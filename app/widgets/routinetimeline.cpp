@@ -1,0 +1,273 @@
+#include "widgets/routinetimeline.h"
+
+#include "content/steptext.h"
+#include "theme/shadow.h"
+#include "theme/shapes.h"
+#include "theme/style.h"
+#include "theme/symbols.h"
+#include "theme/typography.h"
+#include "widgets/pointerfeedback.h"
+#include "widgets/timelinelayout.h"
+
+#include <orvane/util/numeric.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace orvane::app {
+
+namespace {
+
+constexpr double contentSpacing = 3;
+constexpr double symbolSize = 10;
+
+struct DefaultSymbol {
+    QString operator()(const stepkind::Focus &) const { return QStringLiteral("laptopcomputer"); }
+    QString operator()(const stepkind::MoveBreak &) const { return QStringLiteral("figure.walk"); }
+    QString operator()(const stepkind::FreeBreak &) const {
+        return QStringLiteral("cup.and.saucer.fill");
+    }
+};
+
+QString stepSymbol(const RoutineStep &step) {
+    if (step.symbol && !step.symbol->empty())
+        return QString::fromStdString(*step.symbol);
+    return std::visit(DefaultSymbol{}, step.kind);
+}
+
+QFont minutesFont() {
+    return textFont(TextStyle::caption, FontWeight::semibold, true);
+}
+
+double finiteOr(double v, double fallback) {
+    return std::isfinite(v) && v >= 0 ? v : fallback;
+}
+
+} // namespace
+
+RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, double width) {
+    RoutineTimelineModel m;
+    m.height = finiteOr(in.height, 0);
+    m.markerSpace = finiteOr(in.markerSpace, 0);
+    const double gap = finiteOr(in.gap, 0);
+    m.selectable = in.selectable && !in.isRunning;
+
+    std::vector<std::int64_t> minutes;
+    minutes.reserve(in.steps.size());
+    for (const RoutineStep &s : in.steps)
+        minutes.push_back(s.minutes);
+    const std::vector<double> widths = timelineSegmentWidths(minutes, width, gap);
+    const double progress = clampUnit(in.progress);
+    const bool currentValid =
+        in.current >= 0 && static_cast<std::size_t>(in.current) < in.steps.size();
+
+    double x = 0;
+    for (std::size_t i = 0; i < in.steps.size(); ++i) {
+        const RoutineStep &step = in.steps[i];
+        const int index = static_cast<int>(i);
+        TimelineSegment seg;
+        seg.rect = QRectF(x, m.markerSpace, widths[i], m.height);
+        x += widths[i] + gap;
+        const OVPalette::Swatch swatch = StepText::swatch(step, in.profiles);
+        seg.fill = Theme::color(swatch.fill);
+        seg.onFill = Theme::color(swatch.onFill);
+        seg.current = index == in.current;
+        seg.done = in.isRunning && index < in.current;
+        seg.symbol = stepSymbol(step);
+        // Lengths below 0 from a damaged file read 0, like their weight in the layout.
+        const std::int64_t shownMinutes = std::max<std::int64_t>(step.minutes, 0);
+        if (widths[i] >= timelineMinutesMinimumWidth)
+            seg.minutes = QString::number(shownMinutes);
+        seg.elapsedWidth = seg.current && in.isRunning ? progress * widths[i] : 0.0;
+        const QString title = StepText::title(step, in.profiles);
+        seg.tooltip = QCoreApplication::translate("RoutineTimeline", "%1 · %2 min")
+                          .arg(title, QString::number(shownMinutes));
+        const QString position = QString::number(index + 1);
+        if (m.selectable) {
+            seg.accessibleName =
+                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %3 minutes")
+                    .arg(position, title, QString::number(shownMinutes));
+        } else {
+            // ", now" marks the current block; it is inserted as it stands.
+            seg.accessibleName =
+                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %3 minutes%4")
+                    .arg(position, title, QString::number(shownMinutes),
+                         seg.current ? QStringLiteral(", now") : QString());
+        }
+        m.segments.push_back(std::move(seg));
+    }
+    m.showsMarker = in.isRunning && currentValid;
+    if (m.showsMarker)
+        m.markerX = timelineMarkerX(widths, gap, in.current, progress);
+    return m;
+}
+
+void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Theme &theme,
+                          const std::vector<double> &hover, const std::vector<double> &press) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = primaryStyle(theme);
+    for (std::size_t i = 0; i < m.segments.size(); ++i) {
+        const TimelineSegment &seg = m.segments[i];
+        if (!(seg.rect.width() > 0) || !(seg.rect.height() > 0))
+            continue;
+        const double h = i < hover.size() ? clampUnit(hover[i]) : 0.0;
+        const double pr = i < press.size() ? clampUnit(press[i]) : 0.0;
+        p.save();
+        if (m.selectable && pr > 0) {
+            const QPointF c = seg.rect.center();
+            const double s = 1.0 - 0.04 * pr;
+            p.translate(c);
+            p.scale(s, s);
+            p.translate(-c);
+        }
+        const QPainterPath capsule = capsulePath(seg.rect);
+        if (seg.current) {
+            ShadowCache::shared().paint(p, capsule, QStringLiteral("capsule"),
+                                        withOpacity(seg.fill, 0.35), 6, {0, 2});
+            p.fillPath(capsule, seg.fill);
+            if (seg.elapsedWidth > 0) {
+                QRectF elapsed = seg.rect;
+                elapsed.setWidth(seg.elapsedWidth);
+                p.fillPath(capsulePath(elapsed), withOpacity(Qt::black, 0.22));
+            }
+        } else {
+            p.fillPath(capsule, withOpacity(seg.fill, seg.done ? 0.08 : 0.16));
+            p.setPen(QPen(withOpacity(seg.fill, seg.done ? 0.15 : 0.35), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(capsulePath(seg.rect.adjusted(0.5, 0.5, -0.5, -0.5)));
+        }
+        if (m.selectable && h > 0)
+            p.fillPath(capsule, withOpacity(Qt::white, 0.06 * h));
+
+        // Content: the symbol and, where there is room, the minutes.
+        QColor color = seg.current ? seg.onFill : ink;
+        if (seg.done)
+            color = withOpacity(color, 0.5);
+        const QFont f = minutesFont();
+        const QFontMetricsF fm(f);
+        const double symbolWidth = symbolSize * 1.15;
+        const double textWidth = seg.minutes.isEmpty() ? 0.0 : fm.horizontalAdvance(seg.minutes);
+        const double total =
+            symbolWidth + (seg.minutes.isEmpty() ? 0.0 : contentSpacing + textWidth);
+        p.setClipRect(seg.rect, Qt::IntersectClip);
+        double x = seg.rect.center().x() - total / 2;
+        paintSymbol(p, {x + symbolWidth / 2, seg.rect.center().y()}, seg.symbol, symbolSize,
+                    SymbolWeight::bold, color);
+        if (!seg.minutes.isEmpty()) {
+            x += symbolWidth + contentSpacing;
+            p.setFont(f);
+            p.setPen(color);
+            p.drawText(QRectF(x, seg.rect.top(), textWidth + 1, seg.rect.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, seg.minutes);
+        }
+        p.restore();
+    }
+    if (m.showsMarker) {
+        // A downward triangle in the band above the segments, and a bar over the row.
+        const double left = m.markerX;
+        const QPointF tip(left + 5, m.markerSpace);
+        p.save();
+        p.translate(left + 5, m.markerSpace / 2);
+        p.rotate(180);
+        paintSymbol(p, {0, 0}, u"triangle.fill", 7, SymbolWeight::regular, ink);
+        p.restore();
+        p.fillRect(QRectF(tip.x() - 1, m.markerSpace, 2, m.height), ink);
+    }
+    p.restore();
+}
+
+RoutineTimeline::RoutineTimeline(QWidget *parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(QCoreApplication::translate("RoutineTimeline", "Timeline"));
+}
+
+void RoutineTimeline::setInput(RoutineTimelineInput input) {
+    const bool countChanged = input.steps.size() != input_.steps.size();
+    const bool heightChanged =
+        input.height != input_.height || input.markerSpace != input_.markerSpace;
+    input_ = std::move(input);
+    if (countChanged)
+        rebuildButtons();
+    placeButtons();
+    if (heightChanged)
+        updateGeometry();
+    update();
+}
+
+RoutineTimelineModel RoutineTimeline::model() const {
+    return makeRoutineTimelineModel(input_, width());
+}
+
+QSize RoutineTimeline::sizeHint() const {
+    const double h = finiteOr(input_.height, 0) + finiteOr(input_.markerSpace, 0);
+    const double w = static_cast<double>(input_.steps.size()) * 40.0;
+    return {saturatingCast<int>(std::ceil(w)), saturatingCast<int>(std::ceil(h))};
+}
+
+QSize RoutineTimeline::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
+
+void RoutineTimeline::rebuildButtons() {
+    for (HitArea *h : hits_)
+        delete h;
+    hits_.clear();
+    for (std::size_t i = 0; i < input_.steps.size(); ++i) {
+        auto *hit = new HitArea(this);
+        hit->setCheckable(true);
+        const int index = static_cast<int>(i);
+        connect(hit, &QAbstractButton::clicked, this, [this, index] {
+            if (input_.selectable && !input_.isRunning)
+                emit stepSelected(index);
+        });
+        hit->show();
+        hits_.push_back(hit);
+    }
+}
+
+void RoutineTimeline::placeButtons() {
+    const RoutineTimelineModel m = model();
+    for (std::size_t i = 0; i < hits_.size() && i < m.segments.size(); ++i) {
+        HitArea *hit = hits_[i];
+        const TimelineSegment &seg = m.segments[i];
+        hit->setGeometry(seg.rect.toAlignedRect());
+        hit->setHitShape(capsulePath(seg.rect.translated(-QPointF(hit->pos()))));
+        hit->setToolTip(seg.tooltip);
+        hit->setAccessibleName(seg.accessibleName);
+        // Read-only segments are shown, not pressed: they take no clicks or focus.
+        hit->setEnabled(m.selectable);
+        hit->setFocusPolicy(m.selectable ? Qt::TabFocus : Qt::NoFocus);
+        hit->setCursor(m.selectable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        hit->setChecked(m.selectable && seg.current);
+    }
+}
+
+void RoutineTimeline::resizeEvent(QResizeEvent *event) {
+    placeButtons();
+    QWidget::resizeEvent(event);
+}
+
+void RoutineTimeline::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    else if (event->type() == QEvent::LanguageChange)
+        placeButtons();
+    QWidget::changeEvent(event);
+}
+
+void RoutineTimeline::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    std::vector<double> hover, press;
+    for (HitArea *h : hits_) {
+        hover.push_back(h->feedback().hover());
+        press.push_back(h->feedback().press());
+    }
+    paintRoutineTimeline(p, model(), Theme::fromPalette(palette()), hover, press);
+}
+
+} // namespace orvane::app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "theme/animatedvalue.h"
+#include "theme/theme.h"
+#include "widgets/statedialmodel.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPointer>
+#include <QWidget>
+
+class QPainter;
+
+namespace orvane::app {
+
+// The water surface of the cup: `level` 0…1 of `rect`'s height, one and a half waves across,
+// sampled every 2 points.
+QPainterPath wavePath(const QRectF &rect, double level, double phase, double amplitude);
+
+// Draws the dial's decoration centred in `view` (the whole 1.285-diameter square). The
+// secondary colour comes from `theme`; everything else from `tint`.
+void paintStateDial(QPainter &painter, const QRectF &view, const StateDialModel &model,
+                    const QColor &tint, const Theme &theme);
+
+// The animated round gauge of the session's state, with the caller's content (the clock) in
+// its middle. Changes of fill ease as each decoration asks (the comet's arc 1 s linear, the
+// water 1 s ease-in-out, the finished segments with a spring) and a change of kind
+// cross-fades over 0.35 s; the decorations move with the shared frame clock.
+class StateDial : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StateDial(double diameter = 168, QWidget *parent = nullptr);
+    ~StateDial() override;
+
+    DialKind kind() const { return kind_; }
+    double fill() const { return fill_; }
+    QColor tint() const { return tint_; }
+    double diameter() const { return diameter_; }
+
+    void setState(DialKind kind, double fill, const QColor &tint);
+    void setDiameter(double diameter);
+    // The content in the dial's middle; the dial owns it from now on.
+    void setCenter(QWidget *content);
+    QWidget *center() const { return center_; }
+
+    // The frame at clock t, with the eased values as they stand.
+    StateDialModel model(double t) const;
+    bool isChangingKind() const { return kindChange_.value() < 1.0; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void placeCenter();
+
+    DialKind kind_ = DialKind::idle;
+    DialKind previousKind_ = DialKind::idle;
+    double fill_ = 0;
+    QColor tint_;
+    QColor previousTint_;
+    double diameter_;
+    AnimatedValue arcFill_{0.0};
+    AnimatedValue water_{0.0};
+    AnimatedValue finished_{0.0};
+    AnimatedValue kindChange_{1.0};
+    QPointer<QWidget> center_;
+};
+
+} // namespace orvane::app

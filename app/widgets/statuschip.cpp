@@ -1,0 +1,164 @@
+#include "widgets/statuschip.h"
+
+#include "theme/frameclock.h"
+#include "theme/motion.h"
+#include "theme/style.h"
+#include "theme/typography.h"
+#include "widgets/surfaces.h"
+
+#include <orvane/util/numeric.h>
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace orvane::app {
+
+namespace {
+
+constexpr double paddingH = 10;
+constexpr double paddingV = 5;
+constexpr double box = 14;
+constexpr double dot = 7;
+constexpr double spacing = 6;
+
+QFont chipFont() {
+    return textFont(TextStyle::caption, FontWeight::medium);
+}
+
+QColor mix(const QColor &a, const QColor &b, double t) {
+    t = clampUnit(t);
+    auto l = [t](float x, float y) { return static_cast<float>(x + (y - x) * t); };
+    return QColor::fromRgbF(l(a.redF(), b.redF()), l(a.greenF(), b.greenF()),
+                            l(a.blueF(), b.blueF()), l(a.alphaF(), b.alphaF()));
+}
+
+} // namespace
+
+StatusChipModel statusChipRing(StatusChipModel model, bool live, bool reduceMotion, double t) {
+    model.ring = live && !reduceMotion;
+    if (!model.ring) {
+        model.ringScale = 1;
+        model.ringOpacity = 0;
+        return model;
+    }
+    double p = std::fmod(std::isfinite(t) ? t : 0.0, 1.6) / 1.6;
+    if (p < 0)
+        p += 1;
+    model.ringScale = 1 + 1.6 * p;
+    model.ringOpacity = 1 - p;
+    return model;
+}
+
+void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipModel &m,
+                     const Theme &theme) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintOvCapsule(painter, rect, std::nullopt, theme);
+    const QPointF centre(rect.left() + paddingH + box / 2, rect.center().y());
+    if (m.ring && m.ringOpacity > 0) {
+        const double d = dot * m.ringScale;
+        painter.setPen(QPen(withOpacity(m.color, m.ringOpacity), 1.5 * m.ringScale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, d / 2, d / 2);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m.color);
+    painter.drawEllipse(centre, dot / 2, dot / 2);
+
+    painter.setFont(chipFont());
+    const QRectF textRect(rect.left() + paddingH + box + spacing, rect.top(),
+                          rect.width() - 2 * paddingH - box - spacing, rect.height());
+    const QColor ink = primaryStyle(theme);
+    const QFontMetricsF fm(painter.font());
+    auto drawText = [&](const QString &text, double opacity) {
+        if (opacity <= 0 || text.isEmpty())
+            return;
+        painter.setPen(withOpacity(ink, opacity));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         fm.elidedText(text, Qt::ElideRight, textRect.width()));
+    };
+    const double c = clampUnit(m.change);
+    if (c < 1 && m.previousText != m.text) {
+        drawText(m.previousText, 1 - c);
+        drawText(m.text, c);
+    } else {
+        drawText(m.text, 1);
+    }
+    painter.restore();
+}
+
+StatusChip::StatusChip(const QString &text, const QColor &color, bool live, QWidget *parent)
+    : QWidget(parent), text_(text), previousText_(text), color_(color), previousColor_(color),
+      live_(live) {
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(&change_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    updateClock();
+}
+
+StatusChip::~StatusChip() {
+    FrameClock::shared().unsubscribe(this);
+}
+
+void StatusChip::setState(const QString &text, const QColor &color, bool live) {
+    if (color != color_) {
+        // Start from what shows now, so a second change mid-way does not jump.
+        const StatusChipModel now = model(0);
+        previousColor_ = now.color;
+        previousText_ = text_;
+        color_ = color;
+        text_ = text;
+        change_.jumpTo(0);
+        change_.animateTo(1, 0.25, Motion::easeInOut());
+    } else {
+        text_ = text;
+        previousText_ = text;
+    }
+    if (live != live_) {
+        live_ = live;
+        updateClock();
+    }
+    setAccessibleName(text_);
+    updateGeometry();
+    update();
+}
+
+StatusChipModel StatusChip::model(double t) const {
+    StatusChipModel m;
+    m.text = text_;
+    m.previousText = previousText_;
+    m.change = change_.value();
+    m.color = mix(previousColor_, color_, m.change);
+    return statusChipRing(m, live_, Motion::reduceMotion(), t);
+}
+
+QSize StatusChip::sizeHint() const {
+    const QFontMetricsF fm(chipFont());
+    const double w = 2 * paddingH + box + spacing + fm.horizontalAdvance(text_);
+    const double h = std::max(box, fm.height()) + 2 * paddingV;
+    return {saturatingCast<int>(std::ceil(w)), saturatingCast<int>(std::ceil(h))};
+}
+
+void StatusChip::updateClock() {
+    if (live_ && !Motion::reduceMotion())
+        FrameClock::shared().subscribe(this);
+    else
+        FrameClock::shared().unsubscribe(this);
+}
+
+void StatusChip::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    paintStatusChip(p, QRectF(rect()), model(FrameClock::shared().time()),
+                    Theme::fromPalette(palette()));
+}
+
+void StatusChip::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace orvane::app

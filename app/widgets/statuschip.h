@@ -1,0 +1,64 @@
+#pragma once
+
+#include "theme/animatedvalue.h"
+#include "theme/theme.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace orvane::app {
+
+// What the status chip shows at one moment.
+struct StatusChipModel {
+    QString text;
+    QString previousText;   // cross-fading out while a colour change runs
+    double change = 1;      // 0…1 through a colour change
+    QColor color;           // the dot's and ring's colour now
+    bool ring = false;      // the live ring is shown
+    double ringScale = 1;   // 1 + 1.6 p
+    double ringOpacity = 0; // 1 - p
+    friend bool operator==(const StatusChipModel &, const StatusChipModel &) = default;
+};
+
+// The live ring at clock t: it grows from the dot to 2.6 times its size while it fades, once
+// every 1.6 s, in step on every chip.
+StatusChipModel statusChipRing(StatusChipModel model, bool live, bool reduceMotion, double t);
+
+void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipModel &model,
+                     const Theme &theme);
+
+// A coloured dot and a short text in a capsule, with a pulsing ring while something is live.
+class StatusChip : public QWidget {
+    Q_OBJECT
+
+public:
+    StatusChip(const QString &text, const QColor &color, bool live, QWidget *parent = nullptr);
+    ~StatusChip() override;
+
+    QString text() const { return text_; }
+    QColor color() const { return color_; }
+    bool isLive() const { return live_; }
+
+    // A new colour animates (0.25 s, the text cross-fading with it); a new text alone does not.
+    void setState(const QString &text, const QColor &color, bool live);
+
+    StatusChipModel model(double t) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateClock();
+
+    QString text_;
+    QString previousText_;
+    QColor color_;
+    QColor previousColor_;
+    bool live_ = false;
+    AnimatedValue change_{1.0};
+};
+
+} // namespace orvane::app

@@ -1,0 +1,542 @@
+// Renders every shared widget in each of its states to PNG files, offscreen, with reduce
+// motion on and every animation ending at once, so the pictures repeat exactly.
+#include "content/palette.h"
+#include "theme/motion.h"
+#include "theme/style.h"
+#include "theme/symbols.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+#include "widgets/appearancepicker.h"
+#include "widgets/cardbutton.h"
+#include "widgets/chips.h"
+#include "widgets/flowrow.h"
+#include "widgets/icondisc.h"
+#include "widgets/mascotimages.h"
+#include "widgets/mascotviews.h"
+#include "widgets/mediapicker.h"
+#include "widgets/ovbutton.h"
+#include "widgets/routinetimeline.h"
+#include "widgets/segmentbar.h"
+#include "widgets/statcard.h"
+#include "widgets/statedial.h"
+#include "widgets/statuschip.h"
+#include "widgets/surfaces.h"
+
+#include <orvane/model/profile.h>
+#include <orvane/model/routine.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace orvane;
+using namespace orvane::app;
+
+namespace {
+
+QDir out;
+int written = 0;
+
+QPalette paletteFor(Appearance a) {
+    const Theme theme(a);
+    QPalette p;
+    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
+    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
+    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
+    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
+    return p;
+}
+
+const char *suffix(Appearance a) {
+    return a == Appearance::dark ? "dark" : "light";
+}
+
+// Shows `content` on the window background with a margin, lets it lay out, writes it.
+void shoot(const QString &name, QWidget *content, Appearance a, QSize size = {},
+           const std::function<void()> &before = {}) {
+    QApplication::setPalette(paletteFor(a));
+    QWidget host;
+    host.setAutoFillBackground(true);
+    host.setPalette(paletteFor(a));
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addWidget(content);
+    if (size.isValid())
+        host.resize(size);
+    else
+        host.adjustSize();
+    host.show();
+    QCoreApplication::processEvents();
+    if (before)
+        before();
+    QCoreApplication::processEvents();
+    const QString file =
+        out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(suffix(a))));
+    host.grab().save(file);
+    ++written;
+}
+
+void both(const QString &name, const std::function<QWidget *()> &make, QSize size = {},
+          const std::function<void(QWidget *)> &before = {}) {
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        QApplication::setPalette(paletteFor(a));
+        QWidget *w = make();
+        shoot(name, w, a, size, before ? std::function<void()>([&] { before(w); }) : nullptr);
+    }
+}
+
+void hover(QWidget *w) {
+    QEnterEvent enter(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), w->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(w, &enter);
+}
+
+void press(QWidget *w) {
+    const QPointF at = QRectF(w->rect()).center();
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QWidget *row(std::initializer_list<QWidget *> items, int spacing = 10) {
+    auto *w = new QWidget;
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    for (QWidget *i : items)
+        l->addWidget(i);
+    l->addStretch(1);
+    return w;
+}
+
+QWidget *column(std::initializer_list<QWidget *> items, int spacing = 10) {
+    auto *w = new QWidget;
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    for (QWidget *i : items)
+        l->addWidget(i);
+    return w;
+}
+
+void buttons() {
+    struct Kind {
+        const char *name;
+        OVButtonStyle style;
+        const char *title;
+        const char *symbol;
+    };
+    const Kind kinds[] = {
+        {"primary", {buttonkind::Primary{}, true, std::nullopt}, "Start", "play.fill"},
+        {"secondary", {buttonkind::Secondary{}, true, std::nullopt}, "Next block", "forward.fill"},
+        {"chip", {buttonkind::Chip{false}, false, std::nullopt}, "Deep work", ""},
+        {"chip-selected", {buttonkind::Chip{true}, false, std::nullopt}, "Deep work", ""},
+        {"icon", {buttonkind::Icon{}, false, std::nullopt}, "", "slider.horizontal.3"},
+        {"text", {buttonkind::Text{}, true, std::nullopt}, "Replace…", ""},
+    };
+    enum class State { normal, hover, pressed, disabled };
+    const std::pair<State, const char *> states[] = {{State::normal, "normal"},
+                                                     {State::hover, "hover"},
+                                                     {State::pressed, "pressed"},
+                                                     {State::disabled, "disabled"}};
+    for (const Kind &k : kinds) {
+        for (const auto &[state, stateName] : states) {
+            both(
+                QStringLiteral("button-%1-%2").arg(QLatin1String(k.name), QLatin1String(stateName)),
+                [&, state = state] {
+                    auto *b = new OVButton(QString::fromUtf8(k.title), k.style);
+                    b->setSymbol(QString::fromLatin1(k.symbol));
+                    b->setEnabled(state != State::disabled);
+                    return b;
+                },
+                QSize(260, 0).expandedTo(QSize(260, 72)),
+                [state = state](QWidget *w) {
+                    if (state == State::hover)
+                        hover(w);
+                    else if (state == State::pressed)
+                        press(w);
+                });
+        }
+    }
+    both(
+        QStringLiteral("controls-small"),
+        [] {
+            auto *wait = new WaitButton(QStringLiteral("Skip in 0:18"));
+            wait->setProgress(0.4);
+            auto *waitDone = new WaitButton(QStringLiteral("Skip"));
+            waitDone->setProgress(1);
+            waitDone->setWaitEnabled(true);
+            const Theme theme = Theme::current();
+            return column(
+                {new PrimaryButton(QStringLiteral("Start timeline"), QStringLiteral("play.fill")),
+                 new SecondaryButton(QStringLiteral("Resume")), wait, waitDone,
+                 new DangerLink(QStringLiteral("Emergency exit")),
+                 row({new StatusChip(QStringLiteral("Focus"), theme.color(OVColor::focus), false),
+                      new StatusChip(QStringLiteral("Live"), theme.color(OVColor::success), true),
+                      new StatusChip(QStringLiteral("Break due"), theme.color(OVColor::move),
+                                     false)})});
+        },
+        QSize(340, 0).expandedTo(QSize(340, 320)));
+
+    // The live ring at a few moments of its cycle (the clock runs only without reduce motion).
+    for (double t : {0.0, 0.4, 0.8, 1.2}) {
+        QImage image(120, 40, QImage::Format_ARGB32_Premultiplied);
+        const Theme theme(Appearance::dark);
+        image.fill(theme.color(OVColor::bgBase));
+        QPainter p(&image);
+        StatusChipModel m{QStringLiteral("Live"), QStringLiteral("Live"), 1,
+                          theme.color(OVColor::success)};
+        paintStatusChip(p, QRectF(10, 8, 70, 24), statusChipRing(m, true, false, t), theme);
+        p.end();
+        image.save(out.filePath(QStringLiteral("statuschip-ring-t%1-dark.png").arg(t)));
+        ++written;
+    }
+}
+
+void surfaces() {
+    both(QStringLiteral("surfaces"), [] {
+        auto *w = new QWidget;
+        auto *grid = new QGridLayout(w);
+        const QColor tint = Theme::color(OVPalette::swatch(std::string("teal")).fill);
+        const Surface all[] = {surface::Capsule{},
+                               surface::Capsule{tint, false},
+                               surface::Card{},
+                               surface::Tinted{tint, 12, false},
+                               surface::Tinted{tint, 12, true},
+                               surface::Panel{}};
+        const char *names[] = {"capsule", "capsule tinted", "card",
+                               "tinted",  "tinted strong",  "panel"};
+        for (int i = 0; i < 6; ++i) {
+            auto *f = new SurfaceFrame(all[i]);
+            f->setMinimumSize(150, 60);
+            auto *l = new QVBoxLayout(f);
+            auto *label = new QLabel(QString::fromLatin1(names[i]));
+            label->setAlignment(Qt::AlignCenter);
+            l->addWidget(label);
+            grid->addWidget(f, i / 3, i % 3);
+        }
+        return w;
+    });
+}
+
+void icons() {
+    both(QStringLiteral("icondiscs"), [] {
+        auto *w = new QWidget;
+        auto *l = new QHBoxLayout(w);
+        for (const char *key : {"indigo", "coral", "amber", "green", "slate"}) {
+            const auto s = OVPalette::swatch(std::string(key));
+            l->addWidget(new IconDisc(QStringLiteral("figure.walk"), Theme::color(s.fill),
+                                      Theme::color(s.onFill), 44));
+        }
+        l->addWidget(new IconDisc(QStringLiteral("no.such.symbol"), Qt::darkGray, Qt::white, 44));
+        return w;
+    });
+    // Every symbol of the table with its name, to check the glyphs.
+    const QStringList names = knownSymbolNames();
+    const int columns = 6;
+    const int rows = static_cast<int>((names.size() + columns - 1) / columns);
+    QImage sheet(columns * 190, rows * 34 + 10, QImage::Format_ARGB32_Premultiplied);
+    const Theme theme(Appearance::dark);
+    sheet.fill(theme.color(OVColor::bgBase));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(textFont(TextStyle::caption));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int x = static_cast<int>(i % columns) * 190 + 8;
+        const int y = static_cast<int>(i / columns) * 34 + 8;
+        paintSymbol(p, QPointF(x + 12, y + 12), names[i], 18, SymbolWeight::regular,
+                    theme.color(OVColor::textPrimary));
+        p.setPen(theme.color(OVColor::textSecondary));
+        p.drawText(QRectF(x + 28, y, 160, 24), Qt::AlignVCenter, names[i]);
+    }
+    p.end();
+    sheet.save(out.filePath(QStringLiteral("symbols-dark.png")));
+    ++written;
+}
+
+void mascots() {
+    for (const char *phase : {"idle", "focus", "free", "pending", "verified", "ready", "paused"})
+        both(QStringLiteral("mascot-%1").arg(QLatin1String(phase)),
+             [phase] { return new StateMascot(QString::fromLatin1(phase), 96); });
+    both(QStringLiteral("mascot-empty"), [] {
+        return new MascotEmpty(QStringLiteral("No blocks yet"),
+                               QStringLiteral("Create a block to fill your timelines."));
+    });
+    // Every picture, and the plain mascot peeking (eyes half and fully open).
+    QImage image(10 * 110, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Theme(Appearance::dark).color(OVColor::bgBase));
+    QPainter p(&image);
+    int x = 5;
+    for (const char *name : {"Mascot", "MascotOpen", "MascotFocus", "MascotRest", "MascotMove",
+                             "MascotDone", "MascotReady", "MascotPaused", "MascotStop"}) {
+        MascotImages::paint(p, QRectF(x, 10, 100, 100), QString::fromLatin1(name));
+        x += 110;
+    }
+    const auto peek = makeStateMascotModel(u"idle", 4.66, false, &MascotImages::exists);
+    paintStateMascot(p, QRectF(x, 10, 100, 100), peek, {}, 1, true);
+    p.end();
+    image.save(out.filePath(QStringLiteral("mascot-pictures-dark.png")));
+    ++written;
+}
+
+void flowAndChips() {
+    both(
+        QStringLiteral("chips-flow"),
+        [] {
+            auto *w = new QWidget;
+            auto *flow = new FlowRow(w, 8);
+            const QColor tint = Theme::color(OVPalette::swatch(std::string("violet")).fill);
+            const char *texts[] = {"25 min",
+                                   "Only 3 apps",
+                                   "Repeats",
+                                   "Strict",
+                                   "Screen closed until: stand up 120 s",
+                                   "4 blocks",
+                                   "Movement"};
+            const char *symbols[] = {"timer",       "lock.fill",    "repeat",    "hand.raised.fill",
+                                     "figure.walk", "square.stack", "figure.run"};
+            for (int i = 0; i < 7; ++i)
+                flow->addWidget(new InfoChip(QString::fromLatin1(texts[i]),
+                                             QString::fromLatin1(symbols[i]), tint));
+            return column({new GroupLabel(QStringLiteral("Details")), w});
+        },
+        QSize(320, 170));
+    both(
+        QStringLiteral("segmentbar"),
+        [] {
+            return column(
+                {new SegmentBar({{QStringLiteral("Gentle"), {}},
+                                 {QStringLiteral("Firm"), {}},
+                                 {QStringLiteral("Strict"), {}}},
+                                1),
+                 new SegmentBar({{QStringLiteral("Week"), QStringLiteral("calendar")},
+                                 {QStringLiteral("Blocks"), QStringLiteral("chart.bar.fill")}},
+                                0),
+                 new SegmentBar({{QStringLiteral("One"), {}}, {QStringLiteral("Two"), {}}}, -1)});
+        },
+        QSize(360, 170));
+    both(
+        QStringLiteral("cardbutton"),
+        [] {
+            struct Card : CardButton {
+                void paintCard(QPainter &p, const QRectF &r) override {
+                    paintOvTinted(p, r, Theme::color(OVColor::focusFill), 12, false);
+                    p.setPen(primaryStyle(Theme::fromPalette(palette())));
+                    p.drawText(r, Qt::AlignCenter, QStringLiteral("Card"));
+                }
+            };
+            auto *a = new Card;
+            a->setFixedSize(120, 60);
+            auto *b = new Card;
+            b->setFixedSize(120, 60);
+            auto *c = new Card;
+            c->setFixedSize(120, 60);
+            c->setEnabled(false);
+            return row({a, b, c});
+        },
+        {},
+        [](QWidget *w) {
+            auto cards = w->findChildren<CardButton *>();
+            if (cards.size() > 1)
+                hover(cards[1]);
+        });
+}
+
+void pickers() {
+    both(QStringLiteral("appearancepicker"), [] {
+        return row({new AppearancePicker(QStringLiteral("figure.walk"), std::nullopt, "amber"),
+                    new AppearancePicker(QStringLiteral("book.fill"), std::string("sky"), "indigo"),
+                    new AppearancePicker(QStringLiteral("not.a.symbol"), std::string("nonsense"),
+                                         "indigo")});
+    });
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        QApplication::setPalette(paletteFor(a));
+        AppearancePicker picker(QStringLiteral("figure.walk"), std::nullopt, "amber");
+        picker.show();
+        picker.open();
+        QCoreApplication::processEvents();
+        picker.popover()->grab().save(out.filePath(
+            QStringLiteral("appearancepicker-popover-%1.png").arg(QLatin1String(suffix(a)))));
+        ++written;
+        picker.close();
+    }
+    const QColor tint = Theme::color(OVPalette::swatch(std::string("sky")).fill);
+    const QString hint = QStringLiteral("Shown full screen while this block runs.");
+    both(
+        QStringLiteral("mediapicker-empty"),
+        [&] { return new MediaPicker(std::nullopt, tint, hint); },
+        QSize(420, 0).expandedTo(QSize(420, 220)));
+    both(
+        QStringLiteral("mediapicker-drag"),
+        [&] { return new MediaPicker(std::nullopt, tint, hint); },
+        QSize(420, 0).expandedTo(QSize(420, 220)),
+        [](QWidget *w) { static_cast<MediaPicker *>(w)->dropArea()->setTargeted(true); });
+    both(
+        QStringLiteral("mediapicker-media"),
+        [&] {
+            return new MediaPicker(StepMedia{StepMedia::Kind::video, "3F2A-clip.mp4"}, tint, hint);
+        },
+        QSize(420, 0).expandedTo(QSize(420, 310)));
+}
+
+void statCards() {
+    both(
+        QStringLiteral("statcards"),
+        [] {
+            const Theme theme = Theme::current();
+            auto card = [&](QString value, QString caption, QString symbol, QColor tint,
+                            std::optional<double> progress) {
+                return new StatCard({value, caption, symbol, tint, tint, Qt::white, progress, {}});
+            };
+            return row(
+                {card(QStringLiteral("3 h 20 min"), QStringLiteral("Focused"),
+                      QStringLiteral("timer"), theme.color(OVColor::focus), std::nullopt),
+                 card(QStringLiteral("3/6"), QStringLiteral("Work blocks"),
+                      QStringLiteral("checkmark.circle.fill"), theme.color(OVColor::success), 0.5),
+                 card(QStringLiteral("1234567 min"),
+                      QStringLiteral("A caption that is much too long"),
+                      QStringLiteral("flame.fill"), theme.color(OVColor::warning), 1.7)});
+        },
+        QSize(520, 0).expandedTo(QSize(520, 120)));
+}
+
+std::vector<Profile> blocks() {
+    Profile coding = Profile::block(BlockMode::onlyApps, "Coding", "laptopcomputer", 50, {},
+                                    movement::TimerOnly{120}, std::nullopt, false);
+    Profile reading = Profile::block(BlockMode::blockApps, "Reading", "book.fill", 25, {},
+                                     movement::TimerOnly{120}, std::nullopt, false);
+    reading.color = "violet";
+    return {coding, reading};
+}
+
+std::vector<RoutineStep> steps(const std::vector<Profile> &b) {
+    return {RoutineStep::fromBlock(b[0]),
+            RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 5, std::nullopt, std::nullopt,
+                              std::nullopt),
+            RoutineStep::fromBlock(b[1]),
+            RoutineStep::make(Uuid::random(), stepkind::MoveBreak{movement::TimerOnly{120}}, 5,
+                              std::nullopt, std::nullopt, std::nullopt),
+            RoutineStep::fromBlock(b[0])};
+}
+
+void strips() {
+    const auto b = blocks();
+    struct Case {
+        const char *name;
+        int current;
+        bool running;
+        double progress;
+        bool selectable;
+        bool hovered;
+    } cases[] = {{"idle", 0, false, 0, false, false},
+                 {"running", 2, true, 0.4, true, false},
+                 {"selectable", 1, false, 0, true, true},
+                 {"finished", 9, true, 1, false, false}};
+    for (const Case &c : cases) {
+        both(
+            QStringLiteral("strip-%1").arg(QLatin1String(c.name)),
+            [&] {
+                auto *strip = new RoutineTimeline;
+                strip->setInput(
+                    {steps(b), b, c.current, c.running, c.progress, c.selectable, 30, 3, 8});
+                return strip;
+            },
+            QSize(380, 80),
+            [&](QWidget *w) {
+                if (c.hovered)
+                    hover(static_cast<RoutineTimeline *>(w)->segmentButtons()[3]);
+            });
+    }
+}
+
+void dials() {
+    const char *kinds[] = {"idle", "focus", "rest", "move", "done", "paused", "ready"};
+    for (int k = 0; k < 7; ++k) {
+        for (double f : {0.0, 0.5, 1.0}) {
+            both(QStringLiteral("dial-%1-f%2").arg(QLatin1String(kinds[k])).arg(f), [&] {
+                auto *dial = new StateDial(168);
+                const Theme theme = Theme::current();
+                const QColor tint = k == 3   ? theme.color(OVColor::move)
+                                    : k == 2 ? theme.color(OVColor::success)
+                                    : k == 5 ? theme.color(OVColor::warning)
+                                             : theme.color(OVColor::focus);
+                dial->setState(static_cast<DialKind>(k), f, tint);
+                auto *clock = new QLabel(QStringLiteral("24:59"));
+                clock->setFont(Theme::timerFont(34));
+                dial->setCenter(clock);
+                return dial;
+            });
+        }
+    }
+}
+
+// All pictures whose names start with `prefix` and end in `tail`, side by side, to look at
+// many states at once.
+void contactSheet(const QString &prefix, const QString &tail, int columns) {
+    QStringList names = out.entryList(
+        {prefix + QStringLiteral("*") + tail + QStringLiteral(".png")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        return;
+    QList<QImage> images;
+    int cellW = 0, cellH = 0;
+    for (const QString &n : names) {
+        images.append(QImage(out.filePath(n)));
+        cellW = std::max(cellW, images.last().width());
+        cellH = std::max(cellH, images.last().height() + 14);
+    }
+    const int rows = static_cast<int>((images.size() + columns - 1) / columns);
+    QImage sheet(columns * cellW, rows * cellH, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(60, 60, 60));
+    QPainter p(&sheet);
+    p.setPen(Qt::white);
+    p.setFont(textFont(TextStyle::caption));
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int x = static_cast<int>(i % columns) * cellW;
+        const int y = static_cast<int>(i / columns) * cellH;
+        p.drawText(QRect(x + 2, y, cellW - 4, 14), Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+        p.drawImage(x, y + 14, images[i]);
+    }
+    p.end();
+    sheet.save(
+        out.filePath(QStringLiteral("sheet-") + prefix + tail.mid(1) + QStringLiteral(".png")));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    Motion::overrideReduceMotion(true);
+    Motion::setTestFactor(0);
+    out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery"));
+    out.mkpath(QStringLiteral("."));
+
+    buttons();
+    surfaces();
+    icons();
+    mascots();
+    flowAndChips();
+    pickers();
+    statCards();
+    strips();
+    dials();
+
+    for (const char *tail : {"-dark", "-light"}) {
+        contactSheet(QStringLiteral("dial-"), QLatin1String(tail), 6);
+        contactSheet(QStringLiteral("button-"), QLatin1String(tail), 8);
+        contactSheet(QStringLiteral("strip-"), QLatin1String(tail), 2);
+        contactSheet(QStringLiteral("mascot-"), QLatin1String(tail), 5);
+        contactSheet(QStringLiteral("mediapicker-"), QLatin1String(tail), 3);
+    }
+    QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
+    return 0;
+}
