@@ -10,6 +10,7 @@
 
 #include <orvane/util/numeric.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -242,7 +243,8 @@ StateDial::StateDial(double diameter, QWidget *parent)
     tint_ = Theme::fromPalette(palette()).color(OVColor::focus);
     previousTint_ = tint_;
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The dial only pictures what the centre content and the popover's texts say.
+    setAccessibleName(QCoreApplication::translate("StateDial", "Session state"));
     for (AnimatedValue *v : {&arcFill_, &water_, &finished_, &kindChange_})
         connect(v, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     FrameClock::shared().subscribe(this);
@@ -268,7 +270,6 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
         finished_.springTo<Spring{0.4, 0.6}>(static_cast<double>(dialFinishedSegments(f)));
     }
     tint_ = tint;
-    setAccessibleName(QString::fromUtf8(toString(kind).data()));
     update();
 }
 
@@ -304,8 +305,11 @@ QSize StateDial::sizeHint() const {
 void StateDial::placeCenter() {
     if (!center_)
         return;
-    const QSize hint = center_->sizeHint().boundedTo(
-        QSize(saturatingCast<int>(diameter_), saturatingCast<int>(diameter_)));
+    QSize hint = center_->sizeHint();
+    if (!hint.isValid())
+        hint = center_->size();
+    hint = hint.expandedTo(center_->minimumSize()).boundedTo(center_->maximumSize());
+    hint = hint.boundedTo(QSize(saturatingCast<int>(diameter_), saturatingCast<int>(diameter_)));
     QRect r(QPoint(0, 0), hint);
     r.moveCenter(rect().center());
     center_->setGeometry(r);
@@ -319,6 +323,8 @@ void StateDial::resizeEvent(QResizeEvent *event) {
 void StateDial::changeEvent(QEvent *event) {
     if (event->type() == QEvent::PaletteChange)
         update();
+    else if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(QCoreApplication::translate("StateDial", "Session state"));
     QWidget::changeEvent(event);
 }
 

@@ -1,10 +1,16 @@
 orvane_add_app_test(orvane_widgets_test
     ${CMAKE_CURRENT_LIST_DIR}/widgets/angles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/controls_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/flowrow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/frameclock_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/mascotmodel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/mascotviews_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/motion_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/pickers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/routinetimeline_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/shadow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/statcard_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/statedial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/statedialmodel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/symbols_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/timelinelayout_test.cpp

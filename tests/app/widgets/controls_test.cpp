@@ -1,0 +1,163 @@
+#include "widgettest.h"
+
+#include "theme/style.h"
+#include "widgets/cardbutton.h"
+#include "widgets/ovbutton.h"
+#include "widgets/segmentbar.h"
+#include "widgets/statuschip.h"
+
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvane::app {
+namespace {
+
+using Controls = WidgetTest;
+
+const Theme dark(Appearance::dark);
+
+TEST_F(Controls, ButtonLooksFollowKindHoverPressAndEnabled) {
+    const OVButtonStyle primary{buttonkind::Primary{}, true, std::nullopt};
+    const ButtonLook normal = ovButtonLook(primary, dark, 0, 0, true);
+    const ButtonLook hovered = ovButtonLook(primary, dark, 1, 0, true);
+    const ButtonLook disabled = ovButtonLook(primary, dark, 1, 0, false);
+    EXPECT_NEAR(normal.shadowColor.alphaF(), 0.30, 0.01);
+    EXPECT_NEAR(hovered.shadowColor.alphaF(), 0.45, 0.01);
+    EXPECT_NEAR(hovered.hoverOverlay.alphaF(), 0.10, 0.01);
+    EXPECT_EQ(disabled.shadowColor.alpha(), 0) << "no shadow when disabled";
+    EXPECT_EQ(disabled.hoverOverlay.alpha(), 0) << "hovering a disabled button does not lighten it";
+    EXPECT_DOUBLE_EQ(disabled.opacity, 0.45);
+    EXPECT_DOUBLE_EQ(ovButtonLook(primary, dark, 0, 1, true).scale, 0.97);
+
+    // A selected chip: white on the focus fill, no hover highlight.
+    const ButtonLook chip =
+        ovButtonLook({buttonkind::Chip{true}, false, std::nullopt}, dark, 1, 0, true);
+    EXPECT_EQ(chip.label, QColor(Qt::white));
+    EXPECT_EQ(chip.fillColor, QColor(0x4F, 0x46, 0xE5));
+    EXPECT_EQ(chip.hoverOverlay.alpha(), 0);
+    const ButtonLook plain =
+        ovButtonLook({buttonkind::Chip{false}, false, std::nullopt}, dark, 1, 0, true);
+    EXPECT_EQ(plain.label, primaryStyle(dark));
+    EXPECT_NEAR(plain.hoverOverlay.alphaF(), 0.07, 0.01);
+    EXPECT_TRUE(plain.materialSurface);
+
+    // The icon kind turns from the secondary to the primary style while hovered.
+    const OVButtonStyle icon{buttonkind::Icon{}, false, std::nullopt};
+    EXPECT_EQ(ovButtonLook(icon, dark, 0, 0, true).label, secondaryStyle(dark));
+    EXPECT_EQ(ovButtonLook(icon, dark, 1, 0, true).label, primaryStyle(dark));
+    const OVButtonStyle ownColour{buttonkind::Icon{}, false, QColor(Qt::red)};
+    EXPECT_EQ(ovButtonLook(ownColour, dark, 1, 0, true).label, QColor(Qt::red));
+}
+
+TEST_F(Controls, FullWidthStretchesExceptTheTextKind) {
+    QWidget host;
+    host.resize(400, 100);
+    auto *layout = new QHBoxLayout(&host);
+    auto *text = new OVButton(QStringLiteral("Remove"), {buttonkind::Text{}, true, std::nullopt});
+    auto *primary =
+        new OVButton(QStringLiteral("Start"), {buttonkind::Primary{}, true, std::nullopt});
+    layout->addWidget(text);
+    layout->addWidget(primary);
+    host.show();
+    EXPECT_EQ(text->width(), text->sizeHint().width()) << "keeps its natural width";
+    EXPECT_GT(primary->width(), primary->sizeHint().width());
+    OVButton icon(QString(), {buttonkind::Icon{}, true, std::nullopt});
+    EXPECT_EQ(icon.sizeHint(), QSize(30, 30));
+}
+
+TEST_F(Controls, PressingShrinksAndReleasingRestores) {
+    OVButton b(QStringLiteral("Start"));
+    b.resize(b.sizeHint());
+    b.show();
+    QTest::mousePress(&b, Qt::LeftButton, {}, b.rect().center());
+    EXPECT_DOUBLE_EQ(b.look().scale, 0.97);
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, b.rect().center());
+    EXPECT_DOUBLE_EQ(b.look().scale, 1.0);
+}
+
+TEST_F(Controls, WaitButtonFillsWithProgressAndWaitsForItsCaller) {
+    WaitButton wait(QStringLiteral("Skip"));
+    wait.resize(200, 36);
+    wait.show();
+    QSignalSpy clicked(&wait, &QAbstractButton::clicked);
+    const QPoint left(8, 18);
+    const QColor empty = render(wait).pixelColor(left);
+    wait.setProgress(1);
+    const QColor full = render(wait).pixelColor(left);
+    EXPECT_FALSE(near(empty, full, 4)) << "a fill across the whole button";
+    QTest::mouseClick(&wait, Qt::LeftButton, {}, wait.rect().center());
+    EXPECT_EQ(clicked.count(), 0) << "disabled until enabled, even when full";
+    wait.setWaitEnabled(true);
+    QTest::mouseClick(&wait, Qt::LeftButton, {}, wait.rect().center());
+    EXPECT_EQ(clicked.count(), 1);
+    for (double p : {std::nan(""), -1.0, 7.0}) {
+        wait.setProgress(p);
+        EXPECT_GE(wait.progress(), 0);
+        EXPECT_LE(wait.progress(), 1);
+    }
+}
+
+TEST_F(Controls, DangerLinkSpeaksInTheMovementAccent) {
+    DangerLink link(QStringLiteral("Emergency exit"));
+    EXPECT_EQ(link.symbol(), QStringLiteral("exclamationmark.octagon"));
+    EXPECT_EQ(link.look().label, QColor(0xFF, 0x6B, 0x4A));
+}
+
+TEST_F(Controls, StatusChipRingOnlyWhileLiveWithMotion) {
+    const StatusChipModel base{QStringLiteral("Live"), QStringLiteral("Live"), 1, Qt::green};
+    EXPECT_FALSE(statusChipRing(base, true, true, 0.4).ring) << "reduce motion: only the dot";
+    EXPECT_FALSE(statusChipRing(base, false, false, 0.4).ring);
+    const auto ring = statusChipRing(base, true, false, 0.4);
+    EXPECT_TRUE(ring.ring);
+    EXPECT_NEAR(ring.ringScale, 1.4, 1e-9);
+    EXPECT_NEAR(ring.ringOpacity, 0.75, 1e-9);
+    // Every chip pulses in step with the clock.
+    EXPECT_NEAR(statusChipRing(base, true, false, 0.4 + 16).ringScale, 1.4, 1e-6);
+
+    StatusChip chip(QStringLiteral("Focus"), Qt::blue, true);
+    Motion::setTestFactor(1);
+    chip.setState(QStringLiteral("Ready"), Qt::blue, true);
+    EXPECT_EQ(chip.model(0).change, 1) << "a new text alone is not animated";
+    chip.setState(QStringLiteral("Break"), Qt::red, true);
+    EXPECT_LT(chip.model(0).change, 1) << "a new colour is";
+    EXPECT_EQ(chip.model(0).previousText, QStringLiteral("Ready"));
+}
+
+TEST_F(Controls, CardLookBrightensScalesAndFades) {
+    EXPECT_EQ(cardButtonLook(1, 0, true), (CardLook{0.03, 1, 1}));
+    EXPECT_EQ(cardButtonLook(1, 1, true), (CardLook{0.03, 0.98, 1}));
+    EXPECT_EQ(cardButtonLook(1, 0, false), (CardLook{0, 1, 0.45}))
+        << "a disabled card never brightens";
+}
+
+TEST_F(Controls, SegmentBarChoosesAndShowsNoneForAnUnknownValue) {
+    SegmentValues<std::string> values({"gentle", "firm", "strict"});
+    SegmentBar bar({{QStringLiteral("Gentle"), {}},
+                    {QStringLiteral("Firm"), {}},
+                    {QStringLiteral("Strict"), QStringLiteral("lock.fill")}},
+                   values.indexOf("extreme"));
+    bar.resize(300, bar.sizeHint().height());
+    bar.show();
+    EXPECT_EQ(bar.selectedIndex(), -1);
+    EXPECT_FALSE(bar.highlightRect().isValid());
+    QSignalSpy chosen(&bar, &SegmentBar::chosen);
+    auto buttons = bar.findChildren<QAbstractButton *>();
+    ASSERT_EQ(buttons.size(), 3);
+    QTest::mouseClick(buttons[2], Qt::LeftButton, {}, buttons[2]->rect().center());
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(values.valueAt(chosen.first().first().toInt()), std::optional<std::string>("strict"));
+    EXPECT_EQ(bar.selectedIndex(), 2);
+    EXPECT_TRUE(buttons[2]->isChecked());
+    EXPECT_EQ(buttons[2]->accessibleName(), QStringLiteral("Strict"));
+    EXPECT_EQ(bar.highlightRect(), segmentRects(3, QRectF(bar.rect()))[2]);
+    EXPECT_EQ(bar.sizeHint().height(), 38) << "segments at least 32 high, in 3 points of padding";
+
+    const auto rects = segmentRects(3, QRectF(0, 0, 304, 38));
+    EXPECT_EQ(rects[0], QRectF(3, 3, 98, 32));
+    EXPECT_EQ(rects[1], QRectF(103, 3, 98, 32));
+    EXPECT_EQ(rects[2], QRectF(203, 3, 98, 32));
+}
+
+} // namespace
+} // namespace orvane::app

@@ -1,0 +1,150 @@
+#include "../contenttexts.h"
+#include "widgettest.h"
+
+#include "widgets/pointerfeedback.h"
+#include "widgets/routinetimeline.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvane::app {
+namespace {
+
+class Strip : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ASSERT_TRUE(catalogue.use(QStringLiteral("en")));
+        coding = Profile::block(BlockMode::onlyApps, "Coding", "laptopcomputer", 50, {},
+                                movement::TimerOnly{60}, std::nullopt, false);
+        coding.color = "teal";
+        steps = {RoutineStep::fromBlock(coding),
+                 RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 5, std::nullopt,
+                                   std::nullopt, std::nullopt),
+                 RoutineStep::make(Uuid::random(), stepkind::MoveBreak{movement::TimerOnly{60}}, 10,
+                                   std::nullopt, std::nullopt, std::nullopt),
+                 RoutineStep::fromBlock(coding)};
+    }
+    RoutineTimelineInput input(int current, bool running, double progress, bool selectable) {
+        return {steps, {coding}, current, running, progress, selectable, 30, 3, 8};
+    }
+
+    TranslationCatalogue catalogue;
+    Profile coding;
+    std::vector<RoutineStep> steps;
+};
+
+TEST_F(Strip, SegmentsKnowTheirStateTextsAndContent) {
+    const auto idle = makeRoutineTimelineModel(input(1, false, 0, true), 380);
+    ASSERT_EQ(idle.segments.size(), 4u);
+    EXPECT_TRUE(idle.selectable);
+    EXPECT_FALSE(idle.showsMarker) << "no marker while idle";
+    EXPECT_TRUE(idle.segments[1].current) << "the chosen start step is filled";
+    for (const auto &s : idle.segments)
+        EXPECT_FALSE(s.done);
+    EXPECT_EQ(idle.segments[0].accessibleName, QStringLiteral("Block 1: Coding, 50 minutes"));
+    EXPECT_EQ(idle.segments[1].tooltip, QStringLiteral("Rest · 5 min"));
+    EXPECT_EQ(idle.segments[0].symbol, QStringLiteral("laptopcomputer"));
+    EXPECT_EQ(idle.segments[1].symbol, QStringLiteral("cup.and.saucer.fill"));
+    EXPECT_EQ(idle.segments[2].symbol, QStringLiteral("figure.walk"));
+    EXPECT_EQ(idle.segments[0].fill, QColor(0x2D, 0xD4, 0xBF)) << "the block's own colour";
+    EXPECT_EQ(idle.segments[2].fill, QColor(0xFF, 0x6B, 0x4A)) << "a movement break is coral";
+    EXPECT_EQ(idle.segments[0].elapsedWidth, 0);
+
+    const auto running = makeRoutineTimelineModel(input(2, true, 0.5, true), 380);
+    EXPECT_FALSE(running.selectable) << "never buttons while running";
+    EXPECT_TRUE(running.showsMarker);
+    EXPECT_TRUE(running.segments[0].done);
+    EXPECT_TRUE(running.segments[1].done);
+    EXPECT_FALSE(running.segments[3].done);
+    EXPECT_EQ(running.segments[2].accessibleName,
+              QStringLiteral("Block 3: Health, 10 minutes, now"));
+    EXPECT_EQ(running.segments[3].accessibleName, QStringLiteral("Block 4: Coding, 50 minutes"));
+    EXPECT_DOUBLE_EQ(running.segments[2].elapsedWidth, running.segments[2].rect.width() / 2);
+    EXPECT_DOUBLE_EQ(running.markerX, running.segments[2].rect.center().x() - 5);
+
+    // Narrow segments show their symbol only.
+    for (const auto &s : running.segments)
+        EXPECT_EQ(s.minutes.isEmpty(), s.rect.width() < 46) << s.rect.width();
+}
+
+TEST_F(Strip, CurrentOutsideTheStepsWhileRunning) {
+    const auto past = makeRoutineTimelineModel(input(9, true, 0, false), 380);
+    EXPECT_FALSE(past.showsMarker);
+    for (const auto &s : past.segments) {
+        EXPECT_FALSE(s.current);
+        EXPECT_TRUE(s.done) << "past the end every segment is done";
+    }
+    const auto before = makeRoutineTimelineModel(input(-1, true, 0, false), 380);
+    EXPECT_FALSE(before.showsMarker);
+    for (const auto &s : before.segments)
+        EXPECT_FALSE(s.done || s.current);
+}
+
+TEST_F(Strip, DamagedLengthsGiveNoNegativeWidthsOrTexts) {
+    steps[0].minutes = -40;
+    steps[2].minutes = std::numeric_limits<std::int64_t>::max();
+    const auto m = makeRoutineTimelineModel(input(0, true, std::nan(""), false), 380);
+    double x = -1;
+    for (const auto &s : m.segments) {
+        EXPECT_GE(s.rect.width(), 0);
+        EXPECT_GT(s.rect.left(), x) << "segments run left to right";
+        x = s.rect.left();
+    }
+    EXPECT_EQ(m.segments[0].tooltip, QStringLiteral("Coding · 0 min"));
+    EXPECT_EQ(m.segments[0].elapsedWidth, 0) << "NaN progress counts as 0";
+    EXPECT_DOUBLE_EQ(m.markerX, -5);
+}
+
+TEST_F(Strip, CurrentSegmentIsFilledWithItsColour) {
+    RoutineTimeline strip;
+    strip.resize(380, 38);
+    strip.setInput(input(0, false, 0, false));
+    const QImage image = render(strip);
+    const auto m = strip.model();
+    const QPoint inCurrent(static_cast<int>(m.segments[0].rect.left() + 10),
+                           static_cast<int>(m.segments[0].rect.center().y() + 8));
+    EXPECT_TRUE(near(image.pixelColor(inCurrent), QColor(0x2D, 0xD4, 0xBF), 6));
+    const QPoint inOther(static_cast<int>(m.segments[3].rect.left() + 10),
+                         static_cast<int>(m.segments[3].rect.center().y() + 8));
+    EXPECT_FALSE(near(image.pixelColor(inOther), QColor(0x2D, 0xD4, 0xBF), 40))
+        << "other segments are only washed in their colour";
+
+    // Running: the elapsed part of the current segment is darker.
+    strip.setInput(input(0, true, 0.5, false));
+    const QImage run = render(strip);
+    const QColor elapsed = run.pixelColor(inCurrent);
+    const QPoint ahead(static_cast<int>(m.segments[0].rect.right() - 12), inCurrent.y());
+    EXPECT_LT(elapsed.green(), run.pixelColor(ahead).green());
+}
+
+TEST_F(Strip, OnlyAnIdleSelectableStripTakesClicks) {
+    RoutineTimeline strip;
+    strip.resize(380, 38);
+    QSignalSpy selected(&strip, &RoutineTimeline::stepSelected);
+    strip.setInput(input(0, false, 0, true));
+    strip.show();
+    const auto &buttons = strip.segmentButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_TRUE(buttons[0]->isChecked()) << "the current segment carries the selected state";
+    QTest::mouseClick(buttons[2], Qt::LeftButton, {}, buttons[2]->rect().center());
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.first().first().toInt(), 2);
+    EXPECT_EQ(buttons[2]->accessibleName(), QStringLiteral("Block 3: Health, 10 minutes"));
+
+    strip.setInput(input(1, true, 0.2, true));
+    QTest::mouseClick(buttons[2], Qt::LeftButton, {}, buttons[2]->rect().center());
+    EXPECT_EQ(selected.count(), 1) << "running: read-only";
+    EXPECT_EQ(buttons[1]->accessibleName(), QStringLiteral("Block 2: Rest, 5 minutes, now"));
+}
+
+TEST_F(Strip, NoStepsStillTakesItsHeight) {
+    RoutineTimeline strip;
+    strip.setInput({{}, {}, 0, true, 0.5, true, 30, 3, 8});
+    EXPECT_EQ(strip.sizeHint().height(), 38);
+    EXPECT_TRUE(strip.model().segments.empty());
+    EXPECT_FALSE(strip.model().showsMarker);
+}
+
+} // namespace
+} // namespace orvane::app

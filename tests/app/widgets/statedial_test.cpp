@@ -1,0 +1,107 @@
+#include "widgettest.h"
+
+#include "widgets/statedial.h"
+
+#include <numbers>
+
+namespace orvane::app {
+namespace {
+
+using StateDialWidget = WidgetTest;
+
+const QColor tint(0x81, 0x8C, 0xF8);
+
+// Brightness of the pixel on the ring at `clockwise` degrees from 12 o'clock.
+QColor onRing(const QImage &image, double clockwise, double diameter = 168) {
+    const double side = image.width();
+    const double a = clockwise * std::numbers::pi / 180;
+    const QPointF p(side / 2 + diameter / 2 * std::sin(a), side / 2 - diameter / 2 * std::cos(a));
+    return image.pixelColor(p.toPoint());
+}
+
+bool whiteish(QColor c) {
+    return c.red() > 235 && c.green() > 235 && c.blue() > 235;
+}
+
+TEST_F(StateDialWidget, CometHeadRidesOnTheEndOfTheArc) {
+    struct Case {
+        double fill;
+        double headAt; // degrees clockwise from 12 o'clock
+        double notAt;
+    } cases[] = {{0, 0, 180}, {1, 0, 180}, {0.5, 180, 0}, {0.25, 90, 0}};
+    for (const Case &c : cases) {
+        StateDial dial(168);
+        dial.setState(DialKind::focus, c.fill, tint);
+        const QImage image = render(dial);
+        EXPECT_TRUE(whiteish(onRing(image, c.headAt))) << "fill " << c.fill;
+        EXPECT_FALSE(whiteish(onRing(image, c.notAt))) << "fill " << c.fill;
+    }
+}
+
+TEST_F(StateDialWidget, FullArcRunsFromFaintToFullTint) {
+    StateDial dial(168);
+    dial.setState(DialKind::focus, 1, tint);
+    const QImage image = render(dial);
+    const QColor early = onRing(image, 20);
+    const QColor late = onRing(image, 340);
+    EXPECT_LT(early.blue(), late.blue()) << "faint after 12 o'clock, full before it";
+    EXPECT_TRUE(near(late, tint, 30));
+}
+
+TEST_F(StateDialWidget, MoveSegmentsFinishInOrder) {
+    StateDial dial(168);
+    const QColor move(0xFF, 0x6B, 0x4A);
+    dial.setState(DialKind::move, 0.5, move);
+    const QImage image = render(dial);
+    EXPECT_TRUE(near(onRing(image, 15), move, 20)) << "arc 0 is finished";
+    EXPECT_TRUE(near(onRing(image, 165), move, 20)) << "arc 5 is finished";
+    const QColor pending = onRing(image, 255);
+    EXPECT_LT(pending.red(), 120) << "arc 8 is still faint";
+    // The gap between two arcs stays dark.
+    EXPECT_LT(onRing(image, 30).red(), 100);
+}
+
+TEST_F(StateDialWidget, ViewIsTheRingAndItsMarginForEveryKind) {
+    for (DialKind kind : allCases<DialKind>()) {
+        StateDial dial(168);
+        dial.setState(kind, 0.5, tint);
+        EXPECT_EQ(dial.sizeHint(), QSize(216, 216)) << toString(kind); // ceil(1.285 * 168)
+    }
+}
+
+TEST_F(StateDialWidget, ChangesOfFillAndKindStillAnimateUnderReduceMotion) {
+    Motion::setTestFactor(1);
+    StateDial dial(168);
+    dial.setState(DialKind::focus, 0.2, tint);
+    dial.setState(DialKind::move, 0.8, tint);
+    EXPECT_TRUE(dial.isChangingKind());
+    const auto m = dial.model(0);
+    EXPECT_EQ(m.kind, DialKind::move);
+    EXPECT_LT(std::get<dial::Segments>(m.decoration).arcs[8].glowOpacity, 0.6)
+        << "the finished count is still on its way";
+    EXPECT_EQ(dial.fill(), 0.8);
+}
+
+TEST_F(StateDialWidget, BadFillIsClampedBeforePainting) {
+    for (double fill : {std::nan(""), -3.0, 1e300, -double(INFINITY)}) {
+        StateDial dial(168);
+        dial.setState(DialKind::focus, fill, tint);
+        EXPECT_GE(dial.fill(), 0);
+        EXPECT_LE(dial.fill(), 1);
+        render(dial); // draws without a reversed or endless arc
+    }
+}
+
+TEST_F(StateDialWidget, CentreContentSitsInTheMiddle) {
+    StateDial dial(168);
+    auto *content = new QWidget;
+    content->setFixedSize(60, 30);
+    dial.setCenter(content);
+    dial.resize(dial.sizeHint());
+    dial.show();
+    EXPECT_EQ(content->parentWidget(), &dial);
+    EXPECT_EQ(content->geometry().center(), dial.rect().center());
+}
+
+} // namespace
+} // namespace orvane::app
