@@ -116,6 +116,25 @@
     </message>
 </context>
 <context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Coding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → Rest ×%2 → Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
