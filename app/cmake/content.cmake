@@ -1,6 +1,8 @@
 list(APPEND ORVANE_APP_SOURCES
     content/blocktext.cpp
     content/blocktext.h
+    content/builtinnames.cpp
+    content/builtinnames.h
     content/countnumber.h
     content/palette.cpp
     content/palette.h

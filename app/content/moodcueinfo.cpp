@@ -49,28 +49,27 @@ struct PhaseCue {
         return CueFace{mood, word, title, detail, symbol};
     }
     std::optional<CueFace> operator()(const phase::BreakVerified &) const {
-        return CueFace{
-            Mood::done, QCoreApplication::translate("MoodCueInfo", "Exercise done"), title,
-            QCoreApplication::translate("MoodCueInfo",
-                                        "Exercise done. The rest of this block is free time."),
-            u"checkmark"_qs};
+        return CueFace{Mood::done, QCoreApplication::translate("MoodCueInfo", "Exercise done"),
+                       title,
+                       QCoreApplication::translate(
+                           "MoodCueInfo", "Exercise done. The rest of this block is free time."),
+                       u"checkmark"_qs};
     }
     std::optional<CueFace> operator()(const phase::ReadyForNext &) const {
-        return CueFace{Mood::done, QCoreApplication::translate("MoodCueInfo", "Block over"), title,
-                       QCoreApplication::translate("MoodCueInfo",
-                                                   "Block over. Next one is waiting."),
-                       u"checkmark"_qs};
+        return CueFace{
+            Mood::done, QCoreApplication::translate("MoodCueInfo", "Block over"), title,
+            QCoreApplication::translate("MoodCueInfo", "Block over. Next one is waiting."),
+            u"checkmark"_qs};
     }
     std::optional<CueFace> operator()(const phase::Paused &) const { return std::nullopt; }
     std::optional<CueFace> operator()(const phase::Idle &) const {
         if (!finished)
             return std::nullopt;
         const QString name = from.config ? QString::fromStdString(from.config->name) : QString();
-        return CueFace{Mood::done, QCoreApplication::translate("MoodCueInfo", "Timeline done"),
-                       name,
-                       QCoreApplication::translate("MoodCueInfo",
-                                                   "Nice work. Every app is open again."),
-                       u"flag.checkered"_qs};
+        return CueFace{
+            Mood::done, QCoreApplication::translate("MoodCueInfo", "Timeline done"), name,
+            QCoreApplication::translate("MoodCueInfo", "Nice work. Every app is open again."),
+            u"flag.checkered"_qs};
     }
 };
 
@@ -103,12 +102,8 @@ std::optional<MoodCueInfo> MoodCueInfo::make(const SessionState &from, const Ses
         std::visit(PhaseCue{from, finished, stepBlock, title, detail, symbol}, to.phase);
     if (!face)
         return std::nullopt;
-    return MoodCueInfo{Uuid::random(),
-                       face->mood,
-                       variety.scene(face->mood, to.phaseStartedAt),
-                       face->word,
-                       face->title,
-                       face->detail,
+    return MoodCueInfo{Uuid::random(), face->mood,  variety.scene(face->mood, to.phaseStartedAt),
+                       face->word,     face->title, face->detail,
                        face->symbol};
 }
 

@@ -116,6 +116,25 @@
     </message>
 </context>
 <context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Coding</source>
+        <translation>Coding</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>%1 → Rest ×%2 → Health</source>
+        <translation>%1 → Rest ×%2 → Health</translation>
+    </message>
+</context>
+<context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
@@ -203,6 +222,320 @@
     <message>
         <source>Slate</source>
         <translation>Slate</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaPack</name>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation>Walk</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Coffee break</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Lectures, homework, exam prep</source>
+        <translation>Lectures, homework, exam prep</translation>
+    </message>
+    <message>
+        <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
+        <translation>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Test yourself</source>
+        <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Homework</translation>
+    </message>
+    <message>
+        <source>Study session</source>
+        <translation>Study session</translation>
+    </message>
+    <message>
+        <source>Homework evening</source>
+        <translation>Homework evening</translation>
+    </message>
+    <message>
+        <source>Office work</source>
+        <translation>Office work</translation>
+    </message>
+    <message>
+        <source>Email, documents, meetings</source>
+        <translation>Email, documents, meetings</translation>
+    </message>
+    <message>
+        <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
+        <translation>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</translation>
+    </message>
+    <message>
+        <source>Email and chats</source>
+        <translation>Email and chats</translation>
+    </message>
+    <message>
+        <source>Main task</source>
+        <translation>Main task</translation>
+    </message>
+    <message>
+        <source>Eye break</source>
+        <translation>Eye break</translation>
+    </message>
+    <message>
+        <source>Office day</source>
+        <translation>Office day</translation>
+    </message>
+    <message>
+        <source>Move every 30 min</source>
+        <translation>Move every 30 min</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Long coding blocks, code review</source>
+        <translation>Long coding blocks, code review</translation>
+    </message>
+    <message>
+        <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
+        <translation>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</translation>
+    </message>
+    <message>
+        <source>Focused coding</source>
+        <translation>Focused coding</translation>
+    </message>
+    <message>
+        <source>Code review</source>
+        <translation>Code review</translation>
+    </message>
+    <message>
+        <source>Long walk</source>
+        <translation>Long walk</translation>
+    </message>
+    <message>
+        <source>Coding day</source>
+        <translation>Coding day</translation>
+    </message>
+    <message>
+        <source>Short coding rounds</source>
+        <translation>Short coding rounds</translation>
+    </message>
+    <message>
+        <source>Athlete</source>
+        <translation>Athlete</translation>
+    </message>
+    <message>
+        <source>Home workouts, game analysis</source>
+        <translation>Home workouts, game analysis</translation>
+    </message>
+    <message>
+        <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
+        <translation>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</translation>
+    </message>
+    <message>
+        <source>Workout video</source>
+        <translation>Workout video</translation>
+    </message>
+    <message>
+        <source>Stretching</source>
+        <translation>Stretching</translation>
+    </message>
+    <message>
+        <source>Game analysis</source>
+        <translation>Game analysis</translation>
+    </message>
+    <message>
+        <source>Training plan</source>
+        <translation>Training plan</translation>
+    </message>
+    <message>
+        <source>Drink water</source>
+        <translation>Drink water</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Home workout</translation>
+    </message>
+    <message>
+        <source>Training and analysis</source>
+        <translation>Training and analysis</translation>
+    </message>
+    <message>
+        <source>Designer or creator</source>
+        <translation>Designer or creator</translation>
+    </message>
+    <message>
+        <source>Design, video, music</source>
+        <translation>Design, video, music</translation>
+    </message>
+    <message>
+        <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
+        <translation>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Look for ideas</source>
+        <translation>Look for ideas</translation>
+    </message>
+    <message>
+        <source>Creative day</source>
+        <translation>Creative day</translation>
+    </message>
+    <message>
+        <source>Quick creative hour</source>
+        <translation>Quick creative hour</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Writer</translation>
+    </message>
+    <message>
+        <source>Articles, books, theses</source>
+        <translation>Articles, books, theses</translation>
+    </message>
+    <message>
+        <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
+        <translation>Drafting and editing are kept apart: first write without the internet, then edit with it.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Writing day</source>
+        <translation>Writing day</translation>
+    </message>
+    <message>
+        <source>Editing session</source>
+        <translation>Editing session</translation>
+    </message>
+    <message>
+        <source>Hard to focus</source>
+        <translation>Hard to focus</translation>
+    </message>
+    <message>
+        <source>Short rounds, good for ADHD</source>
+        <translation>Short rounds, good for ADHD</translation>
+    </message>
+    <message>
+        <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
+        <translation>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</translation>
+    </message>
+    <message>
+        <source>Short task</source>
+        <translation>Short task</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Small reward</source>
+        <translation>Small reward</translation>
+    </message>
+    <message>
+        <source>Short focus rounds</source>
+        <translation>Short focus rounds</translation>
+    </message>
+    <message>
+        <source>Tiny start</source>
+        <translation>Tiny start</translation>
+    </message>
+    <message>
+        <source>Language learner</source>
+        <translation>Language learner</translation>
+    </message>
+    <message>
+        <source>Words, listening, speaking</source>
+        <translation>Words, listening, speaking</translation>
+    </message>
+    <message>
+        <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
+        <translation>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulary</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>Speak out loud</source>
+        <translation>Speak out loud</translation>
+    </message>
+    <message>
+        <source>Language practice</source>
+        <translation>Language practice</translation>
+    </message>
+    <message>
+        <source>Daily words</source>
+        <translation>Daily words</translation>
+    </message>
+</context>
+<context>
+    <name>StarterLibrary</name>
+    <message>
+        <source>Check email</source>
+        <translation>Check email</translation>
+    </message>
+    <message>
+        <source>Write code</source>
+        <translation>Write code</translation>
+    </message>
+    <message>
+        <source>Watch a lesson</source>
+        <translation>Watch a lesson</translation>
+    </message>
+    <message>
+        <source>No social media</source>
+        <translation>No social media</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Coffee break</translation>
+    </message>
+    <message>
+        <source>Pull-ups</source>
+        <translation>Pull-ups</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Morning-Work</source>
+        <translation>Morning-Work</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Study</translation>
     </message>
 </context>
 <context>

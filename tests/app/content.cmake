@@ -2,6 +2,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
 orvane_add_app_test(orvane_content_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/blocktext_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/builtinnames_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/mood_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/moodcueinfo_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/palette_test.cpp

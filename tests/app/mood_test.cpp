@@ -76,8 +76,7 @@ TEST(Mood, LookWrapsAnyIndex) {
     EXPECT_EQ(look(Mood::away, -1), scenes(Mood::away)[4]);
     EXPECT_EQ(look(Mood::away, 5), scenes(Mood::away)[0]);
     EXPECT_EQ(look(Mood::focus, -123), look(Mood::focus));
-    EXPECT_EQ(look(Mood::move, std::numeric_limits<std::int64_t>::min()),
-              scenes(Mood::move)[0]);
+    EXPECT_EQ(look(Mood::move, std::numeric_limits<std::int64_t>::min()), scenes(Mood::move)[0]);
 }
 
 TEST(Mood, CurrentMoodPerPhaseAndBlock) {
@@ -99,9 +98,8 @@ TEST(Mood, CurrentMoodPerPhaseAndBlock) {
         {phase::BreakPending{1}, std::nullopt, Mood::move, "pending, no block"},
         {phase::BreakPending{1}, BlockSpec{.mode = BlockMode::blockAll}, Mood::move,
          "blockAll without closesWholeBlock"},
-        {phase::BreakPending{1},
-         BlockSpec{.mode = BlockMode::blockAll, .closesWholeBlock = false}, Mood::move,
-         "blockAll, closesWholeBlock false"},
+        {phase::BreakPending{1}, BlockSpec{.mode = BlockMode::blockAll, .closesWholeBlock = false},
+         Mood::move, "blockAll, closesWholeBlock false"},
         {phase::BreakPending{1}, BlockSpec{.mode = BlockMode::blockAll, .closesWholeBlock = true},
          Mood::away, "blockAll closing the whole block"},
         {phase::BreakPending{1}, BlockSpec{.role = BlockRole::health, .closesWholeBlock = true},
@@ -109,11 +107,11 @@ TEST(Mood, CurrentMoodPerPhaseAndBlock) {
         {phase::BreakPending{1}, BlockSpec{.role = BlockRole::rest, .closesWholeBlock = true},
          Mood::move, "rest role without mode"},
         {phase::BreakPending{1},
-         BlockSpec{.mode = BlockMode::allApps, .role = BlockRole::health,
-                   .closesWholeBlock = true},
+         BlockSpec{.mode = BlockMode::allApps, .role = BlockRole::health, .closesWholeBlock = true},
          Mood::move, "a mode other than blockAll, health role"},
         {phase::BreakPending{1},
-         BlockSpec{.mode = BlockMode::mediaOnly, .closesWholeBlock = true,
+         BlockSpec{.mode = BlockMode::mediaOnly,
+                   .closesWholeBlock = true,
                    .media = StepMedia::Kind::video},
          Mood::media, "mediaOnly"},
         {phase::BreakPending{1}, BlockSpec{.mode = BlockMode::mediaOnly}, Mood::media,
@@ -222,7 +220,10 @@ TEST_F(MoodVarietyTest, StoredValuesParsedStrictly) {
 }
 
 TEST_F(MoodVarietyTest, SingleSceneMoodsNeverTouchTheSettings) {
-    MoodVariety variety(*settings, [](int) -> int { ADD_FAILURE() << "no draw"; return 0; });
+    MoodVariety variety(*settings, [](int) -> int {
+        ADD_FAILURE() << "no draw";
+        return 0;
+    });
     for (Mood m : {Mood::focus, Mood::media, Mood::paused})
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(variety.scene(m, at(i)), 0);
