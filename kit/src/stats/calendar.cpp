@@ -1,6 +1,6 @@
 #include "orvane/stats/calendar.h"
 
-#include "stats/int128_p.h"
+#include "stats/stats_p.h"
 
 #include <date/tz.h>
 
@@ -32,8 +32,26 @@ struct ZoneTable {
     std::vector<std::chrono::local_days> skippedDays; // the wall clock jumped over these
     std::int64_t minOffset = 0;
     std::int64_t maxOffset = 0;
+    // Days whose start certainly lies inside the range of Date.
+    std::int64_t safeFirstDay = 0;
+    std::int64_t safeLastDay = 0;
+
+    // Where each stretch of 2^40 microseconds (about 12.7 days) between the first and the last
+    // change begins in the intervals, so that most lookups need no search.
+    static constexpr int bucketShift = 40;
+    std::int64_t bucketsFrom = 0;
+    std::vector<std::uint32_t> buckets;
 
     std::size_t indexAt(std::int64_t micros) const {
+        if (micros >= bucketsFrom && !buckets.empty()) {
+            const auto b = static_cast<std::uint64_t>(micros - bucketsFrom) >> bucketShift;
+            if (b < buckets.size()) {
+                std::size_t i = buckets[b];
+                while (i + 1 < begins.size() && begins[i + 1] <= micros)
+                    ++i;
+                return i;
+            }
+        }
         const auto it = std::upper_bound(begins.begin() + 1, begins.end(), micros);
         return static_cast<std::size_t>(it - begins.begin()) - 1;
     }
@@ -75,6 +93,21 @@ struct ZoneTable {
     }
 
     void finish() {
+        const auto span =
+            begins.size() > 1 ? static_cast<std::uint64_t>(begins.back() - begins[1]) : 0;
+        if (begins.size() > 1 && (span >> bucketShift) < (1u << 16)) {
+            bucketsFrom = begins[1];
+            buckets.resize(static_cast<std::size_t>(span >> bucketShift) + 1);
+            std::size_t i = 1;
+            for (std::size_t b = 0; b < buckets.size(); ++b) {
+                const std::int64_t from =
+                    bucketsFrom +
+                    static_cast<std::int64_t>(static_cast<std::uint64_t>(b) << bucketShift);
+                while (i + 1 < begins.size() && begins[i + 1] <= from)
+                    ++i;
+                buckets[b] = static_cast<std::uint32_t>(i);
+            }
+        }
         wallReached.resize(begins.size());
         std::int64_t reached = std::numeric_limits<std::int64_t>::min();
         for (std::size_t i = 0; i < begins.size(); ++i) {
@@ -85,6 +118,8 @@ struct ZoneTable {
         }
         minOffset = *std::min_element(offsets.begin(), offsets.end());
         maxOffset = *std::max_element(offsets.begin(), offsets.end());
+        safeFirstDay = dayOf(std::numeric_limits<std::int64_t>::min()) + 2;
+        safeLastDay = dayOf(std::numeric_limits<std::int64_t>::max()) - 2;
         // A day is skipped when the clock jumped forward over all of it (Pacific/Apia went from
         // 2011-12-29 straight to 2011-12-31). Only jumps of a day or more can do that.
         for (std::size_t i = 0; i + 1 < begins.size(); ++i) {
@@ -295,7 +330,8 @@ std::optional<std::chrono::local_days> Calendar::addingDays(std::chrono::local_d
     const std::int64_t step = days < 0 ? -1 : 1;
     while (table_->skipped(target))
         target += step; // skipped days are few and far inside the range
-    if (!table_->firstInstantOf(target))
+    if ((target < table_->safeFirstDay || target > table_->safeLastDay) &&
+        !table_->firstInstantOf(target))
         return std::nullopt;
     return localDays(target);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "orvane/model/sessionlogentry.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 namespace orvane::detail {
 
@@ -21,6 +25,14 @@ constexpr std::int64_t saturatedInt64(Int128 v) {
 // for a single entry.
 inline double secondsFromMicros(Int128 micros) {
     return static_cast<double>(micros) / 1e6;
+}
+
+// The entries are large and each is read once, mostly only to be passed over: asking for the
+// entry a little ahead keeps several memory reads in flight while the current one is decided.
+inline void prefetchAhead(std::span<const SessionLogEntry> log, std::size_t i) {
+    constexpr std::size_t ahead = 32;
+    if (i + ahead < log.size())
+        __builtin_prefetch(&log[i + ahead].startedAt);
 }
 
 } // namespace orvane::detail
