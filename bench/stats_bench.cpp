@@ -1,5 +1,7 @@
 // Today's summary, the streak and the week's per-block totals, as the popover recomputes them
-// every second while it is open, on a log of 100,000 entries over ten years.
+// every second while it is open, on a log of 100,000 entries over ten years: "popover" calls
+// the three functions, "overview" gets the same in one walk. shuffled:1 runs on the log in
+// random order, the worst a clock set back could do.
 #include "orvane/stats/stats.h"
 
 #include <benchmark/benchmark.h>
@@ -81,6 +83,7 @@ const Fixture &fixture(bool shuffled) {
     return shuffled ? anyOrder : inOrder;
 }
 
+// The three functions one after the other.
 void popover(benchmark::State &state) {
     const Fixture &f = fixture(state.range(0) != 0);
     const Calendar &cal = berlin();
@@ -137,6 +140,13 @@ void summarize(benchmark::State &state) {
         benchmark::DoNotOptimize(Stats::summarize(f.log, berlin()));
 }
 BENCHMARK(summarize)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What building the user's calendar costs, e.g. when the zone may have changed.
+void calendar(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Calendar::named("Europe/Berlin", std::chrono::Monday));
+}
+BENCHMARK(calendar)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

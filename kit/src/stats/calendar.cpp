@@ -44,7 +44,9 @@ struct ZoneTable {
 
     std::size_t indexAt(std::int64_t micros) const {
         if (micros >= bucketsFrom && !buckets.empty()) {
-            const auto b = static_cast<std::uint64_t>(micros - bucketsFrom) >> bucketShift;
+            const auto b =
+                (static_cast<std::uint64_t>(micros) - static_cast<std::uint64_t>(bucketsFrom)) >>
+                bucketShift;
             if (b < buckets.size()) {
                 std::size_t i = buckets[b];
                 while (i + 1 < begins.size() && begins[i + 1] <= micros)
