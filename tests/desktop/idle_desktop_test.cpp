@@ -5,6 +5,7 @@
 #include "platform/dbus/logindwatcher_dbus.h"
 #include "platform/dbus/screensaverwatcher_dbus.h"
 #include "platform/idlemonitor.h"
+#include "platform/servicesfactory.h"
 #include "platform/x11/idletimesource_x11.h"
 
 #include "app/servicestest_support.h"
@@ -12,6 +13,7 @@
 
 #include <QDBusObjectPath>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -292,4 +294,44 @@ TEST(DBusIdleTime, AServiceThatIsMissingOrAnswersWronglyIsUnknown) {
     DBusIdleTimeSource wrong(QDBusConnection::sessionBus(),
                              DBusIdleTimeSource::Service::freedesktopScreenSaver);
     EXPECT_EQ(readNow(wrong), std::nullopt);
+}
+
+// The factory on this desktop: idle time from the X server first, and the login manager's and
+// the screen locker's signals reaching the monitor.
+TEST(ServicesFactory, PicksTheDesktopsBackendsAndWiresSleepAndLock) {
+    FakeLogind logind;
+    ASSERT_TRUE(logind.service.ownsName());
+    const QString saverName = QStringLiteral("org.freedesktop.ScreenSaver");
+    FakeDBusService saver(test::sessionBusAddress(), saverName);
+    ASSERT_TRUE(saver.ownsName());
+    TestLog log;
+    QTemporaryDir media;
+    PlatformServices services = makePlatformServices(media.path(), log.log());
+    ASSERT_TRUE(services.idleMonitor && services.notifier && services.soundPlayer);
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("INFO  [idle] Idle time from XScreenSaver, then "
+                       "org.gnome.Mutter.IdleMonitor, then org.freedesktop.ScreenSaver")));
+
+    QStringList events;
+    services.idleMonitor->setEventListener([&](const orvane::SessionEvent &e) {
+        events << (std::holds_alternative<orvane::ev::UserIdle>(e) ? QStringLiteral("idle")
+                                                                   : QStringLiteral("back"));
+    });
+    // Both watchers have told the buses what they listen to once these round trips are done.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return logind.service.calls(QStringLiteral("GetSession")).size() == 1; },
+        deadlineMs));
+    QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+
+    logind.prepareForSleep(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 1; }, deadlineMs));
+    logind.prepareForSleep(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, deadlineMs));
+    saver.emitSignal(QStringLiteral("/org/freedesktop/ScreenSaver"), saverName,
+                     QStringLiteral("ActiveChanged"), {true});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 3; }, deadlineMs));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Away: ")).size(), 2);
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("INFO  [idle] Away: screen locked")));
 }
