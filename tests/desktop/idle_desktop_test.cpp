@@ -90,8 +90,7 @@ TEST(X11IdleTime, InputOnTheServerEndsAnAbsence) {
     ASSERT_TRUE(source);
     Monitor m(std::move(source));
     m.monitor->away(AwayReason::screenLocked);
-    ASSERT_TRUE(run(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("10")}));
+    ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift")}));
     m.monitor->checkInput();
     EXPECT_EQ(m.events, (QStringList{QStringLiteral("idle"), QStringLiteral("back")}));
     EXPECT_EQ(m.idleLines(), (QStringList{QStringLiteral("INFO  [idle] Away: screen locked"),
