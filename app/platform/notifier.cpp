@@ -2,6 +2,8 @@
 
 #include "orvane/util/numeric.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,15 +22,15 @@ Notifier::~Notifier() = default;
 QString Notifier::title(orvane::NotificationKind kind) {
     switch (kind) {
     case orvane::NotificationKind::focusEnded:
-        return tr("Work block done");
+        return QCoreApplication::translate("Notifier", "Work block done");
     case orvane::NotificationKind::breakEnded:
-        return tr("Break is over");
+        return QCoreApplication::translate("Notifier", "Break is over");
     }
     return {};
 }
 
 QString Notifier::body(orvane::NotificationKind) {
-    return tr("The next block of your timeline is starting.");
+    return QCoreApplication::translate("Notifier", "The next block of your timeline is starting.");
 }
 
 QString Notifier::identifier(orvane::NotificationKind kind) {
