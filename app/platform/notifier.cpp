@@ -42,7 +42,7 @@ void Notifier::requestPermissionIfNeeded() {
     sink_->checkServer([this, alive](bool available) {
         if (alive.expired())
             return;
-        // The numbers of the other platform's authorisation status: 2 authorised, 1 denied.
+        // The status as a number, as the log has always written it: 2 granted, 1 denied.
         log_.info(LogArea::notify,
                   QStringLiteral("Notification permission: %1").arg(available ? 2 : 1));
     });
