@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -74,7 +75,13 @@ Result<std::optional<JsonBytes>> readWholeFile(const std::filesystem::path &path
     if (!S_ISREG(st.st_mode))
         return fail(fileError(Error::Kind::readFailed, path, "Not a regular file:", EINVAL));
 
-    JsonBytes bytes(static_cast<std::size_t>(st.st_size));
+    JsonBytes bytes;
+    try {
+        bytes = JsonBytes(static_cast<std::size_t>(st.st_size));
+    } catch (const std::bad_alloc &) {
+        // A file far larger than any the system writes; no exception leaves the kit.
+        return fail(fileError(Error::Kind::readFailed, path, "Cannot hold", ENOMEM));
+    }
     std::size_t got = 0;
     while (got < bytes.size()) {
         ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
