@@ -306,6 +306,17 @@ TEST(StoredForm, AbsentOptionalsAreNotWritten) {
     EXPECT_EQ(encoded(std::vector<BlockedAttempt>{}), "[]\n");
 }
 
+TEST(StoredForm, ScheduleKeepsItsFiveKeys) {
+    const Schedule s{samples::walkID, samples::codingID, {1, 3, 5}, {9, 30}, 4};
+    const std::string text = encoded(s);
+    EXPECT_EQ(keysOf(text),
+              (std::vector<std::string>{"blocks", "id", "profileID", "startTime", "weekdays"}));
+    EXPECT_EQ(decoded<Schedule>(text), s);
+    EXPECT_FALSE(decodeJSON<Schedule>(R"({"id":")" + samples::walkID.toString() +
+                                      R"(","profileID":")" + samples::codingID.toString() +
+                                      R"(","weekdays":[],"startTime":{}})"));
+}
+
 TEST(StoredForm, UuidsAreWrittenUpperCase) {
     BlockedAttempt a = samples::attempts()[1];
     a.id = *Uuid::parse("abcdef01-2345-4678-9abc-def012345678");
