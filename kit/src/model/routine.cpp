@@ -124,8 +124,8 @@ Routine Routine::classic(const Profile &block) {
         steps.push_back(bareStep(stepkind::Focus{block.id}, f));
         const bool isLong = k == n && block.blocksBeforeLongBreak >= 2;
         const std::int64_t breakMinutes = isLong ? block.longBreakMinutes : block.shortBreakMinutes;
-        steps.push_back(bareStep(stepkind::MoveBreak{block.movement},
-                                 std::max<std::int64_t>(breakMinutes, 1)));
+        steps.push_back(
+            bareStep(stepkind::MoveBreak{block.movement}, std::max<std::int64_t>(breakMinutes, 1)));
     }
     return make(Uuid::random(), block.name, block.symbol, std::move(steps), true, block.strictness);
 }
@@ -133,8 +133,7 @@ Routine Routine::classic(const Profile &block) {
 namespace {
 // Fills the name's two placeholders in one pass, so a block name that itself holds "%lld"
 // stays as it is.
-std::string formatRoundsName(std::string_view format, std::string_view name,
-                             std::int64_t rounds) {
+std::string formatRoundsName(std::string_view format, std::string_view name, std::int64_t rounds) {
     struct Placeholder {
         std::string_view text;
         bool isName;
