@@ -4,6 +4,7 @@
 #include "platform/workspace.h"
 
 #include <orvane/model/profile.h>
+#include <orvane/platform/blocker.h>
 #include <orvane/util/uuid.h>
 
 #include <QIcon>
@@ -38,9 +39,7 @@ struct BlockedTry {
 // allowed app (or a file manager) when it hides the app in front, and reports each blocked try
 // at most once every 2 s per app. clear() shows again what the guard hid, and nothing else.
 // The windows of this process are never hidden or activated.
-//
-// The session engine's blocker: apply(), clear() and isActive() are its three operations.
-class AppGuard final : public QObject {
+class AppGuard final : public QObject, public orvane::Blocker {
     Q_OBJECT
 public:
     explicit AppGuard(std::unique_ptr<Workspace> workspace,
@@ -49,10 +48,10 @@ public:
     ~AppGuard() override;
 
     // Begins guarding by this block's rules, or switches a running guard to them.
-    void apply(const orvane::Profile &profile);
+    void apply(const orvane::Profile &profile) override;
     // Ends guarding and shows again the apps the guard hid.
-    void clear();
-    bool isActive() const { return active; }
+    void clear() override;
+    bool isActive() const override { return active; }
 
     // Lets one app through for as long as the current lists last, and brings it to the front.
     void allow(const QString &appId);
