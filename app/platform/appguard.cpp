@@ -57,13 +57,13 @@ AppGuard::~AppGuard() = default;
 const std::set<QString> &AppGuard::alwaysAllowed() {
     static const std::set<QString> ids = [] {
         std::set<QString> set = fileManagers();
-        for (const char *id : {// settings
-                               "org.gnome.Settings", "gnome-control-center", "systemsettings",
-                               "xfce-settings-manager",
-                               // password managers
-                               "org.gnome.seahorse.Application", "seahorse",
-                               "org.keepassxc.KeePassXC", "keepassxc", "1password", "bitwarden",
-                               "com.bitwarden.desktop"})
+        for (const char *id :
+             {// settings
+              "org.gnome.Settings", "gnome-control-center", "systemsettings",
+              "xfce-settings-manager",
+              // password managers
+              "org.gnome.seahorse.Application", "seahorse", "org.keepassxc.KeePassXC", "keepassxc",
+              "1password", "bitwarden", "com.bitwarden.desktop"})
             set.insert(QString::fromLatin1(id));
         set.insert(AppInfo::appId());
         return set;

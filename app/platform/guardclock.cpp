@@ -10,7 +10,9 @@ namespace orvane::app {
 
 namespace {
 
-int milliseconds(double seconds) { return orvane::saturatingRound<int>(seconds * 1000.0); }
+int milliseconds(double seconds) {
+    return orvane::saturatingRound<int>(seconds * 1000.0);
+}
 
 class QtTicker final : public GuardTicker {
 public:

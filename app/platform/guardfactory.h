@@ -19,8 +19,8 @@ enum class GuardBackend {
 
 // What the factory looks at, read from the process environment by fromProcess().
 struct GuardEnvironment {
-    QByteArray display;     // $DISPLAY
-    bool wayland = false;   // $XDG_SESSION_TYPE is "wayland" or $WAYLAND_DISPLAY is set
+    QByteArray display;   // $DISPLAY
+    bool wayland = false; // $XDG_SESSION_TYPE is "wayland" or $WAYLAND_DISPLAY is set
     static GuardEnvironment fromProcess();
 };
 

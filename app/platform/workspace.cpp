@@ -4,6 +4,8 @@
 
 namespace orvane::app {
 
-qint32 Workspace::ownPid() const { return static_cast<qint32>(::getpid()); }
+qint32 Workspace::ownPid() const {
+    return static_cast<qint32>(::getpid());
+}
 
 } // namespace orvane::app

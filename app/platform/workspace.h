@@ -26,7 +26,9 @@ struct WorkspaceApp {
     // Owns the active window.
     bool active = false;
 
-    bool hasId(const QString &id) const { return !id.isEmpty() && (appId == id || aliases.contains(id)); }
+    bool hasId(const QString &id) const {
+        return !id.isEmpty() && (appId == id || aliases.contains(id));
+    }
 
     friend bool operator==(const WorkspaceApp &, const WorkspaceApp &) = default;
 };

@@ -24,7 +24,7 @@ public:
     qint32 frontPid = 0;            // 0: nothing in front
     // Set to tell the active app apart from the frontmost one (0: none active).
     std::optional<qint32> activePid;
-    qint32 own = 4242;              // this process
+    qint32 own = 4242; // this process
     std::vector<Call> calls;
     int connections = 0;
 
@@ -38,7 +38,8 @@ public:
         return apps.back();
     }
     WorkspaceApp *find(qint32 pid) {
-        const auto it = std::find_if(apps.begin(), apps.end(), [&](auto &a) { return a.pid == pid; });
+        const auto it =
+            std::find_if(apps.begin(), apps.end(), [&](auto &a) { return a.pid == pid; });
         return it == apps.end() ? nullptr : &*it;
     }
     void quit(qint32 pid) {

@@ -25,7 +25,8 @@ public:
 
     std::unique_ptr<GuardTicker> every(double interval, double tolerance,
                                        std::function<void()> fn) override {
-        auto state = std::make_shared<Repeating>(Repeating{interval, tolerance, t + interval, std::move(fn)});
+        auto state = std::make_shared<Repeating>(
+            Repeating{interval, tolerance, t + interval, std::move(fn)});
         repeating.push_back(state);
         return std::make_unique<Ticker>(state);
     }

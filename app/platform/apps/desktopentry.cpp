@@ -21,11 +21,21 @@ QString unescape(QStringView value) {
         }
         const QChar next = value[++i];
         switch (next.unicode()) {
-        case 's': out += QLatin1Char(' '); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case '\\': out += QLatin1Char('\\'); break;
+        case 's':
+            out += QLatin1Char(' ');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case '\\':
+            out += QLatin1Char('\\');
+            break;
         default: // not an escape of this format: keep both characters
             out += c;
             out += next;
@@ -63,7 +73,9 @@ QStringList localeKeys(const QString &language) {
     return keys;
 }
 
-bool isTrue(const QString &value) { return value.trimmed() == QLatin1String("true"); }
+bool isTrue(const QString &value) {
+    return value.trimmed() == QLatin1String("true");
+}
 
 } // namespace
 

@@ -124,8 +124,8 @@ const DesktopEntry *DesktopEntryIndex::byIdIgnoringCase(const QString &id) const
     return it == lowerIdIndex.constEnd() ? nullptr : &entries[size_t(*it)];
 }
 
-std::vector<InstalledApp> DesktopEntryIndex::installedApps(
-    const std::vector<WorkspaceApp> &running) const {
+std::vector<InstalledApp>
+DesktopEntryIndex::installedApps(const std::vector<WorkspaceApp> &running) const {
     std::vector<InstalledApp> apps;
     for (const DesktopEntry &e : entries) {
         if (!e.isListedApp())

@@ -89,10 +89,10 @@ struct X11Workspace::Atoms {
             got[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
         size_t i = 0;
-        for (xcb_atom_t *a : {&clientList, &activeWindow, &supportingWmCheck, &wmState,
-                              &wmChangeState, &wmPid, &windowType, &wmStateNet, &skipTaskbar,
-                              &gtkApplicationId, &kdeDesktopFile, &wmIcon, &utf8String,
-                              &typeNormal, &typeDialog})
+        for (xcb_atom_t *a :
+             {&clientList, &activeWindow, &supportingWmCheck, &wmState, &wmChangeState, &wmPid,
+              &windowType, &wmStateNet, &skipTaskbar, &gtkApplicationId, &kdeDesktopFile, &wmIcon,
+              &utf8String, &typeNormal, &typeDialog})
             *a = got[i++];
         otherTypes.assign(got + i, got + count);
     }
@@ -168,8 +168,8 @@ X11Workspace::X11Workspace(xcb_connection_t *connection, int screen,
     applyChanges();
     pending.clear(); // what was there before we came is no news
 
-    notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(conn),
-                                                 QSocketNotifier::Read);
+    notifier =
+        std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(conn), QSocketNotifier::Read);
     connect(notifier.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
     xcb_flush(conn);
     readEvents();
@@ -183,13 +183,14 @@ X11Workspace::~X11Workspace() {
 bool X11Workspace::hasWindowManager() const {
     if (broken)
         return false;
-    const auto rootCheck = cardinals(fetch(conn, askProperty(conn, root, atoms->supportingWmCheck)).get());
+    const auto rootCheck =
+        cardinals(fetch(conn, askProperty(conn, root, atoms->supportingWmCheck)).get());
     if (rootCheck.empty() || rootCheck[0] == XCB_WINDOW_NONE)
         return false;
     // The check window names itself while its manager lives; a stale one from a manager that
     // died names nothing (or is gone).
-    const auto self = cardinals(
-        fetch(conn, askProperty(conn, rootCheck[0], atoms->supportingWmCheck)).get());
+    const auto self =
+        cardinals(fetch(conn, askProperty(conn, rootCheck[0], atoms->supportingWmCheck)).get());
     readLater();
     return !self.empty() && self[0] == rootCheck[0];
 }
@@ -197,15 +198,16 @@ bool X11Workspace::hasWindowManager() const {
 // Events that came in while a reply was awaited sit in xcb's queue where the socket notifier
 // cannot see them.
 void X11Workspace::readLater() const {
-    QMetaObject::invokeMethod(const_cast<X11Workspace *>(this), [this] {
-        const_cast<X11Workspace *>(this)->readEvents();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        const_cast<X11Workspace *>(this),
+        [this] { const_cast<X11Workspace *>(this)->readEvents(); }, Qt::QueuedConnection);
 }
 
 void X11Workspace::sync() {
     if (broken)
         return;
-    Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+    Reply<xcb_get_input_focus_reply_t>(
+        xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
     readEvents();
 }
 
@@ -232,9 +234,15 @@ void X11Workspace::readEvents() {
         toSend.swap(pending);
         for (const auto &[kind, pid] : toSend) {
             switch (kind) {
-            case activated: Q_EMIT appActivated(pid); break;
-            case launched: Q_EMIT appLaunched(pid); break;
-            case unhidden: Q_EMIT appUnhidden(pid); break;
+            case activated:
+                Q_EMIT appActivated(pid);
+                break;
+            case launched:
+                Q_EMIT appLaunched(pid);
+                break;
+            case unhidden:
+                Q_EMIT appUnhidden(pid);
+                break;
             }
             if (broken)
                 return;
@@ -251,8 +259,9 @@ void X11Workspace::lostConnection() {
     minimisedByUs.clear();
     lastActiveWindow.clear();
     activeWindow = 0;
-    AppLog::shared().write(LogType::error, LogArea::blocking,
-                           QStringLiteral("Lost the X connection: other apps are no longer hidden"));
+    AppLog::shared().write(
+        LogType::error, LogArea::blocking,
+        QStringLiteral("Lost the X connection: other apps are no longer hidden"));
 }
 
 void X11Workspace::note(const xcb_generic_event_t *event) {
@@ -319,7 +328,8 @@ void X11Workspace::updateClientList() {
             if (m->second.empty())
                 minimisedByUs.erase(m);
         }
-        if (auto l = lastActiveWindow.find(pid); l != lastActiveWindow.end() && l->second == it->first)
+        if (auto l = lastActiveWindow.find(pid);
+            l != lastActiveWindow.end() && l->second == it->first)
             lastActiveWindow.erase(l);
         it = clients.erase(it);
     }
@@ -511,7 +521,9 @@ std::vector<WorkspaceApp> X11Workspace::runningApps() const {
     return apps;
 }
 
-std::optional<WorkspaceApp> X11Workspace::app(qint32 pid) const { return makeApp(pid); }
+std::optional<WorkspaceApp> X11Workspace::app(qint32 pid) const {
+    return makeApp(pid);
+}
 
 std::optional<WorkspaceApp> X11Workspace::frontmost() const {
     const auto it = clients.find(activeWindow);
@@ -605,8 +617,8 @@ QIcon X11Workspace::icon(qint32 pid) const {
 
     // _NET_WM_ICON: width, height, then width × height ARGB pixels, one image after another.
     constexpr quint32 maxLongs = 2 + 256 * 256 * 4;
-    const auto data =
-        cardinals(fetch(conn, askProperty(conn, windows.front()->window, atoms->wmIcon, maxLongs)).get());
+    const auto data = cardinals(
+        fetch(conn, askProperty(conn, windows.front()->window, atoms->wmIcon, maxLongs)).get());
     QIcon result;
     size_t at = 0;
     while (at + 2 <= data.size()) {

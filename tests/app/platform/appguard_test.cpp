@@ -1,5 +1,6 @@
 // The guard's rules against a desktop in memory and a clock that moves only when told.
 #include "platform/appguard.h"
+#include "platform/guardfactory.h"
 
 #include "fakes/fakeworkspace.h"
 #include "fakes/logtail.h"
@@ -96,16 +97,23 @@ using M = orvane::BlockMode;
 INSTANTIATE_TEST_SUITE_P(
     Rules, GuardApplyTest,
     ::testing::Values(
-        ApplyCase{"onlyApps", block(M::onlyApps, {"code"}, "Coding"), {firefox, slack},
+        ApplyCase{"onlyApps",
+                  block(M::onlyApps, {"code"}, "Coding"),
+                  {firefox, slack},
                   QStringLiteral(R"(Apply "Coding": allow only ["code"] + system apps)")},
         // Only the always-allowed apps and this process stay usable.
-        ApplyCase{"onlyAppsEmpty", block(M::onlyApps, {}, "Deep"), {code, firefox, slack},
+        ApplyCase{"onlyAppsEmpty",
+                  block(M::onlyApps, {}, "Deep"),
+                  {code, firefox, slack},
                   QStringLiteral(R"(Apply "Deep": allow only [] + system apps)")},
         // The file manager is taken off the deny list: no block can hide it.
         ApplyCase{"blockAppsKeepsAlwaysAllowed",
-                  block(M::blockApps, {"slack", "org.gnome.Nautilus"}, "Social"), {slack},
+                  block(M::blockApps, {"slack", "org.gnome.Nautilus"}, "Social"),
+                  {slack},
                   QStringLiteral(R"(Apply "Social": block only ["slack"])")},
-        ApplyCase{"blockAppsEmptyName", block(M::blockApps, {"slack"}, ""), {slack},
+        ApplyCase{"blockAppsEmptyName",
+                  block(M::blockApps, {"slack"}, ""),
+                  {slack},
                   QStringLiteral(R"(Apply "": block only ["slack"])")},
         // A block without a stored mode goes by its allow list, whatever its role.
         ApplyCase{"noModeRest",
@@ -114,18 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                       p.role = orvane::BlockRole::rest;
                       return p;
                   }(),
-                  {firefox, slack}, QStringLiteral(R"(Apply "Focus": allow only ["code"] + system apps)")},
-        ApplyCase{"allAppsModeStillAllowList", block(M::allApps, {"code", "slack"}), {firefox},
+                  {firefox, slack},
+                  QStringLiteral(R"(Apply "Focus": allow only ["code"] + system apps)")},
+        ApplyCase{"allAppsModeStillAllowList",
+                  block(M::allApps, {"code", "slack"}),
+                  {firefox},
                   QStringLiteral(R"(Apply "Focus": allow only ["code", "slack"] + system apps)")},
         // The made-up block of "block all apps": no name, no apps, no mode.
-        ApplyCase{"blockAll", block(std::nullopt, {}, ""), {code, firefox, slack},
+        ApplyCase{"blockAll",
+                  block(std::nullopt, {}, ""),
+                  {code, firefox, slack},
                   QStringLiteral(R"(Apply "all apps": allow only [] + system apps)")},
         // Aliases name the app too, in both modes.
-        ApplyCase{"allowByAlias", block(M::onlyApps, {"firefox"}), {code, slack},
+        ApplyCase{"allowByAlias",
+                  block(M::onlyApps, {"firefox"}),
+                  {code, slack},
                   QStringLiteral(R"(Apply "Focus": allow only ["firefox"] + system apps)")},
-        ApplyCase{"denyByAlias", block(M::blockApps, {"firefox"}), {firefox},
+        ApplyCase{"denyByAlias",
+                  block(M::blockApps, {"firefox"}),
+                  {firefox},
                   QStringLiteral(R"(Apply "Focus": block only ["firefox"])")},
-        ApplyCase{"listSorted", block(M::blockApps, {"zeta", "alpha", "Beta"}), {},
+        ApplyCase{"listSorted",
+                  block(M::blockApps, {"zeta", "alpha", "Beta"}),
+                  {},
                   QStringLiteral(R"(Apply "Focus": block only ["Beta", "alpha", "zeta"])")}),
     [](const auto &p) { return std::string(p.param.label); });
 
@@ -278,9 +297,9 @@ TEST_F(GuardTest, RechecksDoNothingOnceTheGuardIsGone) {
 struct HandOffCase {
     const char *label;
     friend void PrintTo(const HandOffCase &c, std::ostream *os) { *os << c.label; }
-    bool reachAllowedFirst;  // the user was in `code` before trying slack
-    bool allowedHidden;      // ... and `code` is hidden by now
-    bool allowedQuit;        // ... or has quit
+    bool reachAllowedFirst; // the user was in `code` before trying slack
+    bool allowedHidden;     // ... and `code` is hidden by now
+    bool allowedQuit;       // ... or has quit
     bool fileManagerRuns;
     std::optional<qint32> activated;
 };
@@ -498,14 +517,22 @@ TEST_F(GuardTest, NeverHidesOrActivatesThisProcess) {
 
 TEST(GuardLists, AlwaysAllowedHoldsFileManagersSettingsPasswordManagersAndThisApp) {
     const auto &ids = AppGuard::alwaysAllowed();
-    for (const char *id : {"org.gnome.Nautilus", "org.kde.dolphin", "thunar", "pcmanfm", "nemo",
-                           "caja", "org.gnome.Settings", "gnome-control-center", "systemsettings",
-                           "xfce-settings-manager", "org.gnome.seahorse.Application",
-                           "org.keepassxc.KeePassXC", "1password", "bitwarden",
-                           "com.bitwarden.desktop", "org.orvane.Orvane"})
+    for (const char *id :
+         {"org.gnome.Nautilus", "org.kde.dolphin", "thunar", "pcmanfm", "nemo", "caja",
+          "org.gnome.Settings", "gnome-control-center", "systemsettings", "xfce-settings-manager",
+          "org.gnome.seahorse.Application", "org.keepassxc.KeePassXC", "1password", "bitwarden",
+          "com.bitwarden.desktop", "org.orvane.Orvane"})
         EXPECT_TRUE(ids.contains(QString::fromLatin1(id))) << id;
     for (const QString &fm : AppGuard::fileManagers())
         EXPECT_TRUE(ids.contains(fm)) << fm.toStdString();
+}
+
+TEST(GuardFactory, PicksNothingWithoutDisplay) {
+    LogTail log(LogArea::blocking);
+    EXPECT_EQ(makeAppGuard(GuardEnvironment{}).backend, GuardBackend::none);
+    EXPECT_EQ(log.messages(),
+              QStringList{QStringLiteral(
+                  "Other apps cannot be hidden: no X display (DISPLAY is not set)")});
 }
 
 } // namespace

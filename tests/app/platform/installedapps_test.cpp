@@ -58,35 +58,33 @@ TEST_P(NameLanguage, PicksTheBestTranslation) {
                                                             "Name[sr@latin]=Kalkulator\n"
                                                             "Name[sr_RS@latin]=Digitron\n"
                                                             "Name[sr]=Калкулатор\n");
-    const auto entry = readDesktopEntry(path, QStringLiteral("a"), QString::fromLatin1(GetParam().language));
+    const auto entry =
+        readDesktopEntry(path, QStringLiteral("a"), QString::fromLatin1(GetParam().language));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->name, QString::fromUtf8(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NameLanguage,
-                         ::testing::Values(LanguageCase{"de_CH.UTF-8", "Taschenrechner"},
-                                           LanguageCase{"de_DE", "Rechner"},
-                                           LanguageCase{"de", "Rechner"},
-                                           LanguageCase{"sr_RS@latin", "Digitron"},
-                                           LanguageCase{"sr_ME@latin", "Kalkulator"},
-                                           LanguageCase{"sr_RS", "Калкулатор"},
-                                           LanguageCase{"fr_FR", "Calculator"},
-                                           LanguageCase{"C", "Calculator"},
-                                           LanguageCase{"", "Calculator"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, NameLanguage,
+    ::testing::Values(LanguageCase{"de_CH.UTF-8", "Taschenrechner"},
+                      LanguageCase{"de_DE", "Rechner"}, LanguageCase{"de", "Rechner"},
+                      LanguageCase{"sr_RS@latin", "Digitron"},
+                      LanguageCase{"sr_ME@latin", "Kalkulator"},
+                      LanguageCase{"sr_RS", "Калкулатор"}, LanguageCase{"fr_FR", "Calculator"},
+                      LanguageCase{"C", "Calculator"}, LanguageCase{"", "Calculator"}));
 
 TEST_F(Folders, ReadsTheKeysOfTheMainGroupOnly) {
-    const QString path = write(QStringLiteral("b.desktop"),
-                               "# a comment first is fine\n\n"
-                               "[Desktop Entry]\n"
-                               "Type = Application\n"
-                               "Name=Two\\sWords \\\\ and\\ttab\n"
-                               "Icon=org.example.B\n"
-                               "StartupWMClass=BeeApp\n"
-                               "NoDisplay=true\n"
-                               "Hidden=false\n"
-                               "\n[Desktop Action new]\n"
-                               "Name=New Window\n"
-                               "Icon=other\n");
+    const QString path = write(QStringLiteral("b.desktop"), "# a comment first is fine\n\n"
+                                                            "[Desktop Entry]\n"
+                                                            "Type = Application\n"
+                                                            "Name=Two\\sWords \\\\ and\\ttab\n"
+                                                            "Icon=org.example.B\n"
+                                                            "StartupWMClass=BeeApp\n"
+                                                            "NoDisplay=true\n"
+                                                            "Hidden=false\n"
+                                                            "\n[Desktop Action new]\n"
+                                                            "Name=New Window\n"
+                                                            "Icon=other\n");
     const auto e = readDesktopEntry(path, QStringLiteral("b"), QStringLiteral("en_GB"));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->id, QStringLiteral("b"));
@@ -102,11 +100,14 @@ TEST_F(Folders, ReadsTheKeysOfTheMainGroupOnly) {
 TEST_F(Folders, RejectsFilesThatAreNotDesktopEntries) {
     const std::pair<const char *, QByteArray> bad[] = {
         {"noGroup", "Type=Application\nName=X\n"},
-        {"otherGroupFirst", "[Desktop Action x]\nName=X\n[Desktop Entry]\nType=Application\nName=X\n"},
+        {"otherGroupFirst",
+         "[Desktop Action x]\nName=X\n[Desktop Entry]\nType=Application\nName=X\n"},
         {"noName", "[Desktop Entry]\nType=Application\n"},
         {"onlyTranslatedName", "[Desktop Entry]\nType=Application\nName[de]=X\n"},
         {"noType", "[Desktop Entry]\nName=X\n"},
-        {"binary", QByteArray("\x7f" "ELF\0\0\0", 7)},
+        {"binary", QByteArray("\x7f"
+                              "ELF\0\0\0",
+                              7)},
     };
     for (const auto &[label, text] : bad) {
         const QString path = write(QString::fromLatin1(label) + QStringLiteral(".desktop"), text);
@@ -131,8 +132,10 @@ TEST_F(Folders, EarlierFoldersWinAndDeletedEntriesHideLaterOnes) {
     write(QStringLiteral("home/applications/gone.desktop"), "[Desktop Entry]\nHidden=true\n");
     write(QStringLiteral("sys/applications/gone.desktop"), app("Gone", "StartupWMClass=Gone\n"));
     write(QStringLiteral("sys/applications/kde/tool.desktop"), app("Tool"));
-    write(QStringLiteral("sys/applications/quiet.desktop"), app("Quiet", "NoDisplay=true\nStartupWMClass=QuietWin\n"));
-    write(QStringLiteral("sys/applications/link.desktop"), "[Desktop Entry]\nType=Link\nName=Web\nURL=x\n");
+    write(QStringLiteral("sys/applications/quiet.desktop"),
+          app("Quiet", "NoDisplay=true\nStartupWMClass=QuietWin\n"));
+    write(QStringLiteral("sys/applications/link.desktop"),
+          "[Desktop Entry]\nType=Link\nName=Web\nURL=x\n");
     write(QStringLiteral("sys/applications/notes.txt"), app("Not a desktop file"));
 
     const DesktopEntryIndex index({home, sys}, QStringLiteral("en"));
@@ -158,7 +161,8 @@ TEST_F(Folders, ListsAppsByNameWithTheirRunningStateAndIcons) {
     png.fill(Qt::red);
     const QString iconPath = tmp.filePath(QStringLiteral("icon.png"));
     ASSERT_TRUE(png.save(iconPath));
-    write(QStringLiteral("a/applications/zed.desktop"), app("zed", "Icon=" + iconPath.toUtf8() + "\n"));
+    write(QStringLiteral("a/applications/zed.desktop"),
+          app("zed", "Icon=" + iconPath.toUtf8() + "\n"));
     write(QStringLiteral("a/applications/alpha.desktop"), app("Alpha", "Icon=/no/such/icon.png\n"));
     write(QStringLiteral("a/applications/beta.desktop"), app("beta"));
 
@@ -220,9 +224,11 @@ class Identity : public Folders, public ::testing::WithParamInterface<IdentityCa
 
 TEST_P(Identity, ResolvesTheAppId) {
     const QString apps = dir(QStringLiteral("i/applications"));
-    write(QStringLiteral("i/applications/firefox-esr.desktop"),
-          app("Firefox ESR", "Name[de]=Feuerfuchs\nStartupWMClass=Firefox-esr\nIcon=firefox-esr\n"));
-    write(QStringLiteral("i/applications/code.desktop"), app("Visual Studio Code", "Icon=vscode\n"));
+    write(
+        QStringLiteral("i/applications/firefox-esr.desktop"),
+        app("Firefox ESR", "Name[de]=Feuerfuchs\nStartupWMClass=Firefox-esr\nIcon=firefox-esr\n"));
+    write(QStringLiteral("i/applications/code.desktop"),
+          app("Visual Studio Code", "Icon=vscode\n"));
     write(QStringLiteral("i/applications/org.gnome.Nautilus.desktop"), app("Files"));
     write(QStringLiteral("i/applications/org.kde.dolphin.desktop"), app("Dolphin"));
     write(QStringLiteral("i/applications/com.spotify.Client.desktop"), app("Spotify"));
@@ -231,7 +237,9 @@ TEST_P(Identity, ResolvesTheAppId) {
     EXPECT_EQ(resolveAppIdentity(GetParam().hints, index), GetParam().expected);
 }
 
-QString s(const char *text) { return QString::fromUtf8(text); }
+QString s(const char *text) {
+    return QString::fromUtf8(text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, Identity,
@@ -242,11 +250,16 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"classAsEntryId",
                      {{}, {}, {}, s("code"), s("Code")},
                      {s("code"), {}, s("Visual Studio Code"), s("vscode")}},
-        IdentityCase{"gtkApplicationId",
-                     {{}, s("org.gnome.Nautilus"), {}, s("org.gnome.Nautilus"), s("Org.gnome.Nautilus")},
-                     {s("org.gnome.Nautilus"), {s("org.gnome.nautilus")}, s("Files"), {}}},
+        IdentityCase{
+            "gtkApplicationId",
+            {{}, s("org.gnome.Nautilus"), {}, s("org.gnome.Nautilus"), s("Org.gnome.Nautilus")},
+            {s("org.gnome.Nautilus"), {s("org.gnome.nautilus")}, s("Files"), {}}},
         IdentityCase{"kdeDesktopFilePath",
-                     {{}, {}, s("/usr/share/applications/org.kde.dolphin.desktop"), s("dolphin"), s("dolphin")},
+                     {{},
+                      {},
+                      s("/usr/share/applications/org.kde.dolphin.desktop"),
+                      s("dolphin"),
+                      s("dolphin")},
                      {s("org.kde.dolphin"), {s("dolphin")}, s("Dolphin"), {}}},
         IdentityCase{"flatpak",
                      {s("com.spotify.Client"), {}, {}, s("spotify"), s("Spotify")},
@@ -254,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A GTK id without an installed entry gives way to the entry the class names.
         IdentityCase{"installedEntryWins",
                      {{}, s("org.mozilla.firefox"), {}, s("Navigator"), s("Firefox-esr")},
-                     {s("firefox-esr"), {s("org.mozilla.firefox"), s("navigator")}, s("Feuerfuchs"), s("firefox-esr")}},
+                     {s("firefox-esr"),
+                      {s("org.mozilla.firefox"), s("navigator")},
+                      s("Feuerfuchs"),
+                      s("firefox-esr")}},
         IdentityCase{"nothingInstalled",
                      {{}, {}, {}, s("xlogo"), s("XLogo")},
                      {s("xlogo"), {}, s("XLogo"), {}}},
@@ -265,14 +281,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.label); });
 
 TEST(FlatpakScope, ReadsTheAppIdFromTheCgroup) {
-    EXPECT_EQ(flatpakIdFromCgroup(QStringLiteral(
-                  "0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
-                  "app-flatpak-org.mozilla.firefox-12345.scope\n")),
+    EXPECT_EQ(flatpakIdFromCgroup(
+                  QStringLiteral("0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
+                                 "app-flatpak-org.mozilla.firefox-12345.scope\n")),
               QStringLiteral("org.mozilla.firefox"));
-    EXPECT_EQ(flatpakIdFromCgroup(QStringLiteral("0::/user.slice/app-flatpak-com.valvesoftware.Steam-9.scope")),
+    EXPECT_EQ(flatpakIdFromCgroup(
+                  QStringLiteral("0::/user.slice/app-flatpak-com.valvesoftware.Steam-9.scope")),
               QStringLiteral("com.valvesoftware.Steam"));
-    EXPECT_EQ(flatpakIdFromCgroup(QStringLiteral("0::/user.slice/user-1000.slice/session-2.scope\n")),
-              QString());
+    EXPECT_EQ(
+        flatpakIdFromCgroup(QStringLiteral("0::/user.slice/user-1000.slice/session-2.scope\n")),
+        QString());
 }
 
 } // namespace
