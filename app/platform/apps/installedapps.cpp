@@ -98,6 +98,11 @@ void DesktopEntryIndex::reload() {
     }
 }
 
+void DesktopEntryIndex::setLanguage(const QString &language) {
+    lang = language;
+    reload();
+}
+
 bool DesktopEntryIndex::reloadIfChanged() {
     if (folderTimes() == scannedTimes)
         return false;

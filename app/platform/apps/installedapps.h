@@ -48,6 +48,8 @@ public:
     std::vector<InstalledApp> installedApps(const std::vector<WorkspaceApp> &running = {}) const;
 
     const QString &language() const { return lang; }
+    // Names from now on in this language (a locale name such as "de_DE"); reads again.
+    void setLanguage(const QString &language);
 
 private:
     QHash<QString, QDateTime> folderTimes() const;

@@ -133,6 +133,24 @@ QString utf8(const xcb_get_property_reply_t *r) {
 
 } // namespace
 
+std::vector<QImage> netWmIconImages(const std::vector<quint32> &data) {
+    std::vector<QImage> images;
+    size_t at = 0;
+    while (at + 2 <= data.size()) {
+        const quint64 width = data[at], height = data[at + 1];
+        if (width == 0 || height == 0 || width > 1024 || height > 1024 ||
+            width * height > data.size() - at - 2)
+            break; // a broken or cut-off entry ends the list
+        QImage image(int(width), int(height), QImage::Format_ARGB32);
+        for (quint64 y = 0; y < height; ++y)
+            std::copy_n(data.begin() + qsizetype(at + 2 + y * width), width,
+                        reinterpret_cast<quint32 *>(image.scanLine(int(y))));
+        images.push_back(std::move(image));
+        at += 2 + width * height;
+    }
+    return images;
+}
+
 std::unique_ptr<X11Workspace> X11Workspace::open(const QByteArray &display,
                                                  std::shared_ptr<DesktopEntryIndex> index,
                                                  QString *error) {
@@ -620,19 +638,8 @@ QIcon X11Workspace::icon(qint32 pid) const {
     const auto data = cardinals(
         fetch(conn, askProperty(conn, windows.front()->window, atoms->wmIcon, maxLongs)).get());
     QIcon result;
-    size_t at = 0;
-    while (at + 2 <= data.size()) {
-        const quint64 width = data[at], height = data[at + 1];
-        if (width == 0 || height == 0 || width > 1024 || height > 1024 ||
-            width * height > data.size() - at - 2)
-            break;
-        QImage image(int(width), int(height), QImage::Format_ARGB32);
-        for (quint64 y = 0; y < height; ++y)
-            std::copy_n(data.begin() + qsizetype(at + 2 + y * width), width,
-                        reinterpret_cast<quint32 *>(image.scanLine(int(y))));
+    for (const QImage &image : netWmIconImages(data))
         result.addPixmap(QPixmap::fromImage(image));
-        at += 2 + width * height;
-    }
     readLater();
     return result;
 }

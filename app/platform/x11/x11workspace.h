@@ -4,6 +4,7 @@
 #include "platform/workspace.h"
 
 #include <QByteArray>
+#include <QImage>
 
 #include <map>
 #include <memory>
@@ -19,6 +20,10 @@ class QSocketNotifier;
 namespace orvane::app {
 
 class DesktopEntryIndex;
+
+// The images of a _NET_WM_ICON value: width, height, then width × height ARGB pixels, one image
+// after another. Stops at the first entry that does not fit.
+std::vector<QImage> netWmIconImages(const std::vector<quint32> &data);
 
 // The running apps of an X11 desktop, on a connection of its own so it never waits behind the
 // toolkit's: the window manager's client list grouped into apps by process id (X-Resource,

@@ -2,6 +2,7 @@
 #include "platform/apps/appidentity.h"
 #include "platform/apps/desktopentry.h"
 #include "platform/apps/installedapps.h"
+#include "platform/x11/x11workspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,6 +183,15 @@ TEST_F(Folders, ListsAppsByNameWithTheirRunningStateAndIcons) {
     EXPECT_FALSE(list[2].icon.isNull());
 }
 
+TEST_F(Folders, NamesFollowALanguageChange) {
+    const QString apps = dir(QStringLiteral("l/applications"));
+    write(QStringLiteral("l/applications/calc.desktop"), app("Calculator", "Name[de]=Rechner\n"));
+    DesktopEntryIndex index({apps}, QStringLiteral("en_GB"));
+    EXPECT_EQ(index.byId(QStringLiteral("calc"))->name, QStringLiteral("Calculator"));
+    index.setLanguage(QStringLiteral("de_AT"));
+    EXPECT_EQ(index.byId(QStringLiteral("calc"))->name, QStringLiteral("Rechner"));
+}
+
 TEST_F(Folders, ReloadsOnlyWhenAFolderChanged) {
     const QString apps = dir(QStringLiteral("r/applications"));
     DesktopEntryIndex index({apps, tmp.filePath(QStringLiteral("later/applications"))},
@@ -291,6 +301,24 @@ TEST(FlatpakScope, ReadsTheAppIdFromTheCgroup) {
     EXPECT_EQ(
         flatpakIdFromCgroup(QStringLiteral("0::/user.slice/user-1000.slice/session-2.scope\n")),
         QString());
+}
+
+// A window's icon property comes from another program: sizes that do not fit the data end it.
+TEST(WindowIcon, ReadsEveryImageThatFitsAndStopsAtOneThatDoesNot) {
+    const quint32 red = 0xffff0000, blue = 0x800000ff;
+    const std::vector<quint32> good{2, 1, red, red, 1, 2, blue, blue};
+    const auto images = netWmIconImages(good);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].size(), QSize(2, 1));
+    EXPECT_EQ(images[0].pixel(1, 0), red);
+    EXPECT_EQ(images[1].size(), QSize(1, 2));
+    EXPECT_EQ(images[1].pixel(0, 1), blue);
+
+    EXPECT_EQ(netWmIconImages({2, 1, red, red, 4, 4, red}).size(), 1u); // second one cut off
+    EXPECT_TRUE(netWmIconImages({0xffffffff, 0xffffffff, red}).empty());
+    EXPECT_TRUE(netWmIconImages({65536, 65536}).empty());
+    EXPECT_TRUE(netWmIconImages({0, 5}).empty());
+    EXPECT_TRUE(netWmIconImages({7}).empty());
 }
 
 } // namespace
