@@ -250,7 +250,12 @@ void X11Workspace::readEvents() {
         applyChanges();
         std::vector<std::pair<int, qint32>> toSend;
         toSend.swap(pending);
+        // One change often shows in several properties at once (a new window is listed,
+        // mapped and focused): one notification per app per batch is enough.
+        std::set<qint32> sent;
         for (const auto &[kind, pid] : toSend) {
+            if (!sent.insert(pid).second)
+                continue;
             switch (kind) {
             case activated:
                 Q_EMIT appActivated(pid);
