@@ -46,7 +46,7 @@ double steadyNow() {
 struct X11Workspace::Atoms {
     xcb_atom_t clientList, activeWindow, supportingWmCheck, wmState, wmChangeState, wmPid,
         windowType, wmStateNet, skipTaskbar, gtkApplicationId, kdeDesktopFile, wmIcon, utf8String;
-    // The window types of the EWMH, in the order the spec lists them; only normal and dialog
+    // The window types of the EWMH, in the order the standard lists them; only normal and dialog
     // windows belong to what a user sees as the app.
     xcb_atom_t typeNormal, typeDialog;
     std::vector<xcb_atom_t> otherTypes;
