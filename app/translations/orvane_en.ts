@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AppearancePicker</name>
+    <message>
+        <source>Work</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Change icon and color</source>
+        <translation>Change icon and color</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+</context>
+<context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
@@ -132,6 +167,29 @@
     <message>
         <source>%1 → Rest ×%2 → Health</source>
         <translation>%1 → Rest ×%2 → Health</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPicker</name>
+    <message>
+        <source>Choose a picture or video</source>
+        <translation>Choose a picture or video</translation>
+    </message>
+    <message>
+        <source>Choose or drop a picture or video</source>
+        <translation>Choose or drop a picture or video</translation>
+    </message>
+    <message>
+        <source>Picture or video</source>
+        <translation>Picture or video</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Replace…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -511,6 +569,25 @@
     </message>
 </context>
 <context>
+    <name>RoutineTimeline</name>
+    <message>
+        <source>%1 · %2 min</source>
+        <translation>%1 · %2 min</translation>
+    </message>
+    <message>
+        <source>Block %1: %2, %3 minutes</source>
+        <translation>Block %1: %2, %3 minutes</translation>
+    </message>
+    <message>
+        <source>Block %1: %2, %3 minutes%4</source>
+        <translation>Block %1: %2, %3 minutes%4</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+</context>
+<context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
@@ -626,6 +703,13 @@
     <message>
         <source>Study</source>
         <translation>Study</translation>
+    </message>
+</context>
+<context>
+    <name>StateDial</name>
+    <message>
+        <source>Session state</source>
+        <translation>Session state</translation>
     </message>
 </context>
 <context>
