@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace orvane::app {
 
@@ -43,15 +44,23 @@ void FrameClock::setTimeSource(std::function<double()> source) {
 }
 
 void FrameClock::subscribe(QWidget *widget, double minInterval) {
+    subscribe(widget, minInterval, nullptr);
+}
+
+void FrameClock::subscribe(QWidget *widget, double minInterval, std::function<void()> repaint) {
     if (!widget)
         return;
     auto it = std::find_if(subscribers_.begin(), subscribers_.end(),
                            [widget](const Subscriber &s) { return s.widget == widget; });
     if (it != subscribers_.end()) {
-        it->minInterval = minInterval;
+        it->repaint = std::move(repaint);
+        if (it->minInterval != minInterval) {
+            it->minInterval = minInterval;
+            refresh();
+        }
         return;
     }
-    subscribers_.push_back({widget, minInterval, -1e300});
+    subscribers_.push_back({widget, minInterval, -1e300, std::move(repaint)});
     widget->installEventFilter(this);
     // QWidget announces its destruction while it still counts as visible: drop it by address.
     connect(widget, &QObject::destroyed, this, [this](QObject *gone) {
@@ -78,10 +87,21 @@ bool FrameClock::anyVisible() const {
 void FrameClock::refresh() {
     std::erase_if(subscribers_, [](const Subscriber &s) { return s.widget.isNull(); });
     const bool run = !Motion::reduceMotion() && anyVisible();
-    if (run && !timer_.isActive())
-        timer_.start();
-    else if (!run && timer_.isActive())
+    if (!run) {
         timer_.stop();
+        return;
+    }
+    // Tick as often as the most frequent visible subscriber needs, never above ~60 a second:
+    // a window whose decorations all move slowly wakes the process less often.
+    double fastest = 1.0;
+    for (const Subscriber &s : subscribers_)
+        if (s.widget && s.widget->isVisible())
+            fastest = std::min(fastest, std::max(s.minInterval, 0.0));
+    const int interval = std::max(frameIntervalMs, static_cast<int>(std::floor(fastest * 1000.0)));
+    if (timer_.interval() != interval)
+        timer_.setInterval(interval);
+    if (!timer_.isActive())
+        timer_.start();
 }
 
 void FrameClock::tick() {
@@ -93,7 +113,10 @@ void FrameClock::tick() {
         if (t - s.lastFrame + 0.004 < s.minInterval && t >= s.lastFrame)
             continue;
         s.lastFrame = t;
-        s.widget->update();
+        if (s.repaint)
+            s.repaint();
+        else
+            s.widget->update();
     }
     emit ticked(t);
 }

@@ -15,11 +15,11 @@ namespace orvane::app {
 // stay in step.
 double referenceSeconds();
 
-// The one animation clock. It ticks (about 60 times a second) only while at least one
-// subscribed widget is visible and motion is not reduced; each tick repaints the visible
-// subscribers whose own cadence is due. Under reduce motion it holds: time() is 0 and
-// nothing ticks. Widgets read time() in their paint event and pass it on to their paint
-// function; they never read the wall clock themselves.
+// The one animation clock. It ticks only while at least one subscribed widget is visible and
+// motion is not reduced, as often as the most frequent of them needs (at most about 60 times
+// a second); each tick repaints the visible subscribers whose own cadence is due. Under reduce
+// motion it holds: time() is 0 and nothing ticks. Widgets read time() in their paint event and pass
+// it on to their paint function; they never read the wall clock themselves.
 class FrameClock : public QObject {
     Q_OBJECT
 
@@ -33,17 +33,26 @@ public:
     // Tests and benchmarks drive the clock by hand.
     void setTimeSource(std::function<double()> source);
 
-    // `minInterval`: the widget's own cadence in seconds (0: every tick).
+    // `minInterval`: the widget's own cadence in seconds (0: every tick). Subscribing again
+    // changes the cadence.
     void subscribe(QWidget *widget, double minInterval = 0.0);
+    // The same with a repaint of the widget's own: only the part that moves.
+    void subscribe(QWidget *widget, double minInterval, std::function<void()> repaint);
     void unsubscribe(QWidget *widget);
 
     bool isTicking() const { return timer_.isActive(); }
+    // Milliseconds between ticks now.
+    int tickInterval() const { return timer_.interval(); }
     // Re-checks whether to tick, e.g. after reduce motion was switched.
     void refresh();
     // One frame now: repaints the due subscribers and emits ticked.
     void tick();
 
     static constexpr int frameIntervalMs = 16;
+    // The cadence of slow, soft motion (a drifting highlight, a breathing glow, a floating
+    // mascot): at 20 frames a second it looks as smooth as at 60 for a third of the cost.
+    // Decorations that share it repaint on the same ticks, in one pass per window.
+    static constexpr double softMotionInterval = 1.0 / 20;
 
 signals:
     void ticked(double t);
@@ -56,6 +65,7 @@ private:
         QPointer<QWidget> widget;
         double minInterval = 0.0;
         double lastFrame = -1e300;
+        std::function<void()> repaint;
     };
 
     bool anyVisible() const;

@@ -37,6 +37,13 @@ QColor materialFill(const Theme &theme) {
     return base;
 }
 
+QString plainToolTip(const QString &text) {
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 bool compositorActive() {
     return compositorFlag();
 }

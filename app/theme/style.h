@@ -3,6 +3,7 @@
 #include "theme/theme.h"
 
 #include <QColor>
+#include <QString>
 
 namespace orvane::app {
 
@@ -19,6 +20,10 @@ QColor withOpacity(QColor color, double opacity);
 // appearance, where white on white would vanish): 0.88 alpha with a compositor, opaque
 // without one.
 QColor materialFill(const Theme &theme);
+
+// A tooltip that shows `text` exactly as it stands: Qt reads a tooltip that looks like markup
+// as rich text, so a block named "<b>" would otherwise turn bold. One line, as typed.
+QString plainToolTip(const QString &text);
 
 // Whether a compositing manager runs; the shell sets it from the platform's check at start-up
 // and whenever it changes. Off by default, which draws everything opaque.

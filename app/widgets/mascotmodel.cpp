@@ -57,6 +57,14 @@ MascotMotion mascotMotion(QStringView phase, double t) {
     return {1, 0, 0, 2.0 * std::sin(1.6 * t)};
 }
 
+double mascotFrameInterval(const QString &picture) {
+    const QStringView phase = phaseOfPicture(picture);
+    if (phase == u"pending" || phase == u"verified" || phase == u"ready")
+        return 1.0 / 30;
+    // The float, breath, sway and lean, and the eyes' 0.12-second opening: soft motion.
+    return 1.0 / 20;
+}
+
 double eyesOpen(double t) {
     if (!std::isfinite(t))
         return 0.0;

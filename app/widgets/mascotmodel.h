@@ -26,6 +26,11 @@ double eyesOpen(double t);
 // The picture for a phase key; "Mascot" when the key is unknown or the picture is missing.
 QString mascotPictureName(QStringView phase, const std::function<bool(const QString &)> &exists);
 
+// How often the mascot showing `picture` needs a new frame, in seconds: its motions move a
+// few points a second, so 30 frames a second look as smooth as 60 for the hops and wiggles,
+// and the slow float, breath and lean take the soft-motion cadence of 20.
+double mascotFrameInterval(const QString &picture);
+
 struct StateMascotModel {
     QString picture;
     bool peeks = false;     // the open-eyes picture is drawn over it

@@ -156,7 +156,7 @@ StateMascot::StateMascot(const QString &phase, double size, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&change_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
-    FrameClock::shared().subscribe(this);
+    FrameClock::shared().subscribe(this, mascotFrameInterval(picture_));
 }
 
 StateMascot::~StateMascot() {
@@ -178,6 +178,7 @@ void StateMascot::setPhase(const QString &phase) {
     if (next != picture_) {
         previous_ = picture_;
         picture_ = next;
+        FrameClock::shared().subscribe(this, mascotFrameInterval(picture_));
         change_.jumpTo(0);
         change_.springTo<Spring{0.45, 0.6}>(1);
     }

@@ -42,6 +42,12 @@ bool PointerFeedback::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::HoverLeave:
             setHovering(false);
             break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // Painted parts draw their focus ring from the button's focus.
+            if (repaint_)
+                repaint_->update();
+            break;
         case QEvent::EnabledChange:
             if (!button_->isEnabled())
                 setHovering(false);

@@ -107,7 +107,8 @@ RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, do
 }
 
 void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Theme &theme,
-                          const std::vector<double> &hover, const std::vector<double> &press) {
+                          const std::vector<double> &hover, const std::vector<double> &press,
+                          const std::vector<bool> &focus) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = primaryStyle(theme);
@@ -143,6 +144,11 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
         }
         if (m.selectable && h > 0)
             p.fillPath(capsule, withOpacity(Qt::white, 0.06 * h));
+        if (m.selectable && i < focus.size() && focus[i]) {
+            p.setPen(QPen(withOpacity(ink, 0.8), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(capsulePath(seg.rect.adjusted(-1.5, -1.5, 1.5, 1.5)));
+        }
 
         // Content: the symbol and, where there is room, the minutes.
         QColor color = seg.current ? seg.onFill : ink;
@@ -237,7 +243,7 @@ void RoutineTimeline::placeButtons() {
         const TimelineSegment &seg = m.segments[i];
         hit->setGeometry(seg.rect.toAlignedRect());
         hit->setHitShape(capsulePath(seg.rect.translated(-QPointF(hit->pos()))));
-        hit->setToolTip(seg.tooltip);
+        hit->setToolTip(plainToolTip(seg.tooltip));
         hit->setAccessibleName(seg.accessibleName);
         // Read-only segments are shown, not pressed: they take no clicks or focus.
         hit->setEnabled(m.selectable);
@@ -263,11 +269,13 @@ void RoutineTimeline::changeEvent(QEvent *event) {
 void RoutineTimeline::paintEvent(QPaintEvent *) {
     QPainter p(this);
     std::vector<double> hover, press;
+    std::vector<bool> focus;
     for (HitArea *h : hits_) {
         hover.push_back(h->feedback().hover());
         press.push_back(h->feedback().press());
+        focus.push_back(h->hasFocus());
     }
-    paintRoutineTimeline(p, model(), Theme::fromPalette(palette()), hover, press);
+    paintRoutineTimeline(p, model(), Theme::fromPalette(palette()), hover, press, focus);
 }
 
 } // namespace orvane::app

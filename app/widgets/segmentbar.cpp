@@ -190,6 +190,11 @@ void SegmentBar::paintEvent(QPaintEvent *) {
         p.setPen(color);
         p.drawText(QRectF(x, r.top(), r.right() - x, r.height()),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+        if (hits_[i]->hasFocus()) {
+            p.setPen(QPen(withOpacity(ink, 0.6), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(continuousRoundedRect(r.adjusted(1, 1, -1, -1), 7));
+        }
     }
 }
 

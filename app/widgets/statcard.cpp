@@ -124,7 +124,7 @@ void StatCard::setContent(StatCardContent content, bool animated) {
 }
 
 void StatCard::applyTexts() {
-    setToolTip(content_.help.isEmpty() ? content_.caption : content_.help);
+    setToolTip(plainToolTip(content_.help.isEmpty() ? content_.caption : content_.help));
     // One element: the number and the caption read together.
     setAccessibleName(content_.value + QLatin1Char(' ') + content_.caption);
     setAccessibleDescription(content_.help);

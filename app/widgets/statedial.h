@@ -57,6 +57,7 @@ protected:
 
 private:
     void placeCenter();
+    void subscribeClock();
 
     DialKind kind_ = DialKind::idle;
     DialKind previousKind_ = DialKind::idle;

@@ -113,6 +113,22 @@ DialEasedValues dialRestingValues(double fill) {
     return {f, f, static_cast<double>(dialFinishedSegments(f))};
 }
 
+double dialFrameInterval(DialKind kind) {
+    switch (kind) {
+    case DialKind::done: // sparkles orbiting about 90 points a second
+        return 1.0 / 60;
+    case DialKind::rest: // the water's waves
+    case DialKind::move: // the pulsing segment swings by a quarter of its strength a second
+        return 1.0 / 30;
+    case DialKind::idle:
+    case DialKind::focus:
+    case DialKind::paused:
+    case DialKind::ready:
+        return 1.0 / 20;
+    }
+    return 1.0 / 60;
+}
+
 double dialViewSize(double diameter) {
     return std::isfinite(diameter) && diameter > 0 ? diameter * (1.0 + 2.0 * ringRatio * 1.9) : 0.0;
 }

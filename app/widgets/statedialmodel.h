@@ -144,6 +144,12 @@ DialEasedValues dialRestingValues(double fill);
 // The whole view's side: the ring plus the margin for ticks, glows and sparkles.
 double dialViewSize(double diameter);
 
+// How often the decoration needs a new frame, in seconds. Slow, soft motion (the idle
+// highlight, the comet's glow, the breathing arc, the ready echo) looks the same at 20 frames
+// a second as at 60 for a third of the cost; the water and the pulsing segment take 30 and
+// the orbiting sparkles, which move fastest, every frame.
+double dialFrameInterval(DialKind kind);
+
 // One frame of the dial at clock `t` (already 0 under reduce motion). `diameter` that is
 // negative or not finite counts as 0.
 StateDialModel makeStateDialModel(DialKind kind, double fill, double diameter, double t,

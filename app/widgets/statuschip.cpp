@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -53,7 +54,7 @@ StatusChipModel statusChipRing(StatusChipModel model, bool live, bool reduceMoti
 }
 
 void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipModel &m,
-                     const Theme &theme) {
+                     const Theme &theme, const QRectF &exposed) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintOvCapsule(painter, rect, std::nullopt, theme);
@@ -68,9 +69,13 @@ void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipMode
     painter.setBrush(m.color);
     painter.drawEllipse(centre, dot / 2, dot / 2);
 
-    painter.setFont(chipFont());
     const QRectF textRect(rect.left() + paddingH + box + spacing, rect.top(),
                           rect.width() - 2 * paddingH - box - spacing, rect.height());
+    if (exposed.isValid() && !exposed.intersects(textRect)) {
+        painter.restore();
+        return;
+    }
+    painter.setFont(chipFont());
     const QColor ink = primaryStyle(theme);
     const QFontMetricsF fm(painter.font());
     auto drawText = [&](const QString &text, double opacity) {
@@ -144,15 +149,19 @@ QSize StatusChip::sizeHint() const {
 
 void StatusChip::updateClock() {
     if (live_ && !Motion::reduceMotion())
-        FrameClock::shared().subscribe(this);
+        // The ring grows about 7 points a second and fades: soft motion. Only the dot's corner
+        // of the chip changes.
+        FrameClock::shared().subscribe(this, FrameClock::softMotionInterval, [this] {
+            update(QRect(0, 0, static_cast<int>(paddingH + box + spacing), height()));
+        });
     else
         FrameClock::shared().unsubscribe(this);
 }
 
-void StatusChip::paintEvent(QPaintEvent *) {
+void StatusChip::paintEvent(QPaintEvent *event) {
     QPainter p(this);
     paintStatusChip(p, QRectF(rect()), model(FrameClock::shared().time()),
-                    Theme::fromPalette(palette()));
+                    Theme::fromPalette(palette()), QRectF(event->rect()));
 }
 
 void StatusChip::changeEvent(QEvent *event) {

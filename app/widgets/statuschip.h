@@ -25,8 +25,10 @@ struct StatusChipModel {
 // every 1.6 s, in step on every chip.
 StatusChipModel statusChipRing(StatusChipModel model, bool live, bool reduceMotion, double t);
 
+// `exposed`: the part being repainted; the text is skipped when it lies outside (the ring's
+// frames repaint only the dot).
 void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipModel &model,
-                     const Theme &theme);
+                     const Theme &theme, const QRectF &exposed = {});
 
 // A coloured dot and a short text in a capsule, with a pulsing ring while something is live.
 class StatusChip : public QWidget {

@@ -479,6 +479,30 @@ void dials() {
     }
 }
 
+// Each decoration in motion (reduce motion off) at a few moments, drawn by the paint function.
+void dialsMoving() {
+    const Theme theme(Appearance::dark);
+    const double side = dialViewSize(168);
+    const char *kinds[] = {"idle", "focus", "rest", "move", "done", "paused", "ready"};
+    for (int k = 0; k < 7; ++k) {
+        QImage sheet(static_cast<int>(std::ceil(side)) * 4, static_cast<int>(std::ceil(side)),
+                     QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(theme.color(OVColor::bgBase));
+        QPainter p(&sheet);
+        int i = 0;
+        for (double t : {0.3, 1.1, 2.0, 3.3}) {
+            const auto m = makeStateDialModel(static_cast<DialKind>(k), 0.62, 168, t, false);
+            paintStateDial(p, QRectF(i * side, 0, side, side), m,
+                           theme.color(k == 3 ? OVColor::move : OVColor::focus), theme);
+            ++i;
+        }
+        p.end();
+        sheet.save(
+            out.filePath(QStringLiteral("dialmotion-%1-dark.png").arg(QLatin1String(kinds[k]))));
+        ++written;
+    }
+}
+
 // All pictures whose names start with `prefix` and end in `tail`, side by side, to look at
 // many states at once.
 void contactSheet(const QString &prefix, const QString &tail, int columns) {
@@ -529,9 +553,11 @@ int main(int argc, char **argv) {
     statCards();
     strips();
     dials();
+    dialsMoving();
 
     for (const char *tail : {"-dark", "-light"}) {
         contactSheet(QStringLiteral("dial-"), QLatin1String(tail), 6);
+        contactSheet(QStringLiteral("dialmotion-"), QLatin1String(tail), 1);
         contactSheet(QStringLiteral("button-"), QLatin1String(tail), 8);
         contactSheet(QStringLiteral("strip-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("mascot-"), QLatin1String(tail), 5);

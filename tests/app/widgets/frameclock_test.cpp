@@ -91,6 +91,26 @@ TEST_F(FrameClockTest, EachSubscriberRepaintsAtItsOwnCadence) {
     EXPECT_EQ(slow.paints - slow0, 6);
 }
 
+TEST_F(FrameClockTest, TicksAsOftenAsTheFastestVisibleSubscriberNeeds) {
+    CountingWidget soft, fast;
+    clock.subscribe(&soft, FrameClock::softMotionInterval);
+    clock.subscribe(&fast, 0);
+    soft.show();
+    EXPECT_EQ(clock.tickInterval(), 50) << "only soft motion shows: 20 ticks a second";
+    fast.show();
+    EXPECT_EQ(clock.tickInterval(), FrameClock::frameIntervalMs);
+    fast.hide();
+    EXPECT_EQ(clock.tickInterval(), 50);
+    clock.subscribe(&soft, 1.0 / 30); // a new cadence for the same widget
+    EXPECT_EQ(clock.tickInterval(), 33);
+    // A repaint of the widget's own replaces the whole-widget update.
+    int own = 0;
+    clock.subscribe(&soft, 1.0 / 30, [&own] { ++own; });
+    now += 1;
+    clock.tick();
+    EXPECT_EQ(own, 1);
+}
+
 TEST(ReferenceSeconds, CountFromTheFirstOfJanuary2001) {
     using namespace std::chrono;
     const double unix = duration<double>(system_clock::now().time_since_epoch()).count();

@@ -138,6 +138,20 @@ TEST_F(Strip, OnlyAnIdleSelectableStripTakesClicks) {
     EXPECT_EQ(buttons[1]->accessibleName(), QStringLiteral("Block 2: Rest, 5 minutes, now"));
 }
 
+TEST_F(Strip, NamesThatLookLikeMarkupStayText) {
+    steps[0].title = "<b>Deep</b> & <i>work</i>"; // a step keeps its block's name as typed
+    RoutineTimeline strip;
+    strip.resize(380, 38);
+    strip.setInput(input(0, false, 0, true));
+    const QString tip = strip.segmentButtons()[0]->toolTip();
+    EXPECT_TRUE(
+        tip.contains(QStringLiteral("&lt;b&gt;Deep&lt;/b&gt; &amp; &lt;i&gt;work&lt;/i&gt;")))
+        << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("<b>")));
+    EXPECT_EQ(strip.segmentButtons()[0]->accessibleName(),
+              QStringLiteral("Block 1: <b>Deep</b> & <i>work</i>, 50 minutes"));
+}
+
 TEST_F(Strip, NoStepsStillTakesItsHeight) {
     RoutineTimeline strip;
     strip.setInput({{}, {}, 0, true, 0.5, true, 30, 3, 8});

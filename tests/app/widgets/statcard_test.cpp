@@ -1,5 +1,6 @@
 #include "widgettest.h"
 
+#include "theme/style.h"
 #include "widgets/statcard.h"
 
 #include <QFontMetricsF>
@@ -57,11 +58,11 @@ TEST_F(StatCards, LongNumbersShrinkFirstThenAreCut) {
 
 TEST_F(StatCards, HelpFallsBackToTheCaption) {
     StatCard card(content(QStringLiteral("3 h"), 0.5));
-    EXPECT_EQ(card.toolTip(), QStringLiteral("Focused"));
+    EXPECT_EQ(card.toolTip(), plainToolTip(QStringLiteral("Focused")));
     EXPECT_EQ(card.accessibleDescription(), QString());
     EXPECT_EQ(card.accessibleName(), QStringLiteral("3 h Focused"));
     card.setContent(content(QStringLiteral("3 h"), 0.5, QStringLiteral("Minutes in focus blocks")));
-    EXPECT_EQ(card.toolTip(), QStringLiteral("Minutes in focus blocks"));
+    EXPECT_EQ(card.toolTip(), plainToolTip(QStringLiteral("Minutes in focus blocks")));
     EXPECT_EQ(card.accessibleDescription(), QStringLiteral("Minutes in focus blocks"));
     EXPECT_EQ(card.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding)
         << "fills the width it is offered";
