@@ -1,0 +1,113 @@
+#pragma once
+
+// What the session controller needs of the desktop, one small interface per adapter. The
+// composition root passes the real backends in one Adapters value; tests pass recording fakes.
+
+#include "orvane/model/stepmedia.h"
+#include "orvane/platform/blocker.h"
+#include "orvane/platform/breakpresenter.h"
+#include "orvane/platform/interruptionmonitor.h"
+#include "orvane/platform/movementverifier.h"
+#include "orvane/session/effect.h"
+#include "orvane/util/date.h"
+#include "orvane/util/uuid.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orvane::app {
+
+enum class Sound;
+struct MoodCueInfo;
+
+// One try to reach an app that the running block hides, as the guard reports it.
+struct BlockedTry {
+    qint32 pid = 0;
+    QString appId; // empty for an app without id
+    QString appName;
+    QIcon icon;
+    orvane::Uuid profileId; // the block whose rules hid the app
+};
+
+class GuardPort : public orvane::Blocker {
+public:
+    // Lets one app through at once: allow list extended, deny list reduced, shown and raised.
+    virtual void allow(const QString &appId) = 0;
+    virtual void setOnBlocked(std::function<void(const BlockedTry &)> onBlocked) = 0;
+};
+
+class OverlayPort : public orvane::BreakPresenter {
+public:
+    // Makes the content of one break panel; true for the panel on the primary screen.
+    using ContentFactory = std::function<QWidget *(bool isPrimary)>;
+    virtual void setContentFactory(ContentFactory factory) = 0;
+};
+
+class NoticePort {
+public:
+    using ViewFactory = std::function<QWidget *()>;
+    virtual ~NoticePort() = default;
+    // Shown unless three notices were asked for within the last minute.
+    virtual void show(ViewFactory makeView) = 0;
+    virtual void hide() = 0;
+};
+
+class VerifierPort : public orvane::MovementVerifier {
+public:
+    // What the running check needs, as set by start().
+    virtual double requiredSeconds() const = 0;
+};
+
+class IdlePort : public orvane::InterruptionMonitor {
+public:
+    virtual void setDetectsInputIdle(bool on) = 0;
+};
+
+class SoundPort {
+public:
+    virtual ~SoundPort() = default;
+    virtual void play(Sound sound, bool force) = 0;
+    // A block's start sound by its key ("none" is never passed here).
+    virtual void play(const QString &key, bool force) = 0;
+};
+
+class NotifierPort {
+public:
+    virtual ~NotifierPort() = default;
+    virtual void requestPermissionIfNeeded() = 0;
+    virtual void schedule(orvane::Date at, orvane::NotificationKind kind) = 0;
+    virtual void removeAllPending() = 0;
+};
+
+class CuePort {
+public:
+    virtual ~CuePort() = default;
+    virtual void show(const MoodCueInfo &info) = 0;
+    virtual void hide() = 0;
+};
+
+class RestMediaPort {
+public:
+    virtual ~RestMediaPort() = default;
+    virtual void show(const orvane::StepMedia &media, const QString &title, orvane::Uuid stepID) = 0;
+    virtual void hide() = 0;
+};
+
+// The adapters the controller drives; owned by whoever builds the controller and outliving it.
+struct Adapters {
+    GuardPort *guard = nullptr;
+    OverlayPort *overlay = nullptr;
+    NoticePort *notice = nullptr;
+    VerifierPort *verifier = nullptr;
+    IdlePort *idle = nullptr;
+    SoundPort *sounds = nullptr;
+    NotifierPort *notifier = nullptr;
+    CuePort *cue = nullptr;
+    RestMediaPort *restMedia = nullptr;
+};
+
+} // namespace orvane::app
