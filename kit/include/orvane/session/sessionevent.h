@@ -67,6 +67,9 @@ using SessionEvent =
                  ev::EmergencyExitConfirmed, ev::UserReturned, ev::MeetingDetected,
                  ev::MeetingEnded, ev::StartNextBlock, ev::Stop>;
 
+// "(reps 3, seconds 60)": the fields that are present.
+std::string describe(const MovementResult &result);
+
 // Test-friendly text with every payload: "tick", "userIdle(since 2026-12-18T09:10:00Z)".
 std::string describe(const SessionEvent &event);
 
