@@ -26,6 +26,7 @@
 namespace orvane::app {
 
 struct PersonaPack;
+class MoodVariety;
 
 // Which tab the library window shows.
 enum class LibraryTab { timelines, blocks, stats };
@@ -49,7 +50,9 @@ public:
         // The user's settings ("selectedRoutine", "starterLibraryAdded", "onboardingDone", …).
         QSettings *defaults = nullptr;
         Clock clock;
-        Calendar calendar = Calendar::utc();
+        Calendar calendar = Calendar::utc(std::chrono::Monday);
+        // The one scene chooser of the process, shared with the break screen and the popover.
+        MoodVariety *moods = nullptr;
         AppLog *log = nullptr;
         // Ids of new log entries; random unless a test pins them.
         SessionEngine::IDMaker makeID = &Uuid::random;

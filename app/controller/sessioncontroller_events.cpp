@@ -3,6 +3,7 @@
 
 #include "content/blocktext.h"
 #include "content/moodcueinfo.h"
+#include "content/moodvariety.h"
 #include "content/steptext.h"
 #include "controller/loglabels.h"
 #include "platform/log/logdescribe.h"
@@ -71,7 +72,7 @@ void SessionController::send(const SessionEvent &event) {
                     return std::nullopt;
                 };
                 if (auto info = MoodCueInfo::make(old, t.state, isTick, profiles_, blockOf,
-                                                  &BlockText::summary))
+                                                  &BlockText::summary, *env_.moods))
                     a_.cue->show(*info);
             }
         }
