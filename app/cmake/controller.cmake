@@ -1,5 +1,6 @@
 list(APPEND ORVANE_APP_SOURCES
     controller/loglabels.cpp
+    controller/sessioncontroller.h
     controller/sessioncontroller_blocked.cpp
     controller/sessioncontroller_content.cpp
     controller/sessioncontroller_events.cpp

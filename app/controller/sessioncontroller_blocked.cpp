@@ -1,7 +1,10 @@
 // Blocked tries: recorded for 90 days, sounded, shown in the notice, and an app let through.
 #include "controller/sessioncontroller.h"
 
+#include "controller/logtext.h"
+
 #include "content/steptext.h"
+#include "orvane/util/numeric.h"
 #include "orvane/stats/stats.h"
 #include "platform/sound/sound.h"
 #include "screens/blockednotice.h"
@@ -23,7 +26,7 @@ void SessionController::showBlockedNotice(const BlockedTry &blocked) {
     const Strictness strictness = state_.strictness();
     logger_.info(LogArea::blocking, QStringLiteral("Blocked try: ") + appName + QStringLiteral(" (") +
                                         (blocked.appId.isEmpty() ? QStringLiteral("no id") : blocked.appId) +
-                                        QStringLiteral("), ") + QString::fromUtf8(toString(strictness).data()));
+                                        QStringLiteral("), ") + logText(toString(strictness)));
     if (!blocked.appId.isEmpty()) {
         auto next = attempts_;
         next.push_back(BlockedAttempt{Uuid::random(), now_, blocked.appId.toStdString(), appName.toStdString(),

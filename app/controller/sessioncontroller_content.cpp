@@ -2,6 +2,8 @@
 // ready-made packs the user adds.
 #include "controller/sessioncontroller.h"
 
+#include "controller/logtext.h"
+
 #include "content/personapack.h"
 #include "content/starterlibrary.h"
 

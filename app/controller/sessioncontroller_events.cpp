@@ -1,6 +1,8 @@
 // Events through the engine, and the effects carried out on the desktop.
 #include "controller/sessioncontroller.h"
 
+#include "controller/logtext.h"
+
 #include "content/blocktext.h"
 #include "content/moodcueinfo.h"
 #include "content/moodvariety.h"

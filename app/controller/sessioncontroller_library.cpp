@@ -1,6 +1,8 @@
 // The library: blocks and timelines, their links, and the refusals that keep runs whole.
 #include "controller/sessioncontroller.h"
 
+#include "controller/logtext.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -9,9 +11,6 @@ namespace orvane::app {
 
 namespace {
 
-QString quoted(const std::string &name) {
-    return QLatin1Char('"') + QString::fromStdString(name) + QLatin1Char('"');
-}
 
 QString tr(const char *text) { return QCoreApplication::translate("SessionController", text); }
 
@@ -70,7 +69,7 @@ void SessionController::save(const Profile &block) {
                                  [&](const Profile &p) { return p.id == block.id; });
     const bool isEdit = existing != profiles_.end();
     logger_.info(LogArea::store,
-                 QStringLiteral("Save block ") + quoted(block.name) + QStringLiteral(" (") +
+                 QStringLiteral("Save block ") + quotedName(block.name) + QStringLiteral(" (") +
                      QString::fromUtf8(toString(block.blockRole()).data()) + QStringLiteral(", ") +
                      QString::fromUtf8(toString(block.blockMode()).data()) + QStringLiteral(", ") +
                      QString::number(static_cast<qint64>(block.macBundleIDs.size())) +
@@ -118,11 +117,11 @@ bool SessionController::canDelete(const Profile &block) const {
 
 void SessionController::deleteBlock(const Profile &block) {
     if (!canDelete(block)) {
-        logger_.warn(LogArea::store, QStringLiteral("Delete block ") + quoted(block.name) +
+        logger_.warn(LogArea::store, QStringLiteral("Delete block ") + quotedName(block.name) +
                                          QStringLiteral(" refused: in use or last one"));
         return;
     }
-    logger_.info(LogArea::store, QStringLiteral("Delete block ") + quoted(block.name));
+    logger_.info(LogArea::store, QStringLiteral("Delete block ") + quotedName(block.name));
     auto next = profiles_;
     std::erase_if(next, [&](const Profile &p) { return p.id == block.id; });
     setProfiles(std::move(next));
@@ -185,11 +184,11 @@ void SessionController::save(const Routine &routine) {
     Routine linked = linkedToBlocks(routine);
     auto at = std::find_if(routines_.begin(), routines_.end(), [&](const Routine &r) { return r.id == linked.id; });
     const bool isEdit = at != routines_.end();
-    logger_.info(LogArea::store, QStringLiteral("Save timeline ") + quoted(linked.name) + QStringLiteral(" (") +
+    logger_.info(LogArea::store, QStringLiteral("Save timeline ") + quotedName(linked.name) + QStringLiteral(" (") +
                                      QString::number(static_cast<qint64>(linked.steps.size())) +
                                      QStringLiteral(" steps, loops ") +
                                      (linked.loops ? QStringLiteral("true") : QStringLiteral("false")) +
-                                     QStringLiteral(", ") + QString::fromUtf8(toString(linked.strictness).data()) +
+                                     QStringLiteral(", ") + logText(toString(linked.strictness)) +
                                      QStringLiteral(", ") + (isEdit ? QStringLiteral("edit") : QStringLiteral("new")) +
                                      QLatin1Char(')'));
     auto next = routines_;
@@ -225,11 +224,11 @@ void SessionController::moveRoutine(Uuid id, std::int64_t destination) {
 void SessionController::deleteRoutine(const Routine &routine) {
     const bool running = state_.config && state_.config->routineID == routine.id;
     if (routines_.size() < 2 || running) {
-        logger_.warn(LogArea::store, QStringLiteral("Delete timeline ") + quoted(routine.name) +
+        logger_.warn(LogArea::store, QStringLiteral("Delete timeline ") + quotedName(routine.name) +
                                          QStringLiteral(" refused: running or last one"));
         return;
     }
-    logger_.info(LogArea::store, QStringLiteral("Delete timeline ") + quoted(routine.name));
+    logger_.info(LogArea::store, QStringLiteral("Delete timeline ") + quotedName(routine.name));
     auto next = routines_;
     std::erase_if(next, [&](const Routine &r) { return r.id == routine.id; });
     setRoutines(std::move(next));

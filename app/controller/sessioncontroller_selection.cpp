@@ -2,6 +2,8 @@
 // library window, and finishing the first-run setup.
 #include "controller/sessioncontroller.h"
 
+#include "controller/logtext.h"
+
 #include "content/personapack.h"
 #include "orvane/stats/stats.h"
 
@@ -10,11 +12,7 @@
 namespace orvane::app {
 
 namespace {
-QString quoted(const std::string &name) {
-    return QLatin1Char('"') + QString::fromStdString(name) + QLatin1Char('"');
-}
 QString tr(const char *text) { return QCoreApplication::translate("SessionController", text); }
-QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 } // namespace
 
 std::optional<Routine> SessionController::selectedRoutine() const {
@@ -28,11 +26,11 @@ std::optional<Routine> SessionController::selectedRoutine() const {
 
 void SessionController::select(const Routine &routine) {
     if (state_.isActive()) {
-        logger_.warn(LogArea::session, QStringLiteral("Select ") + quoted(routine.name) +
+        logger_.warn(LogArea::session, QStringLiteral("Select ") + quotedName(routine.name) +
                                            QStringLiteral(" ignored: a timeline is running"));
         return;
     }
-    logger_.info(LogArea::session, QStringLiteral("Selected timeline ") + quoted(routine.name) +
+    logger_.info(LogArea::session, QStringLiteral("Selected timeline ") + quotedName(routine.name) +
                                        QStringLiteral(" (") +
                                        QString::number(static_cast<qint64>(routine.steps.size())) +
                                        QStringLiteral(" steps)"));
@@ -58,12 +56,12 @@ void SessionController::start() {
         return;
     }
     if (routine->steps.empty()) {
-        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") + quoted(routine->name) +
+        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") + quotedName(routine->name) +
                                            QStringLiteral(" has no blocks"));
         return;
     }
     if (missingProfiles(*routine)) {
-        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") + quoted(routine->name) +
+        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") + quotedName(routine->name) +
                                            QStringLiteral(" uses a block that was deleted"));
         return;
     }
@@ -137,7 +135,7 @@ void SessionController::finishOnboarding(const std::vector<PersonaPack> &packs,
         ids << QLatin1Char('"') + QString::fromStdString(p.id) + QLatin1Char('"');
     logger_.info(LogArea::ui, QStringLiteral("Setup finished: packs [") + ids.join(QStringLiteral(", ")) +
                                   QStringLiteral("], timeline ") + timeline.value_or(QStringLiteral("none")) +
-                                  QStringLiteral(", ") + QString::fromUtf8(toString(strictness).data()) +
+                                  QStringLiteral(", ") + logText(toString(strictness)) +
                                   QStringLiteral(", start now ") + boolText(startNow));
     add(packs);
     if (timeline) {
@@ -159,7 +157,7 @@ void SessionController::finishOnboarding(const std::vector<PersonaPack> &packs,
 }
 
 void SessionController::completeOnboarding(Profile block, bool startNow, std::optional<Uuid> preferred) {
-    logger_.info(LogArea::ui, QStringLiteral("Setup finished with block ") + quoted(block.name) +
+    logger_.info(LogArea::ui, QStringLiteral("Setup finished with block ") + quotedName(block.name) +
                                   QStringLiteral(" (") +
                                   QString::number(static_cast<qint64>(block.macBundleIDs.size())) +
                                   QStringLiteral(" apps), start now ") + boolText(startNow));

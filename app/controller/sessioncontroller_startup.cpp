@@ -1,6 +1,8 @@
 // Start-up in its fixed order, and taking up a session that ran when the app last quit.
 #include "controller/sessioncontroller.h"
 
+#include "controller/logtext.h"
+
 #include "controller/loglabels.h"
 
 #include <QPointer>
@@ -17,9 +19,6 @@ std::filesystem::path fileIn(const QString &folder, const char *name) {
     return std::filesystem::path(folder.toStdString()) / name;
 }
 
-QString quoted(const std::string &name) {
-    return QLatin1Char('"') + QString::fromStdString(name) + QLatin1Char('"');
-}
 
 } // namespace
 
@@ -63,7 +62,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
         selection = routines_.front().id;
     setSelectedRoutineID(selection);
     if (auto r = selectedRoutine(); r && selection)
-        logger_.info(LogArea::session, QStringLiteral("Selected timeline: ") + quoted(r->name) + QStringLiteral(" (") +
+        logger_.info(LogArea::session, QStringLiteral("Selected timeline: ") + quotedName(r->name) + QStringLiteral(" (") +
                                            QString::number(static_cast<qint64>(r->steps.size())) +
                                            QStringLiteral(" steps)"));
     else
@@ -112,7 +111,7 @@ SessionController::~SessionController() {
 void SessionController::restoreAfterLaunch() {
     if (!state_.isActive() || !state_.config)
         return;
-    logger_.warn(LogArea::session, QStringLiteral("Relaunched during ") + quoted(state_.config->name) +
+    logger_.warn(LogArea::session, QStringLiteral("Relaunched during ") + quotedName(state_.config->name) +
                                        QStringLiteral(" in ") + logLabel(state_.phase) +
                                        QStringLiteral(": restoring blocking and break"));
     SessionLogEntry entry;

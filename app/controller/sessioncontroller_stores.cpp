@@ -1,6 +1,8 @@
 // Reading and saving the six files, and the tracked values' writes.
 #include "controller/sessioncontroller.h"
 
+#include "controller/logtext.h"
+
 #include "platform/log/logdescribe.h"
 
 #include <filesystem>

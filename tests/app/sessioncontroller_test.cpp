@@ -204,13 +204,13 @@ TEST(ControllerFiles, SettingsAreSavedOnEveryWriteButSignalOnlyOnChange) {
     Library lib;
     lib.seed(rig);
     auto &c = rig.launch();
-    int signals = 0;
-    QObject::connect(&c, &SessionController::settingsChanged, [&] { ++signals; });
+    int notified = 0;
+    QObject::connect(&c, &SessionController::settingsChanged, [&] { ++notified; });
     c.setSettings(c.settings());
     EXPECT_TRUE(QFile::exists(rig.file("settings.json")));
-    EXPECT_EQ(signals, 0);
+    EXPECT_EQ(notified, 0);
     c.setSettings(SessionSettings{false, true});
-    EXPECT_EQ(signals, 1);
+    EXPECT_EQ(notified, 1);
 }
 
 // ---- Start-up and relaunch

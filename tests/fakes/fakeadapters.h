@@ -49,7 +49,7 @@ public:
     explicit FakeOverlay(Calls &c) : calls(c) {}
     void present(const MovementRequirement &, Strictness s, Date) override {
         shown = true;
-        calls.add(std::string("overlay.present ") + std::string(toString(s)));
+        calls.add(std::string("overlay.present ") + std::string(orvane::toString(s)));
     }
     void dismiss() override {
         shown = false;
@@ -114,7 +114,7 @@ public:
 class FakeSounds final : public SoundPort {
 public:
     explicit FakeSounds(Calls &c) : calls(c) {}
-    void play(Sound s, bool) override { calls.add("sound " + std::string(toString(s))); }
+    void play(Sound s, bool) override { calls.add("sound " + std::string(orvane::toString(s))); }
     void play(const QString &key, bool) override { calls.add("sound key " + key.toStdString()); }
     Calls &calls;
 };
@@ -134,7 +134,7 @@ class FakeCue final : public CuePort {
 public:
     explicit FakeCue(Calls &c) : calls(c) {}
     void show(const MoodCueInfo &info) override {
-        calls.add("cue.show " + std::string(toString(info.mood)));
+        calls.add("cue.show " + std::string(orvane::toString(info.mood)));
     }
     void hide() override { calls.add("cue.hide"); }
     Calls &calls;
