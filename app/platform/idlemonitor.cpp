@@ -2,6 +2,8 @@
 
 #include "orvane/util/numeric.h"
 
+#include <cmath>
+
 namespace orvane::app {
 
 QString toString(AwayReason reason) {
@@ -61,7 +63,7 @@ void IdleMonitor::checkInput() {
 void IdleMonitor::decide(std::optional<double> seconds) {
     // A time that cannot be read says nothing about the user: it neither starts an absence
     // nor ends one (a lock or a sleep stays away until input is seen again, or wake/unlock).
-    const bool readable = seconds.has_value();
+    const bool readable = seconds && std::isfinite(*seconds) && *seconds >= 0;
     if (lastReadable_ != readable) {
         if (!readable)
             log_.warn(LogArea::idle,

@@ -2,6 +2,8 @@
 
 #include "orvane/util/numeric.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,15 +22,15 @@ Notifier::~Notifier() = default;
 QString Notifier::title(orvane::NotificationKind kind) {
     switch (kind) {
     case orvane::NotificationKind::focusEnded:
-        return tr("Work block done");
+        return QCoreApplication::translate("Notifier", "Work block done");
     case orvane::NotificationKind::breakEnded:
-        return tr("Break is over");
+        return QCoreApplication::translate("Notifier", "Break is over");
     }
     return {};
 }
 
 QString Notifier::body(orvane::NotificationKind) {
-    return tr("The next block of your timeline is starting.");
+    return QCoreApplication::translate("Notifier", "The next block of your timeline is starting.");
 }
 
 QString Notifier::identifier(orvane::NotificationKind kind) {
@@ -40,7 +42,7 @@ void Notifier::requestPermissionIfNeeded() {
     sink_->checkServer([this, alive](bool available) {
         if (alive.expired())
             return;
-        // The numbers of the other platform's authorisation status: 2 authorised, 1 denied.
+        // The status as a number, as the log has always written it: 2 granted, 1 denied.
         log_.info(LogArea::notify,
                   QStringLiteral("Notification permission: %1").arg(available ? 2 : 1));
     });

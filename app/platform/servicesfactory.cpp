@@ -28,7 +28,7 @@ bool isWaylandSession() {
            !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
 }
 
-std::unique_ptr<IdleMonitor> makeIdleMonitor(AppLog &log) {
+std::unique_ptr<IdleMonitor> makeIdleMonitor(AppLog &log, LogindWatcher *&logindOut) {
     QDBusConnection session = QDBusConnection::sessionBus();
     std::vector<std::unique_ptr<IdleTimeSource>> sources;
     X11IdleTimeSource *x11 = nullptr;
@@ -66,7 +66,7 @@ std::unique_ptr<IdleMonitor> makeIdleMonitor(AppLog &log) {
                      [m] { m->back(BackReason::screenUnlocked); });
 
     auto *logind = new LogindWatcher(QDBusConnection::systemBus(), log, m);
-    logind->setObjectName(QStringLiteral("logind"));
+    logindOut = logind;
     QObject::connect(logind, &LogindWatcher::goingToSleep, m,
                      [m] { m->away(AwayReason::computerSleeps); });
     QObject::connect(logind, &LogindWatcher::wokeUp, m, [m] { m->back(BackReason::computerWoke); });
@@ -99,13 +99,12 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer(const QString &mediaFolder, AppLog 
 
 PlatformServices makePlatformServices(const QString &mediaFolder, AppLog &log) {
     PlatformServices services;
-    services.idleMonitor = makeIdleMonitor(log);
+    LogindWatcher *logind = nullptr;
+    services.idleMonitor = makeIdleMonitor(log, logind);
     services.notifier = makeNotifier(log);
     services.soundPlayer = makeSoundPlayer(mediaFolder, log);
     // Waking from sleep: whatever fell due while the computer slept is shown now.
-    if (auto *logind = services.idleMonitor->findChild<LogindWatcher *>(QStringLiteral("logind")))
-        QObject::connect(logind, &LogindWatcher::wokeUp, services.notifier.get(),
-                         &Notifier::checkDue);
+    QObject::connect(logind, &LogindWatcher::wokeUp, services.notifier.get(), &Notifier::checkDue);
     return services;
 }
 

@@ -153,7 +153,7 @@ TEST(IdleMonitor, UnreadableIdleTimeNeitherEndsNorStartsAnAbsence) {
     f.run(Poll{std::nullopt});
     EXPECT_FALSE(f.monitor->isAway());
     f.run(Poll{2});
-    f.run(Poll{std::nullopt});
+    f.run(Poll{std::numeric_limits<double>::quiet_NaN()});
 
     EXPECT_EQ(f.events,
               (QStringList{QStringLiteral("userIdle(0s)"), QStringLiteral("userReturned")}));

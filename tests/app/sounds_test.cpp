@@ -4,10 +4,13 @@
 #include "app/servicestest_support.h"
 #include "fakes/fakesoundoutput.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -467,5 +470,62 @@ TEST(SoundPlayer, CueForEachEnteredPhase) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SoundPlayer::cue(state(c.from), state(c.to)), c.sound);
+    }
+}
+
+namespace {
+QFileDialog *openDialog() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+} // namespace
+
+TEST(StartSound, ChoosingAFileImportsOnlySounds) {
+    QTemporaryDir root;
+    const QString media = root.filePath(QStringLiteral("Media"));
+    const QString wav = root.filePath(QStringLiteral("Chime.WAV"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/sounds/start_chime.wav"), wav));
+    const QString text = root.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("just words\n");
+    }
+    struct Case {
+        const char *name;
+        QString file; // empty: cancel
+        bool imported;
+        qsizetype logLines;
+    };
+    const std::vector<Case> cases{
+        {"a sound file", wav, true, 1},
+        {"a typed name of something else", text, false, 1},
+        {"cancelled", QString(), false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestLog log;
+        std::optional<std::optional<QString>> result;
+        StartSound::chooseFile(
+            nullptr, media, [&](std::optional<QString> k) { result = k; }, log.log());
+        QFileDialog *dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = openDialog()) != nullptr; }, 5000));
+        EXPECT_EQ(dialog->windowTitle(),
+                  QStringLiteral("Choose a sound to play when this block starts"));
+        if (c.file.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(c.file);
+            static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+        EXPECT_EQ(result->has_value(), c.imported);
+        if (c.imported) {
+            EXPECT_TRUE(result->value().endsWith(QStringLiteral(".wav")));
+        }
+        EXPECT_EQ(log.lines().size(), c.logLines);
+        QTest::qWait(0); // let the closed dialog delete itself
     }
 }
