@@ -18,6 +18,15 @@
 
 #include <memory>
 
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) {
+    *os << "{";
+    for (const QString &s : l)
+        *os << "\n  \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
 namespace orvane::app::testing {
 
 inline Date at(int hour, int minute, int second = 0) {

@@ -320,8 +320,9 @@ TEST(ControllerStart, RefusalsLogWhyAndSendNothing) {
         EXPECT_EQ(rig.linesSince(mark), QStringList{QStringLiteral("WARN  [session] (main) ") + QString::fromUtf8(k.line)});
         EXPECT_FALSE(c.state().isActive());
     }
+    // Blocks but no timeline (with both empty the starter library would come back).
     ControllerRig empty;
-    empty.seed({}, {});
+    empty.seed({Library().deep}, {});
     auto &c = empty.launch();
     const auto mark = empty.mark();
     c.start();
