@@ -1,0 +1,12 @@
+#include "platform/null/nullworkspace.h"
+
+#include "platform/log/applog.h"
+
+namespace orvane::app {
+
+NullWorkspace::NullWorkspace(const QString &why) {
+    AppLog::shared().write(LogType::defaultLevel, LogArea::blocking,
+                           QStringLiteral("Other apps cannot be hidden: %1").arg(why));
+}
+
+} // namespace orvane::app

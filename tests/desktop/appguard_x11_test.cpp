@@ -1,0 +1,327 @@
+// The guard on a real X desktop (Xvfb + openbox from tools/with-desktop.sh) with real clients
+// from x11-apps. The guard's clock never fires by itself here, so everything it does after
+// apply() comes from the desktop's notifications, not from the sweep.
+#include "platform/appguard.h"
+#include "platform/apps/installedapps.h"
+#include "platform/guardfactory.h"
+#include "platform/x11/x11workspace.h"
+
+#include "fakes/logtail.h"
+#include "fakes/manualguardclock.h"
+#include "xdesk.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace orvane::app;
+using namespace orvane::app::testing;
+
+namespace {
+
+const bool logRedirected = redirectSharedLog();
+
+constexpr int deadline = 10000; // ms; generous, the usual answer takes a few
+constexpr quint32 normal = 1, iconic = 3;
+
+orvane::Profile block(orvane::BlockMode mode, std::set<std::string> ids) {
+    orvane::Profile p;
+    p.id = orvane::Uuid::random();
+    p.name = "Desk";
+    p.mode = mode;
+    p.macBundleIDs = std::move(ids);
+    return p;
+}
+
+class GuardDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desk.ok()) << "run inside tools/with-desktop.sh";
+        // xcalc is known by an installed entry under an id of its own; the others go by class.
+        const QString apps = entries.filePath(QStringLiteral("applications"));
+        QDir().mkpath(apps);
+        QFile f(apps + QStringLiteral("/org.example.Calculator.desktop"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nName=Calculator\nName[de]=Rechner\n"
+                "StartupWMClass=XCalc\nExec=xcalc\n");
+        f.close();
+        index = std::make_shared<DesktopEntryIndex>(QStringList{apps}, QStringLiteral("de_DE"));
+    }
+
+    void TearDown() override {
+        if (guard && guard->isActive())
+            guard->clear();
+    }
+
+    // Starts a client and waits until the window manager lists its window and, unless the
+    // guard may hide it at once, shows it.
+    xcb_window_t start(const QString &program, bool mayBeHidden = false) {
+        clients.push_back(std::make_unique<XClient>(
+            program, QStringList{QStringLiteral("-geometry"), QStringLiteral("120x120")}));
+        XClient &c = *clients.back();
+        std::optional<xcb_window_t> w;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (w = desk.windowOf(c.pid())) && (mayBeHidden || desk.wmState(*w) == normal);
+            },
+            deadline))
+            << program.toStdString();
+        if (!w)
+            return 0;
+        desk.watch(*w);
+        return *w;
+    }
+
+    void makeGuard() {
+        auto ws = X11Workspace::open({}, index);
+        ASSERT_TRUE(ws);
+        workspace = ws.get();
+        auto c = std::make_unique<ManualGuardClock>();
+        clock = c.get();
+        guard = std::make_unique<AppGuard>(std::move(ws), std::move(c));
+        guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
+    }
+
+    // Waits until every window listed has the state.
+    bool waitState(std::initializer_list<xcb_window_t> windows, quint32 state) {
+        return QTest::qWaitFor(
+            [&] {
+                for (xcb_window_t w : windows)
+                    if (desk.wmState(w) != state)
+                        return false;
+                return true;
+            },
+            deadline);
+    }
+
+    // Waits until the window manager handled everything asked of it so far.
+    bool settle() {
+        workspace->sync();
+        desk.startBarrier();
+        return QTest::qWaitFor([&] { return desk.barrierPassed(); }, deadline);
+    }
+
+    // Activates a hidden window and measures, in server time, how long it stayed shown.
+    std::optional<qint64> bounceMs(xcb_window_t w) {
+        desk.stateChanges();
+        desk.activate(w);
+        std::vector<XDesk::StateChange> seen;
+        const bool back = QTest::qWaitFor(
+            [&] {
+                for (const XDesk::StateChange &s : desk.stateChanges())
+                    if (s.window == w)
+                        seen.push_back(s);
+                return seen.size() >= 2 && desk.wmState(w) == iconic;
+            },
+            deadline);
+        if (!back)
+            return std::nullopt;
+        return qint64(seen.back().time) - qint64(seen.front().time);
+    }
+
+    XDesk desk;
+    QTemporaryDir entries;
+    std::shared_ptr<DesktopEntryIndex> index;
+    std::vector<std::unique_ptr<XClient>> clients;
+    X11Workspace *workspace = nullptr;
+    ManualGuardClock *clock = nullptr;
+    std::unique_ptr<AppGuard> guard;
+    std::vector<BlockedTry> reports;
+};
+
+TEST_F(GuardDesktop, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow) {
+    const xcb_window_t logo = start(QStringLiteral("xlogo"));
+    const xcb_window_t eyes = start(QStringLiteral("xeyes"));
+    const xcb_window_t clockWin = start(QStringLiteral("xclock"));
+    QWidget own; // a window of this process, under an id no block lists
+    own.resize(100, 100);
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    std::optional<xcb_window_t> ownWin;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bool(ownWin = desk.windowOf(QCoreApplication::applicationPid())); },
+        deadline));
+    desk.watch(*ownWin);
+    makeGuard();
+
+    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    EXPECT_TRUE(waitState({eyes, clockWin}, iconic));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(desk.wmState(logo), normal);
+    EXPECT_EQ(desk.wmState(*ownWin), normal);
+
+    // The user brings our own window to the front: still left alone.
+    desk.activate(*ownWin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.activeWindow() == *ownWin; }, deadline));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(desk.wmState(*ownWin), normal);
+
+    const auto apps = workspace->runningApps();
+    const auto logoApp = std::find_if(apps.begin(), apps.end(), [](const WorkspaceApp &a) {
+        return a.appId == QStringLiteral("xlogo");
+    });
+    ASSERT_NE(logoApp, apps.end());
+    EXPECT_EQ(logoApp->name, QStringLiteral("XLogo"));
+    EXPECT_TRUE(logoApp->regular);
+}
+
+TEST_F(GuardDesktop, ReactivatingAHiddenClientHidesItAgainAtOnce) {
+    start(QStringLiteral("xlogo"));
+    const xcb_window_t eyes = start(QStringLiteral("xeyes")); // never takes the focus
+    makeGuard();
+    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    ASSERT_TRUE(waitState({eyes}, iconic));
+
+    for (int round = 0; round < 3; ++round) {
+        const std::optional<qint64> shownFor = bounceMs(eyes);
+        ASSERT_TRUE(shownFor) << "round " << round;
+        // Event-driven: far below the 1.5 s sweep, which never runs in this test anyway.
+        EXPECT_LT(*shownFor, 100) << "round " << round;
+    }
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().appId, QStringLiteral("xeyes"));
+    EXPECT_EQ(reports.front().appName, QStringLiteral("XEyes"));
+}
+
+TEST_F(GuardDesktop, ANewWindowOfABlockedAppIsHiddenAtOnce) {
+    start(QStringLiteral("xlogo"));
+    makeGuard();
+    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    const xcb_window_t late = start(QStringLiteral("xclock"), true);
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(waitState({late}, iconic));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].appId, QStringLiteral("xclock"));
+}
+
+TEST_F(GuardDesktop, ClearShowsExactlyTheWindowsItHid) {
+    const xcb_window_t logo = start(QStringLiteral("xlogo"));
+    const xcb_window_t eyes = start(QStringLiteral("xeyes"));
+    const xcb_window_t clockWin = start(QStringLiteral("xclock"));
+    desk.minimise(clockWin); // the user's own doing, before the block
+    ASSERT_TRUE(waitState({clockWin}, iconic));
+    makeGuard();
+
+    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    ASSERT_TRUE(waitState({eyes}, iconic));
+    LogTail log(LogArea::blocking);
+    guard->clear();
+    EXPECT_TRUE(waitState({eyes}, normal));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(desk.wmState(clockWin), iconic);
+    EXPECT_EQ(desk.wmState(logo), normal);
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("Clear: showing 1 hidden apps again")});
+}
+
+TEST_F(GuardDesktop, DenyModeHidesOnlyTheListedApp) {
+    const xcb_window_t logo = start(QStringLiteral("xlogo"));
+    const xcb_window_t eyes = start(QStringLiteral("xeyes"));
+    const xcb_window_t clockWin = start(QStringLiteral("xclock"));
+    makeGuard();
+    guard->apply(block(orvane::BlockMode::blockApps, {"xeyes"}));
+    EXPECT_TRUE(waitState({eyes}, iconic));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(desk.wmState(logo), normal);
+    EXPECT_EQ(desk.wmState(clockWin), normal);
+
+    // A focus-taking client is blocked by activation too, and hidden again.
+    guard->apply(block(orvane::BlockMode::blockApps, {"xlogo"}));
+    EXPECT_TRUE(waitState({logo}, iconic));
+    EXPECT_TRUE(waitState({eyes}, normal)); // no longer on the list: shown again
+    const std::optional<qint64> shownFor = bounceMs(logo);
+    ASSERT_TRUE(shownFor);
+    EXPECT_LT(*shownFor, 100);
+}
+
+TEST_F(GuardDesktop, FocusGoesBackToTheLastAllowedApp) {
+    const xcb_window_t calc = start(QStringLiteral("xcalc")); // allowed by its entry's id
+    const xcb_window_t logo = start(QStringLiteral("xlogo"));
+    makeGuard();
+    guard->apply(block(orvane::BlockMode::onlyApps, {"org.example.Calculator"}));
+    ASSERT_TRUE(waitState({logo}, iconic));
+    EXPECT_EQ(desk.wmState(calc), normal);
+
+    desk.activate(calc);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.activeWindow() == calc; }, deadline));
+    const std::optional<qint64> shownFor = bounceMs(logo);
+    ASSERT_TRUE(shownFor);
+    EXPECT_LT(*shownFor, 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.activeWindow() == calc; }, deadline));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().appId, QStringLiteral("xlogo"));
+    const auto apps = workspace->runningApps();
+    const auto named = std::find_if(apps.begin(), apps.end(), [](const WorkspaceApp &a) {
+        return a.appId == QStringLiteral("org.example.Calculator");
+    });
+    ASSERT_NE(named, apps.end());
+    EXPECT_EQ(named->name, QStringLiteral("Rechner"));
+    EXPECT_TRUE(named->aliases.contains(QStringLiteral("xcalc")));
+}
+
+TEST_F(GuardDesktop, AClientThatQuitWhileHiddenIsSkipped) {
+    start(QStringLiteral("xlogo"));
+    const xcb_window_t eyes = start(QStringLiteral("xeyes"));
+    const xcb_window_t clockWin = start(QStringLiteral("xclock"));
+    makeGuard();
+    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    ASSERT_TRUE(waitState({eyes, clockWin}, iconic));
+    const qint64 eyesPid = clients[1]->pid();
+    clients[1]->kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->app(qint32(eyesPid)); }, deadline));
+
+    LogTail log(LogArea::blocking);
+    guard->clear();
+    EXPECT_TRUE(waitState({clockWin}, normal));
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("Clear: showing 2 hidden apps again")});
+    EXPECT_TRUE(desk.ok());
+}
+
+// --- Which backend ----------------------------------------------------------------------------
+
+TEST(GuardFactoryDesktop, PicksX11WithAWindowManagerAndSaysSoOnWayland) {
+    LogTail log(LogArea::blocking);
+    GuardEnvironment env = GuardEnvironment::fromProcess();
+    env.wayland = false;
+    EXPECT_EQ(makeAppGuard(env).backend, GuardBackend::x11);
+    EXPECT_TRUE(log.messages().isEmpty());
+
+    env.wayland = true;
+    EXPECT_EQ(makeAppGuard(env).backend, GuardBackend::x11OnWayland);
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral(
+                                  "Wayland session: only X11 apps can be hidden; native Wayland "
+                                  "apps cannot be hidden")});
+}
+
+TEST(GuardFactoryDesktop, PicksNothingOnADisplayWithoutWindowManager) {
+    // A bare X server of our own, no window manager on it.
+    QProcess xvfb;
+    xvfb.setStandardErrorFile(QProcess::nullDevice());
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(xvfb.waitForStarted(5000));
+    QByteArray number;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            number += xvfb.readAllStandardOutput();
+            return number.contains('\n');
+        },
+        deadline));
+    LogTail log(LogArea::blocking);
+    GuardEnvironment env;
+    env.display = ':' + number.trimmed();
+    GuardChoice choice = makeAppGuard(env);
+    EXPECT_EQ(choice.backend, GuardBackend::none);
+    EXPECT_EQ(log.messages(),
+              QStringList{QStringLiteral("Other apps cannot be hidden: no window manager is "
+                                         "running (no _NET_SUPPORTING_WM_CHECK)")});
+    choice.guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    EXPECT_TRUE(choice.guard->isActive());
+    choice.guard->clear();
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "xdesk.h"
+
+#include <xcb/res.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace orvane::app::testing {
+
+namespace {
+template <class T> struct Free {
+    void operator()(T *p) const { std::free(p); }
+};
+template <class T> using Reply = std::unique_ptr<T, Free<T>>;
+} // namespace
+
+XDesk::XDesk() {
+    c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return;
+    root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    wmStateAtom = atom("WM_STATE");
+    activeAtom = atom("_NET_ACTIVE_WINDOW");
+    clientListAtom = atom("_NET_CLIENT_LIST");
+    changeStateAtom = atom("WM_CHANGE_STATE");
+    extentsAtom = atom("_NET_FRAME_EXTENTS");
+    requestExtentsAtom = atom("_NET_REQUEST_FRAME_EXTENTS");
+    probe = xcb_generate_id(c);
+    const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &mask);
+    xcb_flush(c);
+}
+
+XDesk::~XDesk() {
+    if (c)
+        xcb_disconnect(c);
+}
+
+bool XDesk::ok() const {
+    return c && !xcb_connection_has_error(c);
+}
+
+xcb_atom_t XDesk::atom(const char *name) {
+    Reply<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(std::strlen(name)), name), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::optional<quint32> XDesk::card(xcb_window_t w, xcb_atom_t a) {
+    Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, a, XCB_ATOM_ANY, 0, 1), nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const quint32 *>(xcb_get_property_value(r.get()));
+}
+
+std::vector<xcb_window_t> XDesk::clientList() {
+    Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, clientListAtom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    if (!r || r->format != 32)
+        return {};
+    const auto *w = static_cast<const xcb_window_t *>(xcb_get_property_value(r.get()));
+    return std::vector<xcb_window_t>(w, w + xcb_get_property_value_length(r.get()) / 4);
+}
+
+std::optional<xcb_window_t> XDesk::windowOf(qint64 pid) {
+    for (xcb_window_t w : clientList()) {
+        xcb_res_client_id_spec_t spec{w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        Reply<xcb_res_query_client_ids_reply_t> r(
+            xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr));
+        if (!r)
+            continue;
+        for (auto it = xcb_res_query_client_ids_ids_iterator(r.get()); it.rem;
+             xcb_res_client_id_value_next(&it))
+            if (xcb_res_client_id_value_value_length(it.data) >= 1 &&
+                *xcb_res_client_id_value_value(it.data) == quint32(pid))
+                return w;
+    }
+    return std::nullopt;
+}
+
+quint32 XDesk::wmState(xcb_window_t w) {
+    return card(w, wmStateAtom).value_or(0);
+}
+
+xcb_window_t XDesk::activeWindow() {
+    return card(root, activeAtom).value_or(0);
+}
+
+void XDesk::send(xcb_window_t w, xcb_atom_t type, std::initializer_list<quint32> data) {
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = type;
+    std::copy(data.begin(), data.end(), e.data.data32);
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&e));
+    xcb_flush(c);
+}
+
+void XDesk::activate(xcb_window_t w) {
+    send(w, activeAtom, {2, XCB_CURRENT_TIME, 0});
+}
+
+void XDesk::minimise(xcb_window_t w) {
+    send(w, changeStateAtom, {3});
+}
+
+void XDesk::watch(xcb_window_t w) {
+    const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+}
+
+void XDesk::pump() {
+    while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+            if (p->atom == wmStateAtom)
+                changes.push_back({p->window, p->time});
+            else if (p->window == probe && p->atom == extentsAtom &&
+                     p->state == XCB_PROPERTY_NEW_VALUE)
+                barrierSeen = true;
+        }
+        std::free(e);
+    }
+}
+
+std::vector<XDesk::StateChange> XDesk::stateChanges() {
+    pump();
+    return std::exchange(changes, {});
+}
+
+void XDesk::startBarrier() {
+    xcb_delete_property(c, probe, extentsAtom);
+    pump();
+    barrierSeen = false;
+    send(probe, requestExtentsAtom, {});
+}
+
+bool XDesk::barrierPassed() {
+    pump();
+    return barrierSeen;
+}
+
+XClient::XClient(const QString &program, const QStringList &args) {
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, args);
+    process.waitForStarted(5000);
+}
+
+XClient::~XClient() {
+    kill();
+}
+
+void XClient::kill() {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill(); // this QProcess's own child only
+    process.waitForFinished(5000);
+}
+
+} // namespace orvane::app::testing
