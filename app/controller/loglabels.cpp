@@ -9,9 +9,13 @@ namespace orvane::app {
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-QString wholeSeconds(Seconds s) { return QString::number(saturatingCast<qint64>(s)); }
+QString wholeSeconds(Seconds s) {
+    return QString::number(saturatingCast<qint64>(s));
+}
 
 QString indexed(const char *name, std::int64_t step) {
     return QLatin1String(name) + QLatin1Char('[') + QString::number(step) + QLatin1Char(']');
@@ -25,8 +29,8 @@ QString optionalNumber(const std::optional<std::int64_t> &v) {
 
 QString shortestDecimal(double value) {
     if (!std::isfinite(value))
-        return std::isnan(value) ? QStringLiteral("nan") : (value > 0 ? QStringLiteral("inf")
-                                                                      : QStringLiteral("-inf"));
+        return std::isnan(value) ? QStringLiteral("nan")
+                                 : (value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf"));
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     QString s = QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf));
@@ -66,7 +70,8 @@ QString logLabel(const Phase &phase) {
 QString logLabel(const MovementRequirement &requirement) {
     struct V {
         QString operator()(const movement::TimerOnly &r) const {
-            return QStringLiteral("timerOnly(seconds: ") + QString::number(r.seconds) + QLatin1Char(')');
+            return QStringLiteral("timerOnly(seconds: ") + QString::number(r.seconds) +
+                   QLatin1Char(')');
         }
         QString operator()(const movement::PoseReps &r) const {
             return QStringLiteral("poseReps(exercise: ") + text(toString(r.exercise)) +
@@ -76,7 +81,8 @@ QString logLabel(const MovementRequirement &requirement) {
             return QStringLiteral("steps(count: ") + QString::number(r.count) + QLatin1Char(')');
         }
         QString operator()(const movement::LeaveFrame &r) const {
-            return QStringLiteral("leaveFrame(seconds: ") + QString::number(r.seconds) + QLatin1Char(')');
+            return QStringLiteral("leaveFrame(seconds: ") + QString::number(r.seconds) +
+                   QLatin1Char(')');
         }
     };
     return std::visit(V{}, requirement);
@@ -89,7 +95,8 @@ QString logLabel(const SessionEvent &event, Date now) {
             return QStringLiteral("start(\"") + QString::fromStdString(e.config.name) +
                    QStringLiteral("\", step ") + QString::number(e.step) + QStringLiteral(", ") +
                    QString::number(static_cast<qint64>(e.config.steps.size())) +
-                   QStringLiteral(" steps, ") + text(toString(e.config.strictness)) + QLatin1Char(')');
+                   QStringLiteral(" steps, ") + text(toString(e.config.strictness)) +
+                   QLatin1Char(')');
         }
         QString operator()(const ev::MovementVerified &e) const {
             if (!e.result)
@@ -110,11 +117,15 @@ QString logLabel(const SessionEvent &event, Date now) {
         QString operator()(const ev::EmergencyExitConfirmed &) const {
             return QStringLiteral("emergencyExitConfirmed");
         }
-        QString operator()(const ev::UserReturned &) const { return QStringLiteral("userReturned"); }
+        QString operator()(const ev::UserReturned &) const {
+            return QStringLiteral("userReturned");
+        }
         QString operator()(const ev::MeetingDetected &) const {
             return QStringLiteral("meetingDetected");
         }
-        QString operator()(const ev::MeetingEnded &) const { return QStringLiteral("meetingEnded"); }
+        QString operator()(const ev::MeetingEnded &) const {
+            return QStringLiteral("meetingEnded");
+        }
         QString operator()(const ev::StartNextBlock &) const {
             return QStringLiteral("startNextBlock");
         }
@@ -126,10 +137,12 @@ QString logLabel(const SessionEvent &event, Date now) {
 QString logLabel(const Effect &effect, Date now) {
     struct V {
         Date now;
-        QString operator()(const fx::ApplyBlocking &) const { return QStringLiteral("applyBlocking"); }
+        QString operator()(const fx::ApplyBlocking &) const {
+            return QStringLiteral("applyBlocking");
+        }
         QString operator()(const fx::PresentBreak &e) const {
-            return QStringLiteral("presentBreak(") + logLabel(e.requirement) + QStringLiteral(", ") +
-                   text(toString(e.strictness)) + QStringLiteral(", ") +
+            return QStringLiteral("presentBreak(") + logLabel(e.requirement) +
+                   QStringLiteral(", ") + text(toString(e.strictness)) + QStringLiteral(", ") +
                    wholeSeconds(secondsBetween(now, e.endsAt)) + QStringLiteral("s)");
         }
         QString operator()(const fx::ScheduleNotification &e) const {
@@ -137,12 +150,18 @@ QString logLabel(const Effect &effect, Date now) {
                    wholeSeconds(secondsBetween(now, e.at)) + QStringLiteral("s)");
         }
         QString operator()(const fx::LogBlock &e) const {
-            return QStringLiteral("logBlock(") + text(toString(e.entry.kind)) + QStringLiteral(", ") +
-                   text(toString(e.entry.outcome)) + QLatin1Char(')');
+            return QStringLiteral("logBlock(") + text(toString(e.entry.kind)) +
+                   QStringLiteral(", ") + text(toString(e.entry.outcome)) + QLatin1Char(')');
         }
-        QString operator()(const fx::BlockAllApps &) const { return QStringLiteral("blockAllApps"); }
-        QString operator()(const fx::ClearBlocking &) const { return QStringLiteral("clearBlocking"); }
-        QString operator()(const fx::DismissBreak &) const { return QStringLiteral("dismissBreak"); }
+        QString operator()(const fx::BlockAllApps &) const {
+            return QStringLiteral("blockAllApps");
+        }
+        QString operator()(const fx::ClearBlocking &) const {
+            return QStringLiteral("clearBlocking");
+        }
+        QString operator()(const fx::DismissBreak &) const {
+            return QStringLiteral("dismissBreak");
+        }
         QString operator()(const fx::CancelNotifications &) const {
             return QStringLiteral("cancelNotifications");
         }

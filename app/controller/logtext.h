@@ -17,6 +17,8 @@ inline QString logText(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-inline QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString boolText(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 } // namespace orvane::app

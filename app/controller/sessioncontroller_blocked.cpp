@@ -4,8 +4,8 @@
 #include "controller/logtext.h"
 
 #include "content/steptext.h"
-#include "orvane/util/numeric.h"
 #include "orvane/stats/stats.h"
+#include "orvane/util/numeric.h"
 #include "platform/sound/sound.h"
 #include "screens/blockednotice.h"
 
@@ -22,15 +22,16 @@ void SessionController::showBlockedNotice(const BlockedTry &blocked) {
         return;
     const QString appName = !blocked.appName.isEmpty() ? blocked.appName
                             : !blocked.appId.isEmpty() ? blocked.appId
-                                                        : QStringLiteral("App");
+                                                       : QStringLiteral("App");
     const Strictness strictness = state_.strictness();
-    logger_.info(LogArea::blocking, QStringLiteral("Blocked try: ") + appName + QStringLiteral(" (") +
-                                        (blocked.appId.isEmpty() ? QStringLiteral("no id") : blocked.appId) +
-                                        QStringLiteral("), ") + logText(toString(strictness)));
+    logger_.info(LogArea::blocking,
+                 QStringLiteral("Blocked try: ") + appName + QStringLiteral(" (") +
+                     (blocked.appId.isEmpty() ? QStringLiteral("no id") : blocked.appId) +
+                     QStringLiteral("), ") + logText(toString(strictness)));
     if (!blocked.appId.isEmpty()) {
         auto next = attempts_;
-        next.push_back(BlockedAttempt{Uuid::random(), now_, blocked.appId.toStdString(), appName.toStdString(),
-                                      state_.currentProfileID()});
+        next.push_back(BlockedAttempt{Uuid::random(), now_, blocked.appId.toStdString(),
+                                      appName.toStdString(), state_.currentProfileID()});
         const Date oldest = addSeconds(now_, -keepAttemptsSeconds);
         std::erase_if(next, [&](const BlockedAttempt &a) { return a.at < oldest; });
         setAttempts(std::move(next));
@@ -77,7 +78,8 @@ void SessionController::allowDuringSession(const QString &appId, Uuid blockOfThe
     if (!current || current->id != blockOfTheTry)
         return;
     Profile changed = *current;
-    logger_.info(LogArea::blocking, QStringLiteral("Allowed during session: ") + appId + QStringLiteral(" in \"") +
+    logger_.info(LogArea::blocking, QStringLiteral("Allowed during session: ") + appId +
+                                        QStringLiteral(" in \"") +
                                         QString::fromStdString(changed.name) + QLatin1Char('"'));
     if (changed.mode == BlockMode::blockApps)
         changed.macBundleIDs.erase(appId.toStdString());

@@ -38,11 +38,12 @@ void SessionController::installStarterLibraryIfNeeded() {
     setRoutines(std::move(timelines));
 
     env_.defaults->setValue(QStringLiteral("starterLibraryAdded"), true);
-    logger_.info(LogArea::store, QStringLiteral("Starter library added: ") +
-                                     QString::number(static_cast<qint64>(profiles_.size() - blocksBefore)) +
-                                     QStringLiteral(" blocks, ") +
-                                     QString::number(static_cast<qint64>(routines_.size() - timelinesBefore)) +
-                                     QStringLiteral(" timelines"));
+    logger_.info(LogArea::store,
+                 QStringLiteral("Starter library added: ") +
+                     QString::number(static_cast<qint64>(profiles_.size() - blocksBefore)) +
+                     QStringLiteral(" blocks, ") +
+                     QString::number(static_cast<qint64>(routines_.size() - timelinesBefore)) +
+                     QStringLiteral(" timelines"));
 }
 
 std::vector<Routine> SessionController::add(const std::vector<PersonaPack> &packs) {

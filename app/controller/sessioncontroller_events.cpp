@@ -103,7 +103,8 @@ void SessionController::run(const std::vector<Effect> &effects) {
 void SessionController::perform(const fx::ApplyBlocking &e) {
     const Profile *p = profile(e.profileID);
     if (!p) {
-        logger_.error(LogArea::blocking, QStringLiteral("Block ") + QString::fromStdString(e.profileID.toString()) +
+        logger_.error(LogArea::blocking, QStringLiteral("Block ") +
+                                             QString::fromStdString(e.profileID.toString()) +
                                              QStringLiteral(" to apply not found"));
         return;
     }
@@ -116,7 +117,9 @@ void SessionController::perform(const fx::PresentBreak &e) {
     startVerifier(e.requirement);
 }
 
-void SessionController::perform(const fx::ScheduleNotification &e) { a_.notifier->schedule(e.at, e.kind); }
+void SessionController::perform(const fx::ScheduleNotification &e) {
+    a_.notifier->schedule(e.at, e.kind);
+}
 
 void SessionController::perform(const fx::LogBlock &e) {
     auto next = log_;
@@ -140,13 +143,16 @@ void SessionController::perform(const fx::DismissBreak &) {
     a_.overlay->dismiss();
 }
 
-void SessionController::perform(const fx::CancelNotifications &) { a_.notifier->removeAllPending(); }
+void SessionController::perform(const fx::CancelNotifications &) {
+    a_.notifier->removeAllPending();
+}
 
 void SessionController::startVerifier(const MovementRequirement &requirement) {
     setMovementProgress(0);
     const std::uint64_t generation = ++verifierGeneration_;
     verifierRunning_ = true;
-    a_.verifier->setProgressListener([self = QPointer<SessionController>(this), generation](double value) {
+    a_.verifier->setProgressListener([self = QPointer<SessionController>(this),
+                                      generation](double value) {
         // Progress arrives from the verifier's own timer; it is taken up on the event loop so
         // that nothing re-enters an event being handled. The verifier may outlive us.
         if (!self)
@@ -165,20 +171,23 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
         });
     });
     if (auto started = a_.verifier->start(requirement); !started)
-        logger_.error(LogArea::breaks, QStringLiteral("Verifier did not start: ") + Log::describe(started.error()));
-    logger_.info(LogArea::breaks, QStringLiteral("Verifier started for ") + logLabel(requirement) +
-                                      QStringLiteral(", needs ") +
-                                      QString::number(saturatingCast<qint64>(a_.verifier->requiredSeconds())) +
-                                      QStringLiteral("s"));
+        logger_.error(LogArea::breaks,
+                      QStringLiteral("Verifier did not start: ") + Log::describe(started.error()));
+    logger_.info(LogArea::breaks,
+                 QStringLiteral("Verifier started for ") + logLabel(requirement) +
+                     QStringLiteral(", needs ") +
+                     QString::number(saturatingCast<qint64>(a_.verifier->requiredSeconds())) +
+                     QStringLiteral("s"));
 }
 
 void SessionController::playCue(Sound sound, const SessionState &entering) {
-    const bool isStart = sound == Sound::workStart || sound == Sound::restStart || sound == Sound::healthStart;
+    const bool isStart =
+        sound == Sound::workStart || sound == Sound::restStart || sound == Sound::healthStart;
     if (isStart && entering.isActive()) {
         if (const RoutineStep *step = entering.currentStepPointer()) {
             if (const Profile *b = block(*step); b && b->startSound) {
                 if (*b->startSound != "none")
-                    a_.sounds->play(QString::fromStdString(*b->startSound), false);
+                    a_.sounds->playKey(QString::fromStdString(*b->startSound), false);
                 return;
             }
         }

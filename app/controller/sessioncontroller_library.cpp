@@ -11,9 +11,6 @@ namespace orvane::app {
 
 namespace {
 
-
-QString tr(const char *text) { return QCoreApplication::translate("SessionController", text); }
-
 bool usesBlock(const Routine &r, const Uuid &id) {
     for (const RoutineStep &s : r.steps) {
         if (s.blockID == id)
@@ -58,8 +55,8 @@ std::vector<Profile> SessionController::blocks(BlockMode mode) const {
 }
 
 Profile SessionController::newBlock() {
-    Profile p = Profile::block(BlockMode::onlyApps, tr("New block").toStdString(), "square.fill", 25, {},
-                               movement::TimerOnly{60}, std::nullopt, false);
+    Profile p = Profile::block(BlockMode::onlyApps, tr("New block").toStdString(), "square.fill",
+                               25, {}, movement::TimerOnly{60}, std::nullopt, false);
     save(p);
     return p;
 }
@@ -73,10 +70,11 @@ void SessionController::save(const Profile &block) {
                      QString::fromUtf8(toString(block.blockRole()).data()) + QStringLiteral(", ") +
                      QString::fromUtf8(toString(block.blockMode()).data()) + QStringLiteral(", ") +
                      QString::number(static_cast<qint64>(block.macBundleIDs.size())) +
-                     QStringLiteral(" apps, ") + (isEdit ? QStringLiteral("edit") : QStringLiteral("new")) +
-                     QLatin1Char(')'));
+                     QStringLiteral(" apps, ") +
+                     (isEdit ? QStringLiteral("edit") : QStringLiteral("new")) + QLatin1Char(')'));
     auto next = profiles_;
-    auto at = std::find_if(next.begin(), next.end(), [&](const Profile &p) { return p.id == block.id; });
+    auto at =
+        std::find_if(next.begin(), next.end(), [&](const Profile &p) { return p.id == block.id; });
     if (at != next.end())
         *at = block;
     else
@@ -129,8 +127,8 @@ void SessionController::deleteBlock(const Profile &block) {
 }
 
 Routine SessionController::newRoutine() {
-    Routine r = Routine::make(Uuid::random(), tr("New timeline").toStdString(), "list.bullet", {}, true,
-                              Strictness::gentle);
+    Routine r = Routine::make(Uuid::random(), tr("New timeline").toStdString(), "list.bullet", {},
+                              true, Strictness::gentle);
     save(r);
     return r;
 }
@@ -162,8 +160,9 @@ Routine SessionController::linkedToBlocks(Routine routine) {
                     }
                 }
                 if (!found) {
-                    Profile made = Profile::block(role, title, step.symbol.value_or(defaultSymbol),
-                                                  step.minutes, movement::TimerOnly{60}, step.media);
+                    Profile made =
+                        Profile::block(role, title, step.symbol.value_or(defaultSymbol),
+                                       step.minutes, movement::TimerOnly{60}, step.media);
                     if (requirement)
                         made.movement = *requirement;
                     auto next = c.profiles_;
@@ -182,17 +181,20 @@ Routine SessionController::linkedToBlocks(Routine routine) {
 void SessionController::save(const Routine &routine) {
     const std::size_t blocksBefore = profiles_.size();
     Routine linked = linkedToBlocks(routine);
-    auto at = std::find_if(routines_.begin(), routines_.end(), [&](const Routine &r) { return r.id == linked.id; });
+    auto at = std::find_if(routines_.begin(), routines_.end(),
+                           [&](const Routine &r) { return r.id == linked.id; });
     const bool isEdit = at != routines_.end();
-    logger_.info(LogArea::store, QStringLiteral("Save timeline ") + quotedName(linked.name) + QStringLiteral(" (") +
-                                     QString::number(static_cast<qint64>(linked.steps.size())) +
-                                     QStringLiteral(" steps, loops ") +
-                                     (linked.loops ? QStringLiteral("true") : QStringLiteral("false")) +
-                                     QStringLiteral(", ") + logText(toString(linked.strictness)) +
-                                     QStringLiteral(", ") + (isEdit ? QStringLiteral("edit") : QStringLiteral("new")) +
-                                     QLatin1Char(')'));
+    logger_.info(LogArea::store,
+                 QStringLiteral("Save timeline ") + quotedName(linked.name) + QStringLiteral(" (") +
+                     QString::number(static_cast<qint64>(linked.steps.size())) +
+                     QStringLiteral(" steps, loops ") +
+                     (linked.loops ? QStringLiteral("true") : QStringLiteral("false")) +
+                     QStringLiteral(", ") + logText(toString(linked.strictness)) +
+                     QStringLiteral(", ") +
+                     (isEdit ? QStringLiteral("edit") : QStringLiteral("new")) + QLatin1Char(')'));
     auto next = routines_;
-    auto target = std::find_if(next.begin(), next.end(), [&](const Routine &r) { return r.id == linked.id; });
+    auto target =
+        std::find_if(next.begin(), next.end(), [&](const Routine &r) { return r.id == linked.id; });
     if (target != next.end())
         *target = linked;
     else
@@ -204,7 +206,8 @@ void SessionController::save(const Routine &routine) {
 }
 
 void SessionController::moveRoutine(Uuid id, std::int64_t destination) {
-    auto at = std::find_if(routines_.begin(), routines_.end(), [&](const Routine &r) { return r.id == id; });
+    auto at = std::find_if(routines_.begin(), routines_.end(),
+                           [&](const Routine &r) { return r.id == id; });
     if (at == routines_.end())
         return;
     // A negative destination counts as the front, so the list always stays whole.
@@ -233,7 +236,8 @@ void SessionController::deleteRoutine(const Routine &routine) {
     std::erase_if(next, [&](const Routine &r) { return r.id == routine.id; });
     setRoutines(std::move(next));
     if (selectedRoutineID_ == routine.id)
-        setSelectedRoutineID(routines_.empty() ? std::nullopt : std::optional<Uuid>(routines_.front().id));
+        setSelectedRoutineID(routines_.empty() ? std::nullopt
+                                               : std::optional<Uuid>(routines_.front().id));
     persist(routineStore_, routines_);
 }
 

@@ -11,9 +11,7 @@
 
 namespace orvane::app {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("SessionController", text); }
-} // namespace
+namespace {} // namespace
 
 std::optional<Routine> SessionController::selectedRoutine() const {
     for (const Routine &r : routines_)
@@ -56,12 +54,14 @@ void SessionController::start() {
         return;
     }
     if (routine->steps.empty()) {
-        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") + quotedName(routine->name) +
+        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") +
+                                           quotedName(routine->name) +
                                            QStringLiteral(" has no blocks"));
         return;
     }
     if (missingProfiles(*routine)) {
-        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") + quotedName(routine->name) +
+        logger_.warn(LogArea::session, QStringLiteral("Start refused: ") +
+                                           quotedName(routine->name) +
                                            QStringLiteral(" uses a block that was deleted"));
         return;
     }
@@ -133,10 +133,11 @@ void SessionController::finishOnboarding(const std::vector<PersonaPack> &packs,
     QStringList ids;
     for (const PersonaPack &p : packs)
         ids << QLatin1Char('"') + QString::fromStdString(p.id) + QLatin1Char('"');
-    logger_.info(LogArea::ui, QStringLiteral("Setup finished: packs [") + ids.join(QStringLiteral(", ")) +
-                                  QStringLiteral("], timeline ") + timeline.value_or(QStringLiteral("none")) +
-                                  QStringLiteral(", ") + logText(toString(strictness)) +
-                                  QStringLiteral(", start now ") + boolText(startNow));
+    logger_.info(LogArea::ui, QStringLiteral("Setup finished: packs [") +
+                                  ids.join(QStringLiteral(", ")) + QStringLiteral("], timeline ") +
+                                  timeline.value_or(QStringLiteral("none")) + QStringLiteral(", ") +
+                                  logText(toString(strictness)) + QStringLiteral(", start now ") +
+                                  boolText(startNow));
     add(packs);
     if (timeline) {
         const std::string name = timeline->toStdString();
@@ -156,9 +157,10 @@ void SessionController::finishOnboarding(const std::vector<PersonaPack> &packs,
         start();
 }
 
-void SessionController::completeOnboarding(Profile block, bool startNow, std::optional<Uuid> preferred) {
-    logger_.info(LogArea::ui, QStringLiteral("Setup finished with block ") + quotedName(block.name) +
-                                  QStringLiteral(" (") +
+void SessionController::completeOnboarding(Profile block, bool startNow,
+                                           std::optional<Uuid> preferred) {
+    logger_.info(LogArea::ui, QStringLiteral("Setup finished with block ") +
+                                  quotedName(block.name) + QStringLiteral(" (") +
                                   QString::number(static_cast<qint64>(block.macBundleIDs.size())) +
                                   QStringLiteral(" apps), start now ") + boolText(startNow));
     if (!block.mode) {
@@ -186,8 +188,8 @@ void SessionController::completeOnboarding(Profile block, bool startNow, std::op
 }
 
 Profile SessionController::setupDraft(SetupMode mode) const {
-    Profile draft = Profile::make(Uuid::random(), "", "square.stack", 25, 5, 15, 4, Strictness::gentle,
-                                  movement::TimerOnly{60}, {}, true);
+    Profile draft = Profile::make(Uuid::random(), "", "square.stack", 25, 5, 15, 4,
+                                  Strictness::gentle, movement::TimerOnly{60}, {}, true);
     if (mode == SetupMode::newProfile)
         return draft;
     if (env_.defaults->value(QStringLiteral("onboardingDone")).toBool()) {

@@ -12,7 +12,9 @@ namespace orvane::app {
 
 namespace {
 
-QString fileName(const std::filesystem::path &p) { return QString::fromStdString(p.filename().string()); }
+QString fileName(const std::filesystem::path &p) {
+    return QString::fromStdString(p.filename().string());
+}
 
 // "profiles.json" -> "profiles.broken.json"
 std::filesystem::path brokenCopyPath(const std::filesystem::path &p) {
@@ -30,7 +32,8 @@ template <class T> std::optional<T> SessionController::load(Store<T> &s) {
         return std::move(*value);
 
     const auto &url = s.store.url();
-    logger_.error(LogArea::store, fileName(url) + QStringLiteral(" could not be read, starting without it: ") +
+    logger_.error(LogArea::store, fileName(url) +
+                                      QStringLiteral(" could not be read, starting without it: ") +
                                       Log::describe(value.error()));
     const auto copy = brokenCopyPath(url);
     std::error_code ec;
@@ -44,9 +47,10 @@ template <class T> std::optional<T> SessionController::load(Store<T> &s) {
         std::filesystem::rename(url, copy, ec);
         if (ec) {
             s.frozen = true;
-            logger_.error(LogArea::store, fileName(url) +
-                                              QStringLiteral(" can be neither copied nor moved aside; it "
-                                                             "will not be written until the next launch"));
+            logger_.error(LogArea::store,
+                          fileName(url) +
+                              QStringLiteral(" can be neither copied nor moved aside; it "
+                                             "will not be written until the next launch"));
         }
     }
     return std::nullopt;
@@ -58,7 +62,8 @@ template <class T> void SessionController::persist(Store<T> &s, const T &value) 
     auto saved = s.store.save(value);
     if (!saved)
         logger_.error(LogArea::store, QStringLiteral("Saving ") + fileName(s.store.url()) +
-                                          QStringLiteral(" failed: ") + Log::describe(saved.error()));
+                                          QStringLiteral(" failed: ") +
+                                          Log::describe(saved.error()));
 }
 
 template std::optional<SessionState> SessionController::load(Store<SessionState> &);
@@ -70,8 +75,10 @@ template std::optional<std::vector<BlockedAttempt>>
 SessionController::load(Store<std::vector<BlockedAttempt>> &);
 template std::optional<SessionSettings> SessionController::load(Store<SessionSettings> &);
 template void SessionController::persist(Store<SessionState> &, const SessionState &);
-template void SessionController::persist(Store<std::vector<Profile>> &, const std::vector<Profile> &);
-template void SessionController::persist(Store<std::vector<Routine>> &, const std::vector<Routine> &);
+template void SessionController::persist(Store<std::vector<Profile>> &,
+                                         const std::vector<Profile> &);
+template void SessionController::persist(Store<std::vector<Routine>> &,
+                                         const std::vector<Routine> &);
 template void SessionController::persist(Store<std::vector<SessionLogEntry>> &,
                                          const std::vector<SessionLogEntry> &);
 template void SessionController::persist(Store<std::vector<BlockedAttempt>> &,
@@ -150,7 +157,8 @@ void SessionController::setSelectedRoutineID(std::optional<Uuid> id) {
     const bool changed = selectedRoutineID_ != id;
     selectedRoutineID_ = id;
     if (id)
-        env_.defaults->setValue(QStringLiteral("selectedRoutine"), QString::fromStdString(id->toString()));
+        env_.defaults->setValue(QStringLiteral("selectedRoutine"),
+                                QString::fromStdString(id->toString()));
     else
         env_.defaults->remove(QStringLiteral("selectedRoutine"));
     if (changed) {
@@ -161,17 +169,22 @@ void SessionController::setSelectedRoutineID(std::optional<Uuid> id) {
 
 QString toString(LibraryTab tab) {
     switch (tab) {
-    case LibraryTab::timelines: return QStringLiteral("timelines");
-    case LibraryTab::blocks: return QStringLiteral("blocks");
-    case LibraryTab::stats: return QStringLiteral("stats");
+    case LibraryTab::timelines:
+        return QStringLiteral("timelines");
+    case LibraryTab::blocks:
+        return QStringLiteral("blocks");
+    case LibraryTab::stats:
+        return QStringLiteral("stats");
     }
     return {};
 }
 
 QString toString(SetupMode mode) {
     switch (mode) {
-    case SetupMode::welcome: return QStringLiteral("welcome");
-    case SetupMode::newProfile: return QStringLiteral("newProfile");
+    case SetupMode::welcome:
+        return QStringLiteral("welcome");
+    case SetupMode::newProfile:
+        return QStringLiteral("newProfile");
     }
     return {};
 }

@@ -27,10 +27,13 @@ struct MoodCueInfo;
 // One try to reach an app that the running block hides, as the guard reports it.
 struct BlockedTry {
     qint32 pid = 0;
-    QString appId; // empty for an app without id
+    // Empty for an app without id (such apps are never hidden, so never reported either).
+    QString appId;
+    // The app's name in the user's language; may be empty.
     QString appName;
     QIcon icon;
-    orvane::Uuid profileId; // the block whose rules hid the app
+    // The block whose rules hid the app.
+    orvane::Uuid profileId;
 };
 
 class GuardPort : public orvane::Blocker {
@@ -72,7 +75,7 @@ public:
     virtual ~SoundPort() = default;
     virtual void play(Sound sound, bool force) = 0;
     // A block's start sound by its key ("none" is never passed here).
-    virtual void play(const QString &key, bool force) = 0;
+    virtual void playKey(const QString &key, bool force) = 0;
 };
 
 class NotifierPort {
@@ -93,7 +96,8 @@ public:
 class RestMediaPort {
 public:
     virtual ~RestMediaPort() = default;
-    virtual void show(const orvane::StepMedia &media, const QString &title, orvane::Uuid stepID) = 0;
+    virtual void show(const orvane::StepMedia &media, const QString &title,
+                      orvane::Uuid stepID) = 0;
     virtual void hide() = 0;
 };
 

@@ -18,10 +18,7 @@ QWidget *makeBlockedNoticeView(const BlockedNoticeContent &c) {
     auto *title = new QLabel(c.appName, w);
     title->setTextFormat(Qt::PlainText);
     layout->addWidget(title);
-    auto *detail = new QLabel(c.blockName + QStringLiteral(" · ") +
-                                  QCoreApplication::translate("BlockedNotice", "%n min left", nullptr,
-                                                              static_cast<int>(c.minutesLeft)),
-                              w);
+    auto *detail = new QLabel(c.blockName, w);
     detail->setTextFormat(Qt::PlainText);
     layout->addWidget(detail);
     auto *buttons = new QHBoxLayout;

@@ -116,6 +116,21 @@
     </message>
 </context>
 <context>
+    <name>BlockedNotice</name>
+    <message>
+        <source>Blocked app</source>
+        <translation>Blocked app</translation>
+    </message>
+    <message>
+        <source>Back to work</source>
+        <translation>Back to work</translation>
+    </message>
+    <message>
+        <source>Allow %1</source>
+        <translation>Allow %1</translation>
+    </message>
+</context>
+<context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
@@ -663,6 +678,21 @@
             <numerusform>%n minute left</numerusform>
             <numerusform>%n minutes left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::SessionController</name>
+    <message>
+        <source>New block</source>
+        <translation>New block</translation>
+    </message>
+    <message>
+        <source>New timeline</source>
+        <translation>New timeline</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Work</translation>
     </message>
 </context>
 </TS>

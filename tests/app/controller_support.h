@@ -19,7 +19,9 @@
 #include <memory>
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &l, std::ostream *os) {
     *os << "{";
     for (const QString &s : l)
@@ -36,12 +38,13 @@ inline Date at(int hour, int minute, int second = 0) {
 struct ControllerRig {
     QTemporaryDir dir;
     QString data = dir.filePath(QStringLiteral("data"));
-    std::unique_ptr<QSettings> defaults =
-        std::make_unique<QSettings>(dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
-    std::unique_ptr<QSettings> moodSettings =
-        std::make_unique<QSettings>(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
+    std::unique_ptr<QSettings> defaults = std::make_unique<QSettings>(
+        dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
+    std::unique_ptr<QSettings> moodSettings = std::make_unique<QSettings>(
+        dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
     MoodVariety moods{*moodSettings, [](int n) { return n > 0 ? 0 : 0; }};
-    std::unique_ptr<AppLog> log = std::make_unique<AppLog>(dir.filePath(QStringLiteral("logs")), false);
+    std::unique_ptr<AppLog> log =
+        std::make_unique<AppLog>(dir.filePath(QStringLiteral("logs")), false);
     fakes::FakeAdapters fakes;
     Date clock = at(9, 0);
     std::unique_ptr<SessionController> controller;
@@ -105,8 +108,10 @@ struct ControllerRig {
     // A library of our own instead of the starter library.
     void seed(const std::vector<Profile> &blocks, const std::vector<Routine> &timelines) {
         defaults->setValue(QStringLiteral("starterLibraryAdded"), true);
-        ASSERT_TRUE(JSONStore<std::vector<Profile>>(file("profiles.json").toStdString()).save(blocks));
-        ASSERT_TRUE(JSONStore<std::vector<Routine>>(file("routines.json").toStdString()).save(timelines));
+        ASSERT_TRUE(
+            JSONStore<std::vector<Profile>>(file("profiles.json").toStdString()).save(blocks));
+        ASSERT_TRUE(
+            JSONStore<std::vector<Routine>>(file("routines.json").toStdString()).save(timelines));
     }
 };
 

@@ -38,7 +38,8 @@ TEST(LogLabels, EventsAndEffectsCountSecondsFromNow) {
     } events[] = {
         {ev::Start{config, 1}, "start(\"Day\", step 1, 3 steps, firm)"},
         {ev::UserIdle{now - std::chrono::milliseconds(420900)}, "userIdle(since 420s ago)"},
-        {ev::MovementVerified{r}, "movementVerified(MovementResult(reps: nil, steps: nil, seconds: 120))"},
+        {ev::MovementVerified{r},
+         "movementVerified(MovementResult(reps: nil, steps: nil, seconds: 120))"},
         {ev::MovementVerified{}, "movementVerified(nil)"},
         {ev::Tick{}, "tick"},
         {ev::EmergencyExitConfirmed{}, "emergencyExitConfirmed"},
@@ -55,7 +56,8 @@ TEST(LogLabels, EventsAndEffectsCountSecondsFromNow) {
         const char *label;
     } effects[] = {
         {fx::ApplyBlocking{Uuid::random()}, "applyBlocking"},
-        {fx::PresentBreak{movement::PoseReps{Exercise::armsUp, 10}, Strictness::strict, now + std::chrono::seconds(300)},
+        {fx::PresentBreak{movement::PoseReps{Exercise::armsUp, 10}, Strictness::strict,
+                          now + std::chrono::seconds(300)},
          "presentBreak(poseReps(exercise: armsUp, count: 10), strict, 300s)"},
         {fx::ScheduleNotification{now - std::chrono::seconds(3), NotificationKind::focusEnded},
          "notify(focusEnded in -3s)"},

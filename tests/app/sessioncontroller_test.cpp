@@ -20,21 +20,22 @@ struct Library {
     Profile walk = Profile::block(BlockMode::blockAll, "Walk", "figure.walk", 5, {},
                                   movement::TimerOnly{60}, std::nullopt, false);
     Profile rest = Profile::block(BlockMode::allApps, "Rest", "cup.and.saucer.fill", 5, {},
-                                  movement::TimerOnly{60}, StepMedia{StepMedia::Kind::image, "tea.png"},
-                                  false);
-    Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill",
-                                {RoutineStep::fromBlock(deep), RoutineStep::fromBlock(walk),
-                                 RoutineStep::fromBlock(deep)},
-                                false, Strictness::gentle);
+                                  movement::TimerOnly{60},
+                                  StepMedia{StepMedia::Kind::image, "tea.png"}, false);
+    Routine day = Routine::make(
+        Uuid::random(), "Day", "sun.max.fill",
+        {RoutineStep::fromBlock(deep), RoutineStep::fromBlock(walk), RoutineStep::fromBlock(deep)},
+        false, Strictness::gentle);
     Routine breather = Routine::make(Uuid::random(), "Breather", "leaf",
-                                     {RoutineStep::fromBlock(rest), RoutineStep::fromBlock(deep)}, false,
-                                     Strictness::gentle);
+                                     {RoutineStep::fromBlock(rest), RoutineStep::fromBlock(deep)},
+                                     false, Strictness::gentle);
 
     void seed(ControllerRig &rig) const { rig.seed({deep, walk, rest}, {day, breather}); }
 };
 
 std::vector<SessionLogEntry> storedLog(const ControllerRig &rig) {
-    auto loaded = JSONStore<std::vector<SessionLogEntry>>(rig.file("log.json").toStdString()).load();
+    auto loaded =
+        JSONStore<std::vector<SessionLogEntry>>(rig.file("log.json").toStdString()).load();
     return loaded && *loaded ? **loaded : std::vector<SessionLogEntry>{};
 }
 
@@ -77,9 +78,11 @@ TEST(ControllerEvents, ATickIntoAMovementBreakCarriesOutEveryEffectInOrder) {
 
     const QStringList lines = rig.linesSince(mark).filter(QStringLiteral("Event"));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0], QStringLiteral("INFO  [session] (main) Event tick: focus[0] → breakPending[1], effects: "
-                                       "logBlock(focus, completed), blockAllApps, "
-                                       "presentBreak(timerOnly(seconds: 60), gentle, 300s)"));
+    EXPECT_EQ(
+        lines[0],
+        QStringLiteral("INFO  [session] (main) Event tick: focus[0] → breakPending[1], effects: "
+                       "logBlock(focus, completed), blockAllApps, "
+                       "presentBreak(timerOnly(seconds: 60), gentle, 300s)"));
     EXPECT_EQ(rig.fakes.calls.list,
               (std::vector<std::string>{"sound healthStart", "cue.hide", "overlay.present gentle",
                                         "verifier.start", "guard.apply <all apps>"}));
@@ -109,7 +112,8 @@ TEST(ControllerEvents, TheVerifierReachingOneSendsExactlyOneMovementVerified) {
     rig.fakes.verifier.report(1.0); // a late second report from the same check
     rig.settle();
 
-    const QStringList verified = rig.linesSince(mark).filter(QStringLiteral("Event movementVerified"));
+    const QStringList verified =
+        rig.linesSince(mark).filter(QStringLiteral("Event movementVerified"));
     ASSERT_EQ(verified.size(), 1);
     EXPECT_TRUE(verified[0].contains(QStringLiteral("seconds: 60")));
     EXPECT_EQ(c.state().phase, Phase(phase::BreakVerified{1}));
@@ -125,7 +129,8 @@ TEST(ControllerEvents, AnEventTheEngineIgnoresIsLoggedAndChangesNothing) {
     rig.fakes.calls.clear();
     const auto mark = rig.mark();
     c.send(ev::Stop{});
-    EXPECT_EQ(rig.linesSince(mark), QStringList{QStringLiteral("INFO  [session] (main) Event stop: stays idle")});
+    EXPECT_EQ(rig.linesSince(mark),
+              QStringList{QStringLiteral("INFO  [session] (main) Event stop: stays idle")});
     EXPECT_TRUE(rig.fakes.calls.list.empty());
 }
 
@@ -181,7 +186,8 @@ TEST(ControllerFiles, WhatCannotBeCopiedIsMovedAsideAndNeverOverwritten) {
     auto &c = rig.launch();
     EXPECT_TRUE(c.routines().empty());
     EXPECT_EQ(rig.bytes("routines.broken.json/keep.txt"), QByteArray("mine"));
-    EXPECT_TRUE(QFileInfo(rig.file("routines.json")).isFile()) << "start-up writes the timelines anew";
+    EXPECT_TRUE(QFileInfo(rig.file("routines.json")).isFile())
+        << "start-up writes the timelines anew";
 }
 
 TEST(ControllerFiles, AFailedSaveKeepsTheChangeInMemory) {
@@ -196,7 +202,10 @@ TEST(ControllerFiles, AFailedSaveKeepsTheChangeInMemory) {
     QDir().mkpath(rig.file("log.json/x"));
     rig.tickAt(at(9, 25));
     EXPECT_EQ(c.log().size(), 1u);
-    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("ERROR [store] (main) Saving log.json failed: ")).size(), 1);
+    EXPECT_EQ(
+        rig.logLinesContaining(QStringLiteral("ERROR [store] (main) Saving log.json failed: "))
+            .size(),
+        1);
 }
 
 TEST(ControllerFiles, SettingsAreSavedOnEveryWriteButSignalOnlyOnChange) {
@@ -223,7 +232,10 @@ TEST(ControllerStartup, AFirstLaunchInstallsTheStarterLibraryOnce) {
         EXPECT_EQ(c.routines().size(), 2u);
         EXPECT_EQ(c.selectedRoutineID(), c.routines().front().id);
         EXPECT_TRUE(QFile::exists(rig.file("profiles.json")));
-        EXPECT_EQ(rig.logLinesContaining(QStringLiteral("Starter library added: 8 blocks, 2 timelines")).size(), 1);
+        EXPECT_EQ(
+            rig.logLinesContaining(QStringLiteral("Starter library added: 8 blocks, 2 timelines"))
+                .size(),
+            1);
     }
     auto &again = rig.launch();
     EXPECT_EQ(again.profiles().size(), 8u);
@@ -251,10 +263,14 @@ TEST(ControllerStartup, RelaunchTakesUpTheRunningPhase) {
         bool pauseFirst;
         std::vector<std::string> expected; // calls after the relaunch
     } cases[] = {
-        {"focus blocks again", at(9, 5), false,
+        {"focus blocks again",
+         at(9, 5),
+         false,
          {"notifier.schedule focusEnded", "guard.apply Deep work"}},
         {"paused focus blocks again", at(9, 5), true, {"guard.apply Deep work"}},
-        {"pending break covers the screens again", at(9, 25), false,
+        {"pending break covers the screens again",
+         at(9, 25),
+         false,
          {"overlay.present gentle", "verifier.start", "guard.apply <all apps>"}},
     };
     for (const auto &k : cases) {
@@ -275,7 +291,8 @@ TEST(ControllerStartup, RelaunchTakesUpTheRunningPhase) {
         auto &again = rig.launch();
         EXPECT_EQ(again.state().phase, before) << k.name;
         EXPECT_EQ(rig.fakes.calls.list, k.expected) << k.name;
-        EXPECT_EQ(rig.logLinesContaining(QStringLiteral("WARN  [session] (main) Relaunched during \"Day\" in "))
+        EXPECT_EQ(rig.logLinesContaining(
+                         QStringLiteral("WARN  [session] (main) Relaunched during \"Day\" in "))
                       .size(),
                   1)
             << k.name;
@@ -289,11 +306,14 @@ TEST(ControllerStartup, AStaleSelectionFallsBackToTheFirstTimeline) {
     ControllerRig rig;
     Library lib;
     lib.seed(rig);
-    rig.defaults->setValue(QStringLiteral("selectedRoutine"), QString::fromStdString(Uuid::random().toString()));
+    rig.defaults->setValue(QStringLiteral("selectedRoutine"),
+                           QString::fromStdString(Uuid::random().toString()));
     auto &c = rig.launch();
     EXPECT_EQ(c.selectedRoutineID(), lib.day.id);
-    EXPECT_EQ(rig.defaults->value(QStringLiteral("selectedRoutine")).toString().toStdString(), lib.day.id.toString());
-    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("Selected timeline: \"Day\" (3 steps)")).size(), 1);
+    EXPECT_EQ(rig.defaults->value(QStringLiteral("selectedRoutine")).toString().toStdString(),
+              lib.day.id.toString());
+    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("Selected timeline: \"Day\" (3 steps)")).size(),
+              1);
 }
 
 // ---- Selection and start
@@ -305,9 +325,12 @@ TEST(ControllerStart, RefusalsLogWhyAndSendNothing) {
     } cases[] = {
         {"Start refused: \"Day\" has no blocks", [](Library &l) { l.day.steps.clear(); }},
         {"Start refused: \"Day\" uses a block that was deleted",
-         [](Library &l) { l.day.steps.insert(l.day.steps.begin(), RoutineStep::fromBlock(Profile::block(
-                                                                 BlockMode::onlyApps, "Gone", "x", 5, {},
-                                                                 movement::TimerOnly{60}, std::nullopt, false))); }},
+         [](Library &l) {
+             l.day.steps.insert(l.day.steps.begin(),
+                                RoutineStep::fromBlock(
+                                    Profile::block(BlockMode::onlyApps, "Gone", "x", 5, {},
+                                                   movement::TimerOnly{60}, std::nullopt, false)));
+         }},
     };
     for (const auto &k : cases) {
         ControllerRig rig;
@@ -317,7 +340,8 @@ TEST(ControllerStart, RefusalsLogWhyAndSendNothing) {
         auto &c = rig.launch();
         const auto mark = rig.mark();
         c.start();
-        EXPECT_EQ(rig.linesSince(mark), QStringList{QStringLiteral("WARN  [session] (main) ") + QString::fromUtf8(k.line)});
+        EXPECT_EQ(rig.linesSince(mark), QStringList{QStringLiteral("WARN  [session] (main) ") +
+                                                    QString::fromUtf8(k.line)});
         EXPECT_FALSE(c.state().isActive());
     }
     // Blocks but no timeline (with both empty the starter library would come back).
@@ -326,8 +350,9 @@ TEST(ControllerStart, RefusalsLogWhyAndSendNothing) {
     auto &c = empty.launch();
     const auto mark = empty.mark();
     c.start();
-    EXPECT_EQ(empty.linesSince(mark),
-              QStringList{QStringLiteral("WARN  [session] (main) Start refused: no timeline selected")});
+    EXPECT_EQ(
+        empty.linesSince(mark),
+        QStringList{QStringLiteral("WARN  [session] (main) Start refused: no timeline selected")});
 }
 
 TEST(ControllerStart, StartStepAndTheDisplayedValues) {
@@ -358,8 +383,8 @@ TEST(ControllerLibrary, MovingATimelineUsesInsertionPoints) {
         std::int64_t to;
         std::vector<std::string> order;
     } cases[] = {
-        {0, 3, {"B", "C", "A"}}, {0, 1, {"A", "B", "C"}}, {2, 0, {"C", "A", "B"}}, {0, -4, {"A", "B", "C"}},
-        {0, 99, {"B", "C", "A"}},
+        {0, 3, {"B", "C", "A"}},  {0, 1, {"A", "B", "C"}},  {2, 0, {"C", "A", "B"}},
+        {0, -4, {"A", "B", "C"}}, {0, 99, {"B", "C", "A"}},
     };
     for (const auto &k : cases) {
         ControllerRig rig;
@@ -383,7 +408,8 @@ TEST(ControllerLibrary, MovingATimelineUsesInsertionPoints) {
 TEST(ControllerLibrary, DeletionsThatWouldBreakARunAreRefused) {
     ControllerRig rig;
     Library lib;
-    Profile spare = Profile::block(BlockMode::onlyApps, "Spare", "x", 5, {}, movement::TimerOnly{60}, std::nullopt, false);
+    Profile spare = Profile::block(BlockMode::onlyApps, "Spare", "x", 5, {},
+                                   movement::TimerOnly{60}, std::nullopt, false);
     rig.seed({lib.deep, lib.walk, lib.rest, spare}, {lib.day, lib.breather});
     auto &c = rig.launch();
     EXPECT_FALSE(c.canDelete(lib.deep)) << "used by a timeline";
@@ -392,13 +418,21 @@ TEST(ControllerLibrary, DeletionsThatWouldBreakARunAreRefused) {
     rig.settle();
     c.deleteRoutine(lib.day);
     EXPECT_EQ(c.routines().size(), 2u);
-    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("WARN  [store] (main) Delete timeline \"Day\" refused: running or last one")).size(), 1);
+    EXPECT_EQ(rig
+                  .logLinesContaining(QStringLiteral(
+                      "WARN  [store] (main) Delete timeline \"Day\" refused: running or last one"))
+                  .size(),
+              1);
     c.deleteBlock(lib.deep);
-    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("Delete block \"Deep work\" refused: in use or last one")).size(), 1);
+    EXPECT_EQ(rig.logLinesContaining(
+                     QStringLiteral("Delete block \"Deep work\" refused: in use or last one"))
+                  .size(),
+              1);
     c.send(ev::Stop{});
     c.deleteRoutine(lib.day);
     EXPECT_EQ(c.routines().size(), 1u);
-    EXPECT_EQ(c.selectedRoutineID(), lib.breather.id) << "the selection moves to the first remaining";
+    EXPECT_EQ(c.selectedRoutineID(), lib.breather.id)
+        << "the selection moves to the first remaining";
 }
 
 TEST(ControllerLibrary, SavingABlockBringsItsStepsUpToDate) {
@@ -420,8 +454,10 @@ TEST(ControllerLibrary, StepsWithoutABlockGetOne) {
     rig.seed({lib.deep}, {});
     auto &c = rig.launch();
     Routine r = Routine::make(Uuid::random(), "Mixed", "x",
-                              {RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 10, std::string("Tea"), std::nullopt, std::nullopt),
-                               RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 10, std::string("Tea"), std::nullopt, std::nullopt)},
+                              {RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 10,
+                                                 std::string("Tea"), std::nullopt, std::nullopt),
+                               RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 10,
+                                                 std::string("Tea"), std::nullopt, std::nullopt)},
                               false, Strictness::gentle);
     c.save(r);
     ASSERT_EQ(c.profiles().size(), 2u) << "one rest block for both steps";
@@ -466,13 +502,16 @@ TEST(ControllerBlocked, AttemptsOlderThanNinetyDaysArePrunedOnTheNextTry) {
     lib.seed(rig);
     const Date t0 = at(9, 0);
     const auto days90 = std::chrono::seconds(7'776'000);
-    std::vector<BlockedAttempt> old{{Uuid::random(), t0 - days90, "a", "A", std::nullopt},
-                                    {Uuid::random(), t0 - days90 - std::chrono::seconds(1), "b", "B", std::nullopt}};
-    ASSERT_TRUE(JSONStore<std::vector<BlockedAttempt>>(rig.file("attempts.json").toStdString()).save(old));
+    std::vector<BlockedAttempt> old{
+        {Uuid::random(), t0 - days90, "a", "A", std::nullopt},
+        {Uuid::random(), t0 - days90 - std::chrono::seconds(1), "b", "B", std::nullopt}};
+    ASSERT_TRUE(
+        JSONStore<std::vector<BlockedAttempt>>(rig.file("attempts.json").toStdString()).save(old));
     auto &c = rig.launch();
     c.start();
     rig.settle();
-    c.showBlockedNotice(BlockedTry{1, QStringLiteral("steam"), QStringLiteral("Steam"), QIcon(), lib.deep.id});
+    c.showBlockedNotice(
+        BlockedTry{1, QStringLiteral("steam"), QStringLiteral("Steam"), QIcon(), lib.deep.id});
     ASSERT_EQ(c.attempts().size(), 2u);
     EXPECT_EQ(c.attempts()[0].bundleID, "a") << "exactly 90 days old stays";
 }

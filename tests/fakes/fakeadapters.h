@@ -36,7 +36,9 @@ public:
     }
     bool isActive() const override { return active; }
     void allow(const QString &appId) override { calls.add("guard.allow " + appId.toStdString()); }
-    void setOnBlocked(std::function<void(const BlockedTry &)> f) override { onBlocked = std::move(f); }
+    void setOnBlocked(std::function<void(const BlockedTry &)> f) override {
+        onBlocked = std::move(f);
+    }
 
     Calls &calls;
     bool active = false;
@@ -115,7 +117,7 @@ class FakeSounds final : public SoundPort {
 public:
     explicit FakeSounds(Calls &c) : calls(c) {}
     void play(Sound s, bool) override { calls.add("sound " + std::string(orvane::toString(s))); }
-    void play(const QString &key, bool) override { calls.add("sound key " + key.toStdString()); }
+    void playKey(const QString &key, bool) override { calls.add("sound key " + key.toStdString()); }
     Calls &calls;
 };
 
@@ -170,7 +172,8 @@ struct FakeAdapters {
     FakeRestMedia restMedia{calls};
 
     Adapters adapters() {
-        return Adapters{&guard, &overlay, &notice, &verifier, &idle, &sounds, &notifier, &cue, &restMedia};
+        return Adapters{&guard,  &overlay,  &notice, &verifier, &idle,
+                        &sounds, &notifier, &cue,    &restMedia};
     }
 };
 
