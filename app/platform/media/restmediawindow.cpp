@@ -42,12 +42,12 @@ void RestMediaWindow::show(const StepMedia &media, const QString &title, const U
     QScreen *screen = platform_->mainScreen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.x() + (area.width() - size.width()) / 2,
-                     area.y() + (area.height() - size.height()) / 2);
-    }
+    if (screen)
+        window->move(screen->availableGeometry().center() - QPoint(size.width(), size.height()) / 2);
     window->show();
+    if (screen) // again with the frame the window manager gave it
+        window->move(screen->availableGeometry().center() - window->frameGeometry().center() +
+                     window->pos());
     window->raise();
     window->activateWindow();
 

@@ -90,12 +90,14 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(rect()), radius_, radius_);
-        p.setClipPath(clip);
         const QSize fitted = image_.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
-                           fitted);
+        const QRectF target(QPointF((width() - fitted.width()) / 2.0,
+                                    (height() - fitted.height()) / 2.0),
+                            QSizeF(fitted));
+        // The corners round the picture itself, not the space around it.
+        QPainterPath clip;
+        clip.addRoundedRect(target, radius_, radius_);
+        p.setClipPath(clip);
         p.drawImage(target, image_);
     }
 
