@@ -9,8 +9,11 @@ namespace orvane::app {
 FloatingPanel::FloatingPanel(PanelRole role, bool translucent) : translucent_(translucent) {
     Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                             Qt::WindowDoesNotAcceptFocus;
+    // A reparenting window manager puts a frame around a managed window, and the frame takes
+    // the clicks that the cue's own empty input shape lets through; the cue is therefore not
+    // given to the window manager at all (and so is on every desktop and never focused).
     if (role == PanelRole::cue)
-        flags |= Qt::WindowTransparentForInput;
+        flags |= Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);

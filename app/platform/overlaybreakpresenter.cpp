@@ -276,13 +276,21 @@ void OverlayBreakPresenter::tryKeyboard() {
 }
 
 void OverlayBreakPresenter::raiseAll() {
+    bool oursActive = false;
+    CoverPanel *primary = nullptr;
     for (const auto &panel : panels_) {
         if (!panel->window)
             continue;
         if (panel->window->isMinimized())
             panel->window->showFullScreen();
         panel->window->raise();
+        oursActive = oursActive || panel->window->isActiveWindow();
+        if (panel->isPrimary)
+            primary = panel->window;
     }
+    // A window that opened during the break may have taken the focus behind the cover.
+    if (!oursActive && primary)
+        primary->activateWindow();
 }
 
 } // namespace orvane::app

@@ -19,3 +19,7 @@ orvane_add_two_screen_test(orvane_panels_screens_test
 
 orvane_add_app_test(orvane_panels_media_test panels/media_test.cpp)
 target_include_directories(orvane_panels_media_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+
+orvane_add_desktop_test(orvane_panels_desktop_test panels/panels_desktop_test.cpp)
+target_include_directories(orvane_panels_desktop_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+set_target_properties(orvane_panels_desktop_test PROPERTIES AUTOMOC ON)
