@@ -66,6 +66,11 @@ TEST(Numeric, SaturatingConversions) {
         EXPECT_EQ(saturatingCast(c.in), c.out) << c.in;
     EXPECT_EQ(saturatingFloor(-0.5), -1);
     EXPECT_EQ(saturatingRound(2.5), 3);
+    EXPECT_EQ(saturatingCeil(59.01), 60);
+    EXPECT_EQ(saturatingCeil(-0.5), 0);
+    EXPECT_EQ(saturatingCeil(INFINITY), INT64_MAX);
+    EXPECT_EQ(clampedNarrow<int>(INT64_MAX), std::numeric_limits<int>::max());
+    EXPECT_EQ(clampedNarrow<int>(std::size_t{3}), 3);
     EXPECT_EQ(saturatingCast<int>(1e12), std::numeric_limits<int>::max());
     EXPECT_EQ(saturatingAdd(INT64_MAX, 1), INT64_MAX);
     EXPECT_EQ(saturatingMul(INT64_MAX / 2, 60), INT64_MAX);

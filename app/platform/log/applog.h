@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace orvane::app {
 
@@ -14,27 +15,42 @@ enum class LogArea { app, session, blocking, store, breaks, ui, idle, notify, so
 enum class LogType { debug, info, defaultLevel, error, fault };
 
 QString toString(LogArea area);
+// The area whose raw value is `text`, or none.
+std::optional<LogArea> logAreaFromString(const QString &text);
 
-// The one plain-text log. write() is callable from any thread and returns at once.
+// The one plain-text log: "<time> <LEVEL> [<area>] (<thread>) <message>" per line, moved to
+// "Orvane.old.log" when it would pass 5,000,000 bytes, every message also sent to syslog.
+// write() is callable from any thread and returns at once: formatting and I/O run on the log's
+// own thread, in the order the lines reached it.
 class AppLog {
 public:
+    static constexpr qint64 rotationBytes = 5'000'000;
+
+    // The process-wide log in $XDG_STATE_HOME/Orvane (default ~/.local/state/Orvane).
     static AppLog &shared();
+    // The default folder.
+    static QString defaultFolder();
 
-    void write(LogType type, LogArea area, const QString &message);
-    // Blocks until every line written before the call is on disk.
-    void flush();
-
-    // Convenience for the common levels.
-    void info(LogArea area, const QString &message) { write(LogType::info, area, message); }
-    void warn(LogArea area, const QString &message) { write(LogType::defaultLevel, area, message); }
-    void error(LogArea area, const QString &message) { write(LogType::error, area, message); }
-
+    // A log writing into `folder` (tests, and shared()). `toSyslog` false keeps the system log
+    // out of test runs.
+    explicit AppLog(const QString &folder, bool toSyslog = true);
     ~AppLog();
     AppLog(const AppLog &) = delete;
     AppLog &operator=(const AppLog &) = delete;
 
+    void write(LogType type, LogArea area, const QString &message);
+    // Blocks until every line written before the call is in the file and on the disk.
+    void flush();
+
+    void info(LogArea area, const QString &message) { write(LogType::info, area, message); }
+    void warn(LogArea area, const QString &message) { write(LogType::defaultLevel, area, message); }
+    void error(LogArea area, const QString &message) { write(LogType::error, area, message); }
+
+    QString folder() const;
+    QString filePath() const;
+    QString oldFilePath() const;
+
 private:
-    AppLog();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

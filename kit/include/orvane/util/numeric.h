@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace orvane {
 
@@ -28,8 +29,21 @@ template <class Int = std::int64_t> constexpr Int saturatingCast(double v, Int n
 template <class Int = std::int64_t> constexpr Int saturatingFloor(double v, Int nanValue = 0) {
     return std::isnan(v) ? nanValue : saturatingCast<Int>(std::floor(v), nanValue);
 }
+template <class Int = std::int64_t> constexpr Int saturatingCeil(double v, Int nanValue = 0) {
+    return std::isnan(v) ? nanValue : saturatingCast<Int>(std::ceil(v), nanValue);
+}
 template <class Int = std::int64_t> constexpr Int saturatingRound(double v, Int nanValue = 0) {
     return std::isnan(v) ? nanValue : saturatingCast<Int>(std::round(v), nanValue);
+}
+
+// An integer of one type narrowed to another, clamped to its range (counts shown in texts).
+template <class To, class From> constexpr To clampedNarrow(From v) {
+    static_assert(std::is_integral_v<To> && std::is_integral_v<From>);
+    if (std::cmp_less(v, std::numeric_limits<To>::min()))
+        return std::numeric_limits<To>::min();
+    if (std::cmp_greater(v, std::numeric_limits<To>::max()))
+        return std::numeric_limits<To>::max();
+    return static_cast<To>(v);
 }
 
 // Saturating 64-bit arithmetic for counts and minutes read from files.

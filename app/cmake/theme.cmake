@@ -1,0 +1,4 @@
+list(APPEND ORVANE_APP_SOURCES
+    theme/theme.cpp
+    theme/theme.h
+)

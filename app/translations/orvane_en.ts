@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>BlockMode</name>
+    <message>
+        <source>Only these apps</source>
+        <translation>Only these apps</translation>
+    </message>
+    <message>
+        <source>Block these apps</source>
+        <translation>Block these apps</translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation>All apps open</translation>
+    </message>
+    <message>
+        <source>Block every app</source>
+        <translation>Block every app</translation>
+    </message>
+    <message>
+        <source>Only a video or picture</source>
+        <translation>Only a video or picture</translation>
+    </message>
+    <message>
+        <source>You can use only the apps you pick. Every other app hides.</source>
+        <translation>You can use only the apps you pick. Every other app hides.</translation>
+    </message>
+    <message>
+        <source>The apps you pick hide. Everything else works.</source>
+        <translation>The apps you pick hide. Everything else works.</translation>
+    </message>
+    <message>
+        <source>Nothing is blocked. A free break.</source>
+        <translation>Nothing is blocked. A free break.</translation>
+    </message>
+    <message>
+        <source>The screen closes. Get up and move, or step away until the block ends.</source>
+        <translation>The screen closes. Get up and move, or step away until the block ends.</translation>
+    </message>
+    <message>
+        <source>The screen shows only your video or picture until the block ends.</source>
+        <translation>The screen shows only your video or picture until the block ends.</translation>
+    </message>
+</context>
+<context>
+    <name>BlockText</name>
+    <message>
+        <source>stand up %1 s</source>
+        <translation>stand up %1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reps</source>
+        <translation>
+            <numerusform>%n rep</numerusform>
+            <numerusform>%n reps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>walk away %1 s</source>
+        <translation>walk away %1 s</translation>
+    </message>
+    <message>
+        <source> · video</source>
+        <translation> · video</translation>
+    </message>
+    <message>
+        <source> · picture</source>
+        <translation> · picture</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n apps</source>
+        <translation>
+            <numerusform>Only %n app</numerusform>
+            <numerusform>Only %n apps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps blocked</source>
+        <translation>
+            <numerusform>%n app blocked</numerusform>
+            <numerusform>%n apps blocked</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation>All apps open</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Screen closed until: %1</source>
+        <translation>Screen closed until: %1</translation>
+    </message>
+    <message>
+        <source>Choose a video or picture</source>
+        <translation>Choose a video or picture</translation>
+    </message>
+    <message>
+        <source>Only the picture</source>
+        <translation>Only the picture</translation>
+    </message>
+    <message>
+        <source>Only the video</source>
+        <translation>Only the video</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Coding</source>
+        <translation>Coding</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>%1 → Rest ×%2 → Health</source>
+        <translation>%1 → Rest ×%2 → Health</translation>
+    </message>
+</context>
+<context>
+    <name>MoodCueInfo</name>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation>Exercise done</translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation>Exercise done. The rest of this block is free time.</translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation>Block over</translation>
+    </message>
+    <message>
+        <source>Block over. Next one is waiting.</source>
+        <translation>Block over. Next one is waiting.</translation>
+    </message>
+    <message>
+        <source>Timeline done</source>
+        <translation>Timeline done</translation>
+    </message>
+    <message>
+        <source>Nice work. Every app is open again.</source>
+        <translation>Nice work. Every app is open again.</translation>
+    </message>
+</context>
+<context>
+    <name>OVPalette</name>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Amber</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Slate</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaPack</name>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation>Walk</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Coffee break</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Lectures, homework, exam prep</source>
+        <translation>Lectures, homework, exam prep</translation>
+    </message>
+    <message>
+        <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
+        <translation>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Test yourself</source>
+        <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Homework</translation>
+    </message>
+    <message>
+        <source>Study session</source>
+        <translation>Study session</translation>
+    </message>
+    <message>
+        <source>Homework evening</source>
+        <translation>Homework evening</translation>
+    </message>
+    <message>
+        <source>Office work</source>
+        <translation>Office work</translation>
+    </message>
+    <message>
+        <source>Email, documents, meetings</source>
+        <translation>Email, documents, meetings</translation>
+    </message>
+    <message>
+        <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
+        <translation>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</translation>
+    </message>
+    <message>
+        <source>Email and chats</source>
+        <translation>Email and chats</translation>
+    </message>
+    <message>
+        <source>Main task</source>
+        <translation>Main task</translation>
+    </message>
+    <message>
+        <source>Eye break</source>
+        <translation>Eye break</translation>
+    </message>
+    <message>
+        <source>Office day</source>
+        <translation>Office day</translation>
+    </message>
+    <message>
+        <source>Move every 30 min</source>
+        <translation>Move every 30 min</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Long coding blocks, code review</source>
+        <translation>Long coding blocks, code review</translation>
+    </message>
+    <message>
+        <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
+        <translation>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</translation>
+    </message>
+    <message>
+        <source>Focused coding</source>
+        <translation>Focused coding</translation>
+    </message>
+    <message>
+        <source>Code review</source>
+        <translation>Code review</translation>
+    </message>
+    <message>
+        <source>Long walk</source>
+        <translation>Long walk</translation>
+    </message>
+    <message>
+        <source>Coding day</source>
+        <translation>Coding day</translation>
+    </message>
+    <message>
+        <source>Short coding rounds</source>
+        <translation>Short coding rounds</translation>
+    </message>
+    <message>
+        <source>Athlete</source>
+        <translation>Athlete</translation>
+    </message>
+    <message>
+        <source>Home workouts, game analysis</source>
+        <translation>Home workouts, game analysis</translation>
+    </message>
+    <message>
+        <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
+        <translation>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</translation>
+    </message>
+    <message>
+        <source>Workout video</source>
+        <translation>Workout video</translation>
+    </message>
+    <message>
+        <source>Stretching</source>
+        <translation>Stretching</translation>
+    </message>
+    <message>
+        <source>Game analysis</source>
+        <translation>Game analysis</translation>
+    </message>
+    <message>
+        <source>Training plan</source>
+        <translation>Training plan</translation>
+    </message>
+    <message>
+        <source>Drink water</source>
+        <translation>Drink water</translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation>Home workout</translation>
+    </message>
+    <message>
+        <source>Training and analysis</source>
+        <translation>Training and analysis</translation>
+    </message>
+    <message>
+        <source>Designer or creator</source>
+        <translation>Designer or creator</translation>
+    </message>
+    <message>
+        <source>Design, video, music</source>
+        <translation>Design, video, music</translation>
+    </message>
+    <message>
+        <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
+        <translation>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Look for ideas</source>
+        <translation>Look for ideas</translation>
+    </message>
+    <message>
+        <source>Creative day</source>
+        <translation>Creative day</translation>
+    </message>
+    <message>
+        <source>Quick creative hour</source>
+        <translation>Quick creative hour</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Writer</translation>
+    </message>
+    <message>
+        <source>Articles, books, theses</source>
+        <translation>Articles, books, theses</translation>
+    </message>
+    <message>
+        <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
+        <translation>Drafting and editing are kept apart: first write without the internet, then edit with it.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Writing day</source>
+        <translation>Writing day</translation>
+    </message>
+    <message>
+        <source>Editing session</source>
+        <translation>Editing session</translation>
+    </message>
+    <message>
+        <source>Hard to focus</source>
+        <translation>Hard to focus</translation>
+    </message>
+    <message>
+        <source>Short rounds, good for ADHD</source>
+        <translation>Short rounds, good for ADHD</translation>
+    </message>
+    <message>
+        <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
+        <translation>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</translation>
+    </message>
+    <message>
+        <source>Short task</source>
+        <translation>Short task</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Small reward</source>
+        <translation>Small reward</translation>
+    </message>
+    <message>
+        <source>Short focus rounds</source>
+        <translation>Short focus rounds</translation>
+    </message>
+    <message>
+        <source>Tiny start</source>
+        <translation>Tiny start</translation>
+    </message>
+    <message>
+        <source>Language learner</source>
+        <translation>Language learner</translation>
+    </message>
+    <message>
+        <source>Words, listening, speaking</source>
+        <translation>Words, listening, speaking</translation>
+    </message>
+    <message>
+        <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
+        <translation>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulary</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>Speak out loud</source>
+        <translation>Speak out loud</translation>
+    </message>
+    <message>
+        <source>Language practice</source>
+        <translation>Language practice</translation>
+    </message>
+    <message>
+        <source>Daily words</source>
+        <translation>Daily words</translation>
+    </message>
+</context>
+<context>
+    <name>StarterLibrary</name>
+    <message>
+        <source>Check email</source>
+        <translation>Check email</translation>
+    </message>
+    <message>
+        <source>Write code</source>
+        <translation>Write code</translation>
+    </message>
+    <message>
+        <source>Watch a lesson</source>
+        <translation>Watch a lesson</translation>
+    </message>
+    <message>
+        <source>No social media</source>
+        <translation>No social media</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Coffee break</translation>
+    </message>
+    <message>
+        <source>Pull-ups</source>
+        <translation>Pull-ups</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Morning-Work</source>
+        <translation>Morning-Work</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Study</translation>
+    </message>
+</context>
+<context>
+    <name>StepText</name>
+    <message>
+        <source>Deleted Work block</source>
+        <translation>Deleted Work block</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+</context>
+<context>
+    <name>TimeFormat</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>%n minute left</numerusform>
+            <numerusform>%n minutes left</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

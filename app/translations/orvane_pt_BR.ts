@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BlockMode</name>
+    <message>
+        <source>Only these apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block these apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block every app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a video or picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can use only the apps you pick. Every other app hides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The apps you pick hide. Everything else works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is blocked. A free break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen closes. Get up and move, or step away until the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen shows only your video or picture until the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlockText</name>
+    <message>
+        <source>stand up %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reps</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>walk away %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n apps</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps blocked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed until: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a video or picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Coding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → Rest ×%2 → Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoodCueInfo</name>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block over. Next one is waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nice work. Every app is open again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OVPalette</name>
+    <message>
+        <source>Indigo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonaPack</name>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lectures, homework, exam prep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test yourself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Study session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homework evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email, documents, meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email and chats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move every 30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long coding blocks, code review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focused coding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long walk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coding day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short coding rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Athlete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home workouts, game analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workout video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drink water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training and analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designer or creator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design, video, music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for ideas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creative day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick creative hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Articles, books, theses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard to focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short rounds, good for ADHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small reward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short focus rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiny start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language learner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words, listening, speaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak out loud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily words</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StarterLibrary</name>
+    <message>
+        <source>Check email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch a lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No social media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull-ups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morning-Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepText</name>
+    <message>
+        <source>Deleted Work block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeFormat</name>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

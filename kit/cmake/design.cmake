@@ -1,0 +1,3 @@
+list(APPEND ORVANE_KIT_SOURCES
+    src/design/color.cpp
+)

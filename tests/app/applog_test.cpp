@@ -1,0 +1,131 @@
+#include "platform/log/applog.h"
+#include "platform/log/logdescribe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace orvane::app;
+
+namespace {
+
+QStringList readLines(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The length of one log line with this message: the fixed prefix is
+// "yyyy-MM-dd HH:mm:ss.zzz LEVEL [area] (main) " and a line feed ends it.
+qint64 lineBytes(const QString &area, const QString &message) {
+    return 23 + 1 + 5 + 1 + (area.size() + 2) + 1 + 6 + 1 + message.toUtf8().size() + 1;
+}
+
+void writeFileOfSize(const QString &path, qint64 size) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(f.resize(size));
+}
+
+} // namespace
+
+TEST(AppLog, WritesTheLineFormatWithLevelsAreasAndThreadTags) {
+    QTemporaryDir dir;
+    {
+        AppLog log(dir.path(), false);
+        log.info(LogArea::idle, QStringLiteral("Away: screen locked"));
+        log.warn(LogArea::session, QStringLiteral("Start refused: no timeline selected"));
+        log.error(LogArea::store, QStringLiteral("Saving failed: x"));
+        log.write(LogType::debug, LogArea::ui, QStringLiteral("debug"));
+        log.write(LogType::fault, LogArea::ai, QStringLiteral("fault"));
+        std::thread([&] { log.info(LogArea::notify, QStringLiteral("from a worker")); }).join();
+        log.flush();
+    }
+    const QStringList lines = readLines(dir.filePath(QStringLiteral("Orvane.log")));
+    ASSERT_EQ(lines.size(), 6);
+    const QRegularExpression stamp(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )"));
+    for (const QString &l : lines)
+        EXPECT_TRUE(stamp.match(l).hasMatch()) << l.toStdString();
+    EXPECT_EQ(lines[0].mid(24), QStringLiteral("INFO  [idle] (main) Away: screen locked"));
+    EXPECT_EQ(lines[1].mid(24),
+              QStringLiteral("WARN  [session] (main) Start refused: no timeline selected"));
+    EXPECT_EQ(lines[2].mid(24), QStringLiteral("ERROR [store] (main) Saving failed: x"));
+    EXPECT_EQ(lines[3].mid(24), QStringLiteral("INFO  [ui] (main) debug"));
+    EXPECT_EQ(lines[4].mid(24), QStringLiteral("ERROR [ai] (main) fault"));
+    EXPECT_EQ(lines[5].mid(24), QStringLiteral("INFO  [notify] (bg) from a worker"));
+}
+
+TEST(AppLog, RotatesOnlyWhenALineWouldPassTheLimit) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Orvane.log"));
+    const QString message = QStringLiteral("exactly at the limit");
+    // The file plus this one line is exactly 5,000,000 bytes.
+    writeFileOfSize(file, AppLog::rotationBytes - lineBytes(QStringLiteral("app"), message));
+    AppLog log(dir.path(), false);
+    log.info(LogArea::app, message);
+    log.flush();
+    EXPECT_EQ(QFileInfo(file).size(), AppLog::rotationBytes);
+    EXPECT_FALSE(QFile::exists(log.oldFilePath()));
+
+    log.info(LogArea::app, QStringLiteral("first of the new file"));
+    log.flush();
+    EXPECT_EQ(QFileInfo(log.oldFilePath()).size(), AppLog::rotationBytes);
+    const QStringList lines = readLines(file);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("first of the new file")));
+}
+
+TEST(AppLog, RotatesAnOversizedFileAtCreationAndKeepsOneOldLog) {
+    struct Case {
+        qint64 size;
+        bool rotates;
+    } cases[] = {{AppLog::rotationBytes, false}, {AppLog::rotationBytes + 1, true}};
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Orvane.log"));
+        writeFileOfSize(file, c.size);
+        writeFileOfSize(dir.filePath(QStringLiteral("Orvane.old.log")), 7);
+        AppLog log(dir.path(), false);
+        log.flush();
+        EXPECT_EQ(QFileInfo(file).size(), c.rotates ? 0 : c.size) << c.size;
+        EXPECT_EQ(QFileInfo(log.oldFilePath()).size(), c.rotates ? c.size : 7) << c.size;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    }
+}
+
+TEST(AppLog, GoesOnWhenTheFolderCannotBeMade) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    writeFileOfSize(blocker, 1);
+    AppLog log(blocker + QStringLiteral("/Orvane"), false);
+    log.info(LogArea::app, QStringLiteral("nowhere to go"));
+    log.flush(); // returns; nothing thrown, nothing written
+    EXPECT_FALSE(QFile::exists(log.filePath()));
+}
+
+TEST(LogDescribe, NamesKindPathAndMessage) {
+    orvane::Error e;
+    e.kind = orvane::Error::Kind::typeMismatch;
+    e.path = {"Index 0", "kind"};
+    e.message = "Invalid number of keys found, expected one.";
+    const QString text = Log::describe(e);
+    EXPECT_TRUE(text.contains(QStringLiteral("isn’t in the correct format")));
+    EXPECT_TRUE(text.contains(QStringLiteral("[OrvaneCodingError 4864]")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "typeMismatch(path: Index 0.kind, Invalid number of keys found, expected one.)")));
+
+    orvane::Error io;
+    io.kind = orvane::Error::Kind::writeFailed;
+    io.code = 13;
+    io.message = "Cannot write \"/x\": Permission denied";
+    EXPECT_TRUE(Log::describe(io).contains(QStringLiteral("[POSIX 13]")));
+}

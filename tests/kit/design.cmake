@@ -1,0 +1,3 @@
+list(APPEND ORVANE_KIT_TEST_SOURCES
+    design_test.cpp
+)
