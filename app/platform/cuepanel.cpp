@@ -7,17 +7,27 @@
 
 namespace orvane::app {
 
-Seconds cueDisplaySeconds(std::string_view moodName) {
-    if (moodName == "focus")
+Seconds cueDisplaySeconds(Mood mood) {
+    switch (mood) {
+    case Mood::focus:
         return 3.2;
-    if (moodName == "rest" || moodName == "away")
+    case Mood::rest:
+    case Mood::away:
         return 4.5;
+    case Mood::idle:
+    case Mood::move:
+    case Mood::media:
+    case Mood::done:
+    case Mood::paused:
+        return 4.0;
+    }
     return 4.0;
 }
 
-CuePanel::CuePanel(std::shared_ptr<PanelPlatform> platform, std::shared_ptr<Timers> timers,
-                   std::optional<qreal> cornerRadius)
-    : platform_(std::move(platform)), timers_(std::move(timers)), cornerRadius_(cornerRadius) {}
+CuePanel::CuePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
+                   std::shared_ptr<Timers> timers, std::optional<qreal> cornerRadius)
+    : makeView_(std::move(makeView)), platform_(std::move(platform)), timers_(std::move(timers)),
+      cornerRadius_(cornerRadius) {}
 
 CuePanel::~CuePanel() {
     hideTask_.reset();
@@ -41,11 +51,11 @@ void CuePanel::makePanel() {
     fade_ = std::make_unique<PanelFade>(*panel_, *platform_, *timers_);
 }
 
-void CuePanel::show(Seconds displaySeconds, ViewFactory makeView) {
+void CuePanel::show(const MoodCueInfo &info) {
     QScreen *screen = platform_->mainScreen();
     if (!screen)
         return;
-    QWidget *view = makeView ? makeView() : nullptr;
+    QWidget *view = makeView_ ? makeView_(info) : nullptr;
     if (!view)
         return;
     view->adjustSize();
@@ -74,7 +84,7 @@ void CuePanel::show(Seconds displaySeconds, ViewFactory makeView) {
     panel_->setGeometry(frame);
     panel_->raise();
 
-    hideTask_ = timers_->once(displaySeconds, [this] {
+    hideTask_ = timers_->once(cueDisplaySeconds(info.mood), [this] {
         auto done = std::move(hideTask_);
         hide();
     });

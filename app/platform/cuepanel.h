@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,13 +21,16 @@ class PanelFade;
 // Clicks pass through it to the window below, and it never takes the focus.
 class CuePanel final : public CuePresenter {
 public:
+    // Makes the view of one cue (the animated mood cue); the panel takes ownership.
+    using ViewFactory = std::function<QWidget *(const MoodCueInfo &info)>;
+
     // cornerRadius: the rounding of the island where no compositor can draw its shape; none
     // makes it a capsule (half its height).
-    CuePanel(std::shared_ptr<PanelPlatform> platform, std::shared_ptr<Timers> timers,
-             std::optional<qreal> cornerRadius = std::nullopt);
+    CuePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
+             std::shared_ptr<Timers> timers, std::optional<qreal> cornerRadius = std::nullopt);
     ~CuePanel() override;
 
-    void show(Seconds displaySeconds, ViewFactory makeView) override;
+    void show(const MoodCueInfo &info) override;
     void hide() override;
 
     QWidget *panel() const;
@@ -39,6 +43,7 @@ public:
 private:
     void makePanel();
 
+    ViewFactory makeView_;
     std::shared_ptr<PanelPlatform> platform_;
     std::shared_ptr<Timers> timers_;
     std::optional<qreal> cornerRadius_;

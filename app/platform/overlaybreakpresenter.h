@@ -4,9 +4,7 @@
 #include "platform/shutdowninhibitor.h"
 #include "platform/timers.h"
 
-#include <orvane/model/movementrequirement.h>
-#include <orvane/model/strictness.h>
-#include <orvane/util/date.h>
+#include <orvane/platform/breakpresenter.h>
 
 #include <QList>
 #include <QMetaObject>
@@ -30,7 +28,7 @@ class PanelFade;
 // the main screen, a reduced one on the others. The panels fade in on the first show and out
 // on dismissal, are made anew whenever screens are added, removed or rearranged, and in a
 // strict break the keyboard is taken and shutdown and sleep are held off until dismissal.
-class OverlayBreakPresenter final : public QObject {
+class OverlayBreakPresenter final : public QObject, public BreakPresenter {
     Q_OBJECT
 public:
     // Makes the content of one panel; true for the panel on the main screen. The panel
@@ -43,9 +41,10 @@ public:
     ~OverlayBreakPresenter() override;
 
     // Shows the break, or refreshes a break already shown (new panels, no fade).
-    void present(const MovementRequirement &requirement, Strictness strictness, Date endsAt);
+    void present(const MovementRequirement &requirement, Strictness strictness,
+                 Date endsAt) override;
     // Takes the break down and gives back everything a strict break took.
-    void dismiss();
+    void dismiss() override;
 
     // What is on screen now, in the order of the screen list (for the shell and tests).
     QList<QWidget *> panels() const;

@@ -43,8 +43,10 @@ std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBa
     return std::make_unique<NoticePanel>(backends.platform, backends.timers);
 }
 
-std::unique_ptr<CuePresenter> makeCuePresenter(const PanelBackends &backends) {
-    return std::make_unique<CuePanel>(backends.platform, backends.timers);
+std::unique_ptr<CuePresenter>
+makeCuePresenter(const PanelBackends &backends,
+                 std::function<QWidget *(const MoodCueInfo &)> makeView) {
+    return std::make_unique<CuePanel>(std::move(makeView), backends.platform, backends.timers);
 }
 
 std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends) {

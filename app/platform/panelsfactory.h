@@ -5,12 +5,14 @@
 #include "platform/shutdowninhibitor.h"
 #include "platform/timers.h"
 
+#include <functional>
 #include <memory>
 
 namespace orvane::app {
 
 class BlockedNoticePresenter;
 class CuePresenter;
+struct MoodCueInfo;
 class RestMediaPresenter;
 class TimerVerifier;
 
@@ -29,7 +31,10 @@ std::unique_ptr<OverlayBreakPresenter>
 makeOverlayBreakPresenter(const PanelBackends &backends,
                           OverlayBreakPresenter::ContentFactory makeContent);
 std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBackends &backends);
-std::unique_ptr<CuePresenter> makeCuePresenter(const PanelBackends &backends);
+// makeView: the view of one cue (the animated mood cue of the break, cue and mood screens).
+std::unique_ptr<CuePresenter>
+makeCuePresenter(const PanelBackends &backends,
+                 std::function<QWidget *(const MoodCueInfo &)> makeView);
 std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends);
 std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends);
 

@@ -2,8 +2,7 @@
 
 #include "platform/timers.h"
 
-#include <orvane/model/movementrequirement.h>
-#include <orvane/util/result.h>
+#include <orvane/platform/movementverifier.h>
 
 #include <cstdint>
 #include <functional>
@@ -14,25 +13,23 @@ namespace orvane::app {
 // Checks a movement requirement by time alone: it counts as met once a fixed number of
 // seconds has passed on the wall clock since the check started. While a check runs, the
 // progress (0 to 1) goes to the listener four times a second; the check ends by itself at 1.
-class TimerVerifier {
+class TimerVerifier final : public MovementVerifier {
 public:
-    using ProgressListener = std::function<void(double)>;
-
     // How long a requirement takes to check, in whole seconds.
     static std::int64_t requiredSecondsFor(const MovementRequirement &requirement);
 
     TimerVerifier(std::shared_ptr<Timers> timers, WallClock wallClock);
-    ~TimerVerifier();
+    ~TimerVerifier() override;
     TimerVerifier(const TimerVerifier &) = delete;
     TimerVerifier &operator=(const TimerVerifier &) = delete;
 
-    void setProgressListener(ProgressListener listener);
+    void setProgressListener(ProgressListener listener) override;
     // Starts a check, ending any check still running; returns at once and never fails. The
     // first value, 0, reaches the listener on the next pass of the event loop, never from
     // inside this call.
-    Result<void> start(const MovementRequirement &requirement);
+    Result<void> start(const MovementRequirement &requirement) override;
     // Ends the running check: its listener gets no further value. Harmless when idle.
-    void stop();
+    void stop() override;
 
     // The length of the running (or last) check; 60 before the first.
     std::int64_t requiredSeconds() const { return requiredSeconds_; }

@@ -1,6 +1,7 @@
 #include "platform/media/medialibrary.h"
 
 #include "platform/log/applog.h"
+#include "platform/log/logdescribe.h"
 
 #include <orvane/store/jsonstore.h>
 #include <orvane/util/uuid.h>
@@ -48,16 +49,6 @@ Error fileError(Error::Kind kind, const QString &message, int code = 0) {
     e.message = message.toStdString();
     e.code = code;
     return e;
-}
-
-// The one text form of an error in this area's log lines.
-QString describeError(const Error &error) {
-    QString text = QString::fromStdString(error.message) + QStringLiteral(" [") +
-                   QString::fromLatin1(toString(error.kind)) + QLatin1Char(' ') +
-                   QString::number(error.code) + QLatin1Char(']');
-    if (const std::string path = error.pathText(); !path.empty())
-        text += QLatin1Char(' ') + QString::fromStdString(path);
-    return text;
 }
 
 } // namespace
@@ -168,7 +159,7 @@ void MediaLibrary::choose(QWidget *parent, std::function<void(std::optional<Step
                              AppLog::shared().error(LogArea::media,
                                                     QStringLiteral("Importing ") + shownName +
                                                         QStringLiteral(" failed: ") +
-                                                        describeError(imported.error()));
+                                                        Log::describe(imported.error()));
                              if (done)
                                  done(std::nullopt);
                              return;

@@ -18,17 +18,6 @@ using testing::FakePanelPlatform;
 using testing::ManualTimers;
 using testing::Placeholder;
 
-enum class TestMood { idle, focus, rest, away, move, media, done, paused };
-
-} // namespace
-} // namespace orvane::app
-
-ORVANE_ENUM_NAMES(orvane::app::TestMood, "idle", "focus", "rest", "away", "move", "media", "done",
-                  "paused");
-
-namespace orvane::app {
-namespace {
-
 struct PanelsFixture : ::testing::Test {
     std::shared_ptr<FakePanelPlatform> platform = std::make_shared<FakePanelPlatform>();
     std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
@@ -178,28 +167,45 @@ TEST_F(NoticeFixture, TheContentsOwnCloseButtonCanHideIt) {
 // The cue ------------------------------------------------------------------------------------
 
 TEST(CueDisplaySeconds, ByMood) {
-    const std::pair<TestMood, Seconds> cases[] = {
-        {TestMood::focus, 3.2}, {TestMood::rest, 4.5},  {TestMood::away, 4.5},
-        {TestMood::idle, 4.0},  {TestMood::move, 4.0},  {TestMood::media, 4.0},
-        {TestMood::done, 4.0},  {TestMood::paused, 4.0},
+    const std::pair<Mood, Seconds> cases[] = {
+        {Mood::focus, 3.2}, {Mood::rest, 4.5},  {Mood::away, 4.5},  {Mood::idle, 4.0},
+        {Mood::move, 4.0},  {Mood::media, 4.0}, {Mood::done, 4.0},  {Mood::paused, 4.0},
     };
     for (const auto &[mood, seconds] : cases)
-        EXPECT_EQ(cueDisplaySeconds(mood), seconds) << toString(mood);
+        EXPECT_EQ(cueDisplaySeconds(mood), seconds) << static_cast<int>(mood);
+}
+
+// A cue of this mood whose view is a placeholder of the given size, headed by `word`.
+MoodCueInfo cueOf(Mood mood, const QString &word = QStringLiteral("Focus"),
+                  QSize size = {300, 64}) {
+    MoodCueInfo info;
+    info.id = Uuid::random();
+    info.mood = mood;
+    info.word = word;
+    info.detail = QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    return info;
 }
 
 struct CueFixture : PanelsFixture {
-    std::unique_ptr<CuePanel> cue = std::make_unique<CuePanel>(platform, timers);
+    std::vector<MoodCueInfo> made;
+    std::unique_ptr<CuePanel> cue = std::make_unique<CuePanel>(
+        [this](const MoodCueInfo &info) {
+            made.push_back(info);
+            const QStringList size = info.detail.split(QLatin1Char('x'));
+            return new Placeholder(info.word, QColor(20, 20, 20),
+                                   {size.value(0).toInt(), size.value(1).toInt()});
+        },
+        platform, timers);
 
-    CuePresenter::ViewFactory view(const QString &text = QStringLiteral("Focus"),
-                                   QSize size = {300, 64}) {
-        return [text, size] { return new Placeholder(text, QColor(20, 20, 20), size); };
-    }
     bool visible() const { return cue->panel() && cue->panel()->isVisible(); }
 };
 
 TEST_F(CueFixture, AFocusCueHidesAfterItsTimeAndIsGoneWhenTheFadeEnds) {
     platform->compositor = true;
-    cue->show(cueDisplaySeconds(TestMood::focus), view());
+    const MoodCueInfo info = cueOf(Mood::focus);
+    cue->show(info);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].id, info.id) << "the factory gets the cue as given";
     timers->advance(3.19);
     EXPECT_TRUE(visible());
     EXPECT_EQ(cue->panel()->windowOpacity(), 1.0);
@@ -214,15 +220,15 @@ TEST_F(CueFixture, AFocusCueHidesAfterItsTimeAndIsGoneWhenTheFadeEnds) {
 }
 
 TEST_F(CueFixture, WithoutACompositorTheCueGoesAtOnce) {
-    cue->show(3.2, view());
+    cue->show(cueOf(Mood::focus));
     timers->advance(3.2);
     EXPECT_FALSE(visible());
 }
 
 TEST_F(CueFixture, ASecondCueRestartsTheTime) {
-    cue->show(3.2, view(QStringLiteral("one")));
+    cue->show(cueOf(Mood::focus, QStringLiteral("one")));
     timers->advance(1.0);
-    cue->show(3.2, view(QStringLiteral("two")));
+    cue->show(cueOf(Mood::focus, QStringLiteral("two")));
     timers->advance(3.19);
     EXPECT_TRUE(visible()) << "the first cue's hide never runs";
     timers->advance(0.01);
@@ -231,9 +237,9 @@ TEST_F(CueFixture, ASecondCueRestartsTheTime) {
 
 TEST_F(CueFixture, ACueShownDuringTheFadeOutStaysAtFullOpacity) {
     platform->compositor = true;
-    cue->show(3.2, view(QStringLiteral("one")));
+    cue->show(cueOf(Mood::focus, QStringLiteral("one")));
     timers->advance(3.4); // fading
-    cue->show(4.5, view(QStringLiteral("two")));
+    cue->show(cueOf(Mood::rest, QStringLiteral("two")));
     EXPECT_EQ(cue->panel()->windowOpacity(), 1.0);
     timers->advance(1.0);
     EXPECT_TRUE(visible());
@@ -246,7 +252,7 @@ TEST_F(CueFixture, HideFadesAtOnceAndCancelsTheTimer) {
     platform->compositor = true;
     cue->hide(); // no panel yet: nothing
     EXPECT_FALSE(cue->panel());
-    cue->show(4.0, view());
+    cue->show(cueOf(Mood::move));
     cue->hide();
     timers->advance(CuePanel::fadeOutSeconds);
     EXPECT_FALSE(visible());
@@ -258,7 +264,7 @@ TEST_F(CueFixture, HideFadesAtOnceAndCancelsTheTimer) {
 
 TEST_F(CueFixture, HangsCentredFromTheTopOfTheMainScreenAndLetsClicksThrough) {
     platform->main = screen(1);
-    cue->show(4.0, view(QStringLiteral("Rest"), {280, 60}));
+    cue->show(cueOf(Mood::rest, QStringLiteral("Rest"), {280, 60}));
     QWidget *panel = cue->panel();
     ASSERT_TRUE(panel);
     const QMargins pad = CuePanel::padding;
@@ -279,8 +285,9 @@ TEST_F(CueFixture, HangsCentredFromTheTopOfTheMainScreenAndLetsClicksThrough) {
 
 TEST_F(CueFixture, WithoutAMainScreenNothingIsShownOrScheduled) {
     platform->main = nullptr;
-    cue->show(4.0, view());
+    cue->show(cueOf(Mood::done));
     EXPECT_FALSE(cue->panel());
+    EXPECT_TRUE(made.empty());
     EXPECT_EQ(timers->pending(), 0u);
 }
 

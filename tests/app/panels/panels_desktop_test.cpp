@@ -297,8 +297,13 @@ TEST_F(PanelsDesktop, TheCueLetsClicksThroughAndNeitherItNorTheNoticeTakesTheFoc
     ASSERT_TRUE(waitFor([&] { return x.active() == windowOf(below) && x.viewable(windowOf(below)); }));
     EXPECT_EQ(backends.platform->mainScreen(), main);
 
-    CuePanel cue(backends.platform, backends.timers);
-    cue.show(30.0, [] { return new Placeholder(QStringLiteral("Focus"), Qt::black, {300, 60}); });
+    CuePanel cue(
+        [](const MoodCueInfo &info) { return new Placeholder(info.word, Qt::black, {300, 60}); },
+        backends.platform, backends.timers);
+    MoodCueInfo info;
+    info.mood = Mood::away; // stays 4.5 seconds: long enough to click through it
+    info.word = QStringLiteral("Focus");
+    cue.show(info);
     QWidget *panel = cue.panel();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(waitFor([&] { return x.viewable(windowOf(panel)); }));
