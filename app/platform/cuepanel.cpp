@@ -35,7 +35,9 @@ CuePanel::~CuePanel() {
     delete panel_;
 }
 
-QWidget *CuePanel::panel() const { return panel_; }
+QWidget *CuePanel::panel() const {
+    return panel_;
+}
 
 void CuePanel::makePanel() {
     const bool translucent = platform_->hasCompositor();
@@ -70,8 +72,8 @@ void CuePanel::show(const MoodCueInfo &info) {
 
     // Qt's y axis points down: the panel hangs from the top of the free area.
     const QRect visible = screen->availableGeometry();
-    const QRect frame(visible.x() + (visible.width() - size.width()) / 2, visible.y(),
-                      size.width(), size.height());
+    const QRect frame(visible.x() + (visible.width() - size.width()) / 2, visible.y(), size.width(),
+                      size.height());
     panel_->setGeometry(frame);
     panel_->setShape(QRect(QPoint(padding.left(), padding.top()), island),
                      cornerRadius_.value_or(island.height() / 2.0));

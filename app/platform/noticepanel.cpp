@@ -17,7 +17,9 @@ NoticePanel::~NoticePanel() {
     delete panel_;
 }
 
-QWidget *NoticePanel::panel() const { return panel_; }
+QWidget *NoticePanel::panel() const {
+    return panel_;
+}
 
 void NoticePanel::makePanel() {
     const bool translucent = platform_->hasCompositor();

@@ -84,18 +84,15 @@ QList<QWidget *> OverlayBreakPresenter::panels() const {
     return out;
 }
 
-void OverlayBreakPresenter::present(const MovementRequirement &requirement,
-                                    Strictness strictness, Date endsAt) {
+void OverlayBreakPresenter::present(const MovementRequirement &requirement, Strictness strictness,
+                                    Date endsAt) {
     const bool firstShow = panels_.empty();
     current_ = Current{requirement, strictness, endsAt};
-    rebuild();
+    rebuild(firstShow ? 0.0 : 1.0);
 
-    if (firstShow) {
-        for (const auto &panel : panels_) {
-            panel->window->setWindowOpacity(0.0);
+    if (firstShow)
+        for (const auto &panel : panels_)
             panel->fade->run(1.0, fadeInSeconds);
-        }
-    }
     watchScreens();
     if (!raiseTimer_)
         raiseTimer_ = timers_->every(raiseSeconds, [this] { raiseAll(); });
@@ -128,7 +125,7 @@ void OverlayBreakPresenter::dismiss() {
     unwatchScreens();
 }
 
-void OverlayBreakPresenter::rebuild() {
+void OverlayBreakPresenter::rebuild(double opacity) {
     if (!current_)
         return;
 
@@ -159,6 +156,8 @@ void OverlayBreakPresenter::rebuild() {
         if (QWindow *handle = window->windowHandle())
             handle->setScreen(screen);
         platform_->prepare(*window, PanelRole::breakCover);
+        // Transparent before it is first mapped, so a fade-in does not start with a flash.
+        window->setWindowOpacity(opacity);
         window->showFullScreen();
         window->setGeometry(screen->geometry());
         if (panel->isPrimary)
@@ -179,7 +178,7 @@ void OverlayBreakPresenter::scheduleRebuild() {
         this,
         [this] {
             rebuildQueued_ = false;
-            rebuild();
+            rebuild(1.0);
         },
         Qt::QueuedConnection);
 }
@@ -193,13 +192,13 @@ void OverlayBreakPresenter::watchScreens() {
     if (watching_)
         return;
     watching_ = true;
-    screenWatch_.push_back(connect(qGuiApp, &QGuiApplication::screenAdded, this,
-                                   [this](QScreen *screen) {
-                                       watchScreen(screen);
-                                       scheduleRebuild();
-                                   }));
-    screenWatch_.push_back(connect(qGuiApp, &QGuiApplication::screenRemoved, this,
-                                   [this] { scheduleRebuild(); }));
+    screenWatch_.push_back(
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+            watchScreen(screen);
+            scheduleRebuild();
+        }));
+    screenWatch_.push_back(
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { scheduleRebuild(); }));
     screenWatch_.push_back(connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this,
                                    [this] { scheduleRebuild(); }));
     for (QScreen *screen : QGuiApplication::screens())

@@ -64,7 +64,8 @@ private:
     };
     struct Panel;
 
-    void rebuild();
+    // Makes the panels anew for the current screens, shown at this opacity.
+    void rebuild(double opacity);
     void scheduleRebuild();
     void watchScreens();
     void unwatchScreens();

@@ -12,7 +12,9 @@ namespace orvane::app {
 PanelFade::PanelFade(QWidget &panel, PanelPlatform &platform, Timers &timers)
     : panel_(panel), platform_(platform), timers_(timers) {}
 
-PanelFade::~PanelFade() { stop(); }
+PanelFade::~PanelFade() {
+    stop();
+}
 
 void PanelFade::run(double opacity, Seconds seconds, std::function<void()> done) {
     stop();

@@ -9,10 +9,14 @@ constexpr Seconds tickInterval = 0.25;
 constexpr std::int64_t counted = 60;
 
 struct RequiredSeconds {
-    std::int64_t operator()(const movement::TimerOnly &r) const { return std::max<std::int64_t>(r.seconds, 1); }
+    std::int64_t operator()(const movement::TimerOnly &r) const {
+        return std::max<std::int64_t>(r.seconds, 1);
+    }
     std::int64_t operator()(const movement::PoseReps &) const { return counted; }
     std::int64_t operator()(const movement::Steps &) const { return counted; }
-    std::int64_t operator()(const movement::LeaveFrame &r) const { return std::max<std::int64_t>(r.seconds, 1); }
+    std::int64_t operator()(const movement::LeaveFrame &r) const {
+        return std::max<std::int64_t>(r.seconds, 1);
+    }
 };
 } // namespace
 
@@ -25,7 +29,9 @@ TimerVerifier::TimerVerifier(std::shared_ptr<Timers> timers, WallClock wallClock
 
 TimerVerifier::~TimerVerifier() = default;
 
-void TimerVerifier::setProgressListener(ProgressListener listener) { listener_ = std::move(listener); }
+void TimerVerifier::setProgressListener(ProgressListener listener) {
+    listener_ = std::move(listener);
+}
 
 Result<void> TimerVerifier::start(const MovementRequirement &requirement) {
     stop();

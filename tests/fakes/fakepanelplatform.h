@@ -31,9 +31,7 @@ public:
 
     void prepare(QWidget &panel, PanelRole role) override { prepared.emplace_back(&panel, role); }
     bool hasCompositor() const override { return compositor; }
-    QScreen *mainScreen() const override {
-        return main ? *main : QGuiApplication::primaryScreen();
-    }
+    QScreen *mainScreen() const override { return main ? *main : QGuiApplication::primaryScreen(); }
     Grab grabKeyboard(QWidget &panel) override {
         grabbed.emplace_back(&panel);
         if (grabAnswers.empty())

@@ -24,22 +24,21 @@ void LogindInhibitor::acquire() {
     call << QStringLiteral("shutdown:sleep") << QStringLiteral("Orvane")
          << tr("A strict break is running") << QStringLiteral("block");
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher *w) {
-                w->deleteLater();
-                QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
-                waiting_ = false;
-                if (reply.isError()) {
-                    AppLog::shared().warn(
-                        LogArea::breaks,
-                        QStringLiteral("Strict break: shutdown and sleep cannot be held off: ") +
-                            reply.error().name() + QStringLiteral(" ") + reply.error().message());
-                    return;
-                }
-                // Released before the answer came: letting the reply go closes the descriptor.
-                if (wanted_)
-                    held_ = reply.value();
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
+        waiting_ = false;
+        if (reply.isError()) {
+            AppLog::shared().warn(
+                LogArea::breaks,
+                QStringLiteral("Strict break: shutdown and sleep cannot be held off: ") +
+                    reply.error().name() + QStringLiteral(" ") + reply.error().message());
+            return;
+        }
+        // Released before the answer came: letting the reply go closes the descriptor.
+        if (wanted_)
+            held_ = reply.value();
+    });
 }
 
 void LogindInhibitor::release() {

@@ -112,17 +112,17 @@ Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
         return fail(fileError(Error::Kind::readFailed,
                               path + QStringLiteral(" is not an ordinary file"), ENOENT));
     if (!source.isReadable())
-        return fail(fileError(Error::Kind::readFailed, path + QStringLiteral(" cannot be read"),
-                              EACCES));
+        return fail(
+            fileError(Error::Kind::readFailed, path + QStringLiteral(" cannot be read"), EACCES));
 
     const QString name = QString::fromStdString(Uuid::random().toString()) + QLatin1Char('.') +
                          source.suffix().toLower();
     const QString target = QDir(*base).filePath(name);
     QFile file(path);
     if (!file.copy(target))
-        return fail(fileError(Error::Kind::writeFailed,
-                              QStringLiteral("Copying to ") + target + QStringLiteral(" failed: ") +
-                                  file.errorString()));
+        return fail(fileError(Error::Kind::writeFailed, QStringLiteral("Copying to ") + target +
+                                                            QStringLiteral(" failed: ") +
+                                                            file.errorString()));
     return std::optional<StepMedia>(StepMedia{*kind, name.toStdString()});
 }
 
@@ -144,31 +144,29 @@ void MediaLibrary::choose(QWidget *parent, std::function<void(std::optional<Step
                           QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                           QLatin1Char(')'));
 
-    QObject::connect(dialog, &QFileDialog::finished, dialog,
-                     [dialog, done = std::move(done)](int result) {
-                         const QStringList chosen = dialog->selectedFiles();
-                         if (result != QDialog::Accepted || chosen.isEmpty()) {
-                             if (done)
-                                 done(std::nullopt);
-                             return;
-                         }
-                         const QString path = chosen.first();
-                         const QString shownName = QFileInfo(path).fileName();
-                         auto imported = importFile(path);
-                         if (!imported) {
-                             AppLog::shared().error(LogArea::media,
-                                                    QStringLiteral("Importing ") + shownName +
-                                                        QStringLiteral(" failed: ") +
-                                                        Log::describe(imported.error()));
-                             if (done)
-                                 done(std::nullopt);
-                             return;
-                         }
-                         AppLog::shared().info(LogArea::media,
-                                               QStringLiteral("Imported ") + shownName);
-                         if (done)
-                             done(*imported);
-                     });
+    QObject::connect(
+        dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+            const QStringList chosen = dialog->selectedFiles();
+            if (result != QDialog::Accepted || chosen.isEmpty()) {
+                if (done)
+                    done(std::nullopt);
+                return;
+            }
+            const QString path = chosen.first();
+            const QString shownName = QFileInfo(path).fileName();
+            auto imported = importFile(path);
+            if (!imported) {
+                AppLog::shared().error(LogArea::media, QStringLiteral("Importing ") + shownName +
+                                                           QStringLiteral(" failed: ") +
+                                                           Log::describe(imported.error()));
+                if (done)
+                    done(std::nullopt);
+                return;
+            }
+            AppLog::shared().info(LogArea::media, QStringLiteral("Imported ") + shownName);
+            if (done)
+                done(*imported);
+        });
     dialog->open();
 }
 

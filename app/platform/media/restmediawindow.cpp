@@ -11,17 +11,19 @@ namespace orvane::app {
 RestMediaWindow::RestMediaWindow(std::shared_ptr<PanelPlatform> platform)
     : platform_(std::move(platform)) {}
 
-RestMediaWindow::~RestMediaWindow() { delete window_; }
+RestMediaWindow::~RestMediaWindow() {
+    delete window_;
+}
 
 void RestMediaWindow::show(const StepMedia &media, const QString &title, const Uuid &stepID) {
     if (shownStepID_ == stepID)
         return;
     hide();
 
-    auto *window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                            Qt::WindowMinimizeButtonHint |
-                                            Qt::WindowMaximizeButtonHint |
-                                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    auto *window =
+        new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     window->setObjectName(QStringLiteral("restMedia"));
     // Closing only hides it: the presenter keeps it until the break ends.
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -43,7 +45,8 @@ void RestMediaWindow::show(const StepMedia &media, const QString &title, const U
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen)
-        window->move(screen->availableGeometry().center() - QPoint(size.width(), size.height()) / 2);
+        window->move(screen->availableGeometry().center() -
+                     QPoint(size.width(), size.height()) / 2);
     window->show();
     if (screen) // again with the frame the window manager gave it
         window->move(screen->availableGeometry().center() - window->frameGeometry().center() +

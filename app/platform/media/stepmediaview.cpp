@@ -33,8 +33,8 @@ protected:
         p.setBrush(Qt::NoBrush);
         const QRectF frame(4, 8, 40, 32);
         p.drawRoundedRect(frame, 5, 5);
-        p.drawPolyline(QPolygonF({QPointF(8, 36), QPointF(19, 23), QPointF(27, 31),
-                                  QPointF(32, 26), QPointF(40, 36)}));
+        p.drawPolyline(QPolygonF(
+            {QPointF(8, 36), QPointF(19, 23), QPointF(27, 31), QPointF(32, 26), QPointF(40, 36)}));
         p.drawEllipse(QPointF(33, 17), 3, 3);
         const QPointF badge(42, 42);
         p.setPen(Qt::NoPen);
@@ -63,8 +63,8 @@ public:
         bold.setPointSizeF(bold.pointSizeF() * 1.25);
         title->setFont(bold);
         layout->addWidget(title);
-        auto *hint =
-            new QLabel(StepMediaView::tr("Choose the picture or video again for this block."), this);
+        auto *hint = new QLabel(
+            StepMediaView::tr("Choose the picture or video again for this block."), this);
         hint->setObjectName(QStringLiteral("description"));
         hint->setTextFormat(Qt::PlainText);
         hint->setAlignment(Qt::AlignHCenter);
@@ -91,9 +91,9 @@ protected:
         QPainter p(this);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QSize fitted = image_.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRectF target(QPointF((width() - fitted.width()) / 2.0,
-                                    (height() - fitted.height()) / 2.0),
-                            QSizeF(fitted));
+        const QRectF target(
+            QPointF((width() - fitted.width()) / 2.0, (height() - fitted.height()) / 2.0),
+            QSizeF(fitted));
         // The corners round the picture itself, not the space around it.
         QPainterPath clip;
         clip.addRoundedRect(target, radius_, radius_);

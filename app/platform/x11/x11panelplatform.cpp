@@ -39,7 +39,9 @@ int displayScreenNumber() {
     return ok && n >= 0 ? n : 0;
 }
 
-xcb_window_t nativeWindow(QWidget &panel) { return static_cast<xcb_window_t>(panel.winId()); }
+xcb_window_t nativeWindow(QWidget &panel) {
+    return static_cast<xcb_window_t>(panel.winId());
+}
 
 } // namespace
 
@@ -90,8 +92,8 @@ void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
         auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
         states.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
     }
-    for (const char *name : {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR",
-                             "_NET_WM_STATE_SKIP_PAGER"}) {
+    for (const char *name :
+         {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t a = atom(name);
         if (a != XCB_ATOM_NONE && std::find(states.begin(), states.end(), a) == states.end())
             states.push_back(a);
@@ -103,8 +105,8 @@ void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
         // Notification first; utility for window managers that do not know it.
         const xcb_atom_t types[] = {atom("_NET_WM_WINDOW_TYPE_NOTIFICATION"),
                                     atom("_NET_WM_WINDOW_TYPE_UTILITY")};
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window,
-                            atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 2, types);
     }
     xcb_flush(connection_);
 }
@@ -125,7 +127,8 @@ QScreen *X11PanelPlatform::screenOfActiveWindow() const {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return nullptr;
-    const xcb_window_t active = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    const xcb_window_t active =
+        *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
     if (active == XCB_WINDOW_NONE)
         return nullptr;
     Reply<xcb_get_geometry_reply_t> geometry(

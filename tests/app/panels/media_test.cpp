@@ -237,14 +237,17 @@ TEST_F(MediaFixture, TheViewShowsWhatTheFileIs) {
             for (const QLabel *label : labels)
                 texts << label->text();
             EXPECT_TRUE(texts.contains(QStringLiteral("File not found")));
-            EXPECT_TRUE(texts.contains(QStringLiteral("Choose the picture or video again for this block.")));
+            EXPECT_TRUE(texts.contains(
+                QStringLiteral("Choose the picture or video again for this block.")));
         }
-        EXPECT_EQ(view.findChild<LoopingVideo *>() != nullptr, c.shows == StepMediaView::Shows::video);
+        EXPECT_EQ(view.findChild<LoopingVideo *>() != nullptr,
+                  c.shows == StepMediaView::Shows::video);
     }
 }
 
 TEST_F(MediaFixture, APictureIsFittedWithItsAspectKeptAndRoundedCorners) {
-    const StepMedia wide = place(StepMedia::Kind::image, writePicture(QStringLiteral("w.png"), Qt::red));
+    const StepMedia wide =
+        place(StepMedia::Kind::image, writePicture(QStringLiteral("w.png"), Qt::red));
     StepMediaView view(wide, 20);
     view.resize(400, 400);
     view.show();

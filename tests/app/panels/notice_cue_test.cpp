@@ -168,8 +168,8 @@ TEST_F(NoticeFixture, TheContentsOwnCloseButtonCanHideIt) {
 
 TEST(CueDisplaySeconds, ByMood) {
     const std::pair<Mood, Seconds> cases[] = {
-        {Mood::focus, 3.2}, {Mood::rest, 4.5},  {Mood::away, 4.5},  {Mood::idle, 4.0},
-        {Mood::move, 4.0},  {Mood::media, 4.0}, {Mood::done, 4.0},  {Mood::paused, 4.0},
+        {Mood::focus, 3.2}, {Mood::rest, 4.5},  {Mood::away, 4.5}, {Mood::idle, 4.0},
+        {Mood::move, 4.0},  {Mood::media, 4.0}, {Mood::done, 4.0}, {Mood::paused, 4.0},
     };
     for (const auto &[mood, seconds] : cases)
         EXPECT_EQ(cueDisplaySeconds(mood), seconds) << static_cast<int>(mood);

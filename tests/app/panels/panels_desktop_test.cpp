@@ -80,7 +80,9 @@ bool waitFor(const std::function<bool()> &condition, int ms = 10000) {
     return QTest::qWaitFor(condition, ms);
 }
 
-xcb_window_t windowOf(QWidget *w) { return static_cast<xcb_window_t>(w->winId()); }
+xcb_window_t windowOf(QWidget *w) {
+    return static_cast<xcb_window_t>(w->winId());
+}
 
 QString shotPath(const QString &name) {
     QDir().mkpath(QStringLiteral("screenshots"));
@@ -111,9 +113,9 @@ protected:
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "two monitors";
         backends = makePanelBackends();
         overlay = makeOverlayBreakPresenter(backends, [this](bool isPrimary) {
-            auto *p = new Placeholder(isPrimary ? QStringLiteral("Break")
-                                                : QStringLiteral("Reduced"),
-                                      isPrimary ? primaryColour : otherColour);
+            auto *p =
+                new Placeholder(isPrimary ? QStringLiteral("Break") : QStringLiteral("Reduced"),
+                                isPrimary ? primaryColour : otherColour);
             (isPrimary ? primaryContent : otherContent) = p;
             return p;
         });
@@ -177,8 +179,8 @@ protected:
 };
 
 TEST_F(PanelsDesktop, OnePanelPerScreenCoversItAboveOrdinaryWindowsOnEveryDesktop) {
-    const xcb_window_t before = startClient({QStringLiteral("-geometry"),
-                                             QStringLiteral("500x400+1700+200")});
+    const xcb_window_t before =
+        startClient({QStringLiteral("-geometry"), QStringLiteral("500x400+1700+200")});
     ASSERT_NE(before, XCB_WINDOW_NONE);
 
     overlay->present(movement::TimerOnly{60}, Strictness::gentle, makeUTCDate(2026, 3, 2, 10));
@@ -190,8 +192,8 @@ TEST_F(PanelsDesktop, OnePanelPerScreenCoversItAboveOrdinaryWindowsOnEveryDeskto
         << "the main screen is the one holding the active window";
 
     // A window opened during the break stays below the panels.
-    const xcb_window_t later = startClient({QStringLiteral("-geometry"),
-                                            QStringLiteral("400x300+300+300")});
+    const xcb_window_t later =
+        startClient({QStringLiteral("-geometry"), QStringLiteral("400x300+300+300")});
     ASSERT_NE(later, XCB_WINDOW_NONE);
     ASSERT_TRUE(waitFor([&] { return coveredAbove(later); })) << "above a window opened later";
 
@@ -212,15 +214,16 @@ TEST_F(PanelsDesktop, OnePanelPerScreenCoversItAboveOrdinaryWindowsOnEveryDeskto
         ASSERT_TRUE(waitFor([&] {
             const QImage shot = screen->grabWindow(0).toImage();
             return shot.pixelColor(shot.width() / 2, 20) == (isMain ? primaryColour : otherColour);
-        })) << "screen " << i;
+        })) << "screen "
+            << i;
         const QImage shot = screen->grabWindow(0).toImage();
         shot.save(shotPath(QStringLiteral("break-screen-%1.png").arg(i + 1)));
         EXPECT_EQ(shot.size(), screen->geometry().size());
         const QColor expected = isMain ? primaryColour : otherColour;
         for (const QPoint p : {QPoint(5, 5), QPoint(shot.width() - 5, shot.height() - 5),
                                QPoint(350, 350) /* where the later xlogo lies on screen 1 */})
-            EXPECT_EQ(shot.pixelColor(p), expected) << "screen " << i << " at " << p.x() << ","
-                                                    << p.y();
+            EXPECT_EQ(shot.pixelColor(p), expected)
+                << "screen " << i << " at " << p.x() << "," << p.y();
     }
 
     overlay->dismiss();
@@ -294,11 +297,14 @@ TEST_F(PanelsDesktop, TheCueLetsClicksThroughAndNeitherItNorTheNoticeTakesTheFoc
     below->move(main->availableGeometry().center().x() - 300, main->availableGeometry().y());
     below->show();
     below->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return x.active() == windowOf(below) && x.viewable(windowOf(below)); }));
+    ASSERT_TRUE(
+        waitFor([&] { return x.active() == windowOf(below) && x.viewable(windowOf(below)); }));
     EXPECT_EQ(backends.platform->mainScreen(), main);
 
     CuePanel cue(
-        [](const MoodCueInfo &info) { return new Placeholder(info.word, Qt::black, {300, 60}); },
+        [](const MoodCueInfo &info) {
+            return new Placeholder(info.word, Qt::black, {300, 60});
+        },
         backends.platform, backends.timers);
     MoodCueInfo info;
     info.mood = Mood::away; // stays 4.5 seconds: long enough to click through it

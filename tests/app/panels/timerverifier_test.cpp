@@ -15,9 +15,8 @@ struct VerifierFixture : ::testing::Test {
     std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     Date base = makeUTCDate(2026, 3, 2, 9, 0, 0);
     Seconds clockOffset = 0;
-    TimerVerifier verifier{timers, [this] {
-                               return addSeconds(base, timers->monotonicNow() + clockOffset);
-                           }};
+    TimerVerifier verifier{
+        timers, [this] { return addSeconds(base, timers->monotonicNow() + clockOffset); }};
     std::vector<double> values;
 
     void SetUp() override {

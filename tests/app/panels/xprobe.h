@@ -74,7 +74,8 @@ public:
     }
     // Where a window is on the root, in X pixels.
     QRect geometry(xcb_window_t w) const {
-        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+        Reply<xcb_get_geometry_reply_t> g(
+            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
         Reply<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(
             c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr));
         if (!g || !t)
@@ -82,17 +83,17 @@ public:
         return QRect(t->dst_x, t->dst_y, g->width, g->height);
     }
     bool viewable(xcb_window_t w) const {
-        Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(
-            c_, xcb_get_window_attributes(c_, w), nullptr));
+        Reply<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
         return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
     }
     // Whether another client could take the keyboard now; gives it straight back.
     bool keyboardIsFree() const {
-        Reply<xcb_grab_keyboard_reply_t> r(xcb_grab_keyboard_reply(
-            c_,
-            xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
-                              XCB_GRAB_MODE_ASYNC),
-            nullptr));
+        Reply<xcb_grab_keyboard_reply_t> r(
+            xcb_grab_keyboard_reply(c_,
+                                    xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                    nullptr));
         const bool free = r && r->status == XCB_GRAB_STATUS_SUCCESS;
         if (free) {
             xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
