@@ -9,7 +9,7 @@ function(orvane_add_two_screen_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     target_link_libraries(${name} PRIVATE orvane_app orvane_test_main Qt6::Test GTest::gtest GTest::gmock orvane_warnings)
     gtest_discover_tests(${name} PROPERTIES LABELS app
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/panels/two-screens.json;ORVANE_REDUCE_MOTION=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/panels/two-screens.json;ORVANE_REDUCE_MOTION=1;XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/state"
         DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "fakes/fakepanelplatform.h"
 #include "panels/avi.h"
+#include "platform/log/applog.h"
 #include "platform/media/loopingvideo.h"
 #include "platform/media/medialibrary.h"
 #include "platform/media/restmediawindow.h"
@@ -27,8 +28,25 @@ namespace {
 
 using testing::FakePanelPlatform;
 
-// A private data folder, and a folder of files the user might choose.
+// A private data folder, and a folder of files the user might choose; the log goes to a
+// private folder too, so its lines can be read back.
 struct MediaFixture : ::testing::Test {
+    static void SetUpTestSuite() {
+        static QTemporaryDir state;
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    }
+    static QStringList mediaLogLines() {
+        AppLog::shared().flush();
+        QFile log(AppLog::shared().filePath());
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        QStringList out;
+        for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            if (line.contains(QStringLiteral("[media]")))
+                out << line.section(QStringLiteral(") "), 1);
+        return out;
+    }
+
     QTemporaryDir data;
     QTemporaryDir chosen;
     QString previousDataHome;
@@ -189,6 +207,7 @@ TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->has_value());
     EXPECT_FALSE(QFileInfo::exists(mediaFolder()));
+    EXPECT_TRUE(mediaLogLines().isEmpty()) << "a cancelled choice writes no line";
 
     result.reset();
     const QString source = writePicture(QStringLiteral("Chosen.PNG"));
@@ -203,6 +222,30 @@ TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
     EXPECT_EQ((*result)->kind, StepMedia::Kind::image);
     EXPECT_TRUE(QString::fromStdString((*result)->fileName).endsWith(QStringLiteral(".png")));
     EXPECT_EQ(mediaFiles().size(), 1);
+    EXPECT_EQ(mediaLogLines(), QStringList{QStringLiteral("Imported Chosen.PNG")});
+}
+
+TEST_F(MediaFixture, ChoosingAFileThatCannotBeCopiedLogsWhyAndGivesNothing) {
+    const QString fifo = chosen.filePath(QStringLiteral("stream.mp4"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString text = write(QStringLiteral("notes.txt"), "x");
+    std::optional<std::optional<StepMedia>> result;
+    for (const QString &path : {fifo, text}) {
+        result.reset();
+        MediaLibrary::choose(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+        EXPECT_FALSE(result->has_value());
+    }
+    const QStringList lines = mediaLogLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Importing stream.mp4 failed: ")))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Imported notes.txt"))
+        << "not a picture: still logged as the chooser's";
 }
 
 TEST_F(MediaFixture, TheViewShowsWhatTheFileIs) {

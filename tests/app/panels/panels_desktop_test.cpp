@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,8 @@ QString shotPath(const QString &name) {
 class PanelsDesktop : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        static QTemporaryDir state; // the log, away from the user's own
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         bus_ = new QDBusConnection(QDBusConnection::connectToBus(
             qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("fake-logind")));
