@@ -275,7 +275,6 @@ void OverlayBreakPresenter::tryKeyboard() {
 }
 
 void OverlayBreakPresenter::raiseAll() {
-    bool oursActive = false;
     CoverPanel *primary = nullptr;
     for (const auto &panel : panels_) {
         if (!panel->window)
@@ -283,12 +282,12 @@ void OverlayBreakPresenter::raiseAll() {
         if (panel->window->isMinimized())
             panel->window->showFullScreen();
         panel->window->raise();
-        oursActive = oursActive || panel->window->isActiveWindow();
         if (panel->isPrimary)
             primary = panel->window;
     }
-    // A window that opened during the break may have taken the focus behind the cover.
-    if (!oursActive && primary)
+    // A window that opened during the break may have taken the focus behind the cover; a
+    // window of our own (a dialog of the break screen) keeps it.
+    if (primary && !QGuiApplication::focusWindow())
         primary->activateWindow();
 }
 
