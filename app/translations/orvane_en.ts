@@ -189,6 +189,21 @@
     </message>
 </context>
 <context>
+    <name>Notifier</name>
+    <message>
+        <source>Work block done</source>
+        <translation>Work block done</translation>
+    </message>
+    <message>
+        <source>Break is over</source>
+        <translation>Break is over</translation>
+    </message>
+    <message>
+        <source>The next block of your timeline is starting.</source>
+        <translation>The next block of your timeline is starting.</translation>
+    </message>
+</context>
+<context>
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
@@ -504,6 +519,81 @@
     <message>
         <source>Daily words</source>
         <translation>Daily words</translation>
+    </message>
+</context>
+<context>
+    <name>StartSound</name>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Rising bells</source>
+        <translation>Rising bells</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Singing bowl</translation>
+    </message>
+    <message>
+        <source>Gong</source>
+        <translation>Gong</translation>
+    </message>
+    <message>
+        <source>Wind chime</source>
+        <translation>Wind chime</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>Digital beep</source>
+        <translation>Digital beep</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Birds</translation>
+    </message>
+    <message>
+        <source>Ocean wave</source>
+        <translation>Ocean wave</translation>
+    </message>
+    <message>
+        <source>Coffee pour</source>
+        <translation>Coffee pour</translation>
+    </message>
+    <message>
+        <source>Coach whistle</source>
+        <translation>Coach whistle</translation>
+    </message>
+    <message>
+        <source>Drum roll</source>
+        <translation>Drum roll</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silent</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Your file</translation>
+    </message>
+    <message>
+        <source>Choose a sound to play when this block starts</source>
+        <translation>Choose a sound to play when this block starts</translation>
+    </message>
+    <message>
+        <source>Sound files (%1)</source>
+        <translation>Sound files (%1)</translation>
     </message>
 </context>
 <context>

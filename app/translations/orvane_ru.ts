@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>Notifier</name>
+    <message>
+        <source>Work block done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break is over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next block of your timeline is starting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
@@ -507,6 +522,81 @@
     </message>
     <message>
         <source>Daily words</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartSound</name>
+    <message>
+        <source>Marimba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising bells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind chime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital beep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocean wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee pour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach whistle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a sound to play when this block starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound files (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,9 +18,10 @@ TEST(Uuid, ParsesEitherCaseAndWritesUpperCase) {
 }
 
 TEST(Uuid, RejectsMalformedText) {
-    for (const char *bad : {"", "0A1B2C3D4E5F4A6B8C7D9E0F1A2B3C4D", "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4",
-                            "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4DX", "GA1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D",
-                            "0A1B2C3D_4E5F-4A6B-8C7D-9E0F1A2B3C4D"})
+    for (const char *bad :
+         {"", "0A1B2C3D4E5F4A6B8C7D9E0F1A2B3C4D", "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4",
+          "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4DX", "GA1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D",
+          "0A1B2C3D_4E5F-4A6B-8C7D-9E0F1A2B3C4D"})
         EXPECT_FALSE(Uuid::parse(bad)) << bad;
 }
 
@@ -42,9 +43,10 @@ TEST(Date, FormatsWholeSecondsInUTC) {
 TEST(Date, ParsesInternetDateTimeOnly) {
     EXPECT_EQ(parseISO8601("2026-12-18T09:30:05Z"), makeUTCDate(2026, 12, 18, 9, 30, 5));
     EXPECT_EQ(parseISO8601("2026-12-18T10:30:05+01:00"), makeUTCDate(2026, 12, 18, 9, 30, 5));
-    for (const char *bad : {"", "2026-12-18", "2026-12-18 09:30:05Z", "2026-12-18T09:30:05",
-                            "2026-12-18T09:30:05.250Z", "2026-02-30T09:30:05Z", "2026-12-18T24:00:00Z",
-                            "2026-12-18T09:30:05+0100", "２０26-12-18T09:30:05Z"})
+    for (const char *bad :
+         {"", "2026-12-18", "2026-12-18 09:30:05Z", "2026-12-18T09:30:05",
+          "2026-12-18T09:30:05.250Z", "2026-02-30T09:30:05Z", "2026-12-18T24:00:00Z",
+          "2026-12-18T09:30:05+0100", "２０26-12-18T09:30:05Z"})
         EXPECT_FALSE(parseISO8601(bad)) << bad;
 }
 
@@ -52,16 +54,23 @@ TEST(Date, AddSecondsSaturatesAndIgnoresNaN) {
     auto d = makeUTCDate(2026, 1, 1);
     EXPECT_EQ(addSeconds(d, 1.5), d + std::chrono::microseconds(1500000));
     EXPECT_EQ(addSeconds(d, std::nan("")), d);
-    EXPECT_EQ(addSeconds(d, INFINITY).time_since_epoch().count(), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(addSeconds(d, -INFINITY).time_since_epoch().count(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(addSeconds(d, INFINITY).time_since_epoch().count(),
+              std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(addSeconds(d, -INFINITY).time_since_epoch().count(),
+              std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(Numeric, SaturatingConversions) {
     struct Case {
         double in;
         std::int64_t out;
-    } cases[] = {{60.9, 60}, {-60.9, -60}, {std::nan(""), 0}, {1e300, INT64_MAX}, {-1e300, INT64_MIN},
-                 {INFINITY, INT64_MAX}, {9223372036854775807.0, INT64_MAX}};
+    } cases[] = {{60.9, 60},
+                 {-60.9, -60},
+                 {std::nan(""), 0},
+                 {1e300, INT64_MAX},
+                 {-1e300, INT64_MIN},
+                 {INFINITY, INT64_MAX},
+                 {9223372036854775807.0, INT64_MAX}};
     for (auto c : cases)
         EXPECT_EQ(saturatingCast(c.in), c.out) << c.in;
     EXPECT_EQ(saturatingFloor(-0.5), -1);

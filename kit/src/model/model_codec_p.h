@@ -14,7 +14,9 @@ namespace orvane::codec {
 
 template <> struct Codec<movement::TimerOnly> {
     static constexpr std::string_view name = "timerOnly";
-    static constexpr auto fields() { return std::make_tuple(field("seconds", &movement::TimerOnly::seconds)); }
+    static constexpr auto fields() {
+        return std::make_tuple(field("seconds", &movement::TimerOnly::seconds));
+    }
 };
 template <> struct Codec<movement::PoseReps> {
     static constexpr std::string_view name = "poseReps";
@@ -25,16 +27,21 @@ template <> struct Codec<movement::PoseReps> {
 };
 template <> struct Codec<movement::Steps> {
     static constexpr std::string_view name = "steps";
-    static constexpr auto fields() { return std::make_tuple(field("count", &movement::Steps::count)); }
+    static constexpr auto fields() {
+        return std::make_tuple(field("count", &movement::Steps::count));
+    }
 };
 template <> struct Codec<movement::LeaveFrame> {
     static constexpr std::string_view name = "leaveFrame";
-    static constexpr auto fields() { return std::make_tuple(field("seconds", &movement::LeaveFrame::seconds)); }
+    static constexpr auto fields() {
+        return std::make_tuple(field("seconds", &movement::LeaveFrame::seconds));
+    }
 };
 
 template <> struct Codec<StepMedia> {
     static constexpr auto fields() {
-        return std::make_tuple(field("fileName", &StepMedia::fileName), field("kind", &StepMedia::kind));
+        return std::make_tuple(field("fileName", &StepMedia::fileName),
+                               field("kind", &StepMedia::kind));
     }
     // Stored media naming anything but one plain file reads as no media.
     static bool accept(const StepMedia &m) { return isPlainFileName(m.fileName); }
@@ -58,7 +65,9 @@ template <> struct Codec<Profile> {
 
 template <> struct Codec<stepkind::Focus> {
     static constexpr std::string_view name = "focus";
-    static constexpr auto fields() { return std::make_tuple(field("profileID", &stepkind::Focus::profileID)); }
+    static constexpr auto fields() {
+        return std::make_tuple(field("profileID", &stepkind::Focus::profileID));
+    }
 };
 template <> struct Codec<stepkind::FreeBreak> {
     static constexpr std::string_view name = "freeBreak";
@@ -66,15 +75,18 @@ template <> struct Codec<stepkind::FreeBreak> {
 };
 template <> struct Codec<stepkind::MoveBreak> {
     static constexpr std::string_view name = "moveBreak";
-    static constexpr auto fields() { return std::make_tuple(field("_0", &stepkind::MoveBreak::requirement)); }
+    static constexpr auto fields() {
+        return std::make_tuple(field("_0", &stepkind::MoveBreak::requirement));
+    }
 };
 
 template <> struct Codec<RoutineStep> {
     static constexpr auto fields() {
-        return std::make_tuple(field("blockID", &RoutineStep::blockID), field("id", &RoutineStep::id),
-                               field("kind", &RoutineStep::kind), field("media", &RoutineStep::media),
-                               field("minutes", &RoutineStep::minutes),
-                               field("symbol", &RoutineStep::symbol), field("title", &RoutineStep::title));
+        return std::make_tuple(
+            field("blockID", &RoutineStep::blockID), field("id", &RoutineStep::id),
+            field("kind", &RoutineStep::kind), field("media", &RoutineStep::media),
+            field("minutes", &RoutineStep::minutes), field("symbol", &RoutineStep::symbol),
+            field("title", &RoutineStep::title));
     }
 };
 
@@ -82,14 +94,16 @@ template <> struct Codec<Routine> {
     static constexpr auto fields() {
         return std::make_tuple(field("color", &Routine::color), field("id", &Routine::id),
                                field("loops", &Routine::loops), field("name", &Routine::name),
-                               field("steps", &Routine::steps), field("strictness", &Routine::strictness),
+                               field("steps", &Routine::steps),
+                               field("strictness", &Routine::strictness),
                                field("symbol", &Routine::symbol));
     }
 };
 
 template <> struct Codec<MovementResult> {
     static constexpr auto fields() {
-        return std::make_tuple(field("reps", &MovementResult::reps), field("seconds", &MovementResult::seconds),
+        return std::make_tuple(field("reps", &MovementResult::reps),
+                               field("seconds", &MovementResult::seconds),
                                field("steps", &MovementResult::steps));
     }
 };
@@ -97,11 +111,14 @@ template <> struct Codec<MovementResult> {
 template <> struct Codec<SessionLogEntry> {
     static constexpr auto fields() {
         return std::make_tuple(
-            field("blockID", &SessionLogEntry::blockID), field("blockName", &SessionLogEntry::blockName),
-            field("blockSymbol", &SessionLogEntry::blockSymbol), field("device", &SessionLogEntry::device),
-            field("endedAt", &SessionLogEntry::endedAt), field("id", &SessionLogEntry::id),
-            field("kind", &SessionLogEntry::kind), field("movement", &SessionLogEntry::movement),
-            field("outcome", &SessionLogEntry::outcome), field("profileID", &SessionLogEntry::profileID),
+            field("blockID", &SessionLogEntry::blockID),
+            field("blockName", &SessionLogEntry::blockName),
+            field("blockSymbol", &SessionLogEntry::blockSymbol),
+            field("device", &SessionLogEntry::device), field("endedAt", &SessionLogEntry::endedAt),
+            field("id", &SessionLogEntry::id), field("kind", &SessionLogEntry::kind),
+            field("movement", &SessionLogEntry::movement),
+            field("outcome", &SessionLogEntry::outcome),
+            field("profileID", &SessionLogEntry::profileID),
             field("startedAt", &SessionLogEntry::startedAt));
     }
 };
@@ -123,9 +140,10 @@ template <> struct Codec<Schedule> {
 
 template <> struct Codec<BlockedAttempt> {
     static constexpr auto fields() {
-        return std::make_tuple(field("appName", &BlockedAttempt::appName), field("at", &BlockedAttempt::at),
-                               field("bundleID", &BlockedAttempt::bundleID), field("id", &BlockedAttempt::id),
-                               field("profileID", &BlockedAttempt::profileID));
+        return std::make_tuple(
+            field("appName", &BlockedAttempt::appName), field("at", &BlockedAttempt::at),
+            field("bundleID", &BlockedAttempt::bundleID), field("id", &BlockedAttempt::id),
+            field("profileID", &BlockedAttempt::profileID));
     }
 };
 

@@ -7,19 +7,25 @@ namespace orvane {
 BlockRole impliedRole(BlockMode m) {
     switch (m) {
     case BlockMode::onlyApps:
-    case BlockMode::blockApps: return BlockRole::work;
-    case BlockMode::allApps: return BlockRole::rest;
+    case BlockMode::blockApps:
+        return BlockRole::work;
+    case BlockMode::allApps:
+        return BlockRole::rest;
     case BlockMode::blockAll:
-    case BlockMode::mediaOnly: return BlockRole::health;
+    case BlockMode::mediaOnly:
+        return BlockRole::health;
     }
     return BlockRole::work;
 }
 
 BlockMode defaultMode(BlockRole r) {
     switch (r) {
-    case BlockRole::work: return BlockMode::onlyApps;
-    case BlockRole::rest: return BlockMode::allApps;
-    case BlockRole::health: return BlockMode::blockAll;
+    case BlockRole::work:
+        return BlockMode::onlyApps;
+    case BlockRole::rest:
+        return BlockMode::allApps;
+    case BlockRole::health:
+        return BlockMode::blockAll;
     }
     return BlockMode::onlyApps;
 }

@@ -115,9 +115,8 @@ RoutineStep bareStep(StepKind kind, std::int64_t minutes) {
 } // namespace
 
 Routine Routine::classic(const Profile &block) {
-    // A stored block can say anything; a timeline of billions of steps helps nobody.
-    constexpr std::int64_t maxRounds = 1000;
-    const std::int64_t n = std::clamp<std::int64_t>(block.blocksBeforeLongBreak, 1, maxRounds);
+    const std::int64_t n =
+        std::clamp<std::int64_t>(block.blocksBeforeLongBreak, 1, Routine::maxRounds);
     const std::int64_t f = std::max<std::int64_t>(block.focusMinutes, 1);
     std::vector<RoutineStep> steps;
     steps.reserve(static_cast<std::size_t>(2 * n));
@@ -125,17 +124,45 @@ Routine Routine::classic(const Profile &block) {
         steps.push_back(bareStep(stepkind::Focus{block.id}, f));
         const bool isLong = k == n && block.blocksBeforeLongBreak >= 2;
         const std::int64_t breakMinutes = isLong ? block.longBreakMinutes : block.shortBreakMinutes;
-        steps.push_back(bareStep(stepkind::MoveBreak{block.movement},
-                                 std::max<std::int64_t>(breakMinutes, 1)));
+        steps.push_back(
+            bareStep(stepkind::MoveBreak{block.movement}, std::max<std::int64_t>(breakMinutes, 1)));
     }
     return make(Uuid::random(), block.name, block.symbol, std::move(steps), true, block.strictness);
 }
 
+namespace {
+// Fills the name's two placeholders in one pass, so a block name that itself holds "%lld"
+// stays as it is.
+std::string formatRoundsName(std::string_view format, std::string_view name, std::int64_t rounds) {
+    struct Placeholder {
+        std::string_view text;
+        bool isName;
+    };
+    static constexpr Placeholder placeholders[] = {
+        {"%1$@", true}, {"%@", true}, {"%2$lld", false}, {"%lld", false}};
+    std::string out;
+    for (std::size_t i = 0; i < format.size();) {
+        bool matched = false;
+        for (const auto &p : placeholders) {
+            if (format.substr(i, p.text.size()) == p.text) {
+                out += p.isName ? std::string(name) : std::to_string(rounds);
+                i += p.text.size();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            out += format[i++];
+    }
+    return out;
+}
+} // namespace
+
 Routine Routine::focusThenMove(const Profile &profile, std::int64_t rounds,
                                std::int64_t focusMinutes, std::int64_t freeMinutes,
-                               std::int64_t moveMinutes, std::string name) {
-    constexpr std::int64_t maxRounds = 1000;
-    const std::int64_t r = std::clamp<std::int64_t>(rounds, 1, maxRounds);
+                               std::int64_t moveMinutes, std::string_view nameFormat) {
+    std::string name = formatRoundsName(nameFormat, profile.name, rounds);
+    const std::int64_t r = std::clamp<std::int64_t>(rounds, 1, Routine::maxRounds);
     const std::int64_t fm = std::max<std::int64_t>(focusMinutes, 1);
     const std::int64_t rm = std::max<std::int64_t>(freeMinutes, 1);
     const std::int64_t mm = std::max<std::int64_t>(moveMinutes, 1);

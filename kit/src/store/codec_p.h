@@ -18,10 +18,12 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,7 +58,9 @@ template <class T> struct IsVariant : std::false_type {};
 template <class... Ts> struct IsVariant<std::variant<Ts...>> : std::true_type {};
 
 template <class T>
-concept Described = requires { Codec<T>::fields(); };
+concept Described = requires {
+    Codec<T>::fields();
+};
 
 // Rule 13 is met by writing fields in description order; this keeps descriptions sorted.
 template <class Tuple, std::size_t... I>
@@ -75,31 +79,39 @@ template <class T> constexpr bool describedInKeyOrder() {
 // ---------------------------------------------------------------------------------------
 // Writing
 
+// Writes the pretty-printed form straight into one growing buffer: two spaces per level,
+// `"key": value`, one member or element per line, `{}` / `[]` when empty.
 class Writer {
 public:
-    explicit Writer(std::size_t reserve = 0) { out_.reserve(reserve); }
+    explicit Writer(std::size_t reserve = 0) { grow(reserve); }
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
     void beginArray() { open('['); }
     void endArray() { close(']'); }
 
+    // Keys are the descriptions' own literals: plain ASCII that needs no escaping.
     void key(std::string_view k) {
         separate();
-        string(k);
-        out_ += ": ";
+        char *p = room(k.size() + 4);
+        *p++ = '"';
+        std::memcpy(p, k.data(), k.size());
+        p += k.size();
+        *p++ = '"';
+        *p++ = ':';
+        *p++ = ' ';
+        len_ += k.size() + 4;
         afterKey_ = true;
-        path_.push_back(k);
+        path_.push_back({k, 0});
     }
     void endKey() { path_.pop_back(); }
-    void pushIndex(std::size_t i) { indexes_.push_back(i); path_.push_back({}); }
-    void popIndex() { indexes_.pop_back(); path_.pop_back(); }
+    void pushIndex(std::size_t i) { path_.push_back({{}, i}); }
+    void popIndex() { path_.pop_back(); }
 
     void value(std::int64_t v) {
         separate();
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, r.ptr);
+        char *p = room(24);
+        len_ += static_cast<std::size_t>(std::to_chars(p, p + 24, v).ptr - p);
     }
     void value(double v) {
         if (!std::isfinite(v)) {
@@ -108,21 +120,36 @@ public:
             return;
         }
         separate();
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, r.ptr);
+        char *p = room(32);
+        auto r = std::to_chars(p, p + 32, v);
+        // The shortest form of a large whole double can be a run of digits beyond the 64-bit
+        // range, which strict readers (ours among them) refuse: write those in exponent form.
+        if (std::fabs(v) >= 1e15 &&
+            std::find_if(p, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr)
+            r = std::to_chars(p, p + 32, v, std::chars_format::scientific);
+        len_ += static_cast<std::size_t>(r.ptr - p);
     }
     void value(bool v) {
         separate();
-        out_ += v ? "true" : "false";
+        raw(v ? std::string_view("true") : std::string_view("false"));
     }
+    // Text from outside (names, ids); checked and escaped.
     void value(std::string_view s) {
-        if (!validUtf8(s)) {
+        if (!simdjson::validate_utf8(s.data(), s.size())) {
             fail("The text is not valid UTF-8.");
             return;
         }
         separate();
         string(s);
+    }
+    // Text the codec formed itself (UUIDs, dates, case names): ASCII without escapes.
+    void plainValue(std::string_view s) {
+        separate();
+        char *p = room(s.size() + 2);
+        *p++ = '"';
+        std::memcpy(p, s.data(), s.size());
+        p[s.size()] = '"';
+        len_ += s.size() + 2;
     }
 
     void fail(std::string message) {
@@ -131,22 +158,54 @@ public:
         Error e;
         e.kind = Error::Kind::invalidValue;
         e.message = std::move(message);
-        std::size_t ix = 0;
-        for (auto p : path_)
-            e.path.push_back(p.data() ? std::string(p) : "Index " + std::to_string(indexes_[ix++]));
+        for (const auto &step : path_)
+            e.path.push_back(step.key.data() ? std::string(step.key)
+                                             : "Index " + std::to_string(step.index));
         error_ = std::move(e);
     }
 
     const std::optional<Error> &error() const { return error_; }
+    std::size_t size() const { return len_; }
+    // Room for a document of about `total` bytes, so the long list at the root is not copied
+    // again and again as it grows; nested lists leave the growth to room().
+    void expect(std::size_t total) {
+        if (depth_ == 1 && total > out_.size())
+            grow(std::max(total, out_.size() * 2));
+    }
     std::string take() {
-        out_ += '\n';
+        raw("\n");
+        out_.resize(len_);
         return std::move(out_);
     }
 
 private:
+    struct Step {
+        std::string_view key; // no data() for an array position
+        std::size_t index;
+    };
+
+    // Makes room for n more bytes and returns where they go; the caller advances len_.
+    char *room(std::size_t n) {
+        if (out_.size() - len_ < n)
+            grow(std::max(out_.size() * 2, len_ + n + 4096));
+        return out_.data() + len_;
+    }
+    void grow(std::size_t size) {
+#if defined(__cpp_lib_string_resize_and_overwrite)
+        // The new tail is written before it is read; zero-filling it first would only cost.
+        out_.resize_and_overwrite(size, [](char *, std::size_t n) { return n; });
+#else
+        out_.resize(size);
+#endif
+    }
+    void raw(std::string_view s) {
+        std::memcpy(room(s.size()), s.data(), s.size());
+        len_ += s.size();
+    }
     void open(char c) {
         separate();
-        out_ += c;
+        *room(1) = c;
+        ++len_;
         ++depth_;
         first_ = true;
     }
@@ -154,7 +213,8 @@ private:
         --depth_;
         if (!first_)
             newline();
-        out_ += c;
+        *room(1) = c;
+        ++len_;
         first_ = false;
     }
     void separate() {
@@ -164,50 +224,68 @@ private:
         }
         if (depth_ == 0)
             return;
-        if (!first_)
-            out_ += ',';
+        if (!first_) {
+            *room(1) = ',';
+            ++len_;
+        }
         newline();
         first_ = false;
     }
     void newline() {
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+        const auto indent = static_cast<std::size_t>(depth_) * 2;
+        char *p = room(indent + 1);
+        *p = '\n';
+        std::memset(p + 1, ' ', indent);
+        len_ += indent + 1;
     }
     void string(std::string_view s) {
-        out_ += '"';
-        for (char ch : s) {
-            auto c = static_cast<unsigned char>(ch);
+        raw("\"");
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            raw(s.substr(run, i - run));
+            run = i + 1;
             switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
-            case '\b': out_ += "\\b"; break;
-            case '\f': out_ += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    out_ += "\\u00";
-                    out_ += hex[c >> 4];
-                    out_ += hex[c & 15];
-                } else {
-                    out_ += ch;
-                }
+            case '"':
+                raw("\\\"");
+                break;
+            case '\\':
+                raw("\\\\");
+                break;
+            case '\n':
+                raw("\\n");
+                break;
+            case '\r':
+                raw("\\r");
+                break;
+            case '\t':
+                raw("\\t");
+                break;
+            case '\b':
+                raw("\\b");
+                break;
+            case '\f':
+                raw("\\f");
+                break;
+            default: {
+                static constexpr char hex[] = "0123456789abcdef";
+                const char u[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                raw(std::string_view(u, sizeof u));
+            }
             }
         }
-        out_ += '"';
-    }
-    static bool validUtf8(std::string_view s) {
-        return simdjson::validate_utf8(s.data(), s.size());
+        raw(s.substr(run));
+        raw("\"");
     }
 
-    std::string out_;
+    std::string out_; // out_.size() is the capacity in use; len_ the bytes written
+    std::size_t len_ = 0;
     int depth_ = 0;
     bool first_ = true;
     bool afterKey_ = false;
-    std::vector<std::string_view> path_;
-    std::vector<std::size_t> indexes_;
+    std::vector<Step> path_;
     std::optional<Error> error_;
 };
 
@@ -244,22 +322,30 @@ template <class T> void write(Writer &w, const T &v) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         w.value(std::string_view(v));
     } else if constexpr (std::is_same_v<T, Uuid>) {
-        w.value(std::string_view(v.toString()));
+        const auto c = v.chars();
+        w.plainValue(std::string_view(c.data(), c.size()));
     } else if constexpr (std::is_same_v<T, Date>) {
-        auto text = formatISO8601(v);
-        if (text.empty())
-            w.fail("The date lies outside the years 0000 to 9999.");
+        if (const auto c = formatISO8601Chars(v))
+            w.plainValue(std::string_view(c->data(), c->size()));
         else
-            w.value(std::string_view(text));
+            w.fail("The date lies outside the years 0000 to 9999.");
     } else if constexpr (std::is_enum_v<T>) {
-        w.value(toString(v));
+        const auto name = toString(v);
+        if (name.empty())
+            w.fail("The value is no case of " + std::string(EnumNames<T>::typeName) + ".");
+        else
+            w.plainValue(name);
     } else if constexpr (IsVector<T>::value || IsSet<T>::value) {
         w.beginArray();
         std::size_t i = 0;
+        const std::size_t start = w.size();
         for (const auto &e : v) {
             w.pushIndex(i++);
             write(w, e);
             w.popIndex();
+            // After the first element of a long list, make room for all of them at once.
+            if (i == 1 && v.size() > 16)
+                w.expect(start + (w.size() - start) * v.size() * 5 / 4);
         }
         w.endArray();
     } else if constexpr (IsVariant<T>::value) {
@@ -285,45 +371,57 @@ template <class T> void write(Writer &w, const T &v) {
 
 // ---------------------------------------------------------------------------------------
 // Reading
+//
+// A broken rule throws DecodeFailure from where it is found; each level it passes on the way
+// out puts its key or "Index N" in front of the path, so the path costs nothing on the way
+// in. The exception never leaves decode().
 
 struct DecodeFailure {
     Error error;
 };
 
-class Reader {
-public:
-    void pushKey(std::string_view k) { path_.push_back({k, 0}); }
-    void pushIndex(std::size_t i) { path_.push_back({{}, i}); }
-    void pop() { path_.pop_back(); }
+[[noreturn]] inline void failDecoding(Error::Kind kind, std::string message) {
+    Error e;
+    e.kind = kind;
+    e.message = std::move(message);
+    throw DecodeFailure{std::move(e)};
+}
 
-    [[noreturn]] void fail(Error::Kind kind, std::string message) const {
-        Error e;
-        e.kind = kind;
-        e.message = std::move(message);
-        for (const auto &p : path_)
-            e.path.push_back(p.key.data() ? std::string(p.key) : "Index " + std::to_string(p.index));
-        throw DecodeFailure{std::move(e)};
+template <class F> decltype(auto) atKey(std::string_view key, F &&f) {
+    try {
+        return f();
+    } catch (DecodeFailure &d) {
+        d.error.path.insert(d.error.path.begin(), std::string(key));
+        throw;
     }
+}
 
-private:
-    struct Step {
-        std::string_view key;
-        std::size_t index;
-    };
-    std::vector<Step> path_;
-};
+template <class F> decltype(auto) atIndex(std::size_t index, F &&f) {
+    try {
+        return f();
+    } catch (DecodeFailure &d) {
+        d.error.path.insert(d.error.path.begin(), "Index " + std::to_string(index));
+        throw;
+    }
+}
 
 inline const char *describeType(simdjson::dom::element_type t) {
     using ET = simdjson::dom::element_type;
     switch (t) {
-    case ET::ARRAY: return "an array";
-    case ET::OBJECT: return "a dictionary";
+    case ET::ARRAY:
+        return "an array";
+    case ET::OBJECT:
+        return "a dictionary";
     case ET::INT64:
     case ET::UINT64:
-    case ET::DOUBLE: return "a number";
-    case ET::STRING: return "a string";
-    case ET::BOOL: return "bool";
-    case ET::NULL_VALUE: return "null";
+    case ET::DOUBLE:
+        return "a number";
+    case ET::STRING:
+        return "a string";
+    case ET::BOOL:
+        return "bool";
+    case ET::NULL_VALUE:
+        return "null";
     }
     return "an unknown value";
 }
@@ -344,27 +442,50 @@ template <class T> constexpr const char *typeName() {
         return "Dictionary<String, Any>";
 }
 
-template <class T>
-[[noreturn]] void mismatch(const Reader &r, simdjson::dom::element e) {
-    r.fail(Error::Kind::typeMismatch, std::string("Expected to decode ") + typeName<T>() +
-                                          " but found " + describeType(e.type()) + " instead.");
+template <class T> [[noreturn]] void mismatch(simdjson::dom::element e) {
+    failDecoding(Error::Kind::typeMismatch, std::string("Expected to decode ") + typeName<T>() +
+                                                " but found " + describeType(e.type()) +
+                                                " instead.");
 }
 
-template <class T> T read(Reader &r, simdjson::dom::element e);
+template <class T> T read(simdjson::dom::element e);
 
-inline std::string_view readString(Reader &r, simdjson::dom::element e) {
+inline std::string_view readString(simdjson::dom::element e) {
     std::string_view s;
     if (e.get_string().get(s) != simdjson::SUCCESS)
-        mismatch<std::string>(r, e);
+        mismatch<std::string>(e);
     return s;
 }
 
-template <class T, class Tuple, std::size_t... I>
-T readFields(Reader &r, simdjson::dom::object obj, const Tuple &fields, std::index_sequence<I...>) {
-    constexpr std::size_t N = sizeof...(I);
+inline std::int64_t readInt(simdjson::dom::element e) {
+    using simdjson::SUCCESS;
+    std::int64_t i = 0;
+    if (e.get_int64().get(i) == SUCCESS)
+        return i;
+    std::uint64_t u = 0;
+    if (e.get_uint64().get(u) == SUCCESS)
+        failDecoding(Error::Kind::dataCorrupted,
+                     "Parsed JSON number <" + std::to_string(u) + "> does not fit in Int.");
+    double d = 0;
+    if (e.get_double().get(d) == SUCCESS) {
+        // 60.0 and 6e1 are whole numbers; 60.5 and 1e300 are not Ints.
+        if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return static_cast<std::int64_t>(d);
+        char buf[32];
+        const auto res = std::to_chars(buf, buf + sizeof buf, d);
+        failDecoding(Error::Kind::dataCorrupted,
+                     "Parsed JSON number <" + std::string(buf, res.ptr) + "> does not fit in Int.");
+    }
+    mismatch<std::int64_t>(e);
+}
+
+// The members of obj that the description names, by field position (the last one wins when a
+// key repeats); a member named by no field is skipped.
+template <std::size_t N>
+std::array<simdjson::dom::element, N> membersByKey(simdjson::dom::object obj,
+                                                   const std::array<std::string_view, N> &keys,
+                                                   std::array<bool, N> &present) {
     std::array<simdjson::dom::element, N> found{};
-    std::array<bool, N> present{};
-    const std::array<std::string_view, N> keys{std::get<I>(fields).key...};
     for (auto member : obj) {
         for (std::size_t i = 0; i < N; ++i) {
             if (member.key == keys[i]) {
@@ -374,41 +495,51 @@ T readFields(Reader &r, simdjson::dom::object obj, const Tuple &fields, std::ind
             }
         }
     }
+    return found;
+}
+
+template <class T, class Tuple, std::size_t... I>
+T readFields(simdjson::dom::object obj, const Tuple &fields, std::index_sequence<I...>) {
+    constexpr std::size_t N = sizeof...(I);
+    std::array<bool, N> present{};
+    [[maybe_unused]] const auto found = membersByKey<N>(obj, {std::get<I>(fields).key...}, present);
     T out{};
     (
         [&] {
             const auto &f = std::get<I>(fields);
             using M = std::remove_cvref_t<decltype(out.*(f.member))>;
             if constexpr (IsOptional<M>::value) {
+                // Rule 4: missing and null both give no value.
                 if (!present[I] || found[I].is_null())
                     return;
                 using V = typename M::value_type;
-                r.pushKey(f.key);
-                V v = read<V>(r, found[I]);
-                r.pop();
+                V v = atKey(f.key, [&] { return read<V>(found[I]); });
                 if constexpr (requires { Codec<V>::accept(v); }) {
                     if (!Codec<V>::accept(v))
                         return;
                 }
                 out.*(f.member) = std::move(v);
             } else {
+                // Rule 3: missing is keyNotFound at the object, null is valueNotFound at the key.
                 if (!present[I])
-                    r.fail(Error::Kind::keyNotFound,
-                           "No value associated with key \"" + std::string(f.key) + "\".");
-                r.pushKey(f.key);
-                if (found[I].is_null())
-                    r.fail(Error::Kind::valueNotFound,
-                           std::string("Expected ") + typeName<M>() + " value but found null instead.");
-                out.*(f.member) = read<M>(r, found[I]);
-                r.pop();
+                    failDecoding(Error::Kind::keyNotFound,
+                                 "No value associated with key \"" + std::string(f.key) + "\".");
+                out.*(f.member) = atKey(f.key, [&] {
+                    if (found[I].is_null())
+                        failDecoding(Error::Kind::valueNotFound,
+                                     std::string("Expected ") + typeName<M>() +
+                                         " value but found null instead.");
+                    return read<M>(found[I]);
+                });
             }
         }(),
         ...);
     return out;
 }
 
+// Rule 8: only keys naming a case count, and there must be exactly one.
 template <class V, std::size_t... I>
-V readVariant(Reader &r, simdjson::dom::object obj, std::index_sequence<I...>) {
+V readVariant(simdjson::dom::object obj, std::index_sequence<I...>) {
     constexpr std::size_t N = sizeof...(I);
     const std::array<std::string_view, N> names{Codec<std::variant_alternative_t<I, V>>::name...};
     std::size_t count = 0;
@@ -425,106 +556,89 @@ V readVariant(Reader &r, simdjson::dom::object obj, std::index_sequence<I...>) {
         }
     }
     if (count != 1)
-        r.fail(Error::Kind::typeMismatch, "Invalid number of keys found, expected one.");
+        failDecoding(Error::Kind::typeMismatch, "Invalid number of keys found, expected one.");
     std::optional<V> out;
     (
         [&] {
             if (which != I)
                 return;
             using C = std::variant_alternative_t<I, V>;
-            r.pushKey(names[I]);
-            out.emplace(std::in_place_index<I>, read<C>(r, payload));
-            r.pop();
+            atKey(names[I], [&] { out.emplace(std::in_place_index<I>, read<C>(payload)); });
         }(),
         ...);
     return std::move(*out);
 }
 
-template <class T> T read(Reader &r, simdjson::dom::element e) {
+template <class T> T read(simdjson::dom::element e) {
     using simdjson::SUCCESS;
     if constexpr (std::is_same_v<T, std::int64_t>) {
-        std::int64_t i = 0;
-        if (e.get_int64().get(i) == SUCCESS)
-            return i;
-        if (e.is_uint64()) {
-            r.fail(Error::Kind::dataCorrupted, "Parsed JSON number <" +
-                                                   std::to_string(e.get_uint64().value_unsafe()) +
-                                                   "> does not fit in Int.");
-        }
-        double d = 0;
-        if (e.get_double().get(d) == SUCCESS) {
-            // 60.0 is a whole number; 60.5 and 1e300 are not Ints.
-            if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-                return static_cast<std::int64_t>(d);
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, d);
-            r.fail(Error::Kind::dataCorrupted,
-                   "Parsed JSON number <" + std::string(buf, res.ptr) + "> does not fit in Int.");
-        }
-        mismatch<T>(r, e);
+        return readInt(e);
     } else if constexpr (std::is_same_v<T, double>) {
         double d = 0;
-        if (e.get_double().get(d) != SUCCESS) // accepts integers too
-            mismatch<T>(r, e);
+        if (e.get_double().get(d) != SUCCESS) // integers are doubles too
+            mismatch<T>(e);
         return d;
     } else if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
         if (e.get_bool().get(b) != SUCCESS)
-            mismatch<T>(r, e);
+            mismatch<T>(e);
         return b;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return std::string(readString(r, e));
+        return std::string(readString(e));
     } else if constexpr (std::is_same_v<T, Uuid>) {
-        auto u = Uuid::parse(readString(r, e));
+        auto u = Uuid::parse(readString(e));
         if (!u)
-            r.fail(Error::Kind::dataCorrupted, "Attempted to decode UUID from invalid UUID string.");
+            failDecoding(Error::Kind::dataCorrupted,
+                         "Attempted to decode UUID from invalid UUID string.");
         return *u;
     } else if constexpr (std::is_same_v<T, Date>) {
-        auto d = parseISO8601(readString(r, e));
+        auto d = parseISO8601(readString(e));
         if (!d)
-            r.fail(Error::Kind::dataCorrupted, "Expected date string to be ISO8601-formatted.");
+            failDecoding(Error::Kind::dataCorrupted,
+                         "Expected date string to be ISO8601-formatted.");
         return *d;
     } else if constexpr (std::is_enum_v<T>) {
-        auto s = readString(r, e);
+        const auto s = readString(e);
         auto v = fromString<T>(s);
         if (!v)
-            r.fail(Error::Kind::dataCorrupted, "Cannot initialize " +
-                                                   std::string(EnumNames<T>::typeName) +
-                                                   " from invalid String value " + std::string(s));
+            failDecoding(Error::Kind::dataCorrupted,
+                         "Cannot initialize " + std::string(EnumNames<T>::typeName) +
+                             " from invalid String value " + std::string(s));
         return *v;
     } else if constexpr (IsVector<T>::value || IsSet<T>::value) {
+        using E = typename T::value_type;
         simdjson::dom::array arr;
         if (e.get_array().get(arr) != SUCCESS)
-            mismatch<T>(r, e);
+            mismatch<T>(e);
         T out;
         if constexpr (IsVector<T>::value)
             out.reserve(arr.size());
         std::size_t i = 0;
         for (auto child : arr) {
-            r.pushIndex(i++);
-            if (child.is_null())
-                r.fail(Error::Kind::valueNotFound, std::string("Expected ") +
-                                                       typeName<typename T::value_type>() +
-                                                       " but found null instead.");
-            if constexpr (IsVector<T>::value)
-                out.push_back(read<typename T::value_type>(r, child));
-            else
-                out.insert(read<typename T::value_type>(r, child));
-            r.pop();
+            atIndex(i++, [&] {
+                if (child.is_null())
+                    failDecoding(Error::Kind::valueNotFound, std::string("Expected ") +
+                                                                 typeName<E>() +
+                                                                 " but found null instead.");
+                if constexpr (IsVector<T>::value)
+                    out.push_back(read<E>(child));
+                else
+                    out.insert(read<E>(child)); // rule 11: a repeated member is kept once
+            });
         }
         return out;
     } else if constexpr (IsVariant<T>::value) {
         simdjson::dom::object obj;
         if (e.get_object().get(obj) != SUCCESS)
-            mismatch<T>(r, e);
-        return readVariant<T>(r, obj, std::make_index_sequence<std::variant_size_v<T>>{});
+            mismatch<T>(e);
+        return readVariant<T>(obj, std::make_index_sequence<std::variant_size_v<T>>{});
     } else {
         static_assert(Described<T>, "no stored form described for this type");
         simdjson::dom::object obj;
         if (e.get_object().get(obj) != SUCCESS)
-            mismatch<T>(r, e);
+            mismatch<T>(e);
         constexpr auto fields = Codec<T>::fields();
-        return readFields<T>(r, obj, fields,
+        return readFields<T>(obj, fields,
                              std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
     }
 }
@@ -532,17 +646,22 @@ template <class T> T read(Reader &r, simdjson::dom::element e) {
 // ---------------------------------------------------------------------------------------
 // Entry points, instantiated once per stored type in the codec's .cpp files.
 
-template <class T> Result<std::string> encode(const T &value, std::size_t reserve = 0) {
-    Writer w(reserve);
+template <class T> Result<std::string> encode(const T &value) {
+    Writer w;
     write(w, value);
     if (w.error())
         return fail(*w.error());
     return w.take();
 }
 
-template <class T> Result<T> decode(const JsonBytes &bytes) {
+// Parses `bytes`, then calls `release` (which may free them: the parsed document holds its own
+// copy of every text) before the typed decoding.
+template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Release &&release) {
+    static_assert(JsonBytes::padding >= simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     simdjson::dom::element root;
+    // Rule 1: exactly one JSON value; simdjson refuses trailing content, and numbers that fit
+    // no 64-bit type.
     if (bytes.size() == 0 ||
         parser.parse(bytes.data(), bytes.size(), false).get(root) != simdjson::SUCCESS) {
         Error e;
@@ -550,9 +669,9 @@ template <class T> Result<T> decode(const JsonBytes &bytes) {
         e.message = "The given data was not valid JSON.";
         return fail(std::move(e));
     }
+    release();
     try {
-        Reader r;
-        return read<T>(r, root);
+        return read<T>(root);
     } catch (DecodeFailure &f) {
         return fail(std::move(f.error));
     }
@@ -561,12 +680,20 @@ template <class T> Result<T> decode(const JsonBytes &bytes) {
 } // namespace orvane::codec
 
 namespace orvane {
-template <class T> Result<std::string> encodeJSON(const T &value) { return codec::encode(value); }
-template <class T> Result<T> decodeJSON(const JsonBytes &bytes) { return codec::decode<T>(bytes); }
+template <class T> Result<std::string> encodeJSON(const T &value) {
+    return codec::encode(value);
+}
+template <class T> Result<T> decodeJSON(const JsonBytes &bytes) {
+    return codec::decode<T>(bytes, [] {});
+}
+template <class T> Result<T> decodeJSON(JsonBytes &&bytes) {
+    return codec::decode<T>(bytes, [&] { bytes = JsonBytes(); });
+}
 } // namespace orvane
 
 // Explicit instantiation of the public entry points for one stored type; used once per type,
 // inside namespace orvane.
-#define ORVANE_CODEC_INSTANTIATE(...)                                                            \
-    template Result<std::string> encodeJSON<__VA_ARGS__>(const __VA_ARGS__ &);                   \
-    template Result<__VA_ARGS__> decodeJSON<__VA_ARGS__>(const JsonBytes &);
+#define ORVANE_CODEC_INSTANTIATE(...)                                                              \
+    template Result<std::string> encodeJSON<__VA_ARGS__>(const __VA_ARGS__ &);                     \
+    template Result<__VA_ARGS__> decodeJSON<__VA_ARGS__>(const JsonBytes &);                       \
+    template Result<__VA_ARGS__> decodeJSON<__VA_ARGS__>(JsonBytes &&);

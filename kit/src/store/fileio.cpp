@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -63,8 +64,8 @@ Result<std::optional<JsonBytes>> readWholeFile(const std::filesystem::path &path
         return fail(fileError(Error::Kind::readFailed, path, "Cannot look at", errno));
     }
     if (!S_ISREG(st.st_mode))
-        return fail(fileError(Error::Kind::readFailed, path, "Not a regular file:",
-                              S_ISDIR(st.st_mode) ? EISDIR : EINVAL));
+        return fail(fileError(Error::Kind::readFailed, path,
+                              "Not a regular file:", S_ISDIR(st.st_mode) ? EISDIR : EINVAL));
     // O_NONBLOCK so that a FIFO swapped in after the check cannot hang the open.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
@@ -74,7 +75,13 @@ Result<std::optional<JsonBytes>> readWholeFile(const std::filesystem::path &path
     if (!S_ISREG(st.st_mode))
         return fail(fileError(Error::Kind::readFailed, path, "Not a regular file:", EINVAL));
 
-    JsonBytes bytes(static_cast<std::size_t>(st.st_size));
+    JsonBytes bytes;
+    try {
+        bytes = JsonBytes(static_cast<std::size_t>(st.st_size));
+    } catch (const std::bad_alloc &) {
+        // A file far larger than any the system writes; no exception leaves the kit.
+        return fail(fileError(Error::Kind::readFailed, path, "Cannot hold", ENOMEM));
+    }
     std::size_t got = 0;
     while (got < bytes.size()) {
         ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
@@ -96,14 +103,14 @@ Result<void> writeFileAtomically(const std::filesystem::path &path, std::string_
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        return fail(fileError(Error::Kind::writeFailed, folder, "Cannot create the folder",
-                              ec.value()));
+        return fail(
+            fileError(Error::Kind::writeFailed, folder, "Cannot create the folder", ec.value()));
 
     std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     int raw = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (raw < 0)
-        return fail(fileError(Error::Kind::writeFailed, path, "Cannot create a temporary file for",
-                              errno));
+        return fail(
+            fileError(Error::Kind::writeFailed, path, "Cannot create a temporary file for", errno));
     Fd fd(raw);
     auto abandon = [&](const char *what) {
         int err = errno;

@@ -3,14 +3,19 @@
 #include "orvane/util/numeric.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace orvane {
 
 using namespace std::chrono;
 
 Seconds secondsBetween(Date a, Date b) {
-    return duration<double>(b - a).count();
+    const std::int64_t ua = a.time_since_epoch().count();
+    const std::int64_t ub = b.time_since_epoch().count();
+    std::int64_t diff = 0;
+    // Dates at the ends of the range (saturated sums) must not overflow the difference.
+    if (__builtin_sub_overflow(ub, ua, &diff))
+        return (static_cast<double>(ub) - static_cast<double>(ua)) / 1e6;
+    return static_cast<double>(diff) / 1e6;
 }
 
 Date addSeconds(Date date, Seconds seconds) {
@@ -18,6 +23,12 @@ Date addSeconds(Date date, Seconds seconds) {
     const auto rep = date.time_since_epoch().count();
     if (std::isnan(us))
         return date;
+    // A shift beyond what the range can hold lands at its end, whatever the start.
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (us >= limit)
+        return Date::max();
+    if (us <= -limit)
+        return Date::min();
     const std::int64_t delta = saturatingCast<std::int64_t>(us);
     return Date(microseconds(saturatingAdd(rep, delta)));
 }
@@ -41,20 +52,45 @@ constexpr bool digits(std::string_view s, std::size_t at, std::size_t n, int &ou
 }
 } // namespace
 
-std::string formatISO8601(Date date) {
+namespace {
+constexpr sys_seconds firstWritable = sys_days{year{0} / January / 1};
+constexpr sys_seconds lastWritable =
+    sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59};
+
+void put2(char *out, unsigned v) {
+    out[0] = static_cast<char>('0' + v / 10);
+    out[1] = static_cast<char>('0' + v % 10);
+}
+} // namespace
+
+std::optional<std::array<char, 20>> formatISO8601Chars(Date date) {
     const auto secs = floor<seconds>(date);
+    if (secs < firstWritable || secs > lastWritable)
+        return std::nullopt;
     const auto day = floor<days>(secs);
     const year_month_day ymd{day};
-    const int y = static_cast<int>(ymd.year());
-    if (y < 0 || y > 9999)
-        return {};
-    const hh_mm_ss<seconds> t{secs - day};
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02dZ", y,
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(t.hours().count()), static_cast<int>(t.minutes().count()),
-                  static_cast<int>(t.seconds().count()));
-    return buf;
+    const auto y = static_cast<unsigned>(static_cast<int>(ymd.year()));
+    const auto t = (secs - day).count(); // 0 ..< 86400
+    std::array<char, 20> out{};
+    put2(out.data(), y / 100);
+    put2(out.data() + 2, y % 100);
+    out[4] = '-';
+    put2(out.data() + 5, static_cast<unsigned>(ymd.month()));
+    out[7] = '-';
+    put2(out.data() + 8, static_cast<unsigned>(ymd.day()));
+    out[10] = 'T';
+    put2(out.data() + 11, static_cast<unsigned>(t / 3600));
+    out[13] = ':';
+    put2(out.data() + 14, static_cast<unsigned>(t / 60 % 60));
+    out[16] = ':';
+    put2(out.data() + 17, static_cast<unsigned>(t % 60));
+    out[19] = 'Z';
+    return out;
+}
+
+std::string formatISO8601(Date date) {
+    const auto c = formatISO8601Chars(date);
+    return c ? std::string(c->data(), c->size()) : std::string();
 }
 
 std::optional<Date> parseISO8601(std::string_view s) {
@@ -80,7 +116,10 @@ std::optional<Date> parseISO8601(std::string_view s) {
                              day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || se > 59)
         return std::nullopt;
-    const auto t = sys_days{ymd} + hours{h} + minutes{mi} + seconds{se} - minutes{offsetMinutes};
+    const sys_seconds t =
+        sys_days{ymd} + hours{h} + minutes{mi} + seconds{se} - minutes{offsetMinutes};
+    if (t < firstWritable || t > lastWritable)
+        return std::nullopt;
     return time_point_cast<microseconds>(t);
 }
 

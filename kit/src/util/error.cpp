@@ -14,13 +14,20 @@ std::string Error::pathText() const {
 
 const char *toString(Error::Kind kind) {
     switch (kind) {
-    case Error::Kind::keyNotFound: return "keyNotFound";
-    case Error::Kind::valueNotFound: return "valueNotFound";
-    case Error::Kind::typeMismatch: return "typeMismatch";
-    case Error::Kind::dataCorrupted: return "dataCorrupted";
-    case Error::Kind::invalidValue: return "invalidValue";
-    case Error::Kind::readFailed: return "readFailed";
-    case Error::Kind::writeFailed: return "writeFailed";
+    case Error::Kind::keyNotFound:
+        return "keyNotFound";
+    case Error::Kind::valueNotFound:
+        return "valueNotFound";
+    case Error::Kind::typeMismatch:
+        return "typeMismatch";
+    case Error::Kind::dataCorrupted:
+        return "dataCorrupted";
+    case Error::Kind::invalidValue:
+        return "invalidValue";
+    case Error::Kind::readFailed:
+        return "readFailed";
+    case Error::Kind::writeFailed:
+        return "writeFailed";
     }
     return "unknown";
 }

@@ -5,36 +5,37 @@
 namespace orvane {
 
 namespace {
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+// -1 for a byte that is no hexadecimal digit.
+constexpr std::array<signed char, 256> hexValues = [] {
+    std::array<signed char, 256> t{};
+    t.fill(-1);
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    return t;
+}();
+// Where each byte's two digits start in the 36-character form.
+constexpr std::array<std::size_t, 16> digitAt = {0,  2,  4,  6,  9,  11, 14, 16,
+                                                 19, 21, 24, 26, 28, 30, 32, 34};
 } // namespace
 
 std::optional<Uuid> Uuid::parse(std::string_view text) {
-    if (text.size() != 36)
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' ||
+        text[23] != '-')
         return std::nullopt;
     Uuid u;
-    std::size_t b = 0;
-    for (std::size_t i = 0; i < 36;) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (text[i] != '-')
-                return std::nullopt;
-            ++i;
-            continue;
-        }
-        int hi = hexValue(text[i]);
-        int lo = hexValue(text[i + 1]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
-        u.bytes[b++] = static_cast<std::uint8_t>(hi << 4 | lo);
-        i += 2;
+    int bad = 0;
+    for (std::size_t b = 0; b < 16; ++b) {
+        const int hi = hexValues[static_cast<unsigned char>(text[digitAt[b]])];
+        const int lo = hexValues[static_cast<unsigned char>(text[digitAt[b] + 1])];
+        bad |= hi | lo; // negative once any digit is bad
+        u.bytes[b] = static_cast<std::uint8_t>((hi << 4 | lo) & 0xFF);
     }
+    if (bad < 0)
+        return std::nullopt;
     return u;
 }
 
@@ -55,17 +56,22 @@ Uuid Uuid::random() {
     return u;
 }
 
-std::string Uuid::toString() const {
+std::array<char, 36> Uuid::chars() const {
     static constexpr char hex[] = "0123456789ABCDEF";
-    std::string s;
-    s.reserve(36);
+    std::array<char, 36> out{};
+    std::size_t at = 0;
     for (std::size_t i = 0; i < 16; ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10)
-            s += '-';
-        s += hex[bytes[i] >> 4];
-        s += hex[bytes[i] & 15];
+            out[at++] = '-';
+        out[at++] = hex[bytes[i] >> 4];
+        out[at++] = hex[bytes[i] & 15];
     }
-    return s;
+    return out;
+}
+
+std::string Uuid::toString() const {
+    const auto c = chars();
+    return std::string(c.data(), c.size());
 }
 
 bool Uuid::isNil() const {

@@ -63,14 +63,12 @@ struct Profile {
                         MovementRequirement movement, std::set<std::string> macBundleIDs,
                         bool pausesWhenIdle);
     // The role factory.
-    static Profile block(BlockRole role, std::string name, std::string symbol,
-                         std::int64_t minutes, MovementRequirement movement,
-                         std::optional<StepMedia> media);
+    static Profile block(BlockRole role, std::string name, std::string symbol, std::int64_t minutes,
+                         MovementRequirement movement, std::optional<StepMedia> media);
     // The mode factory.
-    static Profile block(BlockMode mode, std::string name, std::string symbol,
-                         std::int64_t minutes, std::set<std::string> apps,
-                         MovementRequirement movement, std::optional<StepMedia> media,
-                         bool closesWholeBlock);
+    static Profile block(BlockMode mode, std::string name, std::string symbol, std::int64_t minutes,
+                         std::set<std::string> apps, MovementRequirement movement,
+                         std::optional<StepMedia> media, bool closesWholeBlock);
 
     // Three sample blocks; names are passed in resolved.
     static std::vector<Profile> starterProfiles(const StarterProfileNames &names);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -78,12 +79,21 @@ struct Routine {
     // Sum of the steps' minutes (negative ones count as 0), saturating.
     std::int64_t totalMinutes() const;
 
-    // The looping timeline that plays one block with breaks between its runs.
+    // The most rounds the two factories build. A stored block can hold any count; a timeline
+    // of billions of steps would only exhaust memory.
+    static constexpr std::int64_t maxRounds = 1000;
+
+    // The looping timeline that plays one block with breaks between its runs (at most
+    // maxRounds rounds; the long break ends the last of them).
     static Routine classic(const Profile &block);
-    // `name` is the resolved "%@ → Rest ×%lld → Health" text; the app formats it.
+    // Focus and free breaks for `rounds` rounds (at least one), then focus and a movement
+    // break. The name comes from `nameFormat`, the caller's translation of
+    // "%@ → Rest ×%lld → Health": "%@" (or "%1$@") takes the block's name and "%lld" (or
+    // "%2$lld") the rounds as passed, in one pass.
     static Routine focusThenMove(const Profile &profile, std::int64_t rounds,
                                  std::int64_t focusMinutes, std::int64_t freeMinutes,
-                                 std::int64_t moveMinutes, std::string name);
+                                 std::int64_t moveMinutes,
+                                 std::string_view nameFormat = "%@ → Rest ×%lld → Health");
 };
 
 } // namespace orvane

@@ -2,6 +2,8 @@
 
 #include "orvane/util/enumnames.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,3 +26,9 @@ bool isPlainFileName(std::string_view name);
 } // namespace orvane
 
 ORVANE_ENUM_NAMES(orvane::StepMedia::Kind, "image", "video");
+
+template <> struct std::hash<orvane::StepMedia> {
+    std::size_t operator()(const orvane::StepMedia &m) const noexcept {
+        return std::hash<std::string>{}(m.fileName) * 31 + static_cast<std::size_t>(m.kind);
+    }
+};

@@ -39,6 +39,11 @@ template <class T> Result<std::string> encodeJSON(const T &value);
 // Reads the stored JSON form strictly: the first broken rule is returned as an Error with its
 // kind, its coding path and a message.
 template <class T> Result<T> decodeJSON(const JsonBytes &bytes);
-template <class T> Result<T> decodeJSON(std::string_view text) { return decodeJSON<T>(JsonBytes(text)); }
+// The same, releasing the bytes as soon as they are parsed, so that a large file and its
+// decoded value are not held at once.
+template <class T> Result<T> decodeJSON(JsonBytes &&bytes);
+template <class T> Result<T> decodeJSON(std::string_view text) {
+    return decodeJSON<T>(JsonBytes(text));
+}
 
 } // namespace orvane

@@ -24,7 +24,7 @@ public:
             return fail(std::move(bytes).error());
         if (!*bytes)
             return std::optional<T>{};
-        auto value = decodeJSON<T>(**bytes);
+        auto value = decodeJSON<T>(std::move(**bytes));
         if (!value)
             return fail(std::move(value).error());
         return std::optional<T>(std::move(*value));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -21,9 +22,13 @@ Date addSeconds(Date date, Seconds seconds);
 Date truncatedToSeconds(Date date);
 
 // "2026-12-18T09:30:00Z": ISO 8601 internet date-time in UTC, whole seconds (fraction dropped).
+// Only the years 0000 to 9999 have that form; other dates give an empty text.
 std::string formatISO8601(Date date);
+// The same 20 characters without a heap allocation, or no value outside those years.
+std::optional<std::array<char, 20>> formatISO8601Chars(Date date);
 // Reads that form, with "Z" or a numeric offset ("+01:00"). Anything else, a fraction of a
-// second included, gives no value.
+// second included, gives no value; so does a date that the form cannot write back (an offset
+// that moves it out of the years 0000 to 9999).
 std::optional<Date> parseISO8601(std::string_view text);
 
 // Convenience for tests and content: a UTC date from its fields.

@@ -14,7 +14,9 @@ namespace orvane {
 template <class E> struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 template <NamedEnum E> constexpr std::string_view toString(E e) {
     auto i = static_cast<std::size_t>(e);
@@ -35,11 +37,19 @@ template <NamedEnum E> constexpr auto allCases() {
     return out;
 }
 
+namespace detail {
+// "orvane::StepMedia::Kind" -> "Kind": error texts name a type as its declaration does.
+constexpr std::string_view unqualifiedName(std::string_view name) {
+    const auto at = name.rfind("::");
+    return at == std::string_view::npos ? name : name.substr(at + 2);
+}
+} // namespace detail
+
 } // namespace orvane
 
 // Specialises EnumNames; used at global scope after the enumeration.
-#define ORVANE_ENUM_NAMES(E, ...)                                                                \
-    template <> struct orvane::EnumNames<E> {                                                    \
-        static constexpr std::string_view typeName = #E;                                         \
-        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__});            \
+#define ORVANE_ENUM_NAMES(E, ...)                                                                  \
+    template <> struct orvane::EnumNames<E> {                                                      \
+        static constexpr std::string_view typeName = orvane::detail::unqualifiedName(#E);          \
+        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__});              \
     }

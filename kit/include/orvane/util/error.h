@@ -12,8 +12,10 @@ struct Error {
         keyNotFound,   // a required key is missing
         valueNotFound, // a required key holds null
         typeMismatch,  // a value of the wrong JSON type, or an enumeration object with != 1 case
-        dataCorrupted, // not JSON at all, an unknown case name, a bad UUID or date, a number out of range
-        invalidValue,  // a value that cannot be encoded (a non-finite double, text that is not UTF-8)
+        dataCorrupted, // not JSON at all, an unknown case name, a bad UUID or date, a number out of
+                       // range
+        invalidValue,  // a value that cannot be encoded (a non-finite double, text that is not
+                       // UTF-8)
         readFailed,    // the file exists but cannot be read
         writeFailed,   // the file or its folder cannot be written
     };

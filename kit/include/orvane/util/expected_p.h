@@ -26,15 +26,14 @@ public:
     using value_type = T;
     using error_type = E;
 
-    Expected()
-        requires std::is_default_constructible_v<T>
-        : data_(std::in_place_index<0>) {}
+    Expected() requires std::is_default_constructible_v<T> : data_(std::in_place_index<0>) {}
     template <class U = T>
-        requires std::is_constructible_v<T, U &&> &&
-                 (!std::is_same_v<std::remove_cvref_t<U>, Expected>) &&
-                 (!std::is_same_v<std::remove_cvref_t<U>, Unexpected<E>>)
-    Expected(U &&v) : data_(std::in_place_index<0>, std::forward<U>(v)) {}
-    template <class G> Expected(Unexpected<G> u) : data_(std::in_place_index<1>, std::move(u).error()) {}
+    requires std::is_constructible_v<T, U &&> &&
+        (!std::is_same_v<std::remove_cvref_t<U>, Expected>)&&(
+            !std::is_same_v<std::remove_cvref_t<U>, Unexpected<E>>)Expected(U &&v)
+        : data_(std::in_place_index<0>, std::forward<U>(v)) {}
+    template <class G>
+    Expected(Unexpected<G> u) : data_(std::in_place_index<1>, std::move(u).error()) {}
 
     bool has_value() const { return data_.index() == 0; }
     explicit operator bool() const { return has_value(); }

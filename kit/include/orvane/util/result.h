@@ -21,6 +21,8 @@ template <class T> using Result = detail::Expected<T, Error>;
 using Unexpected = detail::Unexpected<Error>;
 #endif
 
-inline Unexpected fail(Error e) { return Unexpected(std::move(e)); }
+inline Unexpected fail(Error e) {
+    return Unexpected(std::move(e));
+}
 
 } // namespace orvane

@@ -18,6 +18,8 @@ struct Uuid {
     static Uuid random();
 
     std::string toString() const;
+    // The same 36 characters without a heap allocation.
+    std::array<char, 36> chars() const;
     bool isNil() const;
 
     friend bool operator==(const Uuid &, const Uuid &) = default;

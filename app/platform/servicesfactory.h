@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/idlemonitor.h"
+#include "platform/log/applog.h"
+#include "platform/notifier.h"
+#include "platform/sound/soundplayer.h"
+
+#include <memory>
+
+namespace orvane::app {
+
+// The idle monitor, the notifier and the sound player with the best backends this desktop
+// offers, each falling back to its null twin: idle time from the X server, else from a desktop
+// service on the session bus, else unknown; sleep, wake and lock from the login manager and
+// the screen locker; notifications through the session bus's notification server; sounds
+// through Qt Multimedia when there is an audio output.
+struct PlatformServices {
+    std::unique_ptr<IdleMonitor> idleMonitor;
+    std::unique_ptr<Notifier> notifier;
+    std::unique_ptr<SoundPlayer> soundPlayer;
+};
+
+// The wall clock as the kit counts time.
+orvane::Date systemNow();
+
+// `mediaFolder` holds the sound files users imported.
+PlatformServices makePlatformServices(const QString &mediaFolder, AppLog &log = AppLog::shared());
+
+} // namespace orvane::app

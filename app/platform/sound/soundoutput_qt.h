@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/log/applog.h"
+#include "platform/sound/soundoutput.h"
+
+namespace orvane::app {
+
+// Qt Multimedia: QSoundEffect for our own short WAV resources (low latency, decoded once),
+// QMediaPlayer with a QAudioOutput for a file the user chose, in whatever format the media
+// backend reads. A device that is missing when a sound should play skips that sound quietly;
+// the log says so once.
+class QtSoundOutput final : public SoundOutput {
+public:
+    explicit QtSoundOutput(AppLog &log = AppLog::shared());
+    ~QtSoundOutput() override;
+
+    std::unique_ptr<LoadedSound> load(const QUrl &url) override;
+
+    // Whether the system offers any audio output now.
+    static bool hasDevice();
+
+    // What the loaded sounds share with the output (its log, whether it said "no device").
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+} // namespace orvane::app

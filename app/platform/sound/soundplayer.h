@@ -1,0 +1,64 @@
+#pragma once
+
+#include "orvane/session/sessionstate.h"
+#include "platform/sound/sound.h"
+#include "platform/sound/soundoutput.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace orvane::app {
+
+// Plays the event sounds and the blocks' start sounds. Each sound is loaded once and kept;
+// playing it again starts it over. Event sounds and start sounds do not stop each other, but a
+// new start sound stops the one before it.
+//
+// "soundsEnabled" (default true) and "soundsVolume" (default 0.8) are read from the settings at
+// every play, as the settings form writes them.
+class SoundPlayer final {
+public:
+    // The stored value of a settings key; an invalid QVariant when it is absent.
+    using SettingsReader = std::function<QVariant(const QString &key)>;
+
+    static constexpr float defaultVolume = 0.8f;
+
+    SoundPlayer(std::unique_ptr<SoundOutput> output, QString mediaFolder,
+                SettingsReader settings = userSettings());
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer &) = delete;
+    SoundPlayer &operator=(const SoundPlayer &) = delete;
+
+    // `force` plays even with sounds off (previews).
+    void play(Sound sound, bool force = false);
+    // A start sound by its key ("none" plays nothing).
+    void playKey(const QString &key, bool force = false);
+
+    bool isEnabled() const;
+    float volume() const;
+
+    // The event sound for entering `to` from `from`, or none.
+    static std::optional<Sound> cue(const orvane::SessionState &from,
+                                    const orvane::SessionState &to);
+
+    // The app's own settings file.
+    static SettingsReader userSettings();
+    // Strict readings of the two settings: a value of another kind counts as absent. The
+    // settings file keeps every value as text, so a number written as text is a number.
+    static bool enabledFrom(const QVariant &value);
+    static float volumeFrom(const QVariant &value);
+
+private:
+    std::unique_ptr<SoundOutput> output_;
+    QString mediaFolder_;
+    SettingsReader settings_;
+    std::map<Sound, std::unique_ptr<LoadedSound>> cache_;
+    std::map<QString, std::unique_ptr<LoadedSound>> keyCache_;
+    LoadedSound *lastKeyed_ = nullptr;
+};
+
+} // namespace orvane::app
