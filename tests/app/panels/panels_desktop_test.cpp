@@ -85,9 +85,11 @@ xcb_window_t windowOf(QWidget *w) {
     return static_cast<xcb_window_t>(w->winId());
 }
 
+// Beside the test program in the build folder, to be looked at after a run.
 QString shotPath(const QString &name) {
-    QDir().mkpath(QStringLiteral("screenshots"));
-    return QDir(QStringLiteral("screenshots")).absoluteFilePath(name);
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
+    folder.mkpath(QStringLiteral("."));
+    return folder.absoluteFilePath(name);
 }
 
 class PanelsDesktop : public ::testing::Test {
@@ -185,6 +187,10 @@ TEST_F(PanelsDesktop, OnePanelPerScreenCoversItAboveOrdinaryWindowsOnEveryDeskto
     const xcb_window_t before =
         startClient({QStringLiteral("-geometry"), QStringLiteral("500x400+1700+200")});
     ASSERT_NE(before, XCB_WINDOW_NONE);
+    // The user works in it: the main screen is the one it lies on (mostly the second).
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QString::number(before)});
+    ASSERT_TRUE(waitFor([&] { return x.active() == before; }));
 
     overlay->present(movement::TimerOnly{60}, Strictness::gentle, makeUTCDate(2026, 3, 2, 10));
     ASSERT_TRUE(waitFor([&] { return coveredAbove(before); })) << "covering both screens";
