@@ -165,7 +165,7 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
             if (value >= 1.0) {
                 c->verifierRunning_ = false;
                 MovementResult result;
-                result.seconds = saturatingCast<std::int64_t>(c->a_.verifier->requiredSeconds());
+                result.seconds = c->a_.verifier->requiredSeconds();
                 c->send(ev::MovementVerified{result});
             }
         });
@@ -176,7 +176,7 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
     logger_.info(LogArea::breaks,
                  QStringLiteral("Verifier started for ") + logLabel(requirement) +
                      QStringLiteral(", needs ") +
-                     QString::number(saturatingCast<qint64>(a_.verifier->requiredSeconds())) +
+                     QString::number(a_.verifier->requiredSeconds()) +
                      QStringLiteral("s"));
 }
 

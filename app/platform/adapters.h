@@ -4,6 +4,9 @@
 // composition root passes the real backends in one Adapters value; tests pass recording fakes.
 
 #include "orvane/model/stepmedia.h"
+#include "platform/blockednoticepresenter.h"
+#include "platform/cuepresenter.h"
+#include "platform/restmediapresenter.h"
 #include "orvane/platform/blocker.h"
 #include "orvane/platform/breakpresenter.h"
 #include "orvane/platform/interruptionmonitor.h"
@@ -22,7 +25,6 @@ class QWidget;
 namespace orvane::app {
 
 enum class Sound;
-struct MoodCueInfo;
 
 // One try to reach an app that the running block hides, as the guard reports it.
 struct BlockedTry {
@@ -43,26 +45,10 @@ public:
     virtual void setOnBlocked(std::function<void(const BlockedTry &)> onBlocked) = 0;
 };
 
-class OverlayPort : public orvane::BreakPresenter {
-public:
-    // Makes the content of one break panel; true for the panel on the primary screen.
-    using ContentFactory = std::function<QWidget *(bool isPrimary)>;
-    virtual void setContentFactory(ContentFactory factory) = 0;
-};
-
-class NoticePort {
-public:
-    using ViewFactory = std::function<QWidget *()>;
-    virtual ~NoticePort() = default;
-    // Shown unless three notices were asked for within the last minute.
-    virtual void show(ViewFactory makeView) = 0;
-    virtual void hide() = 0;
-};
-
 class VerifierPort : public orvane::MovementVerifier {
 public:
     // What the running check needs, as set by start().
-    virtual double requiredSeconds() const = 0;
+    virtual std::int64_t requiredSeconds() const = 0;
 };
 
 class IdlePort : public orvane::InterruptionMonitor {
@@ -86,32 +72,17 @@ public:
     virtual void removeAllPending() = 0;
 };
 
-class CuePort {
-public:
-    virtual ~CuePort() = default;
-    virtual void show(const MoodCueInfo &info) = 0;
-    virtual void hide() = 0;
-};
-
-class RestMediaPort {
-public:
-    virtual ~RestMediaPort() = default;
-    virtual void show(const orvane::StepMedia &media, const QString &title,
-                      orvane::Uuid stepID) = 0;
-    virtual void hide() = 0;
-};
-
 // The adapters the controller drives; owned by whoever builds the controller and outliving it.
 struct Adapters {
     GuardPort *guard = nullptr;
-    OverlayPort *overlay = nullptr;
-    NoticePort *notice = nullptr;
+    orvane::BreakPresenter *overlay = nullptr;
+    BlockedNoticePresenter *notice = nullptr;
     VerifierPort *verifier = nullptr;
     IdlePort *idle = nullptr;
     SoundPort *sounds = nullptr;
     NotifierPort *notifier = nullptr;
-    CuePort *cue = nullptr;
-    RestMediaPort *restMedia = nullptr;
+    CuePresenter *cue = nullptr;
+    RestMediaPresenter *restMedia = nullptr;
 };
 
 } // namespace orvane::app

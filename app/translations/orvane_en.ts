@@ -150,6 +150,17 @@
     </message>
 </context>
 <context>
+    <name>MediaLibrary</name>
+    <message>
+        <source>Choose a picture or a video to show during this block</source>
+        <translation>Choose a picture or a video to show during this block</translation>
+    </message>
+    <message>
+        <source>Pictures and videos</source>
+        <translation>Pictures and videos</translation>
+    </message>
+</context>
+<context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
@@ -681,6 +692,27 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::LogindInhibitor</name>
+    <message>
+        <source>A strict break is running</source>
+        <translation>A strict break is running</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::LoopingVideo</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::OverlayBreakPresenter</name>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>
@@ -693,6 +725,17 @@
     <message>
         <source>Work</source>
         <translation>Work</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::StepMediaView</name>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Choose the picture or video again for this block.</source>
+        <translation>Choose the picture or video again for this block.</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,17 @@
     </message>
 </context>
 <context>
+    <name>MediaLibrary</name>
+    <message>
+        <source>Choose a picture or a video to show during this block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
@@ -681,6 +692,27 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::LogindInhibitor</name>
+    <message>
+        <source>A strict break is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::LoopingVideo</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::OverlayBreakPresenter</name>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>
@@ -692,6 +724,17 @@
     </message>
     <message>
         <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::StepMediaView</name>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the picture or video again for this block.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

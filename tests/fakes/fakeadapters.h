@@ -46,7 +46,7 @@ public:
     std::function<void(const BlockedTry &)> onBlocked;
 };
 
-class FakeOverlay final : public OverlayPort {
+class FakeOverlay final : public orvane::BreakPresenter {
 public:
     explicit FakeOverlay(Calls &c) : calls(c) {}
     void present(const MovementRequirement &, Strictness s, Date) override {
@@ -57,13 +57,11 @@ public:
         shown = false;
         calls.add("overlay.dismiss");
     }
-    void setContentFactory(ContentFactory f) override { factory = std::move(f); }
     Calls &calls;
     bool shown = false;
-    ContentFactory factory;
 };
 
-class FakeNotice final : public NoticePort {
+class FakeNotice final : public BlockedNoticePresenter {
 public:
     explicit FakeNotice(Calls &c) : calls(c) {}
     void show(ViewFactory make) override {
@@ -88,7 +86,7 @@ public:
         running = false;
         calls.add("verifier.stop");
     }
-    double requiredSeconds() const override { return required; }
+    std::int64_t requiredSeconds() const override { return required; }
     // As the real verifier does from its timer.
     void report(double value) {
         if (listener)
@@ -97,7 +95,7 @@ public:
     Calls &calls;
     ProgressListener listener;
     bool running = false;
-    double required = 60;
+    std::int64_t required = 60;
 };
 
 class FakeIdle final : public IdlePort {
@@ -132,7 +130,7 @@ public:
     Calls &calls;
 };
 
-class FakeCue final : public CuePort {
+class FakeCue final : public CuePresenter {
 public:
     explicit FakeCue(Calls &c) : calls(c) {}
     void show(const MoodCueInfo &info) override {
@@ -142,10 +140,10 @@ public:
     Calls &calls;
 };
 
-class FakeRestMedia final : public RestMediaPort {
+class FakeRestMedia final : public RestMediaPresenter {
 public:
     explicit FakeRestMedia(Calls &c) : calls(c) {}
-    void show(const StepMedia &m, const QString &title, Uuid) override {
+    void show(const StepMedia &m, const QString &title, const Uuid &) override {
         calls.add("media.show " + m.fileName + " " + title.toStdString());
         showing = true;
     }
