@@ -131,6 +131,17 @@
     </message>
 </context>
 <context>
+    <name>BreakScreen</name>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Time to move</source>
+        <translation>Time to move</translation>
+    </message>
+</context>
+<context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>

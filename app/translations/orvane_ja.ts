@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>BreakScreen</name>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
