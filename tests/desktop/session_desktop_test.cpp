@@ -33,7 +33,7 @@ int visibleFullScreenPanels() {
 
 xcb_window_t waitForWindow(XDesk &desk, const XClient &client) {
     xcb_window_t found = 0;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             if (auto w = desk.windowOf(client.pid()))
                 found = *w;
