@@ -26,31 +26,15 @@ Seconds cueDisplaySeconds(Mood mood) {
 
 CuePanel::CuePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
                    std::shared_ptr<Timers> timers, std::optional<qreal> cornerRadius)
-    : makeView_(std::move(makeView)), platform_(std::move(platform)), timers_(std::move(timers)),
-      cornerRadius_(cornerRadius) {}
+    : makeView_(std::move(makeView)), platform_(platform), timers_(timers),
+      cornerRadius_(cornerRadius), slot_(PanelRole::cue, QStringLiteral("cue"), platform, timers) {}
 
 CuePanel::~CuePanel() {
     hideTask_.reset();
-    fade_.reset();
-    delete panel_;
 }
 
 QWidget *CuePanel::panel() const {
-    return panel_;
-}
-
-void CuePanel::makePanel() {
-    const bool translucent = platform_->hasCompositor();
-    if (panel_ && panel_->isTranslucent() == translucent)
-        return;
-    fade_.reset();
-    if (panel_) {
-        panel_->hide();
-        panel_->deleteLater();
-    }
-    panel_ = new FloatingPanel(PanelRole::cue, translucent);
-    panel_->setObjectName(QStringLiteral("cue"));
-    fade_ = std::make_unique<PanelFade>(*panel_, *platform_, *timers_);
+    return slot_.panel();
 }
 
 void CuePanel::show(const MoodCueInfo &info) {
@@ -65,26 +49,16 @@ void CuePanel::show(const MoodCueInfo &info) {
     const QSize size(island.width() + padding.left() + padding.right(),
                      island.height() + padding.top() + padding.bottom());
 
-    makePanel();
     ++shows_;
-    fade_->stop();
-    panel_->setContent(view, padding);
+    slot_.ensure().setContent(view, padding);
+    slot_.fade()->stop();
 
     // Qt's y axis points down: the panel hangs from the top of the free area.
     const QRect visible = screen->availableGeometry();
     const QRect frame(visible.x() + (visible.width() - size.width()) / 2, visible.y(), size.width(),
                       size.height());
-    panel_->setGeometry(frame);
-    panel_->setShape(QRect(QPoint(padding.left(), padding.top()), island),
-                     cornerRadius_.value_or(island.height() / 2.0));
-    panel_->setWindowOpacity(1.0);
-    if (!panel_->isVisible()) {
-        panel_->winId();
-        platform_->prepare(*panel_, PanelRole::cue);
-    }
-    panel_->show();
-    panel_->setGeometry(frame);
-    panel_->raise();
+    slot_.present(frame, QRect(QPoint(padding.left(), padding.top()), island),
+                  cornerRadius_.value_or(island.height() / 2.0), 1.0);
 
     hideTask_ = timers_->once(cueDisplaySeconds(info.mood), [this] {
         auto done = std::move(hideTask_);
@@ -93,15 +67,16 @@ void CuePanel::show(const MoodCueInfo &info) {
 }
 
 void CuePanel::hide() {
-    if (!panel_)
+    if (!slot_.panel())
         return;
     hideTask_.reset();
     const std::uint64_t shown = shows_;
-    fade_->run(0.0, fadeOutSeconds, [this, shown] {
-        if (shows_ != shown || !panel_)
+    slot_.fade()->run(0.0, fadeOutSeconds, [this, shown] {
+        FloatingPanel *panel = slot_.panel();
+        if (shows_ != shown || !panel)
             return;
-        panel_->hide();
-        panel_->clearContent();
+        panel->hide();
+        panel->clearContent();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cuepresenter.h"
+#include "platform/floatingpanel.h"
 #include "platform/panelplatform.h"
 #include "platform/timers.h"
 
@@ -41,14 +42,11 @@ public:
     static constexpr Seconds fadeOutSeconds = 0.45;
 
 private:
-    void makePanel();
-
     ViewFactory makeView_;
     std::shared_ptr<PanelPlatform> platform_;
     std::shared_ptr<Timers> timers_;
     std::optional<qreal> cornerRadius_;
-    QPointer<FloatingPanel> panel_;
-    std::unique_ptr<PanelFade> fade_;
+    FloatingPanelSlot slot_;
     std::unique_ptr<TimerHandle> hideTask_;
     // The number of cues shown so far: only the fade of the latest cue may take the panel down.
     std::uint64_t shows_ = 0;

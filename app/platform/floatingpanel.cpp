@@ -1,5 +1,7 @@
 #include "platform/floatingpanel.h"
 
+#include "platform/panelfade.h"
+
 #include <QPainterPath>
 #include <QRegion>
 #include <QVBoxLayout>
@@ -55,6 +57,48 @@ void FloatingPanel::setShape(const QRect &rect, qreal radius) {
     QPainterPath path;
     path.addRoundedRect(QRectF(rect), radius, radius);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+FloatingPanelSlot::FloatingPanelSlot(PanelRole role, QString objectName,
+                                     std::shared_ptr<PanelPlatform> platform,
+                                     std::shared_ptr<Timers> timers)
+    : role_(role), objectName_(std::move(objectName)), platform_(std::move(platform)),
+      timers_(std::move(timers)) {}
+
+FloatingPanelSlot::~FloatingPanelSlot() {
+    fade_.reset();
+    delete panel_;
+}
+
+FloatingPanel &FloatingPanelSlot::ensure() {
+    const bool translucent = platform_->hasCompositor();
+    if (panel_ && panel_->isTranslucent() == translucent)
+        return *panel_;
+    fade_.reset();
+    if (panel_) {
+        panel_->hide();
+        panel_->deleteLater();
+    }
+    panel_ = new FloatingPanel(role_, translucent);
+    panel_->setObjectName(objectName_);
+    fade_ = std::make_unique<PanelFade>(*panel_, *platform_, *timers_);
+    return *panel_;
+}
+
+void FloatingPanelSlot::present(const QRect &frame, const QRect &shape, qreal radius,
+                                qreal opacity) {
+    FloatingPanel &panel = ensure();
+    panel.setGeometry(frame);
+    panel.setShape(shape, radius);
+    panel.setWindowOpacity(opacity);
+    if (!panel.isVisible()) {
+        panel.winId();
+        platform_->prepare(panel, role_);
+    }
+    panel.show();
+    // Set again once shown: some window managers place a new window themselves.
+    panel.setGeometry(frame);
+    panel.raise();
 }
 
 } // namespace orvane::app

@@ -2,8 +2,12 @@
 
 #include "platform/panelplatform.h"
 
+#include "platform/timers.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace orvane::app {
 
@@ -26,6 +30,35 @@ public:
 private:
     bool translucent_;
     QPointer<QWidget> content_;
+};
+
+class PanelFade;
+
+// The one floating panel of the notice or the cue, with its fade. The panel is made again when
+// a compositor came or went since, because translucency is fixed when a window is made.
+class FloatingPanelSlot {
+public:
+    FloatingPanelSlot(PanelRole role, QString objectName, std::shared_ptr<PanelPlatform> platform,
+                      std::shared_ptr<Timers> timers);
+    ~FloatingPanelSlot();
+    FloatingPanelSlot(const FloatingPanelSlot &) = delete;
+    FloatingPanelSlot &operator=(const FloatingPanelSlot &) = delete;
+
+    // The panel, made (again) as the desktop now asks.
+    FloatingPanel &ensure();
+    // Shows the panel at `frame`, cut to `shape` where there is no compositor, in front.
+    void present(const QRect &frame, const QRect &shape, qreal radius, qreal opacity);
+
+    FloatingPanel *panel() const { return panel_; }
+    PanelFade *fade() const { return fade_.get(); }
+
+private:
+    PanelRole role_;
+    QString objectName_;
+    std::shared_ptr<PanelPlatform> platform_;
+    std::shared_ptr<Timers> timers_;
+    QPointer<FloatingPanel> panel_;
+    std::unique_ptr<PanelFade> fade_;
 };
 
 } // namespace orvane::app

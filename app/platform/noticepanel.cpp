@@ -9,31 +9,15 @@ namespace orvane::app {
 
 NoticePanel::NoticePanel(std::shared_ptr<PanelPlatform> platform, std::shared_ptr<Timers> timers,
                          qreal cornerRadius)
-    : platform_(std::move(platform)), timers_(std::move(timers)), cornerRadius_(cornerRadius) {}
+    : platform_(platform), timers_(timers), cornerRadius_(cornerRadius),
+      slot_(PanelRole::notice, QStringLiteral("blockedNotice"), platform, timers) {}
 
 NoticePanel::~NoticePanel() {
     hideTask_.reset();
-    fade_.reset();
-    delete panel_;
 }
 
 QWidget *NoticePanel::panel() const {
-    return panel_;
-}
-
-void NoticePanel::makePanel() {
-    const bool translucent = platform_->hasCompositor();
-    if (panel_ && panel_->isTranslucent() == translucent)
-        return;
-    // A compositor that came or went since: translucency is fixed when a window is made.
-    fade_.reset();
-    if (panel_) {
-        panel_->hide();
-        panel_->deleteLater();
-    }
-    panel_ = new FloatingPanel(PanelRole::notice, translucent);
-    panel_->setObjectName(QStringLiteral("blockedNotice"));
-    fade_ = std::make_unique<PanelFade>(*panel_, *platform_, *timers_);
+    return slot_.panel();
 }
 
 void NoticePanel::show(ViewFactory makeView) {
@@ -57,23 +41,13 @@ void NoticePanel::show(ViewFactory makeView) {
         return;
     }
 
-    makePanel();
     ++shows_;
-    panel_->setContent(view);
+    slot_.ensure().setContent(view);
     const QRect visible = screen->availableGeometry();
     const QRect frame(visible.x() + (visible.width() - size.width()) / 2, visible.y() + topGap,
                       size.width(), size.height());
-    panel_->setGeometry(frame);
-    panel_->setShape(QRect(QPoint(0, 0), size), cornerRadius_);
-    panel_->setWindowOpacity(0.0);
-    if (!panel_->isVisible()) {
-        panel_->winId();
-        platform_->prepare(*panel_, PanelRole::notice);
-    }
-    panel_->show();
-    panel_->setGeometry(frame);
-    panel_->raise();
-    fade_->run(1.0, fadeInSeconds);
+    slot_.present(frame, QRect(QPoint(0, 0), size), cornerRadius_, 0.0);
+    slot_.fade()->run(1.0, fadeInSeconds);
 
     hideTask_ = timers_->once(displaySeconds, [this] {
         auto done = std::move(hideTask_);
@@ -82,13 +56,13 @@ void NoticePanel::show(ViewFactory makeView) {
 }
 
 void NoticePanel::hide() {
-    if (!panel_)
+    if (!slot_.panel())
         return;
     const std::uint64_t shown = shows_;
-    fade_->run(0.0, fadeOutSeconds, [this, shown] {
+    slot_.fade()->run(0.0, fadeOutSeconds, [this, shown] {
         // A notice shown while this one faded keeps the panel.
-        if (shows_ == shown && panel_)
-            panel_->hide();
+        if (shows_ == shown && slot_.panel())
+            slot_.panel()->hide();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/blockednoticepresenter.h"
+#include "platform/floatingpanel.h"
 #include "platform/panelplatform.h"
 #include "platform/timers.h"
 
@@ -38,13 +39,10 @@ public:
     static constexpr int topGap = 12;
 
 private:
-    void makePanel();
-
     std::shared_ptr<PanelPlatform> platform_;
     std::shared_ptr<Timers> timers_;
     qreal cornerRadius_;
-    QPointer<FloatingPanel> panel_;
-    std::unique_ptr<PanelFade> fade_;
+    FloatingPanelSlot slot_;
     std::unique_ptr<TimerHandle> hideTask_;
     // When the recent notices were asked for (monotonic seconds), oldest first.
     std::deque<Seconds> recentAttempts_;
