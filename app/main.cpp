@@ -1,14 +1,16 @@
 #include "shell/appinfo.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(orvane::app::AppInfo::applicationName());
-    QApplication::setApplicationVersion(orvane::app::AppInfo::version());
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(orvane::app::AppInfo::applicationName());
+    QCoreApplication::setApplicationVersion(orvane::app::AppInfo::version());
     // The tray shell is not built yet; say so instead of showing nothing.
     QTextStream(stdout) << "Orvane " << orvane::app::AppInfo::version()
-                        << ": the model and storage are built; the tray app is not yet.\n";
+                        << ": the session runtime and its desktop adapters are built; the tray "
+                           "icon and the windows are not yet. scripts/test shows them at work "
+                           "on a private headless desktop.\n";
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/adapters.h"
 #include "platform/guardclock.h"
 #include "platform/workspace.h"
 
@@ -21,25 +22,13 @@
 
 namespace orvane::app {
 
-// One try to reach an app that the running block hides.
-struct BlockedTry {
-    qint32 pid = 0;
-    // Empty for an app without id (such apps are never hidden, so never reported either).
-    QString appId;
-    // The app's name in the user's language; may be empty.
-    QString appName;
-    QIcon icon;
-    // The block whose rules hid the app.
-    orvane::Uuid profileId;
-};
-
 // Keeps every ordinary app that the running block does not allow out of the user's way: hides
 // such apps when the block begins, hides each again the moment the user reaches it, sweeps all
 // apps every 1.5 s for what the desktop's notifications missed, hands the focus to the last
 // allowed app (or a file manager) when it hides the app in front, and reports each blocked try
 // at most once every 2 s per app. clear() shows again what the guard hid, and nothing else.
 // The windows of this process are never hidden or activated.
-class AppGuard final : public QObject, public orvane::Blocker {
+class AppGuard final : public QObject, public GuardPort {
     Q_OBJECT
 public:
     explicit AppGuard(std::unique_ptr<Workspace> workspace,
@@ -54,7 +43,8 @@ public:
     bool isActive() const override { return active; }
 
     // Lets one app through for as long as the current lists last, and brings it to the front.
-    void allow(const QString &appId);
+    void allow(const QString &appId) override;
+    void setOnBlocked(std::function<void(const BlockedTry &)> f) override { onBlocked = std::move(f); }
 
     // Called for each reported blocked try.
     std::function<void(const BlockedTry &)> onBlocked;

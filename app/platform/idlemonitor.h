@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/adapters.h"
+
 #include "orvane/platform/interruptionmonitor.h"
 #include "orvane/util/date.h"
 #include "platform/idletimesource.h"
@@ -27,7 +29,7 @@ enum class BackReason { computerWoke, screenUnlocked };
 //
 // The idle time comes from an injected source, read every 15 seconds; the desktop's sleep and
 // lock signals reach away() and back() through the watchers the factory connects.
-class IdleMonitor final : public QObject, public orvane::InterruptionMonitor {
+class IdleMonitor final : public QObject, public IdlePort {
     Q_OBJECT
 public:
     using Clock = std::function<orvane::Date()>;
@@ -48,7 +50,7 @@ public:
 
     bool detectsInputIdle() const { return detectsInputIdle_; }
     // Takes effect at the next poll.
-    void setDetectsInputIdle(bool on) { detectsInputIdle_ = on; }
+    void setDetectsInputIdle(bool on) override { detectsInputIdle_ = on; }
     bool isAway() const { return isAway_; }
 
     // What each poll runs: reads the idle time and decides. A reading still on its way when

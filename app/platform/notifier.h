@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/adapters.h"
+
 #include "orvane/session/effect.h"
 #include "orvane/util/date.h"
 #include "platform/log/applog.h"
@@ -20,7 +22,7 @@ namespace orvane::app {
 // identifier, and shown when their time comes by the wall clock: a timer alone would come late
 // after the computer slept, since it does not count suspended time, so the wait is cut into
 // stretches of at most `longestWait` and checked again after each, and on wake.
-class Notifier final : public QObject {
+class Notifier final : public QObject, public NotifierPort {
     Q_OBJECT
 public:
     using Clock = std::function<orvane::Date()>;
@@ -43,11 +45,11 @@ public:
     // Whether notifications can be shown: granted when a notification server answers, denied
     // when none does. There is no question to ask on this desktop, so the answer is only
     // logged. Returns at once.
-    void requestPermissionIfNeeded();
+    void requestPermissionIfNeeded() override;
     // Shows the notification of `kind` at `at`, at least a second from now. Returns at once.
-    void schedule(orvane::Date at, orvane::NotificationKind kind);
+    void schedule(orvane::Date at, orvane::NotificationKind kind) override;
     // Forgets every pending notification; ones already shown stay.
-    void removeAllPending();
+    void removeAllPending() override;
 
     // Shows every pending notification whose time has come and waits for the next. Runs by
     // itself; call it too when the computer wakes or the clock was set.

@@ -151,6 +151,32 @@
     </message>
 </context>
 <context>
+    <name>BlockedNotice</name>
+    <message>
+        <source>Blocked app</source>
+        <translation>Blocked app</translation>
+    </message>
+    <message>
+        <source>Back to work</source>
+        <translation>Back to work</translation>
+    </message>
+    <message>
+        <source>Allow %1</source>
+        <translation>Allow %1</translation>
+    </message>
+</context>
+<context>
+    <name>BreakScreen</name>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Time to move</source>
+        <translation>Time to move</translation>
+    </message>
+</context>
+<context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
@@ -167,6 +193,17 @@
     <message>
         <source>%1 → Rest ×%2 → Health</source>
         <translation>%1 → Rest ×%2 → Health</translation>
+    </message>
+</context>
+<context>
+    <name>MediaLibrary</name>
+    <message>
+        <source>Choose a picture or a video to show during this block</source>
+        <translation>Choose a picture or a video to show during this block</translation>
+    </message>
+    <message>
+        <source>Pictures and videos</source>
+        <translation>Pictures and videos</translation>
     </message>
 </context>
 <context>
@@ -747,6 +784,53 @@
             <numerusform>%n minute left</numerusform>
             <numerusform>%n minutes left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::LogindInhibitor</name>
+    <message>
+        <source>A strict break is running</source>
+        <translation>A strict break is running</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::LoopingVideo</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::OverlayBreakPresenter</name>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::SessionController</name>
+    <message>
+        <source>New block</source>
+        <translation>New block</translation>
+    </message>
+    <message>
+        <source>New timeline</source>
+        <translation>New timeline</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Work</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::StepMediaView</name>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Choose the picture or video again for this block.</source>
+        <translation>Choose the picture or video again for this block.</translation>
     </message>
 </context>
 </TS>

@@ -107,17 +107,26 @@ protected:
     // Activates a hidden window and measures, in server time, how long it stayed shown.
     std::optional<qint64> bounceMs(xcb_window_t w) {
         desk.stateChanges();
-        desk.activate(w);
         std::vector<XDesk::StateChange> seen;
-        const bool back = QTest::qWaitFor(
-            [&] {
-                for (const XDesk::StateChange &s : desk.stateChanges())
-                    if (s.window == w)
-                        seen.push_back(s);
-                return seen.size() >= 2 && desk.wmState(w) == iconic;
-            },
-            deadline);
-        if (!back)
+        // Under load the window manager may drop an activation that follows the last one too
+        // closely; ask again, up to three times, when it provably did nothing.
+        for (int attempt = 0; attempt < 3 && seen.empty(); ++attempt) {
+            desk.activate(w);
+            desk.startBarrier();
+            const bool settled = QTest::qWaitFor(
+                [&] {
+                    for (const XDesk::StateChange &s : desk.stateChanges())
+                        if (s.window == w)
+                            seen.push_back(s);
+                    if (seen.empty())
+                        return desk.barrierPassed();
+                    return seen.size() >= 2 && desk.wmState(w) == iconic;
+                },
+                deadline);
+            if (!settled)
+                return std::nullopt;
+        }
+        if (seen.size() < 2)
             return std::nullopt;
         return qint64(seen.back().time) - qint64(seen.front().time);
     }

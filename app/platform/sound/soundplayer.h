@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/adapters.h"
+
 #include "orvane/session/sessionstate.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/soundoutput.h"
@@ -20,7 +22,7 @@ namespace orvane::app {
 //
 // "soundsEnabled" (default true) and "soundsVolume" (default 0.8) are read from the settings at
 // every play, as the settings form writes them.
-class SoundPlayer final {
+class SoundPlayer final : public SoundPort {
 public:
     // The stored value of a settings key; an invalid QVariant when it is absent.
     using SettingsReader = std::function<QVariant(const QString &key)>;
@@ -34,9 +36,9 @@ public:
     SoundPlayer &operator=(const SoundPlayer &) = delete;
 
     // `force` plays even with sounds off (previews).
-    void play(Sound sound, bool force = false);
+    void play(Sound sound, bool force = false) override;
     // A start sound by its key ("none" plays nothing).
-    void playKey(const QString &key, bool force = false);
+    void playKey(const QString &key, bool force = false) override;
 
     bool isEnabled() const;
     float volume() const;

@@ -1,0 +1,252 @@
+#pragma once
+
+#include "platform/adapters.h"
+#include "platform/log/applog.h"
+
+#include "orvane/model/blockedattempt.h"
+#include "orvane/model/profile.h"
+#include "orvane/model/routine.h"
+#include "orvane/model/sessionlogentry.h"
+#include "orvane/session/sessionengine.h"
+#include "orvane/session/sessionsettings.h"
+#include "orvane/session/sessionstate.h"
+#include "orvane/stats/calendar.h"
+#include "orvane/store/jsonstore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orvane::app {
+
+struct PersonaPack;
+class MoodVariety;
+
+// Which tab the library window shows.
+enum class LibraryTab { timelines, blocks, stats };
+// Which kind of setup window to open.
+enum class SetupMode { welcome, newProfile };
+
+// The one owner of the running state: the library of blocks and timelines, the session log,
+// the blocked tries, the settings and the session state, each kept in its own JSON file. Every
+// change of the session goes through send(), which runs the pure engine and carries out its
+// effects through the adapters. Lives on the GUI thread.
+class SessionController final : public QObject {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<Date()>;
+
+    // What the controller needs besides its adapters.
+    struct Environment {
+        // The folder that holds the six JSON files.
+        QString dataFolder;
+        // The user's settings ("selectedRoutine", "starterLibraryAdded", "onboardingDone", …).
+        QSettings *defaults = nullptr;
+        Clock clock;
+        Calendar calendar = Calendar::utc(std::chrono::Monday);
+        // The one scene chooser of the process, shared with the break screen and the popover.
+        MoodVariety *moods = nullptr;
+        AppLog *log = nullptr;
+        // Ids of new log entries; random unless a test pins them.
+        SessionEngine::IDMaker makeID = &Uuid::random;
+        // The one-second clock; off in tests, which call clockTick() themselves.
+        bool runClock = true;
+    };
+
+    // Performs the whole start-up: reads the six files, installs the starter library when it
+    // is due, links the library, starts the clock and the interruption listener, and takes up a
+    // session that was running when the app last quit.
+    SessionController(Adapters adapters, Environment environment, QObject *parent = nullptr);
+    ~SessionController() override;
+
+    // The live controller, for the command-line service; set by the shell once launched.
+    static SessionController *current();
+    static void setCurrent(SessionController *controller);
+
+    // ---- Tracked values (each signal fires only on a real change).
+    const SessionState &state() const { return state_; }
+    const std::vector<Profile> &profiles() const { return profiles_; }
+    const std::vector<Routine> &routines() const { return routines_; }
+    const std::vector<SessionLogEntry> &log() const { return log_; }
+    const std::vector<BlockedAttempt> &attempts() const { return attempts_; }
+    const SessionSettings &settings() const { return settings_; }
+    // Saves "settings.json" on every write, also when the value is unchanged.
+    void setSettings(const SessionSettings &settings);
+    std::optional<Uuid> selectedRoutineID() const { return selectedRoutineID_; }
+    // Writes "selectedRoutine" on every write; a different value also resets startStep.
+    void setSelectedRoutineID(std::optional<Uuid> id);
+    std::int64_t startStep() const { return startStep_; }
+    std::int64_t dailyGoal() const { return dailyGoal_; }
+    void setDailyGoal(std::int64_t goal);
+    Date now() const { return now_; }
+    double movementProgress() const { return movementProgress_; }
+    LibraryTab libraryTab() const { return libraryTab_; }
+    void setLibraryTab(LibraryTab tab);
+    std::optional<Uuid> routineToShow() const { return routineToShow_; }
+    void setRoutineToShow(std::optional<Uuid> id);
+    std::optional<Uuid> blockToShow() const { return blockToShow_; }
+    void setBlockToShow(std::optional<Uuid> id);
+
+    // ---- Hooks set by the shell.
+    std::function<void(SetupMode)> showSetup;
+    std::function<void()> showAIBuilder;
+    std::function<void()> openLibrary;
+
+    // ---- Events and effects.
+    // Runs one event through the engine and carries out what it returns. Never re-entered:
+    // adapters report back through queued calls.
+    void send(const SessionEvent &event);
+    // What the one-second clock does each time it fires.
+    void clockTick();
+
+    // ---- Blocks and timelines.
+    const Profile *profile(std::optional<Uuid> id) const;
+    const Profile *block(const RoutineStep &step) const;
+    std::vector<Profile> blocks(BlockRole role) const;
+    std::vector<Profile> blocks(BlockMode mode) const;
+    Profile newBlock();
+    void save(const Profile &block);
+    std::vector<Routine> routinesUsing(const Profile &block) const;
+    bool canDelete(const Profile &block) const;
+    void deleteBlock(const Profile &block);
+    Routine newRoutine();
+    void save(const Routine &routine);
+    void moveRoutine(Uuid id, std::int64_t destination);
+    void deleteRoutine(const Routine &routine);
+    bool missingProfiles(const Routine &routine) const;
+
+    // ---- Selection, start and what the popover shows.
+    std::optional<Routine> selectedRoutine() const;
+    void select(const Routine &routine);
+    void chooseStartStep(std::int64_t index);
+    void start();
+    std::vector<RoutineStep> displayedSteps() const;
+    QString displayedName() const;
+    Seconds displayedSeconds() const;
+    std::vector<BlockedAttempt> attemptsToday() const;
+    void showBlocks(std::optional<Uuid> blockID);
+    void showRoutines(std::optional<Uuid> routineID);
+    void showStats();
+
+    // ---- First-run setup.
+    void finishOnboarding(const std::vector<PersonaPack> &packs, std::optional<QString> timeline,
+                          Strictness strictness, bool startNow);
+    void completeOnboarding(Profile block, bool startNow, std::optional<Uuid> preferred);
+    Profile setupDraft(SetupMode mode) const;
+
+    // ---- Ready-made packs: adds what the library does not hold by name yet.
+    std::vector<Routine> add(const std::vector<PersonaPack> &packs);
+
+    // ---- Blocked tries.
+    std::vector<BlockedAttempt> attemptsThisBlock() const;
+    // Lets the app through for the block that was running when the try happened; nothing
+    // happens when the session has moved on to another block since.
+    void allowDuringSession(const QString &appId, Uuid blockOfTheTry);
+    // What the guard's report leads to; public so the shell's tests can drive it.
+    void showBlockedNotice(const BlockedTry &blockedTry);
+
+signals:
+    void stateChanged();
+    void profilesChanged();
+    void routinesChanged();
+    void logChanged();
+    void attemptsChanged();
+    void settingsChanged();
+    void selectedRoutineIDChanged();
+    void startStepChanged();
+    void dailyGoalChanged();
+    void nowChanged();
+    void movementProgressChanged();
+    void libraryTabChanged();
+    void routineToShowChanged();
+    void blockToShowChanged();
+
+private:
+    template <class T> struct Store {
+        JSONStore<T> store;
+        // Set when the file could be neither read nor moved aside: never overwrite it.
+        bool frozen = false;
+    };
+
+    // Stores.
+    template <class T> std::optional<T> load(Store<T> &store);
+    template <class T> void persist(Store<T> &store, const T &value);
+
+    // Tracked writes.
+    void setState(SessionState s);
+    void setProfiles(std::vector<Profile> p);
+    void setRoutines(std::vector<Routine> r);
+    void setLog(std::vector<SessionLogEntry> l);
+    void setAttempts(std::vector<BlockedAttempt> a);
+    void setStartStep(std::int64_t step);
+    void setNow(Date now);
+    void setMovementProgress(double progress);
+
+    // Events and effects.
+    void run(const std::vector<Effect> &effects);
+    void perform(const fx::ApplyBlocking &e);
+    void perform(const fx::PresentBreak &e);
+    void perform(const fx::ScheduleNotification &e);
+    void perform(const fx::LogBlock &e);
+    void perform(const fx::BlockAllApps &e);
+    void perform(const fx::ClearBlocking &e);
+    void perform(const fx::DismissBreak &e);
+    void perform(const fx::CancelNotifications &e);
+    void startVerifier(const MovementRequirement &requirement);
+    void playCue(Sound sound, const SessionState &entering);
+    void updateRestMedia();
+    void updateDetectsInputIdle();
+    void post(std::function<void()> work);
+
+    // Library.
+    Routine linkedToBlocks(Routine routine);
+
+    // Start-up.
+    void installStarterLibraryIfNeeded();
+    void restoreAfterLaunch();
+    void startClock();
+
+    Adapters a_;
+    Environment env_;
+    AppLog &logger_;
+    SessionEngine engine_;
+
+    SessionState state_;
+    std::vector<Profile> profiles_;
+    std::vector<Routine> routines_;
+    std::vector<SessionLogEntry> log_;
+    std::vector<BlockedAttempt> attempts_;
+    SessionSettings settings_;
+    std::optional<Uuid> selectedRoutineID_;
+    std::int64_t startStep_ = 0;
+    std::int64_t dailyGoal_ = 6;
+    Date now_;
+    double movementProgress_ = 0;
+    LibraryTab libraryTab_ = LibraryTab::timelines;
+    std::optional<Uuid> routineToShow_;
+    std::optional<Uuid> blockToShow_;
+
+    Store<SessionState> stateStore_;
+    Store<std::vector<Profile>> profileStore_;
+    Store<std::vector<Routine>> routineStore_;
+    Store<std::vector<SessionLogEntry>> logStore_;
+    Store<std::vector<BlockedAttempt>> attemptStore_;
+    Store<SessionSettings> settingsStore_;
+
+    // Each presented break bumps it; progress reported for an older one is ignored.
+    std::uint64_t verifierGeneration_ = 0;
+    bool verifierRunning_ = false;
+    bool inSend_ = false;
+};
+
+QString toString(LibraryTab tab);
+QString toString(SetupMode mode);
+
+} // namespace orvane::app

@@ -1,0 +1,86 @@
+// Built-in content put into the library: the starter library on first launch and the
+// ready-made packs the user adds.
+#include "controller/sessioncontroller.h"
+
+#include "controller/logtext.h"
+
+#include "content/personapack.h"
+#include "content/starterlibrary.h"
+
+#include <algorithm>
+#include <set>
+
+namespace orvane::app {
+
+void SessionController::installStarterLibraryIfNeeded() {
+    const bool added = env_.defaults->value(QStringLiteral("starterLibraryAdded")).toBool();
+    if (added && (!profiles_.empty() || !routines_.empty()))
+        return;
+    const std::size_t blocksBefore = profiles_.size();
+    const std::size_t timelinesBefore = routines_.size();
+
+    std::set<std::string> blockNames;
+    for (const Profile &p : profiles_)
+        blockNames.insert(p.name);
+    auto blocks = profiles_;
+    for (Profile &b : StarterLibrary::blocks())
+        if (!blockNames.contains(b.name))
+            blocks.push_back(std::move(b));
+    setProfiles(std::move(blocks));
+
+    std::set<std::string> timelineNames;
+    for (const Routine &r : routines_)
+        timelineNames.insert(r.name);
+    auto timelines = routines_;
+    for (Routine &r : StarterLibrary::timelines(profiles_))
+        if (!timelineNames.contains(r.name))
+            timelines.push_back(std::move(r));
+    setRoutines(std::move(timelines));
+
+    env_.defaults->setValue(QStringLiteral("starterLibraryAdded"), true);
+    logger_.info(LogArea::store,
+                 QStringLiteral("Starter library added: ") +
+                     QString::number(static_cast<qint64>(profiles_.size() - blocksBefore)) +
+                     QStringLiteral(" blocks, ") +
+                     QString::number(static_cast<qint64>(routines_.size() - timelinesBefore)) +
+                     QStringLiteral(" timelines"));
+}
+
+std::vector<Routine> SessionController::add(const std::vector<PersonaPack> &packs) {
+    std::vector<Routine> created;
+    for (const PersonaPack &pack : packs) {
+        for (const Profile &b : pack.blocks) {
+            const bool known = std::any_of(profiles_.begin(), profiles_.end(),
+                                           [&](const Profile &p) { return p.name == b.name; });
+            // A block of the catalogue saved earlier keeps its id; when the user renamed it
+            // since, the pack's block must not replace it, so it goes in under a new id.
+            if (!known) {
+                Profile copy = b;
+                if (profile(copy.id))
+                    copy.id = Uuid::random();
+                save(copy);
+            }
+        }
+        for (const PersonaPack::Timeline &t : pack.timelines) {
+            const bool known = std::any_of(routines_.begin(), routines_.end(),
+                                           [&](const Routine &r) { return r.name == t.name; });
+            if (known)
+                continue;
+            std::vector<RoutineStep> steps;
+            for (const std::string &name : t.steps)
+                for (const Profile &p : profiles_)
+                    if (p.name == name) {
+                        steps.push_back(RoutineStep::fromBlock(p));
+                        break;
+                    }
+            Routine r = Routine::make(Uuid::random(), t.name, t.symbol, std::move(steps), t.loops,
+                                      Strictness::gentle);
+            r.color = t.color;
+            save(r);
+            created.push_back(r);
+        }
+    }
+    return created;
+}
+
+} // namespace orvane::app

@@ -1,0 +1,225 @@
+// Events through the engine, and the effects carried out on the desktop.
+#include "controller/sessioncontroller.h"
+
+#include "controller/logtext.h"
+
+#include "content/blocktext.h"
+#include "content/moodcueinfo.h"
+#include "content/moodvariety.h"
+#include "content/steptext.h"
+#include "controller/loglabels.h"
+#include "platform/log/logdescribe.h"
+#include "platform/sound/sound.h"
+#include "platform/sound/soundplayer.h"
+
+#include "orvane/util/numeric.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+namespace orvane::app {
+
+namespace {
+
+// The block that hides every app but the ones always allowed: no mode, no apps.
+Profile allAppsBlock() {
+    return Profile::make(Uuid::random(), "", "timer", 25, 5, 15, 4, Strictness::gentle,
+                         movement::TimerOnly{60}, {}, true);
+}
+
+} // namespace
+
+void SessionController::post(std::function<void()> work) {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void SessionController::send(const SessionEvent &event) {
+    if (inSend_) {
+        // An adapter answered synchronously from inside an effect: take the event up after
+        // this one, never inside it.
+        post([this, event] { send(event); });
+        return;
+    }
+    inSend_ = true;
+
+    setNow(env_.clock());
+    const SessionState old = state_;
+    Transition t = engine_.reduce(old, event, now_);
+
+    const bool isTick = std::holds_alternative<ev::Tick>(event);
+    const bool samePhase = t.state.phase == old.phase;
+    if (!(isTick && samePhase)) {
+        QString line = QStringLiteral("Event ") + logLabel(event, now_) + QStringLiteral(": ");
+        line += samePhase ? QStringLiteral("stays ") + logLabel(t.state.phase)
+                          : logLabel(old.phase) + QStringLiteral(" → ") + logLabel(t.state.phase);
+        if (!t.effects.empty()) {
+            QStringList labels;
+            for (const Effect &e : t.effects)
+                labels << logLabel(e, now_);
+            line += QStringLiteral(", effects: ") + labels.join(QStringLiteral(", "));
+        }
+        logger_.info(LogArea::session, line);
+    }
+
+    if (!(t.state == old)) {
+        if (!t.state.isInMeeting) {
+            if (auto sound = SoundPlayer::cue(old, t.state))
+                playCue(*sound, t.state);
+            if (std::holds_alternative<phase::BreakPending>(t.state.phase)) {
+                a_.cue->hide(); // the break screen takes over
+            } else {
+                const auto blockOf = [this](const RoutineStep &step) -> std::optional<Profile> {
+                    if (const Profile *p = block(step))
+                        return *p;
+                    return std::nullopt;
+                };
+                if (auto info = MoodCueInfo::make(old, t.state, isTick, profiles_, blockOf,
+                                                  &BlockText::summary, *env_.moods))
+                    a_.cue->show(*info);
+            }
+        }
+        setState(t.state);
+        persist(stateStore_, state_);
+        if (std::holds_alternative<phase::Idle>(state_.phase) && startStep_ != 0)
+            setStartStep(0);
+    }
+
+    updateDetectsInputIdle();
+    run(t.effects);
+    updateRestMedia();
+    inSend_ = false;
+}
+
+void SessionController::updateDetectsInputIdle() {
+    const Profile *p = profile(state_.currentProfileID());
+    a_.idle->setDetectsInputIdle(p ? p->pausesWhenIdle : true);
+}
+
+void SessionController::run(const std::vector<Effect> &effects) {
+    for (const Effect &e : effects)
+        std::visit([this](const auto &effect) { perform(effect); }, e);
+}
+
+void SessionController::perform(const fx::ApplyBlocking &e) {
+    const Profile *p = profile(e.profileID);
+    if (!p) {
+        logger_.error(LogArea::blocking, QStringLiteral("Block ") +
+                                             QString::fromStdString(e.profileID.toString()) +
+                                             QStringLiteral(" to apply not found"));
+        return;
+    }
+    // Blocking waits for nothing, but it runs after this event is fully handled, in order.
+    post([this, block = *p] { a_.guard->apply(block); });
+}
+
+void SessionController::perform(const fx::PresentBreak &e) {
+    a_.overlay->present(e.requirement, e.strictness, e.endsAt);
+    startVerifier(e.requirement);
+}
+
+void SessionController::perform(const fx::ScheduleNotification &e) {
+    a_.notifier->schedule(e.at, e.kind);
+}
+
+void SessionController::perform(const fx::LogBlock &e) {
+    auto next = log_;
+    next.push_back(e.entry);
+    setLog(std::move(next));
+    persist(logStore_, log_);
+}
+
+void SessionController::perform(const fx::BlockAllApps &) {
+    post([this] { a_.guard->apply(allAppsBlock()); });
+}
+
+void SessionController::perform(const fx::ClearBlocking &) {
+    post([this] { a_.guard->clear(); });
+}
+
+void SessionController::perform(const fx::DismissBreak &) {
+    ++verifierGeneration_; // what the old check still reports is not heard any more
+    verifierRunning_ = false;
+    a_.verifier->stop();
+    a_.overlay->dismiss();
+}
+
+void SessionController::perform(const fx::CancelNotifications &) {
+    a_.notifier->removeAllPending();
+}
+
+void SessionController::startVerifier(const MovementRequirement &requirement) {
+    setMovementProgress(0);
+    const std::uint64_t generation = ++verifierGeneration_;
+    verifierRunning_ = true;
+    a_.verifier->setProgressListener([self = QPointer<SessionController>(this),
+                                      generation](double value) {
+        // Progress arrives from the verifier's own timer; it is taken up on the event loop so
+        // that nothing re-enters an event being handled. The verifier may outlive us.
+        if (!self)
+            return;
+        SessionController *c = self;
+        c->post([c, generation, value] {
+            if (generation != c->verifierGeneration_ || !c->verifierRunning_)
+                return;
+            c->setMovementProgress(value);
+            if (value >= 1.0) {
+                c->verifierRunning_ = false;
+                MovementResult result;
+                result.seconds = c->a_.verifier->requiredSeconds();
+                c->send(ev::MovementVerified{result});
+            }
+        });
+    });
+    if (auto started = a_.verifier->start(requirement); !started)
+        logger_.error(LogArea::breaks,
+                      QStringLiteral("Verifier did not start: ") + Log::describe(started.error()));
+    logger_.info(LogArea::breaks,
+                 QStringLiteral("Verifier started for ") + logLabel(requirement) +
+                     QStringLiteral(", needs ") +
+                     QString::number(a_.verifier->requiredSeconds()) +
+                     QStringLiteral("s"));
+}
+
+void SessionController::playCue(Sound sound, const SessionState &entering) {
+    const bool isStart =
+        sound == Sound::workStart || sound == Sound::restStart || sound == Sound::healthStart;
+    if (isStart && entering.isActive()) {
+        if (const RoutineStep *step = entering.currentStepPointer()) {
+            if (const Profile *b = block(*step); b && b->startSound) {
+                if (*b->startSound != "none")
+                    a_.sounds->playKey(QString::fromStdString(*b->startSound), false);
+                return;
+            }
+        }
+    }
+    a_.sounds->play(sound, false);
+}
+
+void SessionController::updateRestMedia() {
+    if (std::holds_alternative<phase::FreeBreak>(state_.phase)) {
+        if (const RoutineStep *step = state_.currentStepPointer(); step && step->media) {
+            a_.restMedia->show(*step->media, StepText::title(*step, profiles_), step->id);
+            return;
+        }
+    }
+    a_.restMedia->hide();
+}
+
+void SessionController::clockTick() {
+    setNow(env_.clock());
+    if (state_.isActive())
+        send(ev::Tick{});
+}
+
+void SessionController::startClock() {
+    if (!env_.runClock)
+        return;
+    auto *timer = new QTimer(this);
+    timer->setInterval(1000);
+    // A coarse timer may fire up to 5 % late, which is within the clock's 0.1 s tolerance.
+    timer->setTimerType(Qt::CoarseTimer);
+    connect(timer, &QTimer::timeout, this, &SessionController::clockTick);
+    timer->start();
+}
+
+} // namespace orvane::app

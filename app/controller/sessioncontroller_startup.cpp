@@ -1,0 +1,174 @@
+// Start-up in its fixed order, and taking up a session that ran when the app last quit.
+#include "controller/sessioncontroller.h"
+
+#include "controller/logtext.h"
+
+#include "controller/loglabels.h"
+
+#include <QPointer>
+
+#include <filesystem>
+
+namespace orvane::app {
+
+namespace {
+
+SessionController *currentController = nullptr;
+
+std::filesystem::path fileIn(const QString &folder, const char *name) {
+    return std::filesystem::path(folder.toStdString()) / name;
+}
+
+} // namespace
+
+SessionController *SessionController::current() {
+    return currentController;
+}
+void SessionController::setCurrent(SessionController *controller) {
+    currentController = controller;
+}
+
+SessionController::SessionController(Adapters adapters, Environment environment, QObject *parent)
+    : QObject(parent), a_(adapters), env_(std::move(environment)),
+      logger_(env_.log ? *env_.log : AppLog::shared()), engine_(DeviceKind::mac, env_.makeID),
+      now_(env_.clock()), stateStore_{JSONStore<SessionState>(
+                              fileIn(env_.dataFolder, "state.json"))},
+      profileStore_{JSONStore<std::vector<Profile>>(fileIn(env_.dataFolder, "profiles.json"))},
+      routineStore_{JSONStore<std::vector<Routine>>(fileIn(env_.dataFolder, "routines.json"))},
+      logStore_{JSONStore<std::vector<SessionLogEntry>>(fileIn(env_.dataFolder, "log.json"))},
+      attemptStore_{
+          JSONStore<std::vector<BlockedAttempt>>(fileIn(env_.dataFolder, "attempts.json"))},
+      settingsStore_{JSONStore<SessionSettings>(fileIn(env_.dataFolder, "settings.json"))} {
+    // 2. The six files, each falling back to its default.
+    state_ = load(stateStore_).value_or(SessionState::idle());
+    profiles_ = load(profileStore_).value_or(std::vector<Profile>{});
+    routines_ = load(routineStore_).value_or(std::vector<Routine>{});
+    log_ = load(logStore_).value_or(std::vector<SessionLogEntry>{});
+    attempts_ = load(attemptStore_).value_or(std::vector<BlockedAttempt>{});
+    settings_ = load(settingsStore_).value_or(SessionSettings{});
+
+    logger_.info(LogArea::store, QStringLiteral("Data folder: ") + env_.dataFolder);
+    logger_.info(
+        LogArea::store,
+        QStringLiteral("Loaded: state ") + logLabel(state_.phase) + QStringLiteral(", ") +
+            QString::number(static_cast<qint64>(profiles_.size())) + QStringLiteral(" blocks, ") +
+            QString::number(static_cast<qint64>(routines_.size())) +
+            QStringLiteral(" timelines, ") + QString::number(static_cast<qint64>(log_.size())) +
+            QStringLiteral(" log entries, ") +
+            QString::number(static_cast<qint64>(attempts_.size())) +
+            QStringLiteral(" blocked tries"));
+
+    installStarterLibraryIfNeeded();
+
+    // 6. The saved selection, else the first timeline.
+    std::optional<Uuid> selection;
+    if (auto saved = Uuid::parse(
+            env_.defaults->value(QStringLiteral("selectedRoutine")).toString().toStdString()))
+        for (const Routine &r : routines_)
+            if (r.id == *saved)
+                selection = r.id;
+    if (!selection && !routines_.empty())
+        selection = routines_.front().id;
+    setSelectedRoutineID(selection);
+    if (auto r = selectedRoutine(); r && selection)
+        logger_.info(LogArea::session, QStringLiteral("Selected timeline: ") + quotedName(r->name) +
+                                           QStringLiteral(" (") +
+                                           QString::number(static_cast<qint64>(r->steps.size())) +
+                                           QStringLiteral(" steps)"));
+    else
+        logger_.info(LogArea::session, QStringLiteral("Selected timeline: none"));
+
+    // 9. Blocked tries reach us through the event loop; the guard may outlive us.
+    a_.guard->setOnBlocked([self = QPointer<SessionController>(this)](const BlockedTry &blocked) {
+        if (self)
+            QMetaObject::invokeMethod(
+                self,
+                [self, blocked] {
+                    if (self)
+                        self->showBlockedNotice(blocked);
+                },
+                Qt::QueuedConnection);
+    });
+
+    // 10–11. Every step linked to a block, and every step up to date with its block.
+    std::vector<Routine> linked;
+    linked.reserve(routines_.size());
+    for (const Routine &r : routines_)
+        linked.push_back(linkedToBlocks(r));
+    for (Routine &r : linked)
+        for (RoutineStep &s : r.steps)
+            if (const Profile *b = block(s))
+                s.sync(*b);
+    setRoutines(std::move(linked));
+
+    // 12. Both written at every launch.
+    persist(profileStore_, profiles_);
+    persist(routineStore_, routines_);
+
+    startClock();
+    a_.idle->setEventListener(
+        [self = QPointer<SessionController>(this)](const SessionEvent &event) {
+            if (self)
+                QMetaObject::invokeMethod(
+                    self,
+                    [self, event] {
+                        if (self)
+                            self->send(event);
+                    },
+                    Qt::QueuedConnection);
+        });
+    restoreAfterLaunch();
+}
+
+SessionController::~SessionController() {
+    if (currentController == this)
+        currentController = nullptr;
+    // The adapters live on; they must not call back into a controller that is gone.
+    a_.guard->setOnBlocked({});
+    a_.idle->setEventListener({});
+    a_.verifier->setProgressListener({});
+}
+
+void SessionController::restoreAfterLaunch() {
+    if (!state_.isActive() || !state_.config)
+        return;
+    logger_.warn(LogArea::session, QStringLiteral("Relaunched during ") +
+                                       quotedName(state_.config->name) + QStringLiteral(" in ") +
+                                       logLabel(state_.phase) +
+                                       QStringLiteral(": restoring blocking and break"));
+    SessionLogEntry entry;
+    entry.id = Uuid::random();
+    entry.profileID =
+        state_.currentProfileID().value_or(state_.config->routineID.value_or(Uuid::random()));
+    entry.device = DeviceKind::mac;
+    entry.startedAt = now_;
+    entry.endedAt = now_;
+    entry.kind = BlockKind::focus;
+    entry.outcome = Outcome::interrupted;
+    std::vector<Effect> effects{fx::LogBlock{entry}};
+    if (auto id = state_.currentProfileID())
+        effects.push_back(fx::ApplyBlocking{*id});
+    if (std::holds_alternative<phase::BreakPending>(state_.phase)) {
+        effects.push_back(fx::BlockAllApps{});
+        const RoutineStep *step = state_.currentStepPointer();
+        const auto *move = step ? std::get_if<stepkind::MoveBreak>(&step->kind) : nullptr;
+        if (!state_.isInMeeting && move && state_.phaseEndsAt)
+            effects.push_back(fx::PresentBreak{move->requirement, state_.config->strictness,
+                                               *state_.phaseEndsAt});
+    }
+    // Pending notifications do not outlive the process on this desktop: schedule the current
+    // phase's one again.
+    if (state_.phaseEndsAt && *state_.phaseEndsAt > now_) {
+        if (std::holds_alternative<phase::Focus>(state_.phase))
+            effects.push_back(
+                fx::ScheduleNotification{*state_.phaseEndsAt, NotificationKind::focusEnded});
+        else if (std::holds_alternative<phase::FreeBreak>(state_.phase) ||
+                 std::holds_alternative<phase::BreakVerified>(state_.phase))
+            effects.push_back(
+                fx::ScheduleNotification{*state_.phaseEndsAt, NotificationKind::breakEnded});
+    }
+    run(effects);
+    send(ev::Tick{});
+}
+
+} // namespace orvane::app

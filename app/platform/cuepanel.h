@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/cuepresenter.h"
+#include "platform/floatingpanel.h"
+#include "platform/panelplatform.h"
+#include "platform/timers.h"
+
+#include <QMargins>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orvane::app {
+
+class FloatingPanel;
+class PanelFade;
+
+// The cue as a floating panel hanging from the top of the main screen's free area, centred.
+// Clicks pass through it to the window below, and it never takes the focus.
+class CuePanel final : public CuePresenter {
+public:
+    // Makes the view of one cue (the animated mood cue); the panel takes ownership.
+    using ViewFactory = std::function<QWidget *(const MoodCueInfo &info)>;
+
+    // cornerRadius: the rounding of the island where no compositor can draw its shape; none
+    // makes it a capsule (half its height).
+    CuePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
+             std::shared_ptr<Timers> timers, std::optional<qreal> cornerRadius = std::nullopt);
+    ~CuePanel() override;
+
+    void show(const MoodCueInfo &info) override;
+    void hide() override;
+
+    QWidget *panel() const;
+    std::uint64_t shows() const { return shows_; }
+
+    // Room around the island for its own glow and motion.
+    static constexpr QMargins padding{110, 10, 110, 44};
+    static constexpr Seconds fadeOutSeconds = 0.45;
+
+private:
+    ViewFactory makeView_;
+    std::shared_ptr<PanelPlatform> platform_;
+    std::shared_ptr<Timers> timers_;
+    std::optional<qreal> cornerRadius_;
+    FloatingPanelSlot slot_;
+    std::unique_ptr<TimerHandle> hideTask_;
+    // The number of cues shown so far: only the fade of the latest cue may take the panel down.
+    std::uint64_t shows_ = 0;
+};
+
+} // namespace orvane::app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/panelplatform.h"
+
+namespace orvane::app {
+
+// Panels with Qt alone, for platforms other than X11: they float and stay on top, but the
+// window manager is told nothing more, nothing fades and the keyboard is never taken.
+class NullPanelPlatform final : public PanelPlatform {
+public:
+    void prepare(QWidget &panel, PanelRole role) override;
+    bool hasCompositor() const override { return false; }
+    QScreen *mainScreen() const override;
+    Grab grabKeyboard(QWidget &panel) override;
+    void releaseKeyboard(QWidget &) override {}
+};
+
+} // namespace orvane::app

@@ -1,0 +1,60 @@
+#include "platform/panelsfactory.h"
+
+#include "platform/cuepanel.h"
+#include "platform/dbus/logindinhibitor.h"
+#include "platform/media/restmediawindow.h"
+#include "platform/noticepanel.h"
+#include "platform/null/nullpanelplatform.h"
+#include "platform/null/nullshutdowninhibitor.h"
+#include "platform/timerverifier.h"
+#include "platform/x11/x11panelplatform.h"
+
+#include <QDBusConnection>
+#include <QGuiApplication>
+
+namespace orvane::app {
+
+PanelBackends makePanelBackends() {
+    PanelBackends out;
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        out.platform = X11PanelPlatform::create();
+    if (!out.platform)
+        out.platform = std::make_shared<NullPanelPlatform>();
+
+    // Connecting is local and quick; nothing is asked of logind until a strict break.
+    QDBusConnection system = QDBusConnection::systemBus();
+    if (system.isConnected())
+        out.inhibitor = std::make_shared<LogindInhibitor>(system);
+    else
+        out.inhibitor = std::make_shared<NullShutdownInhibitor>();
+
+    out.timers = std::make_shared<QtTimers>();
+    return out;
+}
+
+std::unique_ptr<OverlayBreakPresenter>
+makeOverlayBreakPresenter(const PanelBackends &backends,
+                          OverlayBreakPresenter::ContentFactory makeContent) {
+    return std::make_unique<OverlayBreakPresenter>(std::move(makeContent), backends.platform,
+                                                   backends.inhibitor, backends.timers);
+}
+
+std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBackends &backends) {
+    return std::make_unique<NoticePanel>(backends.platform, backends.timers);
+}
+
+std::unique_ptr<CuePresenter>
+makeCuePresenter(const PanelBackends &backends,
+                 std::function<QWidget *(const MoodCueInfo &)> makeView) {
+    return std::make_unique<CuePanel>(std::move(makeView), backends.platform, backends.timers);
+}
+
+std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends) {
+    return std::make_unique<RestMediaWindow>(backends.platform);
+}
+
+std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends) {
+    return std::make_unique<TimerVerifier>(backends.timers, systemWallClock());
+}
+
+} // namespace orvane::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/overlaybreakpresenter.h"
+#include "platform/panelplatform.h"
+#include "platform/shutdowninhibitor.h"
+#include "platform/timers.h"
+
+#include <functional>
+#include <memory>
+
+namespace orvane::app {
+
+class BlockedNoticePresenter;
+class CuePresenter;
+struct MoodCueInfo;
+class RestMediaPresenter;
+class TimerVerifier;
+
+// Picks the backends of the break overlay, the notice, the cue, the rest-media window and the
+// movement verifier: X11 where the application runs on xcb, Qt alone elsewhere; logind on the
+// system bus for a strict break's hold, nothing where there is no system bus.
+struct PanelBackends {
+    std::shared_ptr<PanelPlatform> platform;
+    std::shared_ptr<ShutdownInhibitor> inhibitor;
+    std::shared_ptr<Timers> timers;
+};
+
+PanelBackends makePanelBackends();
+
+std::unique_ptr<OverlayBreakPresenter>
+makeOverlayBreakPresenter(const PanelBackends &backends,
+                          OverlayBreakPresenter::ContentFactory makeContent);
+std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBackends &backends);
+// makeView: the view of one cue (the animated mood cue of the break, cue and mood screens).
+std::unique_ptr<CuePresenter>
+makeCuePresenter(const PanelBackends &backends,
+                 std::function<QWidget *(const MoodCueInfo &)> makeView);
+std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends);
+std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends);
+
+} // namespace orvane::app

@@ -1,0 +1,46 @@
+#include "platform/platformfactory.h"
+
+#include "platform/appguard.h"
+#include "platform/apps/installedapps.h"
+#include "platform/idlemonitor.h"
+#include "platform/notifier.h"
+#include "platform/sound/soundplayer.h"
+#include "platform/timerverifier.h"
+
+namespace orvane::app {
+
+PlatformAdapters::PlatformAdapters() = default;
+PlatformAdapters::~PlatformAdapters() = default;
+PlatformAdapters::PlatformAdapters(PlatformAdapters &&) noexcept = default;
+PlatformAdapters &PlatformAdapters::operator=(PlatformAdapters &&) noexcept = default;
+
+Adapters PlatformAdapters::adapters() const {
+    Adapters a;
+    a.guard = guard.guard.get();
+    a.overlay = overlay.get();
+    a.notice = notice.get();
+    a.verifier = verifier.get();
+    a.idle = services.idleMonitor.get();
+    a.sounds = services.soundPlayer.get();
+    a.notifier = services.notifier.get();
+    a.cue = cue.get();
+    a.restMedia = restMedia.get();
+    return a;
+}
+
+PlatformAdapters makePlatformAdapters(const QString &mediaFolder, PanelContent content,
+                                      AppLog &log) {
+    PlatformAdapters p;
+    p.installedApps = std::make_shared<DesktopEntryIndex>();
+    p.guard = makeAppGuard(GuardEnvironment::fromProcess(), p.installedApps);
+    p.services = makePlatformServices(mediaFolder, log);
+    p.panels = makePanelBackends();
+    p.overlay = makeOverlayBreakPresenter(p.panels, std::move(content.breakView));
+    p.notice = makeBlockedNoticePresenter(p.panels);
+    p.cue = makeCuePresenter(p.panels, std::move(content.cueView));
+    p.restMedia = makeRestMediaPresenter(p.panels);
+    p.verifier = makeTimerVerifier(p.panels);
+    return p;
+}
+
+} // namespace orvane::app

@@ -1,0 +1,67 @@
+#include "platform/timers.h"
+
+#include <orvane/util/numeric.h>
+
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+
+namespace orvane::app {
+
+namespace {
+
+int milliseconds(Seconds seconds) {
+    // Negative, NaN and absurd delays become "now" or the longest timer Qt accepts.
+    const double ms = std::ceil(seconds * 1000.0);
+    if (!(ms > 0.0))
+        return 0;
+    return saturatingCast<int>(ms);
+}
+
+class QtTimerHandle final : public TimerHandle {
+public:
+    QtTimerHandle(Seconds interval, bool repeating, std::function<void()> fn) {
+        timer_ = new QTimer;
+        timer_->setTimerType(Qt::PreciseTimer);
+        timer_->setSingleShot(!repeating);
+        timer_->setInterval(milliseconds(interval));
+        QObject::connect(timer_, &QTimer::timeout, timer_, std::move(fn));
+        timer_->start();
+    }
+    ~QtTimerHandle() override {
+        if (timer_) {
+            timer_->stop();
+            // The handle may be dropped from inside the timer's own timeout.
+            timer_->deleteLater();
+        }
+    }
+
+private:
+    QPointer<QTimer> timer_;
+};
+
+} // namespace
+
+Seconds QtTimers::monotonicNow() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::unique_ptr<TimerHandle> QtTimers::once(Seconds delay, std::function<void()> fn) {
+    return std::make_unique<QtTimerHandle>(delay, false, std::move(fn));
+}
+
+std::unique_ptr<TimerHandle> QtTimers::every(Seconds interval, std::function<void()> fn) {
+    return std::make_unique<QtTimerHandle>(interval, true, std::move(fn));
+}
+
+WallClock systemWallClock() {
+    return [] {
+        return std::chrono::time_point_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now());
+    };
+}
+
+} // namespace orvane::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <orvane/util/date.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvane::app {
+
+// A pending timer; destroying the handle cancels it, also from inside its own callback.
+class TimerHandle {
+public:
+    virtual ~TimerHandle() = default;
+};
+
+// The timers and the monotonic clock the panels and the verifier run on. Behind an interface
+// so tests can run time by hand instead of waiting for it.
+class Timers {
+public:
+    virtual ~Timers() = default;
+
+    // Seconds on a clock that never goes back; only differences mean anything.
+    virtual Seconds monotonicNow() const = 0;
+    // Calls fn once, delay seconds from now (0: on the next pass of the event loop).
+    virtual std::unique_ptr<TimerHandle> once(Seconds delay, std::function<void()> fn) = 0;
+    // Calls fn every interval seconds until the handle is destroyed.
+    virtual std::unique_ptr<TimerHandle> every(Seconds interval, std::function<void()> fn) = 0;
+};
+
+// Qt's precise timers on the thread that asks for them, and the steady clock.
+class QtTimers final : public Timers {
+public:
+    Seconds monotonicNow() const override;
+    std::unique_ptr<TimerHandle> once(Seconds delay, std::function<void()> fn) override;
+    std::unique_ptr<TimerHandle> every(Seconds interval, std::function<void()> fn) override;
+};
+
+// The wall clock as the kit's Date; injected wherever the wall clock matters.
+using WallClock = std::function<Date()>;
+WallClock systemWallClock();
+
+} // namespace orvane::app

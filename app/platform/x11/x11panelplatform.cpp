@@ -1,0 +1,171 @@
+#include "platform/x11/x11panelplatform.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace orvane::app {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
+constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+
+// The screen number of $DISPLAY (":0.1" is screen 1), the one whose compositor selection we
+// ask about; every monitor of an ordinary set-up lives on screen 0.
+int displayScreenNumber() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const qsizetype colon = display.lastIndexOf(':');
+    const qsizetype dot = display.indexOf('.', colon < 0 ? 0 : colon);
+    if (dot < 0)
+        return 0;
+    bool ok = false;
+    const int n = display.mid(dot + 1).toInt(&ok);
+    return ok && n >= 0 ? n : 0;
+}
+
+xcb_window_t nativeWindow(QWidget &panel) {
+    return static_cast<xcb_window_t>(panel.winId());
+}
+
+} // namespace
+
+std::unique_ptr<X11PanelPlatform> X11PanelPlatform::create() {
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return nullptr;
+    xcb_connection_t *c = x11->connection();
+    const int screenNumber = displayScreenNumber();
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem)
+        return nullptr;
+    return std::unique_ptr<X11PanelPlatform>(new X11PanelPlatform(c, it.data->root, screenNumber));
+}
+
+X11PanelPlatform::X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root,
+                                   int screenNumber)
+    : connection_(connection), root_(root), screenNumber_(screenNumber) {}
+
+std::uint32_t X11PanelPlatform::atom(const char *name) const {
+    const QString key = QString::fromLatin1(name);
+    if (auto found = atoms_.constFind(key); found != atoms_.cend())
+        return *found;
+    auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
+    const std::uint32_t value = reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
+    if (value != XCB_ATOM_NONE)
+        atoms_.insert(key, value);
+    return value;
+}
+
+void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
+    const xcb_window_t window = nativeWindow(panel);
+
+    // The window manager reads these when the window is mapped, and drops them again when it
+    // is withdrawn, so they are set before every show.
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_DESKTOP"),
+                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+
+    // Qt keeps states it does not manage itself when it adds its own (above, full screen).
+    std::vector<xcb_atom_t> states;
+    const xcb_atom_t stateAtom = atom("_NET_WM_STATE");
+    auto cookie = xcb_get_property(connection_, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 64);
+    if (Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(connection_, cookie, nullptr)};
+        reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        states.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    for (const char *name :
+         {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atom(name);
+        if (a != XCB_ATOM_NONE && std::find(states.begin(), states.end(), a) == states.end())
+            states.push_back(a);
+    }
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, stateAtom, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(states.size()), states.data());
+
+    if (role != PanelRole::breakCover) {
+        // Notification first; utility for window managers that do not know it.
+        const xcb_atom_t types[] = {atom("_NET_WM_WINDOW_TYPE_NOTIFICATION"),
+                                    atom("_NET_WM_WINDOW_TYPE_UTILITY")};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 2, types);
+    }
+    xcb_flush(connection_);
+}
+
+bool X11PanelPlatform::hasCompositor() const {
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber_);
+    const xcb_atom_t selection = atom(name.constData());
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    Reply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, selection), nullptr));
+    return reply && reply->owner != XCB_WINDOW_NONE;
+}
+
+QScreen *X11PanelPlatform::screenOfActiveWindow() const {
+    auto cookie =
+        xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return nullptr;
+    const xcb_window_t active =
+        *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    if (active == XCB_WINDOW_NONE)
+        return nullptr;
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, active), nullptr));
+    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, active, root_, 0, 0), nullptr));
+    if (!geometry || !origin)
+        return nullptr;
+    // X speaks device pixels, Qt device-independent ones.
+    const QPoint centre(origin->dst_x + geometry->width / 2, origin->dst_y + geometry->height / 2);
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect native(screen->geometry().topLeft(),
+                           screen->geometry().size() * screen->devicePixelRatio());
+        if (native.contains(centre))
+            return screen;
+    }
+    return nullptr;
+}
+
+QScreen *X11PanelPlatform::mainScreen() const {
+    if (QScreen *screen = screenOfActiveWindow())
+        return screen;
+    if (QScreen *underPointer = QGuiApplication::screenAt(QCursor::pos()))
+        return underPointer;
+    return QGuiApplication::primaryScreen();
+}
+
+PanelPlatform::Grab X11PanelPlatform::grabKeyboard(QWidget &panel) {
+    QWindow *window = panel.windowHandle();
+    if (!window || !panel.isVisible())
+        return Grab::busy;
+    return window->setKeyboardGrabEnabled(true) ? Grab::held : Grab::busy;
+}
+
+void X11PanelPlatform::releaseKeyboard(QWidget &panel) {
+    if (QWindow *window = panel.windowHandle())
+        window->setKeyboardGrabEnabled(false);
+}
+
+} // namespace orvane::app

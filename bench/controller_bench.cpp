@@ -1,0 +1,88 @@
+// The controller's cost per clock tick: one that changes nothing (every second of a run), and
+// one that ends a block and so appends to and saves a log of 100,000 entries.
+#include "content/moodvariety.h"
+#include "controller/sessioncontroller.h"
+#include "fakes/fakeadapters.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace orvane;
+using namespace orvane::app;
+
+namespace {
+
+struct Rig {
+    QTemporaryDir dir;
+    QSettings defaults{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
+    QSettings moodSettings{dir.filePath(QStringLiteral("m.conf")), QSettings::IniFormat};
+    MoodVariety moods{moodSettings};
+    AppLog log{dir.filePath(QStringLiteral("logs")), false};
+    fakes::FakeAdapters fakes;
+    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
+    std::unique_ptr<SessionController> controller;
+
+    explicit Rig(std::size_t logEntries) {
+        const QString data = dir.filePath(QStringLiteral("data"));
+        if (logEntries) {
+            std::vector<SessionLogEntry> entries(logEntries);
+            for (std::size_t i = 0; i < logEntries; ++i) {
+                auto &e = entries[i];
+                e.id = Uuid::random();
+                e.profileID = Uuid::random();
+                e.startedAt = clock - std::chrono::hours(1 + static_cast<int>(i % 80000));
+                e.endedAt = e.startedAt + std::chrono::minutes(25);
+                e.blockID = e.profileID;
+                e.blockName = "Deep work";
+                e.blockSymbol = "laptopcomputer";
+            }
+            (void)JSONStore<std::vector<SessionLogEntry>>((data + QStringLiteral("/log.json")).toStdString())
+                .save(entries);
+        }
+        SessionController::Environment env;
+        env.dataFolder = data;
+        env.defaults = &defaults;
+        env.clock = [this] { return clock; };
+        env.log = &log;
+        env.moods = &moods;
+        env.runClock = false;
+        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
+        controller->start();
+    }
+};
+
+void BM_TickThatChangesNothing(benchmark::State &state) {
+    Rig rig(0);
+    for (auto _ : state) {
+        rig.clock += std::chrono::milliseconds(1);
+        rig.controller->clockTick();
+    }
+}
+BENCHMARK(BM_TickThatChangesNothing)->Unit(benchmark::kMicrosecond);
+
+void BM_TickThatEndsABlockWith100kLog(benchmark::State &state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rig = std::make_unique<Rig>(100000);
+        rig->clock += std::chrono::minutes(25);
+        state.ResumeTiming();
+        rig->controller->clockTick();
+        state.PauseTiming();
+        rig.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TickThatEndsABlockWith100kLog)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

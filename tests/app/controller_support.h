@@ -1,0 +1,118 @@
+#pragma once
+
+// A session controller over recording fakes, real files in a temporary folder and a manual
+// clock: tests move the clock and call clockTick() themselves; queued work runs on settle().
+
+#include "content/moodvariety.h"
+#include "controller/sessioncontroller.h"
+#include "fakes/fakeadapters.h"
+#include "platform/log/applog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &l, std::ostream *os) {
+    *os << "{";
+    for (const QString &s : l)
+        *os << "\n  \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
+namespace orvane::app::testing {
+
+inline Date at(int hour, int minute, int second = 0) {
+    return makeUTCDate(2026, 12, 18, hour, minute, second);
+}
+
+struct ControllerRig {
+    QTemporaryDir dir;
+    QString data = dir.filePath(QStringLiteral("data"));
+    std::unique_ptr<QSettings> defaults = std::make_unique<QSettings>(
+        dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
+    std::unique_ptr<QSettings> moodSettings = std::make_unique<QSettings>(
+        dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
+    MoodVariety moods{*moodSettings, [](int n) { return n > 0 ? 0 : 0; }};
+    std::unique_ptr<AppLog> log =
+        std::make_unique<AppLog>(dir.filePath(QStringLiteral("logs")), false);
+    fakes::FakeAdapters fakes;
+    Date clock = at(9, 0);
+    std::unique_ptr<SessionController> controller;
+
+    ControllerRig() { QDir().mkpath(data); }
+
+    SessionController &launch() {
+        controller.reset();
+        SessionController::Environment env;
+        env.dataFolder = data;
+        env.defaults = defaults.get();
+        env.clock = [this] { return clock; };
+        env.log = log.get();
+        env.moods = &moods;
+        env.runClock = false;
+        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
+        settle();
+        return *controller;
+    }
+
+    // Runs what the controller queued (blocking effects, adapter reports).
+    void settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    void tickAt(Date t) {
+        clock = t;
+        controller->clockTick();
+        settle();
+    }
+
+    QString file(const char *name) const { return data + QLatin1Char('/') + QLatin1String(name); }
+    QByteArray bytes(const char *name) const {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const char *name, const QByteArray &content) const {
+        QFile f(file(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(content);
+    }
+
+    // Log messages without their time stamps, e.g. "INFO  [session] (main) Event tick: …".
+    QStringList logLines() {
+        log->flush();
+        QFile f(log->filePath());
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+            if (!l.isEmpty())
+                out << l.mid(24);
+        return out;
+    }
+    QStringList logLinesContaining(const QString &part) { return logLines().filter(part); }
+    // The lines written after mark().
+    qsizetype mark() { return logLines().size(); }
+    QStringList linesSince(qsizetype mark) { return logLines().mid(mark); }
+
+    // A library of our own instead of the starter library.
+    void seed(const std::vector<Profile> &blocks, const std::vector<Routine> &timelines) {
+        defaults->setValue(QStringLiteral("starterLibraryAdded"), true);
+        ASSERT_TRUE(
+            JSONStore<std::vector<Profile>>(file("profiles.json").toStdString()).save(blocks));
+        ASSERT_TRUE(
+            JSONStore<std::vector<Routine>>(file("routines.json").toStdString()).save(timelines));
+    }
+};
+
+} // namespace orvane::app::testing
