@@ -1,5 +1,6 @@
 #include "widgets/mediapicker.h"
 
+#include "platform/media/stepmediaview.h"
 #include "theme/angles.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -28,35 +29,21 @@ constexpr double cornerRadius = 12;
 constexpr double previewHeight = 200;
 constexpr double dropMinHeight = 110;
 
-// Stands in for the platform's view of a picture or video: a letterboxed card naming it.
-class MediaPlaceholder : public QWidget {
+// The letterbox behind a picture or video of another shape than the preview.
+class Letterbox : public QWidget {
 public:
-    MediaPlaceholder(const StepMedia &media, QWidget *parent) : QWidget(parent), media_(media) {
-        setAccessibleName(QString::fromStdString(media.fileName));
+    explicit Letterbox(QWidget *parent) : QWidget(parent) {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
     }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r(rect());
-        p.fillPath(continuousRoundedRect(r, cornerRadius), withOpacity(Qt::black, 0.85));
-        const QString symbol = media_.kind == StepMedia::Kind::video
-                                   ? QStringLiteral("play.rectangle.fill")
-                                   : QStringLiteral("photo.on.rectangle.angled");
-        paintSymbol(p, r.center() - QPointF(0, 10), symbol, 28, SymbolWeight::regular,
-                    withOpacity(Qt::white, 0.8));
-        p.setFont(textFont(TextStyle::caption, FontWeight::medium));
-        p.setPen(withOpacity(Qt::white, 0.7));
-        const QString name = QString::fromStdString(media_.fileName);
-        const QFontMetricsF fm(p.font());
-        p.drawText(QRectF(r.left() + 12, r.center().y() + 14, r.width() - 24, fm.height()),
-                   Qt::AlignHCenter | Qt::TextSingleLine,
-                   fm.elidedText(name, Qt::ElideMiddle, r.width() - 24));
+        p.fillPath(continuousRoundedRect(QRectF(rect()), cornerRadius),
+                   withOpacity(Qt::black, 0.85));
     }
-
-private:
-    StepMedia media_;
 };
 
 } // namespace
@@ -126,16 +113,19 @@ void MediaDropArea::changeEvent(QEvent *event) {
     CardButton::changeEvent(event);
 }
 
+namespace {
+QWidget *stepMediaPreview(const StepMedia &media, double radius, QWidget *parent) {
+    return new StepMediaView(media, radius, parent);
+}
+} // namespace
+
 MediaPicker::PreviewFactory &MediaPicker::previewFactory() {
-    static PreviewFactory factory = [](const StepMedia &media, double, QWidget *parent) {
-        return static_cast<QWidget *>(new MediaPlaceholder(media, parent));
-    };
+    static PreviewFactory factory = &stepMediaPreview;
     return factory;
 }
 
 void MediaPicker::setPreviewFactory(PreviewFactory factory) {
-    if (factory)
-        previewFactory() = std::move(factory);
+    previewFactory() = factory ? std::move(factory) : PreviewFactory(&stepMediaPreview);
 }
 
 bool MediaPicker::acceptsFile(const QString &path) {
@@ -219,12 +209,13 @@ void MediaPicker::rebuildBody() {
     dropArea_->setVisible(!media_);
     delete preview_;
     if (media_) {
-        preview_ = previewFactory()(*media_, cornerRadius, body_);
-        if (preview_) {
-            preview_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            body_->layout()->addWidget(preview_);
-            preview_->show();
-        }
+        auto *letterbox = new Letterbox(body_);
+        letterbox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        if (QWidget *view = previewFactory()(*media_, cornerRadius, letterbox))
+            letterbox->layout()->addWidget(view);
+        preview_ = letterbox;
+        body_->layout()->addWidget(preview_);
+        preview_->show();
     }
 }
 

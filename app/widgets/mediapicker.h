@@ -50,7 +50,7 @@ class MediaPicker : public QWidget {
     Q_OBJECT
 
 public:
-    // Makes the preview of one media file (the platform's step-media view).
+    // Makes the preview of one media file: the platform's step-media view unless replaced.
     using PreviewFactory =
         std::function<QWidget *(const StepMedia &media, double cornerRadius, QWidget *parent)>;
 
@@ -65,13 +65,15 @@ public:
 
     bool isDropTargeted() const;
     MediaDropArea *dropArea() const { return dropArea_; }
+    // The letterboxed preview while there is media.
     QWidget *preview() const { return preview_; }
     OVButton *replaceButton() const { return replace_; }
     OVButton *removeButton() const { return remove_; }
 
     // What a drop may bring: a local picture or movie file, judged by its name.
     static bool acceptsFile(const QString &path);
-    // The preview used from now on; a plain stand-in until the platform sets its own.
+    // The preview used from now on (tests use a view that reads no files); none: the
+    // step-media view again.
     static void setPreviewFactory(PreviewFactory factory);
 
 signals:

@@ -102,12 +102,19 @@ class MediaPickerTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
+        // A preview that looks for no file in the user's media folder.
+        MediaPicker::setPreviewFactory(
+            [](const StepMedia &, double, QWidget *parent) { return new QWidget(parent); });
         ASSERT_TRUE(dir.isValid());
         for (const char *name : {"notes.txt", "photo.png", "clip.mp4", "photo.JPG"}) {
             QFile f(dir.filePath(QString::fromLatin1(name)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("x");
         }
+    }
+    void TearDown() override {
+        MediaPicker::setPreviewFactory(nullptr);
+        WidgetTest::TearDown();
     }
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
