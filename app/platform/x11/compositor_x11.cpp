@@ -1,4 +1,5 @@
 #include "platform/compositor.h"
+#include "platform/x11/x11compositor.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -29,30 +30,32 @@ public:
         auto *x11 =
             qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-        if (!connection)
-            return false;
-        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(displayScreen());
-        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()),
-            nullptr);
-        if (!atom)
-            return false;
-        const xcb_atom_t selection = atom->atom;
-        std::free(atom);
-        if (selection == XCB_ATOM_NONE)
-            return false;
-        xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-            connection, xcb_get_selection_owner(connection, selection), nullptr);
-        if (!owner)
-            return false;
-        const bool active = owner->owner != XCB_WINDOW_NONE;
-        std::free(owner);
-        return active;
+        return connection && compositorRuns(connection, displayScreen());
     }
 };
 
 } // namespace
+
+bool compositorRuns(xcb_connection_t *connection, int screen) {
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()),
+        nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t selection = atom->atom;
+    std::free(atom);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    if (!owner)
+        return false;
+    const bool active = owner->owner != XCB_WINDOW_NONE;
+    std::free(owner);
+    return active;
+}
 
 std::unique_ptr<CompositorCheck> makeX11CompositorCheck() {
     return std::make_unique<X11CompositorCheck>();

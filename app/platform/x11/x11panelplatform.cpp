@@ -1,5 +1,7 @@
 #include "platform/x11/x11panelplatform.h"
 
+#include "platform/x11/x11compositor.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QRect>
@@ -112,13 +114,7 @@ void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
 }
 
 bool X11PanelPlatform::hasCompositor() const {
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber_);
-    const xcb_atom_t selection = atom(name.constData());
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    Reply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
-        connection_, xcb_get_selection_owner(connection_, selection), nullptr));
-    return reply && reply->owner != XCB_WINDOW_NONE;
+    return compositorRuns(connection_, screenNumber_);
 }
 
 QScreen *X11PanelPlatform::screenOfActiveWindow() const {
