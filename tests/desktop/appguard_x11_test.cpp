@@ -10,12 +10,15 @@
 #include "fakes/manualguardclock.h"
 #include "xdesk.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orvane::app;
 using namespace orvane::app::testing;
@@ -97,6 +100,32 @@ protected:
             deadline);
     }
 
+    // Waits on the desk's own connection without running the event loop, so the workspace
+    // reads nothing meanwhile and gets what happened in one batch later.
+    bool waitUnread(const std::function<bool()> &done) {
+        QDeadlineTimer timer(deadline);
+        while (!done())
+            if (timer.hasExpired())
+                return false;
+        return true;
+    }
+
+    // Activates a hidden window on the desk's connection alone, asking again when the window
+    // manager provably dropped the request; true once the window is shown.
+    bool showUnread(xcb_window_t w) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            desk.activate(w);
+            desk.startBarrier();
+            // Once the barrier passed, the window manager has acted on the activation. Each
+            // look at the state is a round trip, so this waits on the server, not the processor.
+            if (!waitUnread([&] { return desk.wmState(w) == normal || desk.barrierPassed(); }))
+                return false;
+            if (desk.wmState(w) == normal)
+                return true;
+        }
+        return false;
+    }
+
     // Waits until the window manager handled everything asked of it so far.
     bool settle() {
         workspace->sync();
@@ -115,11 +144,14 @@ protected:
             desk.startBarrier();
             const bool settled = QTest::qWaitFor(
                 [&] {
+                    // The barrier first: every change the window manager made before it is
+                    // then among the changes taken next.
+                    const bool passed = desk.barrierPassed();
                     for (const XDesk::StateChange &s : desk.stateChanges())
                         if (s.window == w)
                             seen.push_back(s);
                     if (seen.empty())
-                        return desk.barrierPassed();
+                        return passed;
                     return seen.size() >= 2 && desk.wmState(w) == iconic;
                 },
                 deadline);
@@ -193,6 +225,29 @@ TEST_F(GuardDesktop, ReactivatingAHiddenClientHidesItAgainAtOnce) {
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front().appId, QStringLiteral("xeyes"));
     EXPECT_EQ(reports.front().appName, QStringLiteral("XEyes"));
+}
+
+// The window manager iconifies a window at our request and the user brings it back before the
+// workspace read either change: the workspace still reports the window as shown again, and
+// hides it again at once.
+TEST_F(GuardDesktop, AWindowShownAgainBeforeItsIconicStateWasReadIsReported) {
+    const xcb_window_t eyes = start(QStringLiteral("xeyes"));
+    auto ws = X11Workspace::open({}, index);
+    ASSERT_TRUE(ws);
+    const qint32 pid = qint32(clients[0]->pid());
+    std::vector<qint32> shown;
+    QObject::connect(ws.get(), &Workspace::appUnhidden, [&](qint32 p) { shown.push_back(p); });
+
+    ws->hide(pid);
+    ASSERT_TRUE(waitUnread([&] { return desk.wmState(eyes) == iconic; }));
+    ASSERT_TRUE(showUnread(eyes));
+    ws->sync();
+    EXPECT_EQ(shown, std::vector<qint32>{pid});
+    ASSERT_TRUE(ws->app(pid));
+    EXPECT_FALSE(ws->app(pid)->hidden);
+
+    ws->hide(pid); // no earlier request stands in the way
+    EXPECT_TRUE(waitState({eyes}, iconic));
 }
 
 TEST_F(GuardDesktop, ANewWindowOfABlockedAppIsHiddenAtOnce) {

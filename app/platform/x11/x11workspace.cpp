@@ -298,11 +298,14 @@ void X11Workspace::note(const xcb_generic_event_t *event) {
             activeDirty = true;
         return;
     }
-    if (!clients.contains(e->window))
+    const auto client = clients.find(e->window);
+    if (client == clients.end())
         return;
-    if (e->atom == atoms->wmState)
+    if (e->atom == atoms->wmState) {
         stateDirty.insert(e->window);
-    else if (e->atom == atoms->windowType || e->atom == atoms->wmStateNet)
+        if (client->second.iconifySentAt)
+            client->second.stateChangedSinceIconify = true;
+    } else if (e->atom == atoms->windowType || e->atom == atoms->wmStateNet)
         kindDirty.insert(e->window);
     else if (e->atom == XCB_ATOM_WM_CLASS || e->atom == atoms->gtkApplicationId ||
              e->atom == atoms->kdeDesktopFile)
@@ -470,11 +473,17 @@ void X11Workspace::readClientDetails(std::vector<Client *> &list) {
 void X11Workspace::readWindowState(Client &c) {
     const auto state = cardinals(fetch(conn, askProperty(conn, c.window, atoms->wmState, 2)).get());
     const bool iconic = !state.empty() && state[0] == wmStateIconic;
+    const bool normal = !state.empty() && state[0] == wmStateNormal;
     const bool wasIconic = c.iconic;
+    // Iconified at our request and shown again, both before we came to read: the changes
+    // arrive together and the value alone would hide the round trip.
+    const bool shownAgain = normal && c.iconifySentAt && c.stateChangedSinceIconify;
     c.iconic = iconic;
-    if (iconic || (!state.empty() && state[0] == wmStateNormal))
+    if (iconic || normal) {
         c.iconifySentAt.reset(); // answered, one way or the other
-    if (wasIconic && !iconic && c.pid > 0)
+        c.stateChangedSinceIconify = false;
+    }
+    if (((wasIconic && !iconic) || shownAgain) && c.pid > 0)
         pending.emplace_back(unhidden, c.pid);
 }
 
@@ -583,6 +592,7 @@ void X11Workspace::hide(qint32 pid) {
             continue;
         sendToRoot(w, atoms->wmChangeState, {wmStateIconic});
         c.iconifySentAt = now;
+        c.stateChangedSinceIconify = false;
         minimisedByUs[pid].insert(w);
         sent = true;
     }
@@ -601,6 +611,7 @@ void X11Workspace::unhide(qint32 pid) {
             // A map request takes an iconic window back to normal (ICCCM 4.1.4).
             xcb_map_window(conn, w);
             it->second.iconifySentAt.reset();
+            it->second.stateChangedSinceIconify = false;
         }
     minimisedByUs.erase(m);
     xcb_flush(conn);

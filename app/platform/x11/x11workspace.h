@@ -68,6 +68,9 @@ private:
         // When an iconify request was sent and not yet answered; events for one new window
         // come in bursts and each would otherwise send one.
         std::optional<double> iconifySentAt;
+        // WM_STATE changed after that request was sent. A window the window manager iconified
+        // and showed again before we read its state reads as normal, just as it did before.
+        bool stateChangedSinceIconify = false;
     };
 
     X11Workspace(xcb_connection_t *connection, int screen,
