@@ -12,29 +12,28 @@ namespace orvane::app {
 
 namespace {
 
-// The screen number of DISPLAY (":0.1" is screen 1), 0 when it names none.
-int displayScreen() {
-    const QByteArray display = qgetenv("DISPLAY");
-    const int colon = display.lastIndexOf(':');
-    const int dot = display.indexOf('.', colon < 0 ? 0 : colon);
-    if (dot < 0)
-        return 0;
-    bool ok = false;
-    const int n = display.mid(dot + 1).toInt(&ok);
-    return ok && n >= 0 ? n : 0;
-}
-
 class X11CompositorCheck final : public CompositorCheck {
 public:
     bool isActive() const override {
         auto *x11 =
             qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-        return connection && compositorRuns(connection, displayScreen());
+        return connection && compositorRuns(connection, displayScreenNumber());
     }
 };
 
 } // namespace
+
+int displayScreenNumber() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const qsizetype colon = display.lastIndexOf(':');
+    const qsizetype dot = display.indexOf('.', colon < 0 ? 0 : colon);
+    if (dot < 0)
+        return 0;
+    bool ok = false;
+    const int n = display.mid(dot + 1).toInt(&ok);
+    return ok && n >= 0 ? n : 0;
+}
 
 bool compositorRuns(xcb_connection_t *connection, int screen) {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);

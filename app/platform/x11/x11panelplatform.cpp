@@ -28,19 +28,6 @@ template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
 
-// The screen number of $DISPLAY (":0.1" is screen 1), the one whose compositor selection we
-// ask about; every monitor of an ordinary set-up lives on screen 0.
-int displayScreenNumber() {
-    const QByteArray display = qgetenv("DISPLAY");
-    const qsizetype colon = display.lastIndexOf(':');
-    const qsizetype dot = display.indexOf('.', colon < 0 ? 0 : colon);
-    if (dot < 0)
-        return 0;
-    bool ok = false;
-    const int n = display.mid(dot + 1).toInt(&ok);
-    return ok && n >= 0 ? n : 0;
-}
-
 xcb_window_t nativeWindow(QWidget &panel) {
     return static_cast<xcb_window_t>(panel.winId());
 }
