@@ -1,5 +1,7 @@
 #include "platform/sound/startsound.h"
 
+#include <orvane/model/stepmedia.h>
+
 #include "orvane/util/error.h"
 #include "orvane/util/uuid.h"
 #include "platform/log/logdescribe.h"
@@ -188,8 +190,7 @@ QString StartSound::title(const QString &key) {
 }
 
 bool StartSound::isPlainFileName(const QString &name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+    return orvane::isPlainFileName(name.toStdString());
 }
 
 std::optional<QUrl> StartSound::url(const QString &key, const QString &mediaFolder) {
