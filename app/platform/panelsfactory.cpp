@@ -54,7 +54,7 @@ std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &
 }
 
 std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends) {
-    return std::make_unique<TimerVerifier>(backends.timers, systemWallClock());
+    return std::make_unique<TimerVerifier>(backends.timers, &systemNow);
 }
 
 } // namespace orvane::app

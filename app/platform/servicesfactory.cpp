@@ -16,11 +16,6 @@
 
 namespace orvane::app {
 
-orvane::Date systemNow() {
-    return std::chrono::time_point_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now());
-}
-
 namespace {
 
 bool isWaylandSession() {

@@ -4,6 +4,7 @@
 #include "platform/log/applog.h"
 #include "platform/notifier.h"
 #include "platform/sound/soundplayer.h"
+#include "platform/timers.h"
 
 #include <memory>
 
@@ -19,9 +20,6 @@ struct PlatformServices {
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<SoundPlayer> soundPlayer;
 };
-
-// The wall clock as the kit counts time.
-orvane::Date systemNow();
 
 // `mediaFolder` holds the sound files users imported.
 PlatformServices makePlatformServices(const QString &mediaFolder, AppLog &log = AppLog::shared());

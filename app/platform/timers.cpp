@@ -57,11 +57,9 @@ std::unique_ptr<TimerHandle> QtTimers::every(Seconds interval, std::function<voi
     return std::make_unique<QtTimerHandle>(interval, true, std::move(fn));
 }
 
-WallClock systemWallClock() {
-    return [] {
-        return std::chrono::time_point_cast<std::chrono::microseconds>(
-            std::chrono::system_clock::now());
-    };
+Date systemNow() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
 }
 
 } // namespace orvane::app

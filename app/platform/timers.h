@@ -37,6 +37,6 @@ public:
 
 // The wall clock as the kit's Date; injected wherever the wall clock matters.
 using WallClock = std::function<Date()>;
-WallClock systemWallClock();
+Date systemNow();
 
 } // namespace orvane::app
