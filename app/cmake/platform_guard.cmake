@@ -7,5 +7,5 @@ list(APPEND ORVANE_APP_SOURCES
     platform/apps/appidentity.cpp
     platform/apps/desktopentry.cpp
     platform/apps/installedapps.cpp
-    platform/null/nullworkspace.cpp
-    platform/x11/x11workspace.cpp)
+    platform/null/workspace_null.cpp
+    platform/x11/workspace_x11.cpp)

@@ -8,10 +8,10 @@ list(APPEND ORVANE_APP_SOURCES
     platform/noticepanel.cpp
     platform/cuepanel.cpp
     platform/panelsfactory.cpp
-    platform/x11/x11panelplatform.cpp
-    platform/null/nullpanelplatform.cpp
-    platform/null/nullshutdowninhibitor.cpp
-    platform/dbus/logindinhibitor.cpp
+    platform/x11/panelplatform_x11.cpp
+    platform/null/panelplatform_null.cpp
+    platform/null/shutdowninhibitor_null.cpp
+    platform/dbus/shutdowninhibitor_dbus.cpp
     platform/media/medialibrary.cpp
     platform/media/loopingvideo.cpp
     platform/media/stepmediaview.cpp

@@ -1,13 +1,13 @@
 #include "platform/panelsfactory.h"
 
 #include "platform/cuepanel.h"
-#include "platform/dbus/logindinhibitor.h"
+#include "platform/dbus/shutdowninhibitor_dbus.h"
 #include "platform/media/restmediawindow.h"
 #include "platform/noticepanel.h"
-#include "platform/null/nullpanelplatform.h"
-#include "platform/null/nullshutdowninhibitor.h"
+#include "platform/null/panelplatform_null.h"
+#include "platform/null/shutdowninhibitor_null.h"
 #include "platform/timerverifier.h"
-#include "platform/x11/x11panelplatform.h"
+#include "platform/x11/panelplatform_x11.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
