@@ -39,8 +39,10 @@ makeOverlayBreakPresenter(const PanelBackends &backends,
                                                    backends.inhibitor, backends.timers);
 }
 
-std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBackends &backends) {
-    return std::make_unique<NoticePanel>(backends.platform, backends.timers);
+std::unique_ptr<BlockedNoticePresenter>
+makeBlockedNoticePresenter(const PanelBackends &backends,
+                           std::function<QWidget *(const BlockedNoticeContent &)> makeView) {
+    return std::make_unique<NoticePanel>(std::move(makeView), backends.platform, backends.timers);
 }
 
 std::unique_ptr<CuePresenter>
