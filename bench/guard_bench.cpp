@@ -12,7 +12,7 @@
 //   orvane_bench_guard [--tries N] [--idle-seconds S]
 #include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
-#include "platform/x11/x11workspace.h"
+#include "platform/x11/workspace_x11.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -7,7 +7,6 @@
 #include "orvane/stats/stats.h"
 #include "orvane/util/numeric.h"
 #include "platform/sound/sound.h"
-#include "screens/blockednotice.h"
 
 #include <cmath>
 
@@ -61,7 +60,7 @@ void SessionController::showBlockedNotice(const BlockedTry &blocked) {
         if (self)
             self->a_.notice->hide();
     };
-    a_.notice->show([content] { return makeBlockedNoticeView(content); });
+    a_.notice->show(std::move(content));
 }
 
 std::vector<BlockedAttempt> SessionController::attemptsThisBlock() const {

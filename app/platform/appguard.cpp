@@ -1,7 +1,7 @@
 #include "platform/appguard.h"
 
 #include "platform/log/applog.h"
-#include "shell/appinfo.h"
+#include "content/appinfo.h"
 
 #include <QPointer>
 #include <QStringList>

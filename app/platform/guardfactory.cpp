@@ -2,8 +2,8 @@
 
 #include "platform/apps/installedapps.h"
 #include "platform/log/applog.h"
-#include "platform/null/nullworkspace.h"
-#include "platform/x11/x11workspace.h"
+#include "platform/null/workspace_null.h"
+#include "platform/x11/workspace_x11.h"
 
 namespace orvane::app {
 

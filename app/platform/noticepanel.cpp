@@ -7,9 +7,10 @@
 
 namespace orvane::app {
 
-NoticePanel::NoticePanel(std::shared_ptr<PanelPlatform> platform, std::shared_ptr<Timers> timers,
-                         qreal cornerRadius)
-    : platform_(platform), timers_(timers), cornerRadius_(cornerRadius),
+NoticePanel::NoticePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
+                         std::shared_ptr<Timers> timers, qreal cornerRadius)
+    : makeView_(std::move(makeView)), platform_(platform), timers_(timers),
+      cornerRadius_(cornerRadius),
       slot_(PanelRole::notice, QStringLiteral("blockedNotice"), platform, timers) {}
 
 NoticePanel::~NoticePanel() {
@@ -20,7 +21,7 @@ QWidget *NoticePanel::panel() const {
     return slot_.panel();
 }
 
-void NoticePanel::show(ViewFactory makeView) {
+void NoticePanel::show(BlockedNoticeContent content) {
     // A monotonic clock: setting the wall clock back must not silence notices for an hour.
     const Seconds now = timers_->monotonicNow();
     while (!recentAttempts_.empty() && !(now - recentAttempts_.front() < rateWindowSeconds))
@@ -29,7 +30,7 @@ void NoticePanel::show(ViewFactory makeView) {
     if (recentAttempts_.size() > shownPerWindow)
         return;
 
-    QWidget *view = makeView ? makeView() : nullptr;
+    QWidget *view = makeView_ ? makeView_(content) : nullptr;
     if (!view)
         return;
     view->adjustSize();

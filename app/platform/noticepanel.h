@@ -21,11 +21,11 @@ class PanelFade;
 // every further one, shows nothing.
 class NoticePanel final : public BlockedNoticePresenter {
 public:
-    NoticePanel(std::shared_ptr<PanelPlatform> platform, std::shared_ptr<Timers> timers,
-                qreal cornerRadius = 16);
+    NoticePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
+                std::shared_ptr<Timers> timers, qreal cornerRadius = 16);
     ~NoticePanel() override;
 
-    void show(ViewFactory makeView) override;
+    void show(BlockedNoticeContent content) override;
     void hide() override;
 
     // The panel, once the first notice made it (for the shell and tests).
@@ -39,6 +39,7 @@ public:
     static constexpr int topGap = 12;
 
 private:
+    ViewFactory makeView_;
     std::shared_ptr<PanelPlatform> platform_;
     std::shared_ptr<Timers> timers_;
     qreal cornerRadius_;

@@ -1,13 +1,13 @@
 #include "platform/panelsfactory.h"
 
 #include "platform/cuepanel.h"
-#include "platform/dbus/logindinhibitor.h"
+#include "platform/dbus/shutdowninhibitor_dbus.h"
 #include "platform/media/restmediawindow.h"
 #include "platform/noticepanel.h"
-#include "platform/null/nullpanelplatform.h"
-#include "platform/null/nullshutdowninhibitor.h"
+#include "platform/null/panelplatform_null.h"
+#include "platform/null/shutdowninhibitor_null.h"
 #include "platform/timerverifier.h"
-#include "platform/x11/x11panelplatform.h"
+#include "platform/x11/panelplatform_x11.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -39,8 +39,10 @@ makeOverlayBreakPresenter(const PanelBackends &backends,
                                                    backends.inhibitor, backends.timers);
 }
 
-std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBackends &backends) {
-    return std::make_unique<NoticePanel>(backends.platform, backends.timers);
+std::unique_ptr<BlockedNoticePresenter>
+makeBlockedNoticePresenter(const PanelBackends &backends,
+                           std::function<QWidget *(const BlockedNoticeContent &)> makeView) {
+    return std::make_unique<NoticePanel>(std::move(makeView), backends.platform, backends.timers);
 }
 
 std::unique_ptr<CuePresenter>

@@ -11,6 +11,7 @@
 namespace orvane::app {
 
 class BlockedNoticePresenter;
+struct BlockedNoticeContent;
 class CuePresenter;
 struct MoodCueInfo;
 class RestMediaPresenter;
@@ -30,7 +31,10 @@ PanelBackends makePanelBackends();
 std::unique_ptr<OverlayBreakPresenter>
 makeOverlayBreakPresenter(const PanelBackends &backends,
                           OverlayBreakPresenter::ContentFactory makeContent);
-std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBackends &backends);
+// makeView: the view of one blocked-app notice.
+std::unique_ptr<BlockedNoticePresenter>
+makeBlockedNoticePresenter(const PanelBackends &backends,
+                           std::function<QWidget *(const BlockedNoticeContent &)> makeView);
 // makeView: the view of one cue (the animated mood cue of the break, cue and mood screens).
 std::unique_ptr<CuePresenter>
 makeCuePresenter(const PanelBackends &backends,

@@ -36,7 +36,7 @@ PlatformAdapters makePlatformAdapters(const QString &mediaFolder, PanelContent c
     p.services = makePlatformServices(mediaFolder, log);
     p.panels = makePanelBackends();
     p.overlay = makeOverlayBreakPresenter(p.panels, std::move(content.breakView));
-    p.notice = makeBlockedNoticePresenter(p.panels);
+    p.notice = makeBlockedNoticePresenter(p.panels, std::move(content.noticeView));
     p.cue = makeCuePresenter(p.panels, std::move(content.cueView));
     p.restMedia = makeRestMediaPresenter(p.panels);
     p.verifier = makeTimerVerifier(p.panels);

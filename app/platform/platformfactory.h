@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/adapters.h"
+#include "platform/blockednoticepresenter.h"
 #include "platform/guardfactory.h"
 #include "platform/overlaybreakpresenter.h"
 #include "platform/panelsfactory.h"
@@ -41,6 +42,7 @@ struct PlatformAdapters {
 struct PanelContent {
     OverlayBreakPresenter::ContentFactory breakView;
     std::function<QWidget *(const MoodCueInfo &)> cueView;
+    BlockedNoticePresenter::ViewFactory noticeView;
 };
 
 PlatformAdapters makePlatformAdapters(const QString &mediaFolder, PanelContent content,

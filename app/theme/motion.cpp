@@ -1,7 +1,5 @@
 #include "theme/motion.h"
 
-#include "platform/desktopmotion.h"
-
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -15,7 +13,6 @@ struct MotionSettings {
     std::optional<bool> forced;
     std::optional<bool> fromEnvironment;
     std::optional<bool> fromDesktop;
-    bool desktopRead = false;
     double factor = 1.0;
 };
 
@@ -50,11 +47,11 @@ bool Motion::reduceMotion() {
         return *s.forced;
     if (s.fromEnvironment)
         return *s.fromEnvironment;
-    if (!s.desktopRead) {
-        s.fromDesktop = desktopReducesMotion();
-        s.desktopRead = true;
-    }
     return s.fromDesktop.value_or(false);
+}
+
+void Motion::setDesktopReducesMotion(std::optional<bool> reduce) {
+    settings().fromDesktop = reduce;
 }
 
 void Motion::overrideReduceMotion(std::optional<bool> reduce) {

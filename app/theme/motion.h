@@ -23,6 +23,9 @@ public:
     static bool reduceMotion();
     // Forces the setting (tests, gallery); nullopt goes back to the environment and desktop.
     static void overrideReduceMotion(std::optional<bool> reduce);
+    // The desktop's answer, read by the platform once at start-up; until it comes (or when the
+    // desktop does not say) motion stays on. ORVANE_REDUCE_MOTION still wins over it.
+    static void setDesktopReducesMotion(std::optional<bool> reduce);
 
     static double testFactor();
     static void setTestFactor(double factor);

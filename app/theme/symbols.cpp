@@ -1,6 +1,6 @@
 #include "theme/symbols.h"
 
-#include "widgets/widgetresources.h"
+#include "theme/themeresources.h"
 
 #include <QFile>
 #include <QHash>
@@ -205,7 +205,7 @@ const SymbolEntry *findEntry(QStringView name) {
 
 QRawFont &iconFont() {
     static QRawFont font = [] {
-        ensureWidgetResources();
+        ensureThemeResources();
         QFile file(QStringLiteral(":/orvane/fonts/MaterialIcons-Regular.ttf"));
         if (!file.open(QIODevice::ReadOnly))
             return QRawFont();

@@ -1,6 +1,6 @@
 #include "widgets/mediapicker.h"
 
-#include "platform/media/stepmediaview.h"
+#include "widgets/stepmediaview.h"
 #include "theme/angles.h"
 #include "theme/shapes.h"
 #include "theme/style.h"

@@ -50,7 +50,7 @@ class MediaPicker : public QWidget {
     Q_OBJECT
 
 public:
-    // Makes the preview of one media file: the platform's step-media view unless replaced.
+    // Makes the preview of one media file: the step-media view unless replaced.
     using PreviewFactory =
         std::function<QWidget *(const StepMedia &media, double cornerRadius, QWidget *parent)>;
 

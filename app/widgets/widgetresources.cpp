@@ -1,11 +1,12 @@
 #include "widgets/widgetresources.h"
 
+#include "theme/themeresources.h"
+
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE names functions in the global namespace.
 static void initWidgetResources() {
     Q_INIT_RESOURCE(widgets);
-    Q_INIT_RESOURCE(iconfont);
 }
 
 namespace orvane::app {
@@ -13,6 +14,7 @@ namespace orvane::app {
 void ensureWidgetResources() {
     static const bool done = (initWidgetResources(), true);
     (void)done;
+    ensureThemeResources();
 }
 
 } // namespace orvane::app

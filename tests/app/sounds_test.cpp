@@ -1,5 +1,6 @@
 #include "platform/sound/soundplayer.h"
 #include "platform/sound/startsound.h"
+#include "screens/filechoosers.h"
 
 #include "app/servicestest_support.h"
 #include "fakes/fakesoundoutput.h"
@@ -508,7 +509,7 @@ TEST(StartSound, ChoosingAFileImportsOnlySounds) {
         SCOPED_TRACE(c.name);
         TestLog log;
         std::optional<std::optional<QString>> result;
-        StartSound::chooseFile(
+        chooseStartSound(
             nullptr, media, [&](std::optional<QString> k) { result = k; }, log.log());
         QFileDialog *dialog = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = openDialog()) != nullptr; }, 5000));

@@ -4,7 +4,7 @@
 #include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
 #include "platform/guardfactory.h"
-#include "platform/x11/x11workspace.h"
+#include "platform/x11/workspace_x11.h"
 
 #include "fakes/logtail.h"
 #include "fakes/manualguardclock.h"

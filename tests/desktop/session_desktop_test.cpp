@@ -6,6 +6,7 @@
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
 #include "platform/platformfactory.h"
+#include "screens/blockednotice.h"
 #include "screens/placeholders.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
         return makeBreakPlaceholder(*controller, isPrimary);
     };
     content.cueView = &makeCuePlaceholder;
+    content.noticeView = &makeBlockedNoticeView;
     PlatformAdapters platform =
         makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), content, log);
     ASSERT_EQ(platform.guard.backend, GuardBackend::x11);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,13 +65,13 @@ public:
 class FakeNotice final : public BlockedNoticePresenter {
 public:
     explicit FakeNotice(Calls &c) : calls(c) {}
-    void show(ViewFactory make) override {
+    void show(BlockedNoticeContent c) override {
         calls.add("notice.show");
-        view.reset(make());
+        content = std::move(c);
     }
     void hide() override { calls.add("notice.hide"); }
     Calls &calls;
-    std::unique_ptr<QWidget> view;
+    std::optional<BlockedNoticeContent> content;
 };
 
 class FakeVerifier final : public VerifierPort {

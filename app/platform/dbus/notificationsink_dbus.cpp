@@ -1,6 +1,6 @@
 #include "platform/dbus/notificationsink_dbus.h"
 
-#include "shell/appinfo.h"
+#include "content/appinfo.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,15 +1,14 @@
 #include "platform/media/medialibrary.h"
 
+#include "content/mediafiles.h"
 #include "platform/log/applog.h"
 #include "platform/log/logdescribe.h"
 
 #include <orvane/store/jsonstore.h>
 #include <orvane/util/uuid.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
@@ -73,28 +72,12 @@ const QStringList &MediaLibrary::allowedTypes() {
     return types;
 }
 
-Result<QString> MediaLibrary::folder() {
-    auto path = StoreLocation::applicationSupport("Media");
-    if (!path)
-        return fail(std::move(path).error());
-    return QString::fromStdString(path->string());
-}
-
-std::optional<QString> MediaLibrary::fileFor(const StepMedia &media) {
-    if (!isPlainFileName(media.fileName))
-        return std::nullopt;
-    auto base = folder();
-    if (!base)
-        return std::nullopt;
-    return QDir(*base).filePath(QString::fromStdString(media.fileName));
-}
-
 Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
     const auto kind = kindOfExtension(path);
     if (!kind)
         return std::optional<StepMedia>{};
 
-    auto base = folder();
+    auto base = MediaFiles::folder();
     if (!base)
         return fail(std::move(base).error());
     std::error_code ec;
@@ -126,48 +109,17 @@ Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
     return std::optional<StepMedia>(StepMedia{*kind, name.toStdString()});
 }
 
-void MediaLibrary::choose(QWidget *parent, std::function<void(std::optional<StepMedia>)> done) {
-    auto *dialog = new QFileDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setObjectName(QStringLiteral("mediaChooser"));
-    dialog->setWindowTitle(QCoreApplication::translate(
-        "MediaLibrary", "Choose a picture or a video to show during this block"));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    // One filter for every accepted type, so any picture or video can be picked at once.
-    QStringList patterns;
-    QMimeDatabase db;
-    for (const QString &name : allowedTypes())
-        patterns += db.mimeTypeForName(name).globPatterns();
-    patterns.removeDuplicates();
-    dialog->setNameFilter(QCoreApplication::translate("MediaLibrary", "Pictures and videos") +
-                          QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                          QLatin1Char(')'));
-
-    QObject::connect(
-        dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
-            const QStringList chosen = dialog->selectedFiles();
-            if (result != QDialog::Accepted || chosen.isEmpty()) {
-                if (done)
-                    done(std::nullopt);
-                return;
-            }
-            const QString path = chosen.first();
-            const QString shownName = QFileInfo(path).fileName();
-            auto imported = importFile(path);
-            if (!imported) {
-                AppLog::shared().error(LogArea::media, QStringLiteral("Importing ") + shownName +
-                                                           QStringLiteral(" failed: ") +
-                                                           Log::describe(imported.error()));
-                if (done)
-                    done(std::nullopt);
-                return;
-            }
-            AppLog::shared().info(LogArea::media, QStringLiteral("Imported ") + shownName);
-            if (done)
-                done(*imported);
-        });
-    dialog->open();
+std::optional<StepMedia> MediaLibrary::importChosen(const QString &path) {
+    const QString shownName = QFileInfo(path).fileName();
+    auto imported = importFile(path);
+    if (!imported) {
+        AppLog::shared().error(LogArea::media, QStringLiteral("Importing ") + shownName +
+                                                   QStringLiteral(" failed: ") +
+                                                   Log::describe(imported.error()));
+        return std::nullopt;
+    }
+    AppLog::shared().info(LogArea::media, QStringLiteral("Imported ") + shownName);
+    return *imported;
 }
 
 } // namespace orvane::app

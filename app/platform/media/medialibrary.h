@@ -6,10 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace orvane::app {
 
@@ -20,21 +17,14 @@ namespace MediaLibrary {
 // The content types a chooser accepts: every picture type, then every movie type.
 const QStringList &allowedTypes();
 
-// The media folder; fails only when no data folder can be found.
-Result<QString> folder();
-
-// The file a stored media points to: only a name that is one plain file name inside the
-// media folder points anywhere, so a stored name can never reach outside it.
-std::optional<QString> fileFor(const StepMedia &media);
-
 // Copies the file at `path` into the media folder and returns the media that points to the
 // copy, or no media (and no copy, and no folder made) when its type is neither a picture nor
 // a movie. Fails when the folder cannot be made or the copy fails.
 Result<std::optional<StepMedia>> importFile(const QString &path);
 
-// Opens the file chooser without blocking and imports the chosen file; `done` gets the new
-// media, or none when the user cancels or the import fails (logged).
-void choose(QWidget *parent, std::function<void(std::optional<StepMedia>)> done);
+// Imports a file the user chose: the new media, or none when its type is neither a picture
+// nor a movie or the import fails; the choice is logged either way.
+std::optional<StepMedia> importChosen(const QString &path);
 
 } // namespace MediaLibrary
 

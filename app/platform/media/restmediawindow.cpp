@@ -1,6 +1,6 @@
 #include "platform/media/restmediawindow.h"
 
-#include "platform/media/stepmediaview.h"
+#include "widgets/stepmediaview.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -6,10 +6,8 @@
 #include "orvane/util/uuid.h"
 #include "platform/log/logdescribe.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QPointer>
 
 #include <algorithm>
 #include <array>
@@ -248,42 +246,18 @@ std::optional<QString> StartSound::importFile(const QString &chosenPath, const Q
     return filePrefix + newName;
 }
 
-void StartSound::chooseFile(QWidget *parent, const QString &mediaFolder,
-                            std::function<void(std::optional<QString>)> done, AppLog &log) {
-    auto *dialog = new QFileDialog(parent, tr("Choose a sound to play when this block starts"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    // One filter for every audio type, so no format is hidden behind a second filter choice.
-    QStringList patterns;
-    for (const QMimeType &type : QMimeDatabase().allMimeTypes())
-        if (type.name().startsWith(QLatin1String("audio/")))
-            patterns << type.globPatterns();
-    patterns.removeDuplicates();
-    patterns.sort();
-    dialog->setNameFilter(tr("Sound files (%1)").arg(patterns.join(QLatin1Char(' '))));
-    QPointer<QFileDialog> guard(dialog);
-    QObject::connect(
-        dialog, &QFileDialog::finished, dialog, [guard, mediaFolder, done, &log](int result) {
-            const QStringList files = guard ? guard->selectedFiles() : QStringList();
-            if (result != QDialog::Accepted || files.isEmpty()) {
-                done(std::nullopt);
-                return;
-            }
-            const QString path = files.constFirst();
-            // The panel offers audio files only, but a typed name can be anything.
-            if (!QMimeDatabase().mimeTypeForFile(path).name().startsWith(QLatin1String("audio/"))) {
-                log.error(LogArea::sound,
-                          QStringLiteral("Importing sound ") + QFileInfo(path).fileName() +
-                              QStringLiteral(" failed: ") +
-                              Log::describe(orvane::Error{
-                                  orvane::Error::Kind::dataCorrupted, {}, "not an audio file", 0}));
-                done(std::nullopt);
-                return;
-            }
-            done(importFile(path, mediaFolder, log));
-        });
-    dialog->open();
+std::optional<QString> StartSound::importChosen(const QString &chosenPath,
+                                                const QString &mediaFolder, AppLog &log) {
+    // The chooser offers audio files only, but a typed name can be anything.
+    if (!QMimeDatabase().mimeTypeForFile(chosenPath).name().startsWith(QLatin1String("audio/"))) {
+        log.error(LogArea::sound,
+                  QStringLiteral("Importing sound ") + QFileInfo(chosenPath).fileName() +
+                      QStringLiteral(" failed: ") +
+                      Log::describe(orvane::Error{
+                          orvane::Error::Kind::dataCorrupted, {}, "not an audio file", 0}));
+        return std::nullopt;
+    }
+    return importFile(chosenPath, mediaFolder, log);
 }
 
 } // namespace orvane::app

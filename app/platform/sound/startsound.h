@@ -7,11 +7,8 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 #include <vector>
-
-class QWidget;
 
 namespace orvane::app {
 
@@ -52,11 +49,11 @@ public:
     static std::optional<QString> importFile(const QString &chosenPath, const QString &mediaFolder,
                                              AppLog &log = AppLog::shared());
 
-    // Lets the user pick an audio file (a dialog that does not block the event loop) and
-    // imports it; `done` gets the new key, or none when cancelled or failed.
-    static void chooseFile(QWidget *parent, const QString &mediaFolder,
-                           std::function<void(std::optional<QString>)> done,
-                           AppLog &log = AppLog::shared());
+    // Imports a file the user chose: only an audio file, by its content type, is copied (a
+    // typed name can be anything); none after logging why it was not.
+    static std::optional<QString> importChosen(const QString &chosenPath,
+                                               const QString &mediaFolder,
+                                               AppLog &log = AppLog::shared());
 
     // Whether `name` is one plain file name: not empty, no folder part, not "." or "..".
     static bool isPlainFileName(const QString &name);

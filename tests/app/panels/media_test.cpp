@@ -1,10 +1,12 @@
+#include "content/mediafiles.h"
 #include "fakes/fakepanelplatform.h"
 #include "panels/avi.h"
 #include "platform/log/applog.h"
-#include "platform/media/loopingvideo.h"
 #include "platform/media/medialibrary.h"
 #include "platform/media/restmediawindow.h"
-#include "platform/media/stepmediaview.h"
+#include "screens/filechoosers.h"
+#include "widgets/loopingvideo.h"
+#include "widgets/stepmediaview.h"
 
 #include <orvane/util/uuid.h>
 
@@ -176,12 +178,12 @@ TEST_F(MediaFixture, FailuresAreErrorsAndNeverBlock) {
 }
 
 TEST_F(MediaFixture, OnlyAPlainFileNameInsideTheMediaFolderPointsAnywhere) {
-    const auto inside = MediaLibrary::fileFor({StepMedia::Kind::image, "A.png"});
+    const auto inside = MediaFiles::fileFor({StepMedia::Kind::image, "A.png"});
     ASSERT_TRUE(inside.has_value());
     EXPECT_EQ(*inside, QDir(mediaFolder()).filePath(QStringLiteral("A.png")));
     for (const char *name : {"", ".", "..", "../profiles.json", "sub/a.png", "/etc/passwd",
                              "../../../../etc/hostname"})
-        EXPECT_FALSE(MediaLibrary::fileFor({StepMedia::Kind::image, name}).has_value()) << name;
+        EXPECT_FALSE(MediaFiles::fileFor({StepMedia::Kind::image, name}).has_value()) << name;
 }
 
 TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
@@ -198,7 +200,7 @@ TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
 
 TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
     std::optional<std::optional<StepMedia>> result;
-    MediaLibrary::choose(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+    chooseStepMedia(nullptr, [&](std::optional<StepMedia> media) { result = media; });
     auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(),
@@ -211,7 +213,7 @@ TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
 
     result.reset();
     const QString source = writePicture(QStringLiteral("Chosen.PNG"));
-    MediaLibrary::choose(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+    chooseStepMedia(nullptr, [&](std::optional<StepMedia> media) { result = media; });
     dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -232,7 +234,7 @@ TEST_F(MediaFixture, ChoosingAFileThatCannotBeCopiedLogsWhyAndGivesNothing) {
     std::optional<std::optional<StepMedia>> result;
     for (const QString &path : {fifo, text}) {
         result.reset();
-        MediaLibrary::choose(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+        chooseStepMedia(nullptr, [&](std::optional<StepMedia> media) { result = media; });
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         dialog->selectFile(path);
@@ -316,7 +318,7 @@ TEST_F(MediaFixture, AVideoPlaysInALoop) {
     ASSERT_TRUE(video);
     QMediaPlayer *player = video->player();
     EXPECT_EQ(player->loops(), QMediaPlayer::Infinite);
-    EXPECT_EQ(player->source(), QUrl::fromLocalFile(*MediaLibrary::fileFor(movie)));
+    EXPECT_EQ(player->source(), QUrl::fromLocalFile(*MediaFiles::fileFor(movie)));
 
     // Wait for the position to come back to the start after reaching the end.
     qint64 furthest = 0;

@@ -33,14 +33,23 @@ struct PanelsFixture : ::testing::Test {
 // The notice ---------------------------------------------------------------------------------
 
 struct NoticeFixture : PanelsFixture {
-    std::unique_ptr<NoticePanel> notice = std::make_unique<NoticePanel>(platform, timers);
     int made = 0;
+    QSize viewSize{360, 120};
+    std::unique_ptr<NoticePanel> notice = makeNotice();
 
-    BlockedNoticePresenter::ViewFactory view(const QString &text, QSize size = {360, 120}) {
-        return [this, text, size] {
-            ++made;
-            return new Placeholder(text, QColor(30, 30, 60), size);
-        };
+    // Each notice's view: its app name on a placeholder of viewSize.
+    std::unique_ptr<NoticePanel> makeNotice() {
+        return std::make_unique<NoticePanel>(
+            [this](const BlockedNoticeContent &c) {
+                ++made;
+                return new Placeholder(c.appName, QColor(30, 30, 60), viewSize);
+            },
+            platform, timers);
+    }
+    void show(const QString &appName) {
+        BlockedNoticeContent c;
+        c.appName = appName;
+        notice->show(std::move(c));
     }
     bool visible() const { return notice->panel() && notice->panel()->isVisible(); }
     QString text() const {
@@ -66,12 +75,12 @@ TEST_F(NoticeFixture, AtMostThreeNoticesInAnySixtySeconds) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.at));
-        notice = std::make_unique<NoticePanel>(platform, timers);
+        notice = makeNotice();
         const Seconds start = timers->monotonicNow();
         for (std::size_t i = 0; i < c.at.size(); ++i) {
             timers->advance(start + c.at[i] - timers->monotonicNow());
             made = 0;
-            notice->show(view(QStringLiteral("try %1").arg(i)));
+            show(QStringLiteral("try %1").arg(i));
             EXPECT_EQ(made == 1, c.shown[i]) << "request " << i;
         }
         timers->advance(10);
@@ -80,14 +89,14 @@ TEST_F(NoticeFixture, AtMostThreeNoticesInAnySixtySeconds) {
 
 TEST_F(NoticeFixture, ANoticeStaysFiveSecondsFromItsOwnAppearance) {
     platform->compositor = true;
-    notice->show(view(QStringLiteral("first")));
+    show(QStringLiteral("first"));
     EXPECT_TRUE(visible());
     EXPECT_EQ(notice->panel()->windowOpacity(), 0.0);
     timers->advance(NoticePanel::fadeInSeconds);
     EXPECT_EQ(notice->panel()->windowOpacity(), 1.0);
 
     timers->advance(3.0 - NoticePanel::fadeInSeconds);
-    notice->show(view(QStringLiteral("second")));
+    show(QStringLiteral("second"));
     settle();
     EXPECT_EQ(text(), QStringLiteral("second"));
     EXPECT_EQ(notice->panel()->windowOpacity(), 0.0) << "fades in again from transparent";
@@ -101,11 +110,11 @@ TEST_F(NoticeFixture, ANoticeStaysFiveSecondsFromItsOwnAppearance) {
 
 TEST_F(NoticeFixture, ANoticeShownWhileTheLastOneFadesOutStays) {
     platform->compositor = true;
-    notice->show(view(QStringLiteral("first")));
+    show(QStringLiteral("first"));
     timers->advance(1.0);
     notice->hide();
     timers->advance(NoticePanel::fadeOutSeconds / 2);
-    notice->show(view(QStringLiteral("second")));
+    show(QStringLiteral("second"));
     timers->advance(1.0);
     EXPECT_TRUE(visible());
     EXPECT_EQ(notice->panel()->windowOpacity(), 1.0);
@@ -113,7 +122,8 @@ TEST_F(NoticeFixture, ANoticeShownWhileTheLastOneFadesOutStays) {
 
 TEST_F(NoticeFixture, CentredAtTheTopOfTheMainScreenWithoutTakingTheFocus) {
     platform->main = screen(1);
-    notice->show(view(QStringLiteral("Blocked"), {400, 140}));
+    viewSize = {400, 140};
+    show(QStringLiteral("Blocked"));
     QWidget *panel = notice->panel();
     ASSERT_TRUE(panel);
     const QRect area = screen(1)->availableGeometry();
@@ -138,27 +148,24 @@ TEST_F(NoticeFixture, CentredAtTheTopOfTheMainScreenWithoutTakingTheFocus) {
 
 TEST_F(NoticeFixture, WithoutAMainScreenNothingShowsButTheRequestCounts) {
     platform->main = nullptr;
-    notice->show(view(QStringLiteral("lost")));
+    show(QStringLiteral("lost"));
     EXPECT_FALSE(notice->panel());
     platform->main.reset();
     made = 0;
     for (int i = 0; i < 3; ++i)
-        notice->show(view(QStringLiteral("again")));
+        show(QStringLiteral("again"));
     EXPECT_EQ(made, 2) << "the unseen request was the first of the minute's three";
 }
 
 TEST_F(NoticeFixture, TheContentsOwnCloseButtonCanHideIt) {
     // The notice's "Back to work" calls hide() from inside its own click.
-    QPointer<Placeholder> content;
-    notice->show([&] {
-        content = new Placeholder(QStringLiteral("close me"), Qt::darkGray);
-        return content.data();
-    });
+    show(QStringLiteral("close me"));
+    QPointer<Placeholder> content = notice->panel()->findChild<Placeholder *>();
     ASSERT_TRUE(content);
     notice->hide();
     EXPECT_FALSE(visible());
     notice->hide(); // again: harmless
-    notice->show(view(QStringLiteral("next")));
+    show(QStringLiteral("next"));
     EXPECT_TRUE(visible());
     settle();
     EXPECT_FALSE(content) << "the old content went once its events were done";

@@ -340,8 +340,14 @@ TEST_F(PanelsDesktop, TheCueLetsClicksThroughAndNeitherItNorTheNoticeTakesTheFoc
     EXPECT_TRUE(waitFor([&] { return placeholder->presses == 1; })) << "the click went through";
     EXPECT_EQ(x.active(), windowOf(below)) << "the cue took no focus";
 
-    NoticePanel notice(backends.platform, backends.timers);
-    notice.show([] { return new Placeholder(QStringLiteral("Blocked"), Qt::darkRed, {360, 110}); });
+    NoticePanel notice(
+        [](const BlockedNoticeContent &c) {
+            return new Placeholder(c.appName, Qt::darkRed, {360, 110});
+        },
+        backends.platform, backends.timers);
+    BlockedNoticeContent blocked;
+    blocked.appName = QStringLiteral("Blocked");
+    notice.show(blocked);
     ASSERT_TRUE(notice.panel());
     ASSERT_TRUE(waitFor([&] { return x.viewable(windowOf(notice.panel())); }));
     QTest::qWait(200); // give a focus change, if any were to come, the time to arrive
@@ -357,7 +363,8 @@ TEST_F(PanelsDesktop, TheCueLetsClicksThroughAndNeitherItNorTheNoticeTakesTheFoc
     // The window manager forgets a hidden window's desktop; the next notice is sticky again.
     notice.hide();
     ASSERT_TRUE(waitFor([&] { return !x.viewable(w); }));
-    notice.show([] { return new Placeholder(QStringLiteral("Again"), Qt::darkRed, {360, 110}); });
+    blocked.appName = QStringLiteral("Again");
+    notice.show(blocked);
     ASSERT_TRUE(waitFor([&] { return x.viewable(w); }));
     EXPECT_TRUE(waitFor([&] { return x.desktop(w) == 0xFFFFFFFFu; }));
 }

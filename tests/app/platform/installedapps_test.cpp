@@ -2,7 +2,7 @@
 #include "platform/apps/appidentity.h"
 #include "platform/apps/desktopentry.h"
 #include "platform/apps/installedapps.h"
-#include "platform/x11/x11workspace.h"
+#include "platform/x11/workspace_x11.h"
 
 #include <QDir>
 #include <QFile>

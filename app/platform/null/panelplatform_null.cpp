@@ -1,4 +1,4 @@
-#include "platform/null/nullpanelplatform.h"
+#include "platform/null/panelplatform_null.h"
 
 #include "platform/log/applog.h"
 

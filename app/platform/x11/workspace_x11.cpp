@@ -1,4 +1,4 @@
-#include "platform/x11/x11workspace.h"
+#include "platform/x11/workspace_x11.h"
 
 #include "platform/apps/installedapps.h"
 #include "platform/log/applog.h"

@@ -1,4 +1,4 @@
-#include "platform/media/loopingvideo.h"
+#include "widgets/loopingvideo.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

@@ -1,4 +1,4 @@
-#include "platform/null/nullworkspace.h"
+#include "platform/null/workspace_null.h"
 
 #include "platform/log/applog.h"
 

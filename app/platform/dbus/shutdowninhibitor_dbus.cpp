@@ -1,4 +1,4 @@
-#include "platform/dbus/logindinhibitor.h"
+#include "platform/dbus/shutdowninhibitor_dbus.h"
 
 #include "platform/log/applog.h"
 

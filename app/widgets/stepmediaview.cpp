@@ -1,7 +1,7 @@
-#include "platform/media/stepmediaview.h"
+#include "widgets/stepmediaview.h"
 
-#include "platform/media/loopingvideo.h"
-#include "platform/media/medialibrary.h"
+#include "content/mediafiles.h"
+#include "widgets/loopingvideo.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -113,7 +113,7 @@ StepMediaView::StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    const std::optional<QString> path = MediaLibrary::fileFor(media_);
+    const std::optional<QString> path = MediaFiles::fileFor(media_);
     if (!path || !QFileInfo(*path).isFile()) {
         shows_ = Shows::unavailable;
         child_ = new UnavailableView(this);

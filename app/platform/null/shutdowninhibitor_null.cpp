@@ -1,4 +1,4 @@
-#include "platform/null/nullshutdowninhibitor.h"
+#include "platform/null/shutdowninhibitor_null.h"
 
 #include "platform/log/applog.h"
 

@@ -1,6 +1,6 @@
-#include "platform/x11/x11panelplatform.h"
+#include "platform/x11/panelplatform_x11.h"
 
-#include "platform/x11/x11compositor.h"
+#include "platform/x11/compositor_x11.h"
 
 #include <QCursor>
 #include <QGuiApplication>

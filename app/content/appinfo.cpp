@@ -1,4 +1,4 @@
-#include "shell/appinfo.h"
+#include "content/appinfo.h"
 
 namespace orvane::app {
 

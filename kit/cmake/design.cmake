@@ -1,3 +1,0 @@
-list(APPEND ORVANE_KIT_SOURCES
-    src/design/color.cpp
-)

@@ -1,3 +1,0 @@
-list(APPEND ORVANE_KIT_TEST_SOURCES
-    design_test.cpp
-)
