@@ -10,8 +10,9 @@
 
 namespace orvane::app {
 
+class AppLog;
 class BlockedNoticePresenter;
-class CuePresenter;
+class CuePanel;
 struct MoodCueInfo;
 class RestMediaPresenter;
 class TimerVerifier;
@@ -25,16 +26,15 @@ struct PanelBackends {
     std::shared_ptr<Timers> timers;
 };
 
-PanelBackends makePanelBackends();
+PanelBackends makePanelBackends(AppLog &log);
 
 std::unique_ptr<OverlayBreakPresenter>
 makeOverlayBreakPresenter(const PanelBackends &backends,
-                          OverlayBreakPresenter::ContentFactory makeContent);
+                          OverlayBreakPresenter::ContentFactory makeContent, AppLog &log);
 std::unique_ptr<BlockedNoticePresenter> makeBlockedNoticePresenter(const PanelBackends &backends);
 // makeView: the view of one cue (the animated mood cue of the break, cue and mood screens).
-std::unique_ptr<CuePresenter>
-makeCuePresenter(const PanelBackends &backends,
-                 std::function<QWidget *(const MoodCueInfo &)> makeView);
+std::unique_ptr<CuePanel> makeCuePresenter(const PanelBackends &backends,
+                                           std::function<QWidget *(const MoodCueInfo &)> makeView);
 std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends);
 std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends);
 

@@ -15,7 +15,8 @@ endfunction()
 
 orvane_add_two_screen_test(orvane_panels_screens_test
     panels/overlay_test.cpp
-    panels/notice_cue_test.cpp)
+    panels/notice_cue_test.cpp
+    panels/relaunch_test.cpp)
 
 orvane_add_app_test(orvane_panels_media_test panels/media_test.cpp)
 target_include_directories(orvane_panels_media_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -77,14 +77,8 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     MoodVariety moods(moodSettings);
     AppLog log(dir.filePath(QStringLiteral("logs")), false);
 
-    SessionController *controller = nullptr;
-    PanelContent content;
-    content.breakView = [&controller](bool isPrimary) {
-        return makeBreakPlaceholder(*controller, isPrimary);
-    };
-    content.cueView = &makeCuePlaceholder;
     PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), content, log);
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
     ASSERT_EQ(platform.guard.backend, GuardBackend::x11);
 
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
@@ -96,7 +90,10 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     env.moods = &moods;
     env.runClock = false;
     SessionController session(platform.adapters(), std::move(env));
-    controller = &session;
+    platform.setContent(
+        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
+         &makeCuePlaceholder});
+    session.startUp();
 
     session.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 3; }, 5000))

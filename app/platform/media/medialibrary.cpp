@@ -126,7 +126,8 @@ Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
     return std::optional<StepMedia>(StepMedia{*kind, name.toStdString()});
 }
 
-void MediaLibrary::choose(QWidget *parent, std::function<void(std::optional<StepMedia>)> done) {
+void MediaLibrary::choose(QWidget *parent, AppLog &log,
+                          std::function<void(std::optional<StepMedia>)> done) {
     auto *dialog = new QFileDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(QStringLiteral("mediaChooser"));
@@ -144,29 +145,29 @@ void MediaLibrary::choose(QWidget *parent, std::function<void(std::optional<Step
                           QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                           QLatin1Char(')'));
 
-    QObject::connect(
-        dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
-            const QStringList chosen = dialog->selectedFiles();
-            if (result != QDialog::Accepted || chosen.isEmpty()) {
-                if (done)
-                    done(std::nullopt);
-                return;
-            }
-            const QString path = chosen.first();
-            const QString shownName = QFileInfo(path).fileName();
-            auto imported = importFile(path);
-            if (!imported) {
-                AppLog::shared().error(LogArea::media, QStringLiteral("Importing ") + shownName +
+    QObject::connect(dialog, &QFileDialog::finished, dialog,
+                     [dialog, &log, done = std::move(done)](int result) {
+                         const QStringList chosen = dialog->selectedFiles();
+                         if (result != QDialog::Accepted || chosen.isEmpty()) {
+                             if (done)
+                                 done(std::nullopt);
+                             return;
+                         }
+                         const QString path = chosen.first();
+                         const QString shownName = QFileInfo(path).fileName();
+                         auto imported = importFile(path);
+                         if (!imported) {
+                             log.error(LogArea::media, QStringLiteral("Importing ") + shownName +
                                                            QStringLiteral(" failed: ") +
                                                            Log::describe(imported.error()));
-                if (done)
-                    done(std::nullopt);
-                return;
-            }
-            AppLog::shared().info(LogArea::media, QStringLiteral("Imported ") + shownName);
-            if (done)
-                done(*imported);
-        });
+                             if (done)
+                                 done(std::nullopt);
+                             return;
+                         }
+                         log.info(LogArea::media, QStringLiteral("Imported ") + shownName);
+                         if (done)
+                             done(*imported);
+                     });
     dialog->open();
 }
 

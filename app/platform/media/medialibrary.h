@@ -13,6 +13,8 @@ class QWidget;
 
 namespace orvane::app {
 
+class AppLog;
+
 // The pictures and videos the user chose, each copied into the "Media" folder of the data
 // folder under a new UUID name with the chosen file's extension in lower case.
 namespace MediaLibrary {
@@ -33,8 +35,9 @@ std::optional<QString> fileFor(const StepMedia &media);
 Result<std::optional<StepMedia>> importFile(const QString &path);
 
 // Opens the file chooser without blocking and imports the chosen file; `done` gets the new
-// media, or none when the user cancels or the import fails (logged).
-void choose(QWidget *parent, std::function<void(std::optional<StepMedia>)> done);
+// media, or none when the user cancels or the import fails (logged to `log`, which must
+// outlive the dialog).
+void choose(QWidget *parent, AppLog &log, std::function<void(std::optional<StepMedia>)> done);
 
 } // namespace MediaLibrary
 

@@ -50,13 +50,12 @@ public:
     // Copies the chosen file into `mediaFolder` under a new UUID name with the file's extension
     // in lower case and returns its key, or none after logging why it failed.
     static std::optional<QString> importFile(const QString &chosenPath, const QString &mediaFolder,
-                                             AppLog &log = AppLog::shared());
+                                             AppLog &log);
 
     // Lets the user pick an audio file (a dialog that does not block the event loop) and
     // imports it; `done` gets the new key, or none when cancelled or failed.
     static void chooseFile(QWidget *parent, const QString &mediaFolder,
-                           std::function<void(std::optional<QString>)> done,
-                           AppLog &log = AppLog::shared());
+                           std::function<void(std::optional<QString>)> done, AppLog &log);
 
     // Whether `name` is one plain file name: not empty, no folder part, not "." or "..".
     static bool isPlainFileName(const QString &name);

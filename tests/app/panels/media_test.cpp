@@ -1,4 +1,5 @@
 #include "fakes/fakepanelplatform.h"
+#include "fakes/logtail.h"
 #include "panels/avi.h"
 #include "platform/log/applog.h"
 #include "platform/media/loopingvideo.h"
@@ -27,24 +28,17 @@ namespace orvane::app {
 namespace {
 
 using testing::FakePanelPlatform;
+using testing::LogTail;
 
-// A private data folder, and a folder of files the user might choose; the log goes to a
-// private folder too, so its lines can be read back.
+// A private data folder, and a folder of files the user might choose; the log is a private
+// one too, so its lines can be read back.
 struct MediaFixture : ::testing::Test {
-    static void SetUpTestSuite() {
-        static QTemporaryDir state;
-        qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    }
-    static QStringList mediaLogLines() {
-        AppLog::shared().flush();
-        QFile log(AppLog::shared().filePath());
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        QStringList out;
-        for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
-            if (line.contains(QStringLiteral("[media]")))
-                out << line.section(QStringLiteral(") "), 1);
-        return out;
+    LogTail mediaLog{LogArea::media};
+    QStringList mediaLines;
+    // Every media line so far.
+    QStringList mediaLogLines() {
+        mediaLines += mediaLog.messages();
+        return mediaLines;
     }
 
     QTemporaryDir data;
@@ -198,7 +192,8 @@ TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
 
 TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
     std::optional<std::optional<StepMedia>> result;
-    MediaLibrary::choose(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+    MediaLibrary::choose(nullptr, mediaLog.log(),
+                         [&](std::optional<StepMedia> media) { result = media; });
     auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(),
@@ -211,7 +206,8 @@ TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
 
     result.reset();
     const QString source = writePicture(QStringLiteral("Chosen.PNG"));
-    MediaLibrary::choose(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+    MediaLibrary::choose(nullptr, mediaLog.log(),
+                         [&](std::optional<StepMedia> media) { result = media; });
     dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -232,7 +228,8 @@ TEST_F(MediaFixture, ChoosingAFileThatCannotBeCopiedLogsWhyAndGivesNothing) {
     std::optional<std::optional<StepMedia>> result;
     for (const QString &path : {fifo, text}) {
         result.reset();
-        MediaLibrary::choose(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+        MediaLibrary::choose(nullptr, mediaLog.log(),
+                             [&](std::optional<StepMedia> media) { result = media; });
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         dialog->selectFile(path);
