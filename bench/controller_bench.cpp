@@ -49,6 +49,7 @@ struct Rig {
         env.moods = &moods;
         env.runClock = false;
         controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
+        controller->startUp();
         controller->start();
     }
 };

@@ -12,12 +12,14 @@
 //   orvane_bench_guard [--tries N] [--idle-seconds S]
 #include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/log/applog.h"
 #include "platform/x11/workspace_x11.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <xcb/res.h>
@@ -273,12 +275,14 @@ int main(int argc, char **argv) {
     watcher->watch(eyes);
 
     auto index = std::make_shared<DesktopEntryIndex>(QStringList{}, QStringLiteral("en"));
-    auto workspace = X11Workspace::open({}, index);
+    QTemporaryDir logDir;
+    AppLog log(logDir.path(), false);
+    auto workspace = X11Workspace::open({}, index, log);
     if (!workspace || !workspace->hasWindowManager()) {
         std::fprintf(stderr, "needs an X display with a window manager\n");
         return 1;
     }
-    AppGuard guard(std::move(workspace));
+    AppGuard guard(std::move(workspace), log);
     orvane::Profile profile;
     profile.name = "Bench";
     profile.mode = orvane::BlockMode::onlyApps;

@@ -53,6 +53,7 @@ public:
         Calendar calendar = Calendar::utc(std::chrono::Monday);
         // The one scene chooser of the process, shared with the break screen and the popover.
         MoodVariety *moods = nullptr;
+        // Required: every line of the controller goes here.
         AppLog *log = nullptr;
         // Ids of new log entries; random unless a test pins them.
         SessionEngine::IDMaker makeID = &Uuid::random;
@@ -60,15 +61,17 @@ public:
         bool runClock = true;
     };
 
-    // Performs the whole start-up: reads the six files, installs the starter library when it
-    // is due, links the library, starts the clock and the interruption listener, and takes up a
-    // session that was running when the app last quit.
+    // The first half of the start-up: reads the six files, installs the starter library when it
+    // is due, and links and saves the library. Touches no session and shows nothing, so the
+    // composition can hand the controller to the views before startUp().
     SessionController(Adapters adapters, Environment environment, QObject *parent = nullptr);
     ~SessionController() override;
 
-    // The live controller, for the command-line service; set by the shell once launched.
-    static SessionController *current();
-    static void setCurrent(SessionController *controller);
+    // The second half: starts the clock and the interruption listener and takes up a session
+    // that was running when the app last quit, which may show the break screen at once. Call
+    // once, after every view factory of the adapters can reach this controller; later calls
+    // do nothing.
+    void startUp();
 
     // ---- Tracked values (each signal fires only on a real change).
     const SessionState &state() const { return state_; }
@@ -244,6 +247,7 @@ private:
     std::uint64_t verifierGeneration_ = 0;
     bool verifierRunning_ = false;
     bool inSend_ = false;
+    bool started_ = false;
 };
 
 QString toString(LibraryTab tab);

@@ -13,24 +13,21 @@ namespace orvane::app {
 
 namespace {
 
-SessionController *currentController = nullptr;
-
 std::filesystem::path fileIn(const QString &folder, const char *name) {
     return std::filesystem::path(folder.toStdString()) / name;
 }
 
+AppLog &required(AppLog *log) {
+    if (!log)
+        qFatal("SessionController: the environment names no log");
+    return *log;
+}
+
 } // namespace
 
-SessionController *SessionController::current() {
-    return currentController;
-}
-void SessionController::setCurrent(SessionController *controller) {
-    currentController = controller;
-}
-
 SessionController::SessionController(Adapters adapters, Environment environment, QObject *parent)
-    : QObject(parent), a_(adapters), env_(std::move(environment)),
-      logger_(env_.log ? *env_.log : AppLog::shared()), engine_(DeviceKind::mac, env_.makeID),
+    : QObject(parent), a_(adapters), env_(std::move(environment)), logger_(required(env_.log)),
+      engine_(DeviceKind::mac, env_.makeID),
       now_(env_.clock()), stateStore_{JSONStore<SessionState>(
                               fileIn(env_.dataFolder, "state.json"))},
       profileStore_{JSONStore<std::vector<Profile>>(fileIn(env_.dataFolder, "profiles.json"))},
@@ -39,7 +36,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
       attemptStore_{
           JSONStore<std::vector<BlockedAttempt>>(fileIn(env_.dataFolder, "attempts.json"))},
       settingsStore_{JSONStore<SessionSettings>(fileIn(env_.dataFolder, "settings.json"))} {
-    // 2. The six files, each falling back to its default.
+    // The six files, each falling back to its default.
     state_ = load(stateStore_).value_or(SessionState::idle());
     profiles_ = load(profileStore_).value_or(std::vector<Profile>{});
     routines_ = load(routineStore_).value_or(std::vector<Routine>{});
@@ -60,7 +57,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
 
     installStarterLibraryIfNeeded();
 
-    // 6. The saved selection, else the first timeline.
+    // The saved selection, else the first timeline.
     std::optional<Uuid> selection;
     if (auto saved = Uuid::parse(
             env_.defaults->value(QStringLiteral("selectedRoutine")).toString().toStdString()))
@@ -78,7 +75,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
     else
         logger_.info(LogArea::session, QStringLiteral("Selected timeline: none"));
 
-    // 9. Blocked tries reach us through the event loop; the guard may outlive us.
+    // Blocked tries reach us through the event loop; the guard may outlive us.
     a_.guard->setOnBlocked([self = QPointer<SessionController>(this)](const BlockedTry &blocked) {
         if (self)
             QMetaObject::invokeMethod(
@@ -90,7 +87,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
                 Qt::QueuedConnection);
     });
 
-    // 10–11. Every step linked to a block, and every step up to date with its block.
+    // Every step linked to a block, and every step up to date with its block.
     std::vector<Routine> linked;
     linked.reserve(routines_.size());
     for (const Routine &r : routines_)
@@ -101,10 +98,15 @@ SessionController::SessionController(Adapters adapters, Environment environment,
                 s.sync(*b);
     setRoutines(std::move(linked));
 
-    // 12. Both written at every launch.
+    // Both written at every launch.
     persist(profileStore_, profiles_);
     persist(routineStore_, routines_);
+}
 
+void SessionController::startUp() {
+    if (started_)
+        return;
+    started_ = true;
     startClock();
     a_.idle->setEventListener(
         [self = QPointer<SessionController>(this)](const SessionEvent &event) {
@@ -121,8 +123,6 @@ SessionController::SessionController(Adapters adapters, Environment environment,
 }
 
 SessionController::~SessionController() {
-    if (currentController == this)
-        currentController = nullptr;
     // The adapters live on; they must not call back into a controller that is gone.
     a_.guard->setOnBlocked({});
     a_.idle->setEventListener({});
@@ -130,43 +130,15 @@ SessionController::~SessionController() {
 }
 
 void SessionController::restoreAfterLaunch() {
-    if (!state_.isActive() || !state_.config)
+    // Carried out as effects, not sent as an event: taking a session up again changes nothing
+    // in it, so there is no event line and nothing to save.
+    const std::vector<Effect> effects = engine_.relaunch(state_, now_);
+    if (effects.empty())
         return;
     logger_.warn(LogArea::session, QStringLiteral("Relaunched during ") +
                                        quotedName(state_.config->name) + QStringLiteral(" in ") +
                                        logLabel(state_.phase) +
                                        QStringLiteral(": restoring blocking and break"));
-    SessionLogEntry entry;
-    entry.id = Uuid::random();
-    entry.profileID =
-        state_.currentProfileID().value_or(state_.config->routineID.value_or(Uuid::random()));
-    entry.device = DeviceKind::mac;
-    entry.startedAt = now_;
-    entry.endedAt = now_;
-    entry.kind = BlockKind::focus;
-    entry.outcome = Outcome::interrupted;
-    std::vector<Effect> effects{fx::LogBlock{entry}};
-    if (auto id = state_.currentProfileID())
-        effects.push_back(fx::ApplyBlocking{*id});
-    if (std::holds_alternative<phase::BreakPending>(state_.phase)) {
-        effects.push_back(fx::BlockAllApps{});
-        const RoutineStep *step = state_.currentStepPointer();
-        const auto *move = step ? std::get_if<stepkind::MoveBreak>(&step->kind) : nullptr;
-        if (!state_.isInMeeting && move && state_.phaseEndsAt)
-            effects.push_back(fx::PresentBreak{move->requirement, state_.config->strictness,
-                                               *state_.phaseEndsAt});
-    }
-    // Pending notifications do not outlive the process on this desktop: schedule the current
-    // phase's one again.
-    if (state_.phaseEndsAt && *state_.phaseEndsAt > now_) {
-        if (std::holds_alternative<phase::Focus>(state_.phase))
-            effects.push_back(
-                fx::ScheduleNotification{*state_.phaseEndsAt, NotificationKind::focusEnded});
-        else if (std::holds_alternative<phase::FreeBreak>(state_.phase) ||
-                 std::holds_alternative<phase::BreakVerified>(state_.phase))
-            effects.push_back(
-                fx::ScheduleNotification{*state_.phaseEndsAt, NotificationKind::breakEnded});
-    }
     run(effects);
     send(ev::Tick{});
 }

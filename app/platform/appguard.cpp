@@ -16,10 +16,6 @@ constexpr double reportLimit = 2.0;
 constexpr double firstRecheck = 0.25;
 constexpr double secondRecheck = 1.0;
 
-void logInfo(const QString &message) {
-    AppLog::shared().write(LogType::info, LogArea::blocking, message);
-}
-
 // ["a", "b"]: sorted, quoted, comma-separated.
 QString listText(const std::set<QString> &ids) {
     QStringList quoted;
@@ -46,9 +42,13 @@ bool namesAny(const WorkspaceApp &app, const std::set<QString> &ids) {
 
 } // namespace
 
-AppGuard::AppGuard(std::unique_ptr<Workspace> workspace, std::unique_ptr<GuardClock> guardClock,
-                   QObject *parent)
-    : QObject(parent), ws(std::move(workspace)), clock(std::move(guardClock)) {}
+AppGuard::AppGuard(std::unique_ptr<Workspace> workspace, AppLog &appLog,
+                   std::unique_ptr<GuardClock> guardClock, QObject *parent)
+    : QObject(parent), ws(std::move(workspace)), log(appLog), clock(std::move(guardClock)) {}
+
+void AppGuard::logInfo(const QString &message) const {
+    log.info(LogArea::blocking, message);
+}
 
 // Destroying the guard releases its fields and shows nothing again; the connections go with
 // the workspace.

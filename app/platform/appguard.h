@@ -22,6 +22,8 @@
 
 namespace orvane::app {
 
+class AppLog;
+
 // Keeps every ordinary app that the running block does not allow out of the user's way: hides
 // such apps when the block begins, hides each again the moment the user reaches it, sweeps all
 // apps every 1.5 s for what the desktop's notifications missed, hands the focus to the last
@@ -31,9 +33,9 @@ namespace orvane::app {
 class AppGuard final : public QObject, public GuardPort {
     Q_OBJECT
 public:
-    explicit AppGuard(std::unique_ptr<Workspace> workspace,
-                      std::unique_ptr<GuardClock> clock = std::make_unique<SteadyGuardClock>(),
-                      QObject *parent = nullptr);
+    AppGuard(std::unique_ptr<Workspace> workspace, AppLog &log,
+             std::unique_ptr<GuardClock> clock = std::make_unique<SteadyGuardClock>(),
+             QObject *parent = nullptr);
     ~AppGuard() override;
 
     // Begins guarding by this block's rules, or switches a running guard to them.
@@ -68,7 +70,10 @@ private:
     bool isBlocked(const WorkspaceApp &app, bool whenActive) const;
     bool isOwn(const WorkspaceApp &app) const;
 
+    void logInfo(const QString &message) const;
+
     std::unique_ptr<Workspace> ws;
+    AppLog &log;
     std::unique_ptr<GuardClock> clock;
     bool active = false;
     std::set<QString> allowed;

@@ -29,6 +29,10 @@ CuePanel::CuePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform
     : makeView_(std::move(makeView)), platform_(platform), timers_(timers),
       cornerRadius_(cornerRadius), slot_(PanelRole::cue, QStringLiteral("cue"), platform, timers) {}
 
+void CuePanel::setViewFactory(ViewFactory makeView) {
+    makeView_ = std::move(makeView);
+}
+
 CuePanel::~CuePanel() {
     hideTask_.reset();
 }

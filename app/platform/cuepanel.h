@@ -31,6 +31,10 @@ public:
              std::shared_ptr<Timers> timers, std::optional<qreal> cornerRadius = std::nullopt);
     ~CuePanel() override;
 
+    // For the composition, which can make the views only once their content's source exists;
+    // cues shown from then on use it.
+    void setViewFactory(ViewFactory makeView);
+
     void show(const MoodCueInfo &info) override;
     void hide() override;
 

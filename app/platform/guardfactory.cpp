@@ -14,28 +14,30 @@ GuardEnvironment GuardEnvironment::fromProcess() {
     return env;
 }
 
-GuardChoice makeAppGuard(const GuardEnvironment &env, std::shared_ptr<DesktopEntryIndex> index) {
-    const auto none = [](const QString &why) {
-        return GuardChoice{std::make_unique<AppGuard>(std::make_unique<NullWorkspace>(why)),
-                           GuardBackend::none};
+GuardChoice makeAppGuard(const GuardEnvironment &env, std::shared_ptr<DesktopEntryIndex> index,
+                         AppLog &log) {
+    const auto none = [&log](const QString &why) {
+        return GuardChoice{
+            std::make_unique<AppGuard>(std::make_unique<NullWorkspace>(why, log), log),
+            GuardBackend::none};
     };
     if (env.display.isEmpty())
         return none(env.wayland ? QStringLiteral("this Wayland session has no X display (XWayland)")
                                 : QStringLiteral("no X display (DISPLAY is not set)"));
 
     QString error;
-    std::unique_ptr<X11Workspace> x11 = X11Workspace::open(env.display, std::move(index), &error);
+    std::unique_ptr<X11Workspace> x11 =
+        X11Workspace::open(env.display, std::move(index), log, &error);
     if (!x11)
         return none(error);
     if (!x11->hasWindowManager())
         return none(QStringLiteral("no window manager is running (no _NET_SUPPORTING_WM_CHECK)"));
 
     if (env.wayland)
-        AppLog::shared().write(
-            LogType::defaultLevel, LogArea::blocking,
-            QStringLiteral("Wayland session: only X11 apps can be hidden; native Wayland apps "
-                           "cannot be hidden"));
-    return GuardChoice{std::make_unique<AppGuard>(std::move(x11)),
+        log.warn(LogArea::blocking,
+                 QStringLiteral("Wayland session: only X11 apps can be hidden; native Wayland apps "
+                                "cannot be hidden"));
+    return GuardChoice{std::make_unique<AppGuard>(std::move(x11), log),
                        env.wayland ? GuardBackend::x11OnWayland : GuardBackend::x11};
 }
 

@@ -8,6 +8,7 @@
 
 namespace orvane::app {
 
+class AppLog;
 class DesktopEntryIndex;
 
 // Which desktop the guard works on.
@@ -32,7 +33,7 @@ struct GuardChoice {
 // The X11 guard when an X display with a window manager answers, else a guard over a desktop
 // with no apps, which says once in the log why nothing can be hidden. In a Wayland session it
 // also says once that native Wayland apps cannot be hidden.
-GuardChoice makeAppGuard(const GuardEnvironment &env = GuardEnvironment::fromProcess(),
-                         std::shared_ptr<DesktopEntryIndex> index = nullptr);
+GuardChoice makeAppGuard(const GuardEnvironment &env, std::shared_ptr<DesktopEntryIndex> index,
+                         AppLog &log);
 
 } // namespace orvane::app

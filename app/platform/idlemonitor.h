@@ -41,7 +41,7 @@ public:
     static constexpr double returnThreshold = 15;
 
     // Starts polling at once; there is no stop: the monitor lives as long as the session.
-    IdleMonitor(std::unique_ptr<IdleTimeSource> source, Clock clock, AppLog &log = AppLog::shared(),
+    IdleMonitor(std::unique_ptr<IdleTimeSource> source, Clock clock, AppLog &log,
                 QObject *parent = nullptr);
     ~IdleMonitor() override;
 

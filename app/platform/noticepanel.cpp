@@ -13,6 +13,10 @@ NoticePanel::NoticePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> pl
       cornerRadius_(cornerRadius),
       slot_(PanelRole::notice, QStringLiteral("blockedNotice"), platform, timers) {}
 
+void NoticePanel::setViewFactory(ViewFactory makeView) {
+    makeView_ = std::move(makeView);
+}
+
 NoticePanel::~NoticePanel() {
     hideTask_.reset();
 }

@@ -25,6 +25,10 @@ public:
                 std::shared_ptr<Timers> timers, qreal cornerRadius = 16);
     ~NoticePanel() override;
 
+    // For the composition, which can make the views only once their content's source exists;
+    // notices shown from then on use it.
+    void setViewFactory(ViewFactory makeView);
+
     void show(BlockedNoticeContent content) override;
     void hide() override;
 

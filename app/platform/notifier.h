@@ -38,7 +38,7 @@ public:
         friend bool operator==(const Pending &, const Pending &) = default;
     };
 
-    Notifier(std::unique_ptr<NotificationSink> sink, Clock clock, AppLog &log = AppLog::shared(),
+    Notifier(std::unique_ptr<NotificationSink> sink, Clock clock, AppLog &log,
              QObject *parent = nullptr);
     ~Notifier() override;
 

@@ -66,9 +66,14 @@ struct OverlayBreakPresenter::Panel {
 OverlayBreakPresenter::OverlayBreakPresenter(ContentFactory makeContent,
                                              std::shared_ptr<PanelPlatform> platform,
                                              std::shared_ptr<ShutdownInhibitor> inhibitor,
-                                             std::shared_ptr<Timers> timers, QObject *parent)
+                                             std::shared_ptr<Timers> timers, AppLog &log,
+                                             QObject *parent)
     : QObject(parent), makeContent_(std::move(makeContent)), platform_(std::move(platform)),
-      inhibitor_(std::move(inhibitor)), timers_(std::move(timers)) {}
+      inhibitor_(std::move(inhibitor)), timers_(std::move(timers)), log_(log) {}
+
+void OverlayBreakPresenter::setContentFactory(ContentFactory makeContent) {
+    makeContent_ = std::move(makeContent);
+}
 
 OverlayBreakPresenter::~OverlayBreakPresenter() {
     unwatchScreens();
@@ -217,13 +222,11 @@ void OverlayBreakPresenter::engageStrict() {
         strict_ = true;
         keyboardWarned_ = false;
         inhibitor_->acquire();
-        static const bool logged = [] {
-            AppLog::shared().warn(LogArea::breaks,
-                                  QStringLiteral("Strict break: force quit cannot be switched "
-                                                 "off on this desktop; skipped"));
-            return true;
-        }();
-        (void)logged;
+        if (!forceQuitWarned_) {
+            forceQuitWarned_ = true;
+            log_.warn(LogArea::breaks, QStringLiteral("Strict break: force quit cannot be "
+                                                      "switched off on this desktop; skipped"));
+        }
     }
     tryKeyboard();
 }
@@ -265,9 +268,8 @@ void OverlayBreakPresenter::tryKeyboard() {
         keyboardRetry_ = timers_->every(keyboardRetrySeconds, [this] {
             if (++keyboardTries_ == keyboardTriesBeforeWarning && !keyboardWarned_) {
                 keyboardWarned_ = true;
-                AppLog::shared().warn(LogArea::breaks,
-                                      QStringLiteral("Strict break: the keyboard is held by "
-                                                     "another program; trying again"));
+                log_.warn(LogArea::breaks, QStringLiteral("Strict break: the keyboard is held by "
+                                                          "another program; trying again"));
             }
             tryKeyboard();
         });

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace orvane::app {
 
+class AppLog;
 class PanelFade;
 
 // Covers every screen with a frameless panel above all ordinary windows, on every desktop,
@@ -37,8 +38,12 @@ public:
 
     OverlayBreakPresenter(ContentFactory makeContent, std::shared_ptr<PanelPlatform> platform,
                           std::shared_ptr<ShutdownInhibitor> inhibitor,
-                          std::shared_ptr<Timers> timers, QObject *parent = nullptr);
+                          std::shared_ptr<Timers> timers, AppLog &log, QObject *parent = nullptr);
     ~OverlayBreakPresenter() override;
+
+    // For the composition, which can make the break screen only once the controller exists;
+    // panels made from then on host what it makes.
+    void setContentFactory(ContentFactory makeContent);
 
     // Shows the break, or refreshes a break already shown (new panels, no fade).
     void present(const MovementRequirement &requirement, Strictness strictness,
@@ -79,6 +84,7 @@ private:
     std::shared_ptr<PanelPlatform> platform_;
     std::shared_ptr<ShutdownInhibitor> inhibitor_;
     std::shared_ptr<Timers> timers_;
+    AppLog &log_;
 
     std::vector<std::unique_ptr<Panel>> panels_;
     // Panels fading out after a dismissal; each leaves when its fade ends.
@@ -91,6 +97,7 @@ private:
     bool strict_ = false;
     bool keyboardHeld_ = false;
     bool keyboardWarned_ = false;
+    bool forceQuitWarned_ = false; // said once
     int keyboardTries_ = 0;
     QPointer<QWidget> keyboardPanel_;
     std::unique_ptr<TimerHandle> keyboardRetry_;

@@ -14,19 +14,19 @@
 
 namespace orvane::app {
 
-PanelBackends makePanelBackends() {
+PanelBackends makePanelBackends(AppLog &log) {
     PanelBackends out;
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))
         out.platform = X11PanelPlatform::create();
     if (!out.platform)
-        out.platform = std::make_shared<NullPanelPlatform>();
+        out.platform = std::make_shared<NullPanelPlatform>(log);
 
     // Connecting is local and quick; nothing is asked of logind until a strict break.
     QDBusConnection system = QDBusConnection::systemBus();
     if (system.isConnected())
-        out.inhibitor = std::make_shared<LogindInhibitor>(system);
+        out.inhibitor = std::make_shared<LogindInhibitor>(system, log);
     else
-        out.inhibitor = std::make_shared<NullShutdownInhibitor>();
+        out.inhibitor = std::make_shared<NullShutdownInhibitor>(log);
 
     out.timers = std::make_shared<QtTimers>();
     return out;
@@ -34,20 +34,19 @@ PanelBackends makePanelBackends() {
 
 std::unique_ptr<OverlayBreakPresenter>
 makeOverlayBreakPresenter(const PanelBackends &backends,
-                          OverlayBreakPresenter::ContentFactory makeContent) {
+                          OverlayBreakPresenter::ContentFactory makeContent, AppLog &log) {
     return std::make_unique<OverlayBreakPresenter>(std::move(makeContent), backends.platform,
-                                                   backends.inhibitor, backends.timers);
+                                                   backends.inhibitor, backends.timers, log);
 }
 
-std::unique_ptr<BlockedNoticePresenter>
+std::unique_ptr<NoticePanel>
 makeBlockedNoticePresenter(const PanelBackends &backends,
                            std::function<QWidget *(const BlockedNoticeContent &)> makeView) {
     return std::make_unique<NoticePanel>(std::move(makeView), backends.platform, backends.timers);
 }
 
-std::unique_ptr<CuePresenter>
-makeCuePresenter(const PanelBackends &backends,
-                 std::function<QWidget *(const MoodCueInfo &)> makeView) {
+std::unique_ptr<CuePanel> makeCuePresenter(const PanelBackends &backends,
+                                           std::function<QWidget *(const MoodCueInfo &)> makeView) {
     return std::make_unique<CuePanel>(std::move(makeView), backends.platform, backends.timers);
 }
 

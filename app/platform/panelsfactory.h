@@ -10,9 +10,11 @@
 
 namespace orvane::app {
 
+class AppLog;
 class BlockedNoticePresenter;
 struct BlockedNoticeContent;
-class CuePresenter;
+class CuePanel;
+class NoticePanel;
 struct MoodCueInfo;
 class RestMediaPresenter;
 class TimerVerifier;
@@ -26,19 +28,18 @@ struct PanelBackends {
     std::shared_ptr<Timers> timers;
 };
 
-PanelBackends makePanelBackends();
+PanelBackends makePanelBackends(AppLog &log);
 
 std::unique_ptr<OverlayBreakPresenter>
 makeOverlayBreakPresenter(const PanelBackends &backends,
-                          OverlayBreakPresenter::ContentFactory makeContent);
+                          OverlayBreakPresenter::ContentFactory makeContent, AppLog &log);
 // makeView: the view of one blocked-app notice.
-std::unique_ptr<BlockedNoticePresenter>
+std::unique_ptr<NoticePanel>
 makeBlockedNoticePresenter(const PanelBackends &backends,
                            std::function<QWidget *(const BlockedNoticeContent &)> makeView);
 // makeView: the view of one cue (the animated mood cue of the break, cue and mood screens).
-std::unique_ptr<CuePresenter>
-makeCuePresenter(const PanelBackends &backends,
-                 std::function<QWidget *(const MoodCueInfo &)> makeView);
+std::unique_ptr<CuePanel> makeCuePresenter(const PanelBackends &backends,
+                                           std::function<QWidget *(const MoodCueInfo &)> makeView);
 std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends);
 std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends);
 

@@ -2,7 +2,9 @@
 
 #include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/cuepanel.h"
 #include "platform/idlemonitor.h"
+#include "platform/noticepanel.h"
 #include "platform/notifier.h"
 #include "platform/sound/soundplayer.h"
 #include "platform/timerverifier.h"
@@ -28,16 +30,21 @@ Adapters PlatformAdapters::adapters() const {
     return a;
 }
 
-PlatformAdapters makePlatformAdapters(const QString &mediaFolder, PanelContent content,
-                                      AppLog &log) {
+void PlatformAdapters::setContent(const PanelContent &content) {
+    overlay->setContentFactory(content.breakView);
+    cue->setViewFactory(content.cueView);
+    notice->setViewFactory(content.noticeView);
+}
+
+PlatformAdapters makePlatformAdapters(const QString &mediaFolder, AppLog &log) {
     PlatformAdapters p;
     p.installedApps = std::make_shared<DesktopEntryIndex>();
-    p.guard = makeAppGuard(GuardEnvironment::fromProcess(), p.installedApps);
+    p.guard = makeAppGuard(GuardEnvironment::fromProcess(), p.installedApps, log);
     p.services = makePlatformServices(mediaFolder, log);
-    p.panels = makePanelBackends();
-    p.overlay = makeOverlayBreakPresenter(p.panels, std::move(content.breakView));
-    p.notice = makeBlockedNoticePresenter(p.panels, std::move(content.noticeView));
-    p.cue = makeCuePresenter(p.panels, std::move(content.cueView));
+    p.panels = makePanelBackends(log);
+    p.overlay = makeOverlayBreakPresenter(p.panels, {}, log);
+    p.notice = makeBlockedNoticePresenter(p.panels, {});
+    p.cue = makeCuePresenter(p.panels, {});
     p.restMedia = makeRestMediaPresenter(p.panels);
     p.verifier = makeTimerVerifier(p.panels);
     return p;

@@ -11,9 +11,18 @@
 
 namespace orvane::app {
 
+class CuePanel;
+class NoticePanel;
 class DesktopEntryIndex;
 class TimerVerifier;
 struct MoodCueInfo;
+
+// The views the panels host.
+struct PanelContent {
+    OverlayBreakPresenter::ContentFactory breakView;
+    std::function<QWidget *(const MoodCueInfo &)> cueView;
+    BlockedNoticePresenter::ViewFactory noticeView;
+};
 
 // Every adapter the session needs, with the best backend this desktop offers: the one place
 // that picks backends. Owns them; build it on the GUI thread after the QApplication, and keep
@@ -24,13 +33,17 @@ struct PlatformAdapters {
     PlatformServices services;
     PanelBackends panels;
     std::unique_ptr<OverlayBreakPresenter> overlay;
-    std::unique_ptr<BlockedNoticePresenter> notice;
-    std::unique_ptr<CuePresenter> cue;
+    std::unique_ptr<NoticePanel> notice;
+    std::unique_ptr<CuePanel> cue;
     std::unique_ptr<RestMediaPresenter> restMedia;
     std::unique_ptr<TimerVerifier> verifier;
 
     // The controller's view of them.
     Adapters adapters() const;
+
+    // Gives the panels their views. The break screen needs the controller, which needs these
+    // adapters first: the composition builds both, then calls this, then starts the controller.
+    void setContent(const PanelContent &content);
 
     PlatformAdapters();
     ~PlatformAdapters();
@@ -38,14 +51,7 @@ struct PlatformAdapters {
     PlatformAdapters &operator=(PlatformAdapters &&) noexcept;
 };
 
-// The views the panels host.
-struct PanelContent {
-    OverlayBreakPresenter::ContentFactory breakView;
-    std::function<QWidget *(const MoodCueInfo &)> cueView;
-    BlockedNoticePresenter::ViewFactory noticeView;
-};
-
-PlatformAdapters makePlatformAdapters(const QString &mediaFolder, PanelContent content,
-                                      AppLog &log = AppLog::shared());
+// `log` gets the lines of every adapter and backend; it must outlive them.
+PlatformAdapters makePlatformAdapters(const QString &mediaFolder, AppLog &log);
 
 } // namespace orvane::app

@@ -22,6 +22,6 @@ struct PlatformServices {
 };
 
 // `mediaFolder` holds the sound files users imported.
-PlatformServices makePlatformServices(const QString &mediaFolder, AppLog &log = AppLog::shared());
+PlatformServices makePlatformServices(const QString &mediaFolder, AppLog &log);
 
 } // namespace orvane::app

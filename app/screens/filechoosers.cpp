@@ -10,7 +10,8 @@
 
 namespace orvane::app {
 
-void chooseStepMedia(QWidget *parent, std::function<void(std::optional<StepMedia>)> done) {
+void chooseStepMedia(QWidget *parent, AppLog &log,
+                     std::function<void(std::optional<StepMedia>)> done) {
     auto *dialog = new QFileDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(QStringLiteral("mediaChooser"));
@@ -29,11 +30,11 @@ void chooseStepMedia(QWidget *parent, std::function<void(std::optional<StepMedia
                           QLatin1Char(')'));
 
     QObject::connect(dialog, &QFileDialog::finished, dialog,
-                     [dialog, done = std::move(done)](int result) {
+                     [dialog, &log, done = std::move(done)](int result) {
                          const QStringList chosen = dialog->selectedFiles();
                          std::optional<StepMedia> media;
                          if (result == QDialog::Accepted && !chosen.isEmpty())
-                             media = MediaLibrary::importChosen(chosen.first());
+                             media = MediaLibrary::importChosen(chosen.first(), log);
                          if (done)
                              done(media);
                      });

@@ -17,12 +17,14 @@ namespace orvane::app {
 // block the event loop and hands the chosen path to the platform's import.
 
 // `done` gets the new media, or none when the user cancels or the import fails (logged).
-void chooseStepMedia(QWidget *parent, std::function<void(std::optional<StepMedia>)> done);
+// `log` must outlive the dialog.
+void chooseStepMedia(QWidget *parent, AppLog &log,
+                     std::function<void(std::optional<StepMedia>)> done);
 
 // `done` gets the new start-sound key, or none when the user cancels or the import fails
 // (logged).
 void chooseStartSound(QWidget *parent, const QString &mediaFolder,
                       std::function<void(std::optional<QString>)> done,
-                      AppLog &log = AppLog::shared());
+                      AppLog &log);
 
 } // namespace orvane::app

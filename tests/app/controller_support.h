@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // Readable failure messages for Qt strings.
@@ -46,12 +47,16 @@ struct ControllerRig {
     std::unique_ptr<AppLog> log =
         std::make_unique<AppLog>(dir.filePath(QStringLiteral("logs")), false);
     fakes::FakeAdapters fakes;
+    // What the controller drives; a test may put real presenters in place of fakes.
+    Adapters adapters = fakes.adapters();
     Date clock = at(9, 0);
     std::unique_ptr<SessionController> controller;
 
     ControllerRig() { QDir().mkpath(data); }
 
-    SessionController &launch() {
+    // Both steps of the start-up, with `between` run in between, where the composition gives
+    // the views the controller.
+    SessionController &launch(const std::function<void(SessionController &)> &between = {}) {
         controller.reset();
         SessionController::Environment env;
         env.dataFolder = data;
@@ -60,7 +65,10 @@ struct ControllerRig {
         env.log = log.get();
         env.moods = &moods;
         env.runClock = false;
-        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
+        controller = std::make_unique<SessionController>(adapters, std::move(env));
+        if (between)
+            between(*controller);
+        controller->startUp();
         settle();
         return *controller;
     }

@@ -2,10 +2,14 @@
 #include "platform/log/launchlog.h"
 
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace orvane::app;
 
@@ -88,4 +92,50 @@ TEST(LaunchLog, AfterAnUncleanQuitWarnsAndNamesTheNewestCrashReport) {
                                 QStringLiteral("/_usr_bin_orvane.1000.crash"));
         }
     }
+}
+
+TEST(LaunchLog, TheLanguagesAreTheUsersOwnListNotQtsExpansionOfTheFirst) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<const char *, const char *>> variables;
+        QStringList expected;
+    } cases[] = {
+        {"LANGUAGE lists them in order",
+         {{"LANGUAGE", "de_DE:fr:en_GB:ja"}, {"LANG", "de_DE.UTF-8"}},
+         {QStringLiteral("de-DE"), QStringLiteral("fr"), QStringLiteral("en-GB"),
+          QStringLiteral("ja")}},
+        {"each language once",
+         {{"LANGUAGE", "pt_BR:pt_BR:pt::en"}},
+         {QStringLiteral("pt-BR"), QStringLiteral("pt"), QStringLiteral("en")}},
+        {"without LANGUAGE the messages locale, without encoding or modifier",
+         {{"LC_MESSAGES", "sr_RS.UTF-8@latin"}, {"LANG", "en_US.UTF-8"}},
+         {QStringLiteral("sr-RS")}},
+        {"LC_ALL comes before LC_MESSAGES",
+         {{"LC_ALL", "tr_TR.UTF-8"}, {"LC_MESSAGES", "de_DE"}},
+         {QStringLiteral("tr-TR")}},
+        {"LANG alone", {{"LANG", "zh_CN.GB18030"}}, {QStringLiteral("zh-CN")}},
+        {"C and POSIX name no language", {{"LANGUAGE", "C:POSIX"}, {"LANG", "C.UTF-8"}}, {}},
+        {"nothing set", {}, {}},
+    };
+    for (const Case &c : cases) {
+        QProcessEnvironment env;
+        for (const auto &[name, value] : c.variables)
+            env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        EXPECT_EQ(LaunchLog::preferredLanguages(env), c.expected) << c.name;
+    }
+}
+
+TEST(LaunchLog, TheHeaderNamesTheFirstThreePreferredLanguages) {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("s.conf")), QSettings::IniFormat);
+    AppLog log(dir.filePath(QStringLiteral("logs")), false);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de_DE:fr:en_GB:ja"));
+    LaunchLog::Facts f = facts(dir.filePath(QStringLiteral("crash")));
+    f.languages = LaunchLog::preferredLanguages(env);
+    LaunchLog::begin(log, settings, f);
+    log.flush();
+    EXPECT_EQ(messages(log.filePath()).filter(QStringLiteral("Languages: ")),
+              QStringList{QStringLiteral(
+                  "INFO  [app] (main) Languages: de-DE, fr, en-GB, app language: de")});
 }

@@ -25,8 +25,6 @@ using namespace orvane::app::testing;
 
 namespace {
 
-const bool logRedirected = redirectSharedLog();
-
 constexpr int deadline = 10000; // ms; generous, the usual answer takes a few
 constexpr quint32 normal = 1, iconic = 3;
 
@@ -79,12 +77,12 @@ protected:
     }
 
     void makeGuard() {
-        auto ws = X11Workspace::open({}, index);
+        auto ws = X11Workspace::open({}, index, log.log());
         ASSERT_TRUE(ws);
         workspace = ws.get();
         auto c = std::make_unique<ManualGuardClock>();
         clock = c.get();
-        guard = std::make_unique<AppGuard>(std::move(ws), std::move(c));
+        guard = std::make_unique<AppGuard>(std::move(ws), log.log(), std::move(c));
         guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
     }
 
@@ -167,6 +165,7 @@ protected:
     QTemporaryDir entries;
     std::shared_ptr<DesktopEntryIndex> index;
     std::vector<std::unique_ptr<XClient>> clients;
+    LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     X11Workspace *workspace = nullptr;
     ManualGuardClock *clock = nullptr;
     std::unique_ptr<AppGuard> guard;
@@ -232,7 +231,7 @@ TEST_F(GuardDesktop, ReactivatingAHiddenClientHidesItAgainAtOnce) {
 // hides it again at once.
 TEST_F(GuardDesktop, AWindowShownAgainBeforeItsIconicStateWasReadIsReported) {
     const xcb_window_t eyes = start(QStringLiteral("xeyes"));
-    auto ws = X11Workspace::open({}, index);
+    auto ws = X11Workspace::open({}, index, log.log());
     ASSERT_TRUE(ws);
     const qint32 pid = qint32(clients[0]->pid());
     std::vector<qint32> shown;
@@ -271,7 +270,7 @@ TEST_F(GuardDesktop, ClearShowsExactlyTheWindowsItHid) {
 
     guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
     ASSERT_TRUE(waitState({eyes}, iconic));
-    LogTail log(LogArea::blocking);
+    log.messages(); // only what clearing writes counts below
     guard->clear();
     EXPECT_TRUE(waitState({eyes}, normal));
     ASSERT_TRUE(settle());
@@ -336,7 +335,7 @@ TEST_F(GuardDesktop, AClientThatQuitWhileHiddenIsSkipped) {
     clients[1]->kill();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->app(qint32(eyesPid)); }, deadline));
 
-    LogTail log(LogArea::blocking);
+    log.messages(); // only what clearing writes counts below
     guard->clear();
     EXPECT_TRUE(waitState({clockWin}, normal));
     EXPECT_EQ(log.messages(), QStringList{QStringLiteral("Clear: showing 2 hidden apps again")});
@@ -349,11 +348,11 @@ TEST(GuardFactoryDesktop, PicksX11WithAWindowManagerAndSaysSoOnWayland) {
     LogTail log(LogArea::blocking);
     GuardEnvironment env = GuardEnvironment::fromProcess();
     env.wayland = false;
-    EXPECT_EQ(makeAppGuard(env).backend, GuardBackend::x11);
+    EXPECT_EQ(makeAppGuard(env, nullptr, log.log()).backend, GuardBackend::x11);
     EXPECT_TRUE(log.messages().isEmpty());
 
     env.wayland = true;
-    EXPECT_EQ(makeAppGuard(env).backend, GuardBackend::x11OnWayland);
+    EXPECT_EQ(makeAppGuard(env, nullptr, log.log()).backend, GuardBackend::x11OnWayland);
     EXPECT_EQ(log.messages(), QStringList{QStringLiteral(
                                   "Wayland session: only X11 apps can be hidden; native Wayland "
                                   "apps cannot be hidden")});
@@ -376,7 +375,7 @@ TEST(GuardFactoryDesktop, PicksNothingOnADisplayWithoutWindowManager) {
     LogTail log(LogArea::blocking);
     GuardEnvironment env;
     env.display = ':' + number.trimmed();
-    GuardChoice choice = makeAppGuard(env);
+    GuardChoice choice = makeAppGuard(env, nullptr, log.log());
     EXPECT_EQ(choice.backend, GuardBackend::none);
     EXPECT_EQ(log.messages(),
               QStringList{QStringLiteral("Other apps cannot be hidden: no window manager is "

@@ -78,15 +78,8 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     MoodVariety moods(moodSettings);
     AppLog log(dir.filePath(QStringLiteral("logs")), false);
 
-    SessionController *controller = nullptr;
-    PanelContent content;
-    content.breakView = [&controller](bool isPrimary) {
-        return makeBreakPlaceholder(*controller, isPrimary);
-    };
-    content.cueView = &makeCuePlaceholder;
-    content.noticeView = &makeBlockedNoticeView;
     PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), content, log);
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
     ASSERT_EQ(platform.guard.backend, GuardBackend::x11);
 
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
@@ -98,7 +91,10 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     env.moods = &moods;
     env.runClock = false;
     SessionController session(platform.adapters(), std::move(env));
-    controller = &session;
+    platform.setContent(
+        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
+         &makeCuePlaceholder, &makeBlockedNoticeView});
+    session.startUp();
 
     session.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 3; }, 5000))

@@ -6,26 +6,22 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace orvane::app::testing {
 
-// Sends the process-wide log into a temporary folder; call before anything writes to it.
-inline bool redirectSharedLog() {
-    static QTemporaryDir dir;
-    qputenv("XDG_STATE_HOME", dir.path().toLocal8Bit());
-    return true;
-}
-
-// The messages the process-wide log got in one area since this tail was made (or last read).
+// A private log in a temporary folder, and the messages it got in one area since this tail
+// was made (or last read). Pass log() to what the test watches.
 class LogTail {
 public:
-    explicit LogTail(LogArea logArea) : area(logArea) {
-        AppLog::shared().flush();
-        offset = QFile(AppLog::shared().filePath()).size();
-    }
+    explicit LogTail(LogArea logArea)
+        : area(logArea), own(std::make_unique<AppLog>(dir.path(), false)) {}
+
+    AppLog &log() { return *own; }
 
     QStringList messages() {
-        AppLog::shared().flush();
-        QFile f(AppLog::shared().filePath());
+        own->flush();
+        QFile f(own->filePath());
         QStringList out;
         if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
             return out;
@@ -45,6 +41,8 @@ public:
 
 private:
     LogArea area;
+    QTemporaryDir dir;
+    std::unique_ptr<AppLog> own;
     qint64 offset = 0;
 };
 

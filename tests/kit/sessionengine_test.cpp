@@ -874,6 +874,109 @@ std::vector<Row> brokenIndexRows() {
     };
 }
 
+// ---------------------------------------------------------------------------------------
+// Relaunch: what a launch does again for the session found in "state.json".
+
+struct RelaunchRow {
+    std::string rule;
+    SessionState found;
+    Date now;
+    std::vector<Effect> effects;
+};
+
+void PrintTo(const RelaunchRow &row, std::ostream *os) {
+    *os << row.rule;
+}
+
+class RelaunchRowTest : public ::testing::TestWithParam<RelaunchRow> {};
+
+TEST_P(RelaunchRowTest, GivesEffects) {
+    const RelaunchRow &row = GetParam();
+    const std::vector<Effect> effects = countingEngine().relaunch(row.found, row.now);
+    EXPECT_EQ(describe(effects), describe(row.effects));
+    EXPECT_EQ(effects, row.effects);
+}
+
+// The zero-length entry that marks the gap; n-th id of the counting engine.
+Effect interrupted(Uuid profileID, Date at, std::uint32_t id = 1) {
+    return logBlock(id, profileID, BlockKind::focus, Outcome::interrupted, at, at);
+}
+
+std::vector<RelaunchRow> relaunchRows() {
+    SessionConfig noRoutine = plan();
+    noRoutine.routineID.reset();
+    const SessionState noConfig = state(phase::Focus{0}, none, at(9, 0), at(9, 25), at(9, 0));
+    return {
+        {"focus blocks again and schedules its end again",
+         focus0(),
+         at(9, 10),
+         {interrupted(blockA, at(9, 10)), fx::ApplyBlocking{blockA}, focusEnded(at(9, 25))}},
+        {"focus past its end schedules nothing: the first tick ends it",
+         focus0(),
+         at(9, 40),
+         {interrupted(blockA, at(9, 40)), fx::ApplyBlocking{blockA}}},
+        {"focus ending at the launch schedules nothing",
+         focus0(),
+         at(9, 25),
+         {interrupted(blockA, at(9, 25)), fx::ApplyBlocking{blockA}}},
+        {"paused focus blocks again without a notification",
+         paused0(),
+         at(9, 40),
+         {interrupted(blockA, at(9, 40)), fx::ApplyBlocking{blockA}}},
+        {"pending break hides every app and presents the break with the saved end",
+         pending1(),
+         at(9, 27),
+         {interrupted(routineR, at(9, 27)), fx::BlockAllApps{}, present(at(9, 30))}},
+        {"pending break past its end is presented still",
+         pending1(),
+         at(9, 45),
+         {interrupted(routineR, at(9, 45)), fx::BlockAllApps{}, present(at(9, 30))}},
+        {"pending break keeps the strictness of the timeline",
+         pending1(firm),
+         at(9, 27),
+         {interrupted(routineR, at(9, 27)), fx::BlockAllApps{},
+          present(at(9, 30), Strictness::firm)}},
+        {"pending break in a meeting hides every app without the break screen",
+         inMeeting(pending1()),
+         at(9, 27),
+         {interrupted(routineR, at(9, 27)), fx::BlockAllApps{}}},
+        {"pending break without an end is not presented",
+         state(phase::BreakPending{1}, P, at(9, 25), none, at(9, 25)),
+         at(9, 27),
+         {interrupted(routineR, at(9, 27)), fx::BlockAllApps{}}},
+        {"pending break at a step after the last one is not presented",
+         state(phase::BreakPending{9}, P, at(9, 25), at(9, 30), at(9, 25)),
+         at(9, 27),
+         {interrupted(routineR, at(9, 27)), fx::BlockAllApps{}}},
+        {"free break schedules its end again and blocks nothing",
+         free3(),
+         at(10, 0),
+         {interrupted(routineR, at(10, 0)), breakEnded(at(10, 5))}},
+        {"verified break schedules its end again",
+         verified1(),
+         at(9, 28),
+         {interrupted(routineR, at(9, 28)), breakEnded(at(9, 30))}},
+        {"a step waiting for the user only gets the entry",
+         ready2(waits),
+         at(9, 40),
+         {interrupted(routineR, at(9, 40))}},
+        {"a break of a timeline without id takes the next id as its profile",
+         free3(noRoutine),
+         at(10, 0),
+         {logBlock(1, logID(2), BlockKind::focus, Outcome::interrupted, at(10, 0), at(10, 0)),
+          breakEnded(at(10, 5))}},
+        {"idle has nothing to take up", idleState(), at(9, 0), {}},
+        {"a running phase without a config has nothing to take up", noConfig, at(9, 10), {}},
+    };
+}
+
+std::string relaunchName(const ::testing::TestParamInfo<RelaunchRow> &info) {
+    return testName({Row{info.param.rule, {}, ev::Tick{}, {}, {}, {}}, info.index});
+}
+
+INSTANTIATE_TEST_SUITE_P(Relaunch, RelaunchRowTest, ::testing::ValuesIn(relaunchRows()),
+                         relaunchName);
+
 INSTANTIATE_TEST_SUITE_P(Start, EngineRow, ::testing::ValuesIn(startRows()), testName);
 INSTANTIATE_TEST_SUITE_P(Tick, EngineRow, ::testing::ValuesIn(tickRows()), testName);
 INSTANTIATE_TEST_SUITE_P(MovementVerified, EngineRow, ::testing::ValuesIn(movementRows()),

@@ -20,8 +20,7 @@ public:
     static inline const QString service = QStringLiteral("org.freedesktop.login1");
 
     // Pass QDBusConnection::systemBus(), which honours DBUS_SYSTEM_BUS_ADDRESS.
-    explicit LogindWatcher(QDBusConnection bus, AppLog &log = AppLog::shared(),
-                           QObject *parent = nullptr);
+    explicit LogindWatcher(QDBusConnection bus, AppLog &log, QObject *parent = nullptr);
 
     // The session object whose lock is followed, once the login manager named it.
     QString sessionPath() const { return sessionPath_; }

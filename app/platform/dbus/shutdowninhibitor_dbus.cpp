@@ -8,8 +8,8 @@
 
 namespace orvane::app {
 
-LogindInhibitor::LogindInhibitor(QDBusConnection bus, QObject *parent)
-    : QObject(parent), bus_(std::move(bus)) {}
+LogindInhibitor::LogindInhibitor(QDBusConnection bus, AppLog &log, QObject *parent)
+    : QObject(parent), bus_(std::move(bus)), log_(log) {}
 
 LogindInhibitor::~LogindInhibitor() = default;
 
@@ -29,10 +29,9 @@ void LogindInhibitor::acquire() {
         QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
         waiting_ = false;
         if (reply.isError()) {
-            AppLog::shared().warn(
-                LogArea::breaks,
-                QStringLiteral("Strict break: shutdown and sleep cannot be held off: ") +
-                    reply.error().name() + QStringLiteral(" ") + reply.error().message());
+            log_.warn(LogArea::breaks,
+                      QStringLiteral("Strict break: shutdown and sleep cannot be held off: ") +
+                          reply.error().name() + QStringLiteral(" ") + reply.error().message());
             return;
         }
         // Released before the answer came: letting the reply go closes the descriptor.

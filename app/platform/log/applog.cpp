@@ -195,11 +195,6 @@ QString AppLog::defaultFolder() {
     return state + QStringLiteral("/Orvane");
 }
 
-AppLog &AppLog::shared() {
-    static AppLog log(defaultFolder(), true);
-    return log;
-}
-
 AppLog::AppLog(const QString &folder, bool toSyslog) : d(std::make_unique<Impl>()) {
     d->folder = folder;
     d->filePath = folder + QStringLiteral("/Orvane.log");

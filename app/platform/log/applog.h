@@ -26,13 +26,11 @@ class AppLog {
 public:
     static constexpr qint64 rotationBytes = 5'000'000;
 
-    // The process-wide log in $XDG_STATE_HOME/Orvane (default ~/.local/state/Orvane).
-    static AppLog &shared();
-    // The default folder.
+    // The folder of the app's log: $XDG_STATE_HOME/Orvane (default ~/.local/state/Orvane).
     static QString defaultFolder();
 
-    // A log writing into `folder` (tests, and shared()). `toSyslog` false keeps the system log
-    // out of test runs.
+    // A log writing into `folder`. The app makes one, in defaultFolder(), and hands it to
+    // everything that writes lines. `toSyslog` false keeps the system log out of test runs.
     explicit AppLog(const QString &folder, bool toSyslog = true);
     ~AppLog();
     AppLog(const AppLog &) = delete;

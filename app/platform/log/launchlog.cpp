@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSysInfo>
 
@@ -75,10 +77,41 @@ Facts currentFacts() {
     f.machine = machineName();
     f.pid = QCoreApplication::applicationPid();
     f.executable = QCoreApplication::applicationFilePath();
-    f.languages = QLocale().uiLanguages();
+    f.languages = preferredLanguages(QProcessEnvironment::systemEnvironment());
+    if (f.languages.isEmpty()) // nothing set: the "C" locale
+        f.languages = QLocale::system().uiLanguages().mid(0, 1);
     f.appLanguage = QStringLiteral("?");
     f.crashFolder = QStringLiteral("/var/crash");
     return f;
+}
+
+QStringList preferredLanguages(const QProcessEnvironment &env) {
+    QStringList names;
+    const QString list = env.value(QStringLiteral("LANGUAGE"));
+    if (!list.isEmpty()) {
+        names = list.split(QLatin1Char(':'));
+    } else {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const QString value = env.value(QLatin1String(name));
+            if (!value.isEmpty()) {
+                names << value;
+                break;
+            }
+        }
+    }
+    QStringList out;
+    for (QString name : names) {
+        // "de_DE.UTF-8", "sr_RS@latin": the encoding and the modifier say nothing of the
+        // language.
+        static const QRegularExpression suffix(QStringLiteral("[.@].*$"));
+        name.remove(suffix);
+        name.replace(QLatin1Char('_'), QLatin1Char('-'));
+        // "C" and "POSIX" name no language.
+        static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]+)*$"));
+        if (tag.match(name).hasMatch() && !out.contains(name))
+            out << name;
+    }
+    return out;
 }
 
 void begin(AppLog &log, QSettings &settings, const Facts &f) {

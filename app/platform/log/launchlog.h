@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QProcessEnvironment;
 class QSettings;
 
 namespace orvane::app {
@@ -30,6 +31,12 @@ struct Facts {
 
 // Facts of this process and machine.
 Facts currentFacts();
+
+// The user's preferred languages as the environment names them, first first, as BCP 47 tags
+// without encoding or modifier ("de-DE"), each once: the colon-separated LANGUAGE list, else
+// the first of LC_ALL, LC_MESSAGES and LANG that is set. Qt reads the same variables, but its
+// uiLanguages() follows each tag with its expansions ("de-DE, de-Latn-DE, de").
+QStringList preferredLanguages(const QProcessEnvironment &environment);
 
 void begin(AppLog &log, QSettings &settings, const Facts &facts);
 void end(AppLog &log, QSettings &settings);

@@ -109,16 +109,16 @@ Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
     return std::optional<StepMedia>(StepMedia{*kind, name.toStdString()});
 }
 
-std::optional<StepMedia> MediaLibrary::importChosen(const QString &path) {
+std::optional<StepMedia> MediaLibrary::importChosen(const QString &path, AppLog &log) {
     const QString shownName = QFileInfo(path).fileName();
     auto imported = importFile(path);
     if (!imported) {
-        AppLog::shared().error(LogArea::media, QStringLiteral("Importing ") + shownName +
+        log.error(LogArea::media, QStringLiteral("Importing ") + shownName +
                                                    QStringLiteral(" failed: ") +
                                                    Log::describe(imported.error()));
         return std::nullopt;
     }
-    AppLog::shared().info(LogArea::media, QStringLiteral("Imported ") + shownName);
+    log.info(LogArea::media, QStringLiteral("Imported ") + shownName);
     return *imported;
 }
 

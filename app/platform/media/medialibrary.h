@@ -10,6 +10,8 @@
 
 namespace orvane::app {
 
+class AppLog;
+
 // The pictures and videos the user chose, each copied into the "Media" folder of the data
 // folder under a new UUID name with the chosen file's extension in lower case.
 namespace MediaLibrary {
@@ -24,7 +26,7 @@ Result<std::optional<StepMedia>> importFile(const QString &path);
 
 // Imports a file the user chose: the new media, or none when its type is neither a picture
 // nor a movie or the import fails; the choice is logged either way.
-std::optional<StepMedia> importChosen(const QString &path);
+std::optional<StepMedia> importChosen(const QString &path, AppLog &log);
 
 } // namespace MediaLibrary
 

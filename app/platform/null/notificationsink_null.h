@@ -8,7 +8,7 @@ namespace orvane::app {
 // Without a session bus: no server, and every notification is dropped with one line in the log.
 class NullNotificationSink final : public NotificationSink {
 public:
-    explicit NullNotificationSink(AppLog &log = AppLog::shared()) : log_(log) {}
+    explicit NullNotificationSink(AppLog &log) : log_(log) {}
 
     void checkServer(ServerAnswer answer) override { answer(false); }
     void post(const QString &, const QString &, PostAnswer) override {

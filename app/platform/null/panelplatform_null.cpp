@@ -9,13 +9,11 @@
 namespace orvane::app {
 
 void NullPanelPlatform::prepare(QWidget &, PanelRole) {
-    static const bool logged = [] {
-        AppLog::shared().warn(LogArea::breaks,
-                              QStringLiteral("Panels: not an X11 session; the break screen and "
-                                             "notices may not show on every desktop"));
-        return true;
-    }();
-    (void)logged;
+    if (panelsWarned_)
+        return;
+    panelsWarned_ = true;
+    log_.warn(LogArea::breaks, QStringLiteral("Panels: not an X11 session; the break screen and "
+                                              "notices may not show on every desktop"));
 }
 
 QScreen *NullPanelPlatform::mainScreen() const {
@@ -25,13 +23,11 @@ QScreen *NullPanelPlatform::mainScreen() const {
 }
 
 PanelPlatform::Grab NullPanelPlatform::grabKeyboard(QWidget &) {
-    static const bool logged = [] {
-        AppLog::shared().warn(LogArea::breaks,
-                              QStringLiteral("Strict break: the keyboard cannot be taken on this "
-                                             "platform"));
-        return true;
-    }();
-    (void)logged;
+    if (!keyboardWarned_) {
+        keyboardWarned_ = true;
+        log_.warn(LogArea::breaks,
+                  QStringLiteral("Strict break: the keyboard cannot be taken on this platform"));
+    }
     return Grab::unsupported;
 }
 

@@ -5,13 +5,11 @@
 namespace orvane::app {
 
 void NullShutdownInhibitor::acquire() {
-    static const bool logged = [] {
-        AppLog::shared().warn(LogArea::breaks,
-                              QStringLiteral("Strict break: shutdown and sleep cannot be held "
-                                             "off: no login manager on the system bus"));
-        return true;
-    }();
-    (void)logged;
+    if (warned_)
+        return;
+    warned_ = true;
+    log_.warn(LogArea::breaks, QStringLiteral("Strict break: shutdown and sleep cannot be held "
+                                              "off: no login manager on the system bus"));
 }
 
 } // namespace orvane::app

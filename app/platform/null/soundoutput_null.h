@@ -8,7 +8,7 @@ namespace orvane::app {
 // No sound device: nothing plays, and the log says so once, when a sound is first asked for.
 class NullSoundOutput final : public SoundOutput {
 public:
-    explicit NullSoundOutput(AppLog &log = AppLog::shared()) : log_(log) {}
+    explicit NullSoundOutput(AppLog &log) : log_(log) {}
 
     std::unique_ptr<LoadedSound> load(const QUrl &) override {
         if (!said_) {

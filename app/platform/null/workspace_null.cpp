@@ -4,9 +4,8 @@
 
 namespace orvane::app {
 
-NullWorkspace::NullWorkspace(const QString &why) {
-    AppLog::shared().write(LogType::defaultLevel, LogArea::blocking,
-                           QStringLiteral("Other apps cannot be hidden: %1").arg(why));
+NullWorkspace::NullWorkspace(const QString &why, AppLog &log) {
+    log.warn(LogArea::blocking, QStringLiteral("Other apps cannot be hidden: %1").arg(why));
 }
 
 } // namespace orvane::app

@@ -4,12 +4,14 @@
 
 namespace orvane::app {
 
+class AppLog;
+
 // A desktop whose apps cannot be seen or hidden: no apps, nothing happens. Says why once, when
 // made.
 class NullWorkspace final : public Workspace {
     Q_OBJECT
 public:
-    explicit NullWorkspace(const QString &why);
+    NullWorkspace(const QString &why, AppLog &log);
 
     std::vector<WorkspaceApp> runningApps() const override { return {}; }
     std::optional<WorkspaceApp> app(qint32) const override { return std::nullopt; }

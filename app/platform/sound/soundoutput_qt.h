@@ -11,7 +11,7 @@ namespace orvane::app {
 // the log says so once.
 class QtSoundOutput final : public SoundOutput {
 public:
-    explicit QtSoundOutput(AppLog &log = AppLog::shared());
+    explicit QtSoundOutput(AppLog &log);
     ~QtSoundOutput() override;
 
     std::unique_ptr<LoadedSound> load(const QUrl &url) override;

@@ -153,7 +153,7 @@ std::vector<QImage> netWmIconImages(const std::vector<quint32> &data) {
 
 std::unique_ptr<X11Workspace> X11Workspace::open(const QByteArray &display,
                                                  std::shared_ptr<DesktopEntryIndex> index,
-                                                 QString *error) {
+                                                 AppLog &log, QString *error) {
     int screen = 0;
     xcb_connection_t *c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screen);
     if (xcb_connection_has_error(c)) {
@@ -166,12 +166,12 @@ std::unique_ptr<X11Workspace> X11Workspace::open(const QByteArray &display,
     }
     if (!index)
         index = std::make_shared<DesktopEntryIndex>();
-    return std::unique_ptr<X11Workspace>(new X11Workspace(c, screen, std::move(index)));
+    return std::unique_ptr<X11Workspace>(new X11Workspace(c, screen, std::move(index), log));
 }
 
 X11Workspace::X11Workspace(xcb_connection_t *connection, int screen,
-                           std::shared_ptr<DesktopEntryIndex> entries)
-    : conn(connection), index(std::move(entries)) {
+                           std::shared_ptr<DesktopEntryIndex> entries, AppLog &appLog)
+    : conn(connection), index(std::move(entries)), log(appLog) {
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));
     for (int i = 0; i < screen && it.rem; ++i)
         xcb_screen_next(&it);
@@ -282,9 +282,8 @@ void X11Workspace::lostConnection() {
     minimisedByUs.clear();
     lastActiveWindow.clear();
     activeWindow = 0;
-    AppLog::shared().write(
-        LogType::error, LogArea::blocking,
-        QStringLiteral("Lost the X connection: other apps are no longer hidden"));
+    log.error(LogArea::blocking,
+              QStringLiteral("Lost the X connection: other apps are no longer hidden"));
 }
 
 void X11Workspace::note(const xcb_generic_event_t *event) {

@@ -19,6 +19,7 @@ class QSocketNotifier;
 
 namespace orvane::app {
 
+class AppLog;
 class DesktopEntryIndex;
 
 // The images of a _NET_WM_ICON value: width, height, then width × height ARGB pixels, one image
@@ -38,7 +39,7 @@ public:
     // Connects to `display` (empty: $DISPLAY). No value, and the reason in `error`, when the
     // display cannot be reached.
     static std::unique_ptr<X11Workspace> open(const QByteArray &display,
-                                              std::shared_ptr<DesktopEntryIndex> index,
+                                              std::shared_ptr<DesktopEntryIndex> index, AppLog &log,
                                               QString *error = nullptr);
     ~X11Workspace() override;
 
@@ -73,8 +74,8 @@ private:
         bool stateChangedSinceIconify = false;
     };
 
-    X11Workspace(xcb_connection_t *connection, int screen,
-                 std::shared_ptr<DesktopEntryIndex> index);
+    X11Workspace(xcb_connection_t *connection, int screen, std::shared_ptr<DesktopEntryIndex> index,
+                 AppLog &log);
 
     void readEvents();
     void readLater() const;
@@ -94,6 +95,7 @@ private:
     quint32 root = 0;
     std::unique_ptr<Atoms> atoms;
     std::shared_ptr<DesktopEntryIndex> index;
+    AppLog &log;
     std::unique_ptr<QSocketNotifier> notifier;
     bool xres = false;
     bool broken = false;

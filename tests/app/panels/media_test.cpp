@@ -1,5 +1,6 @@
 #include "content/mediafiles.h"
 #include "fakes/fakepanelplatform.h"
+#include "fakes/logtail.h"
 #include "panels/avi.h"
 #include "platform/log/applog.h"
 #include "platform/media/medialibrary.h"
@@ -29,24 +30,17 @@ namespace orvane::app {
 namespace {
 
 using testing::FakePanelPlatform;
+using testing::LogTail;
 
-// A private data folder, and a folder of files the user might choose; the log goes to a
-// private folder too, so its lines can be read back.
+// A private data folder, and a folder of files the user might choose; the log is a private
+// one too, so its lines can be read back.
 struct MediaFixture : ::testing::Test {
-    static void SetUpTestSuite() {
-        static QTemporaryDir state;
-        qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    }
-    static QStringList mediaLogLines() {
-        AppLog::shared().flush();
-        QFile log(AppLog::shared().filePath());
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        QStringList out;
-        for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
-            if (line.contains(QStringLiteral("[media]")))
-                out << line.section(QStringLiteral(") "), 1);
-        return out;
+    LogTail mediaLog{LogArea::media};
+    QStringList mediaLines;
+    // Every media line so far.
+    QStringList mediaLogLines() {
+        mediaLines += mediaLog.messages();
+        return mediaLines;
     }
 
     QTemporaryDir data;
@@ -200,7 +194,7 @@ TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
 
 TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
     std::optional<std::optional<StepMedia>> result;
-    chooseStepMedia(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+    chooseStepMedia(nullptr, mediaLog.log(), [&](std::optional<StepMedia> media) { result = media; });
     auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(),
@@ -213,7 +207,7 @@ TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
 
     result.reset();
     const QString source = writePicture(QStringLiteral("Chosen.PNG"));
-    chooseStepMedia(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+    chooseStepMedia(nullptr, mediaLog.log(), [&](std::optional<StepMedia> media) { result = media; });
     dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -234,7 +228,7 @@ TEST_F(MediaFixture, ChoosingAFileThatCannotBeCopiedLogsWhyAndGivesNothing) {
     std::optional<std::optional<StepMedia>> result;
     for (const QString &path : {fifo, text}) {
         result.reset();
-        chooseStepMedia(nullptr, [&](std::optional<StepMedia> media) { result = media; });
+        chooseStepMedia(nullptr, mediaLog.log(), [&](std::optional<StepMedia> media) { result = media; });
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         dialog->selectFile(path);

@@ -1,4 +1,5 @@
 #include "fakes/fakepanelplatform.h"
+#include "fakes/logtail.h"
 #include "fakes/manualtimers.h"
 #include "panels/placeholder.h"
 #include "platform/overlaybreakpresenter.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::FakeInhibitor;
 using testing::FakePanelPlatform;
+using testing::LogTail;
 using testing::ManualTimers;
 using testing::Placeholder;
 
@@ -22,6 +24,7 @@ const MovementRequirement walk = movement::TimerOnly{60};
 const Date endsAt = makeUTCDate(2026, 3, 2, 9, 5, 0);
 
 struct OverlayFixture : ::testing::Test {
+    LogTail log{LogArea::breaks};
     std::shared_ptr<FakePanelPlatform> platform = std::make_shared<FakePanelPlatform>();
     std::shared_ptr<FakeInhibitor> inhibitor = std::make_shared<FakeInhibitor>();
     std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
@@ -37,7 +40,7 @@ struct OverlayFixture : ::testing::Test {
                                                  : QStringLiteral("Reduced"),
                                        isPrimary ? QColor(40, 90, 200) : QColor(200, 90, 40));
             },
-            platform, inhibitor, timers);
+            platform, inhibitor, timers, log.log());
     }
     void TearDown() override {
         overlay.reset();
@@ -189,6 +192,11 @@ TEST_F(OverlayFixture, StrictnessDecidesWhatIsTakenAndDismissGivesItAllBack) {
         EXPECT_EQ(platform->released.size(), c.holds ? 1u : 0u);
         settle();
     }
+    overlay->present(walk, Strictness::strict, endsAt);
+    overlay->dismiss();
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("Strict break: force quit cannot be "
+                                                         "switched off on this desktop; skipped")})
+        << "said once, in the presenter's own log";
 }
 
 TEST_F(OverlayFixture, AFirmRefreshKeepsAStrictBreaksHoldUntilDismissal) {

@@ -1,5 +1,6 @@
 // The panels on a real X desktop: Xvfb with two monitors and openbox (tools/with-desktop.sh),
 // real X clients, and a stand-in for logind on the private system bus.
+#include "fakes/logtail.h"
 #include "panels/placeholder.h"
 #include "panels/xprobe.h"
 #include "platform/cuepanel.h"
@@ -71,6 +72,7 @@ public slots:
 namespace {
 
 using testing::FakeLogind;
+using testing::LogTail;
 using testing::Placeholder;
 using testing::XProbe;
 
@@ -116,14 +118,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(x.ok());
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "two monitors";
-        backends = makePanelBackends();
-        overlay = makeOverlayBreakPresenter(backends, [this](bool isPrimary) {
-            auto *p =
-                new Placeholder(isPrimary ? QStringLiteral("Break") : QStringLiteral("Reduced"),
-                                isPrimary ? primaryColour : otherColour);
-            (isPrimary ? primaryContent : otherContent) = p;
-            return p;
-        });
+        backends = makePanelBackends(log.log());
+        overlay = makeOverlayBreakPresenter(
+            backends,
+            [this](bool isPrimary) {
+                auto *p =
+                    new Placeholder(isPrimary ? QStringLiteral("Break") : QStringLiteral("Reduced"),
+                                    isPrimary ? primaryColour : otherColour);
+                (isPrimary ? primaryContent : otherContent) = p;
+                return p;
+            },
+            log.log());
     }
     void TearDown() override {
         overlay.reset();
@@ -173,6 +178,7 @@ protected:
     }
 
     XProbe x;
+    LogTail log{LogArea::breaks};
     PanelBackends backends;
     std::unique_ptr<OverlayBreakPresenter> overlay;
     QPointer<Placeholder> primaryContent;

@@ -19,8 +19,6 @@ using Call = FakeWorkspace::Call;
 
 namespace {
 
-const bool logRedirected = orvane::app::testing::redirectSharedLog();
-
 // The pids of the desktop every test starts from.
 constexpr qint32 code = 11, firefox = 12, slack = 13, files = 14, agent = 15, own = 4242;
 
@@ -41,7 +39,7 @@ protected:
         auto c = std::make_unique<ManualGuardClock>();
         ws = w.get();
         clock = c.get();
-        guard = std::make_unique<AppGuard>(std::move(w), std::move(c));
+        guard = std::make_unique<AppGuard>(std::move(w), log.log(), std::move(c));
         guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
     }
 
@@ -64,11 +62,11 @@ protected:
         return out;
     }
 
+    LogTail log; // first in, last out: the guard writes to it until it is gone
     FakeWorkspace *ws;
     ManualGuardClock *clock;
     std::unique_ptr<AppGuard> guard;
     std::vector<BlockedTry> reports;
-    LogTail log;
 };
 
 // --- Which apps a block hides, and the line it logs ------------------------------------------
@@ -529,7 +527,7 @@ TEST(GuardLists, AlwaysAllowedHoldsFileManagersSettingsPasswordManagersAndThisAp
 
 TEST(GuardFactory, PicksNothingWithoutDisplay) {
     LogTail log(LogArea::blocking);
-    EXPECT_EQ(makeAppGuard(GuardEnvironment{}).backend, GuardBackend::none);
+    EXPECT_EQ(makeAppGuard(GuardEnvironment{}, nullptr, log.log()).backend, GuardBackend::none);
     EXPECT_EQ(log.messages(),
               QStringList{QStringLiteral(
                   "Other apps cannot be hidden: no X display (DISPLAY is not set)")});

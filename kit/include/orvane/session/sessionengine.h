@@ -36,6 +36,14 @@ public:
     // rebase after the clock went back) and adds no effect. Never fails.
     Transition reduce(SessionState state, const SessionEvent &event, Date now) const;
 
+    // What a launch does again for a session that was running when the app last quit, at
+    // `now`: one zero-length `interrupted` entry that marks the gap, the blocking of the phase,
+    // the break screen of a pending movement break (not during a meeting), and the phase's
+    // end notification, which does not outlive the process that scheduled it. The state stays
+    // as it is: the first tick after the launch ends a phase whose time ran out. An idle state,
+    // or one without a config, gives nothing to do.
+    std::vector<Effect> relaunch(const SessionState &state, Date now) const;
+
     // Whether the strictness lets the user stop now / skip a pending movement break now.
     // Both are false while idle; views use them to offer the matching buttons.
     static bool stopAllowed(const SessionState &state, Date now);
