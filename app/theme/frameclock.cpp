@@ -106,6 +106,11 @@ void FrameClock::refresh() {
 
 void FrameClock::tick() {
     const double t = time();
+    // No time passed, so nothing moved: a held clock, or a timer that fired twice within the
+    // clock's resolution, repaints nothing.
+    if (t == lastTick_)
+        return;
+    lastTick_ = t;
     for (Subscriber &s : subscribers_) {
         if (!s.widget || !s.widget->isVisible())
             continue;

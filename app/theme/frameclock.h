@@ -73,6 +73,7 @@ private:
     QTimer timer_;
     std::function<double()> source_;
     std::vector<Subscriber> subscribers_;
+    double lastTick_ = -1e300;
 };
 
 } // namespace orvane::app
