@@ -26,6 +26,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -52,6 +53,7 @@ template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsVector : std::false_type {};
 template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsVector<std::span<const T>> : std::true_type {};
 template <class T> struct IsSet : std::false_type {};
 template <class T> struct IsSet<std::set<T>> : std::true_type {};
 template <class T> struct IsVariant : std::false_type {};
@@ -84,6 +86,9 @@ template <class T> constexpr bool describedInKeyOrder() {
 class Writer {
 public:
     explicit Writer(std::size_t reserve = 0) { grow(reserve); }
+    // Hands the text to `sink` a piece at a time instead of holding all of it, so a large file
+    // costs one small buffer, reused, rather than a buffer of its whole size.
+    explicit Writer(const ByteSink &sink) : sink_(&sink) { grow(sinkPiece + 4096); }
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -169,13 +174,19 @@ public:
     // Room for a document of about `total` bytes, so the long list at the root is not copied
     // again and again as it grows; nested lists leave the growth to room().
     void expect(std::size_t total) {
-        if (depth_ == 1 && total > out_.size())
+        if (!sink_ && depth_ == 1 && total > out_.size())
             grow(std::max(total, out_.size() * 2));
     }
     std::string take() {
         raw("\n");
         out_.resize(len_);
         return std::move(out_);
+    }
+    // Ends the text and hands the rest to the sink; false when the sink refused a piece.
+    bool finish() {
+        raw("\n");
+        pour();
+        return sinkAccepted_;
     }
 
 private:
@@ -186,6 +197,8 @@ private:
 
     // Makes room for n more bytes and returns where they go; the caller advances len_.
     char *room(std::size_t n) {
+        if (sink_ && len_ + n > sinkPiece)
+            pour();
         if (out_.size() - len_ < n)
             grow(std::max(out_.size() * 2, len_ + n + 4096));
         return out_.data() + len_;
@@ -280,6 +293,15 @@ private:
         raw("\"");
     }
 
+    void pour() {
+        if (sinkAccepted_ && len_ > 0)
+            sinkAccepted_ = (*sink_)(std::string_view(out_.data(), len_));
+        len_ = 0;
+    }
+
+    static constexpr std::size_t sinkPiece = std::size_t(1) << 20;
+    const ByteSink *sink_ = nullptr;
+    bool sinkAccepted_ = true;
     std::string out_; // out_.size() is the capacity in use; len_ the bytes written
     std::size_t len_ = 0;
     int depth_ = 0;
@@ -654,6 +676,20 @@ template <class T> Result<std::string> encode(const T &value) {
     return w.take();
 }
 
+template <class T> Result<void> encode(const T &value, const ByteSink &sink) {
+    Writer w(sink);
+    write(w, value);
+    if (w.error())
+        return fail(*w.error());
+    if (!w.finish()) {
+        Error e;
+        e.kind = Error::Kind::writeFailed;
+        e.message = "The encoded text could not be written.";
+        return fail(std::move(e));
+    }
+    return {};
+}
+
 // Parses `bytes`, then calls `release` (which may free them: the parsed document holds its own
 // copy of every text) before the typed decoding.
 template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Release &&release) {
@@ -683,6 +719,9 @@ namespace orvane {
 template <class T> Result<std::string> encodeJSON(const T &value) {
     return codec::encode(value);
 }
+template <class T> Result<void> encodeJSON(const T &value, const ByteSink &sink) {
+    return codec::encode(value, sink);
+}
 template <class T> Result<T> decodeJSON(const JsonBytes &bytes) {
     return codec::decode<T>(bytes, [] {});
 }
@@ -695,5 +734,6 @@ template <class T> Result<T> decodeJSON(JsonBytes &&bytes) {
 // inside namespace orvane.
 #define ORVANE_CODEC_INSTANTIATE(...)                                                              \
     template Result<std::string> encodeJSON<__VA_ARGS__>(const __VA_ARGS__ &);                     \
+    template Result<void> encodeJSON<__VA_ARGS__>(const __VA_ARGS__ &, const ByteSink &);          \
     template Result<__VA_ARGS__> decodeJSON<__VA_ARGS__>(const JsonBytes &);                       \
     template Result<__VA_ARGS__> decodeJSON<__VA_ARGS__>(JsonBytes &&);
