@@ -178,6 +178,51 @@ TEST(ControllerFiles, AnUnreadableFileIsCopiedAsideAndTheDefaultUsed) {
         QStringLiteral("ERROR [store] (main) log.json could not be read, starting without it: ")));
 }
 
+// A folder of the copy's name, left by an earlier launch, is kept whole: the copy takes the
+// first free name instead.
+TEST(ControllerFiles, AnEarlierFolderOfTheCopysNameIsKeptAndTheCopyTakesAFreeName) {
+    struct Case {
+        const char *name;
+        std::vector<const char *> folders;
+        const char *copy;
+    } cases[] = {
+        {"one folder", {"log.broken.json"}, "log.broken-2.json"},
+        {"two folders", {"log.broken.json", "log.broken-2.json"}, "log.broken-3.json"},
+    };
+    for (const auto &k : cases) {
+        ControllerRig rig;
+        Library lib;
+        lib.seed(rig);
+        rig.write("log.json", "{ not json");
+        for (const char *folder : k.folders) {
+            QDir().mkpath(rig.file(folder));
+            rig.write((std::string(folder) + "/keep.txt").c_str(), "mine");
+        }
+        auto &c = rig.launch();
+        EXPECT_TRUE(c.log().empty()) << k.name;
+        EXPECT_EQ(rig.bytes(k.copy), QByteArray("{ not json")) << k.name;
+        for (const char *folder : k.folders)
+            EXPECT_EQ(rig.bytes((std::string(folder) + "/keep.txt").c_str()), QByteArray("mine"))
+                << k.name;
+    }
+}
+
+// Appends go into the log in place, past the room it had, while earlier saves of it may still
+// be running: the file ends up with every entry.
+TEST(ControllerFiles, ALogGrownPastItsRoomWhileSavesRunIsSavedWhole) {
+    ControllerRig rig;
+    Library lib;
+    lib.seed(rig);
+    auto &c = rig.launch();
+    for (int i = 0; i < 600; ++i) {
+        c.start();
+        c.send(ev::Stop{});
+    }
+    ASSERT_EQ(c.log().size(), 600u);
+    c.waitForPendingSaves();
+    EXPECT_EQ(storedLog(rig), c.log());
+}
+
 TEST(ControllerFiles, WhatCannotBeCopiedIsMovedAsideAndNeverOverwritten) {
     ControllerRig rig;
     Library lib;
