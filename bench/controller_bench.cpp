@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace orvane;
 using namespace orvane::app;
 
@@ -50,6 +52,7 @@ struct Rig {
         env.runClock = false;
         controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
         controller->start();
+        controller->waitForPendingSaves();
     }
 };
 
@@ -62,7 +65,10 @@ void BM_TickThatChangesNothing(benchmark::State &state) {
 }
 BENCHMARK(BM_TickThatChangesNothing)->Unit(benchmark::kMicrosecond);
 
+// The time is the GUI thread's; writer_ms is how long the save then takes to finish on the
+// stores' thread (the file is on the disk when waitForPendingSaves returns).
 void BM_TickThatEndsABlockWith100kLog(benchmark::State &state) {
+    double writerMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<Rig>(100000);
@@ -70,9 +76,16 @@ void BM_TickThatEndsABlockWith100kLog(benchmark::State &state) {
         state.ResumeTiming();
         rig->controller->clockTick();
         state.PauseTiming();
+        const auto t = std::chrono::steady_clock::now();
+        rig->controller->waitForPendingSaves();
+        writerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t)
+                        .count();
+        if (rig->controller->log().size() != 100001)
+            state.SkipWithError("the block did not end");
         rig.reset();
         state.ResumeTiming();
     }
+    state.counters["writer_ms"] = writerMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TickThatEndsABlockWith100kLog)->Unit(benchmark::kMillisecond)->Iterations(5);
 

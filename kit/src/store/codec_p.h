@@ -15,6 +15,7 @@
 #include "orvane/util/date.h"
 #include "orvane/util/enumnames.h"
 #include "orvane/util/uuid.h"
+#include "store/hugepages_p.h"
 
 #include <simdjson.h>
 
@@ -398,6 +399,9 @@ template <class T> void write(Writer &w, const T &v) {
 // out puts its key or "Index N" in front of the path, so the path costs nothing on the way
 // in. The exception never leaves decode().
 
+// From this size on, a buffer about to be filled is backed with huge pages.
+inline constexpr std::size_t hugeBuffer = std::size_t(4) << 20;
+
 struct DecodeFailure {
     Error error;
 };
@@ -633,8 +637,11 @@ template <class T> T read(simdjson::dom::element e) {
         if (e.get_array().get(arr) != SUCCESS)
             mismatch<T>(e);
         T out;
-        if constexpr (IsVector<T>::value)
+        if constexpr (IsVector<T>::value) {
             out.reserve(arr.size());
+            if (out.capacity() * sizeof(E) >= hugeBuffer)
+                adviseHugePages(out.data(), out.capacity() * sizeof(E));
+        }
         std::size_t i = 0;
         for (auto child : arr) {
             atIndex(i++, [&] {
@@ -696,6 +703,15 @@ template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Relea
     static_assert(JsonBytes::padding >= simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     simdjson::dom::element root;
+    // The parser's buffers are sized for the whole text and mostly filled: huge pages spare
+    // the page faults of a large file.
+    if (bytes.size() >= hugeBuffer && parser.allocate(bytes.size()) == simdjson::SUCCESS &&
+        parser.doc.allocate(bytes.size()) == simdjson::SUCCESS) {
+        adviseHugePages(parser.doc.tape.get(), (bytes.size() + 3) * sizeof(std::uint64_t));
+        adviseHugePages(parser.doc.string_buf.get(), 5 * bytes.size() / 3);
+        adviseHugePages(parser.implementation->structural_indexes.get(),
+                        bytes.size() * sizeof(std::uint32_t));
+    }
     // Rule 1: exactly one JSON value; simdjson refuses trailing content, and numbers that fit
     // no 64-bit type.
     if (bytes.size() == 0 ||
