@@ -40,7 +40,8 @@ struct Rig {
                 e.blockName = "Deep work";
                 e.blockSymbol = "laptopcomputer";
             }
-            (void)JSONStore<std::vector<SessionLogEntry>>((data + QStringLiteral("/log.json")).toStdString())
+            (void)JSONStore<std::vector<SessionLogEntry>>(
+                (data + QStringLiteral("/log.json")).toStdString())
                 .save(entries);
         }
         SessionController::Environment env;
@@ -78,8 +79,8 @@ void BM_TickThatEndsABlockWith100kLog(benchmark::State &state) {
         state.PauseTiming();
         const auto t = std::chrono::steady_clock::now();
         rig->controller->waitForPendingSaves();
-        writerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t)
-                        .count();
+        writerMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
         if (rig->controller->log().size() != 100001)
             state.SkipWithError("the block did not end");
         rig.reset();

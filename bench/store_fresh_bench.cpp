@@ -4,8 +4,8 @@
 //
 // A plain program: it starts itself again for every run (five of each) and prints the
 // minimum, median and maximum of the children's own timings, with their first-touch page
-// faults. "bare write" is the durable write of the already encoded bytes, the floor a save
-// cannot go below.
+// faults, after one run that is not counted. "bare write" is the durable write of the already
+// encoded bytes, the floor a save cannot go below.
 //
 //   build/bench/orvane_bench_store_fresh [runs]
 
@@ -136,7 +136,9 @@ int main(int argc, char **argv) {
     for (const char *mode : {"--load", "--save", "--bare-write"}) {
         std::vector<double> ms;
         std::vector<long> faults;
-        for (int i = 0; i < runs; ++i) {
+        // One run first that is not counted: the file was written a moment ago, and the first
+        // reader after a write pays for that, which the app's start-up does not.
+        for (int i = -1; i < runs; ++i) {
             double t = 0;
             long f = 0;
             const auto target = std::string(mode) == "--load" ? file : dir / "saved.json";
@@ -145,11 +147,15 @@ int main(int argc, char **argv) {
                 ++failed;
                 break;
             }
+            if (i < 0)
+                continue;
             ms.push_back(t);
             faults.push_back(f);
+            std::printf("%s%.1f", i == 0 ? "  runs (ms):" : " ", t);
         }
         if (ms.empty())
             continue;
+        std::printf("\n");
         std::sort(ms.begin(), ms.end());
         std::sort(faults.begin(), faults.end());
         std::printf("%-12s min %7.1f  median %7.1f  max %7.1f ms   page faults median %ld\n",
