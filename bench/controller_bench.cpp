@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace orvane;
 using namespace orvane::app;
 
@@ -38,7 +40,8 @@ struct Rig {
                 e.blockName = "Deep work";
                 e.blockSymbol = "laptopcomputer";
             }
-            (void)JSONStore<std::vector<SessionLogEntry>>((data + QStringLiteral("/log.json")).toStdString())
+            (void)JSONStore<std::vector<SessionLogEntry>>(
+                (data + QStringLiteral("/log.json")).toStdString())
                 .save(entries);
         }
         SessionController::Environment env;
@@ -51,6 +54,7 @@ struct Rig {
         controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
         controller->startUp();
         controller->start();
+        controller->waitForPendingSaves();
     }
 };
 
@@ -63,7 +67,10 @@ void BM_TickThatChangesNothing(benchmark::State &state) {
 }
 BENCHMARK(BM_TickThatChangesNothing)->Unit(benchmark::kMicrosecond);
 
+// The time is the GUI thread's; writer_ms is how long the save then takes to finish on the
+// stores' thread (the file is on the disk when waitForPendingSaves returns).
 void BM_TickThatEndsABlockWith100kLog(benchmark::State &state) {
+    double writerMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<Rig>(100000);
@@ -71,9 +78,16 @@ void BM_TickThatEndsABlockWith100kLog(benchmark::State &state) {
         state.ResumeTiming();
         rig->controller->clockTick();
         state.PauseTiming();
+        const auto t = std::chrono::steady_clock::now();
+        rig->controller->waitForPendingSaves();
+        writerMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+        if (rig->controller->log().size() != 100001)
+            state.SkipWithError("the block did not end");
         rig.reset();
         state.ResumeTiming();
     }
+    state.counters["writer_ms"] = writerMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TickThatEndsABlockWith100kLog)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -12,14 +12,17 @@
 #include "orvane/session/sessionstate.h"
 #include "orvane/stats/calendar.h"
 #include "orvane/store/jsonstore.h"
+#include "orvane/store/savequeue.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -155,6 +158,11 @@ public:
     // What the guard's report leads to; public so the shell's tests can drive it.
     void showBlockedNotice(const BlockedTry &blockedTry);
 
+    // ---- Saving. Every save runs on the store's own thread; the GUI thread never waits for
+    // the disk. Returns once every save asked for so far is on the disk, or has failed and its
+    // error line is written: for quitting, and for tests that read the files.
+    void waitForPendingSaves();
+
 signals:
     void stateChanged();
     void profilesChanged();
@@ -181,6 +189,12 @@ private:
     // Stores.
     template <class T> std::optional<T> load(Store<T> &store);
     template <class T> void persist(Store<T> &store, const T &value);
+    // Appends in place and saves, handing the store's thread the elements where they lie.
+    void appendToLog(const SessionLogEntry &entry);
+    void persistLog();
+    void makeRoomInLog();
+    void noteFailedSave(const std::filesystem::path &file, const Error &error);
+    void reportFailedSaves();
 
     // Tracked writes.
     void setState(SessionState s);
@@ -242,6 +256,26 @@ private:
     Store<std::vector<SessionLogEntry>> logStore_;
     Store<std::vector<BlockedAttempt>> attemptStore_;
     Store<SessionSettings> settingsStore_;
+
+    // The log's saves read its elements on the store's thread while the GUI thread appends
+    // behind them. Each save holds the share that was current when it was asked for; when the
+    // log must move to a larger buffer while a save still reads the old one, the old buffer is
+    // parked in that share and lives until the last such save is done.
+    struct LogShare {
+        std::vector<SessionLogEntry> retired;
+    };
+    std::shared_ptr<LogShare> logShare_ = std::make_shared<LogShare>();
+    // Failures the store's thread reported, for the GUI thread to log.
+    struct FailedSave {
+        std::filesystem::path file;
+        Error error;
+    };
+    std::mutex failedSavesMutex_;
+    std::vector<FailedSave> failedSaves_;
+    // Last of the stores' members: it finishes its saves before anything they read is gone.
+    SaveQueue saves_{[this](const std::filesystem::path &file, const Error &error) {
+        noteFailedSave(file, error);
+    }};
 
     // Each presented break bumps it; progress reported for an older one is ignored.
     std::uint64_t verifierGeneration_ = 0;

@@ -122,10 +122,7 @@ void SessionController::perform(const fx::ScheduleNotification &e) {
 }
 
 void SessionController::perform(const fx::LogBlock &e) {
-    auto next = log_;
-    next.push_back(e.entry);
-    setLog(std::move(next));
-    persist(logStore_, log_);
+    appendToLog(e.entry);
 }
 
 void SessionController::perform(const fx::BlockAllApps &) {

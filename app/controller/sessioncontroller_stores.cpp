@@ -5,7 +5,12 @@
 
 #include "platform/log/logdescribe.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <iterator>
+#include <span>
+#include <string>
 #include <system_error>
 
 namespace orvane::app {
@@ -24,20 +29,49 @@ std::filesystem::path brokenCopyPath(const std::filesystem::path &p) {
     return copy;
 }
 
+// The log grows by one entry per finished block: keep room for as many again, so that moving
+// it to a larger buffer is rare. Room not yet written takes address space, not memory.
+std::size_t roomToGrow(std::size_t size) {
+    return std::max<std::size_t>(256, size * 2);
+}
+
+void reserveRoomToGrow(std::vector<SessionLogEntry> &log) {
+    log.reserve(roomToGrow(log.size()));
+}
+
+// Where an unreadable file is copied aside: "profiles.broken.json", or, when an earlier launch
+// left a folder of that name, the first free "profiles.broken-<n>.json". A folder is never
+// removed; a plain older copy is replaced.
+std::filesystem::path asideCopyPath(const std::filesystem::path &url) {
+    auto copy = brokenCopyPath(url);
+    std::error_code ec;
+    auto stem = url;
+    stem.replace_extension();
+    for (int n = 2; std::filesystem::is_directory(std::filesystem::symlink_status(copy, ec)); ++n) {
+        copy = stem;
+        copy += ".broken-" + std::to_string(n) + ".json";
+    }
+    return copy;
+}
+
 } // namespace
 
 template <class T> std::optional<T> SessionController::load(Store<T> &s) {
     auto value = s.store.load();
-    if (value)
+    if (value) {
+        if constexpr (std::is_same_v<T, std::vector<SessionLogEntry>>)
+            if (*value)
+                reserveRoomToGrow(**value);
         return std::move(*value);
+    }
 
     const auto &url = s.store.url();
     logger_.error(LogArea::store, fileName(url) +
                                       QStringLiteral(" could not be read, starting without it: ") +
                                       Log::describe(value.error()));
-    const auto copy = brokenCopyPath(url);
+    const auto copy = asideCopyPath(url);
     std::error_code ec;
-    std::filesystem::remove_all(copy, ec);
+    std::filesystem::remove(copy, ec); // a plain file or a link, never a folder's contents
     ec.clear();
     std::filesystem::copy_file(url, copy, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
@@ -56,14 +90,82 @@ template <class T> std::optional<T> SessionController::load(Store<T> &s) {
     return std::nullopt;
 }
 
+// Values are copied for the store's thread: all are small but the log, which is shared.
 template <class T> void SessionController::persist(Store<T> &s, const T &value) {
+    if constexpr (std::is_same_v<T, std::vector<SessionLogEntry>>) {
+        if (&value == &log_) {
+            persistLog();
+            return;
+        }
+    }
     if (s.frozen)
         return;
-    auto saved = s.store.save(value);
-    if (!saved)
-        logger_.error(LogArea::store, QStringLiteral("Saving ") + fileName(s.store.url()) +
-                                          QStringLiteral(" failed: ") +
-                                          Log::describe(saved.error()));
+    saves_.submit(s.store.url(), [store = s.store, value] { return store.save(value); });
+}
+
+void SessionController::persistLog() {
+    if (logStore_.frozen)
+        return;
+    // Elements below `count` are never changed again and stay where they are for as long as
+    // the share lives: appends go behind them, and a move to a larger buffer parks them in it.
+    const SessionLogEntry *first = log_.data();
+    const std::size_t count = log_.size();
+    saves_.submit(logStore_.store.url(),
+                  [store = logStore_.store, share = logShare_, first, count] {
+                      return store.save(std::span<const SessionLogEntry>(first, count));
+                  });
+}
+
+void SessionController::appendToLog(const SessionLogEntry &entry) {
+    if (log_.size() == log_.capacity())
+        makeRoomInLog();
+    log_.push_back(entry);
+    emit logChanged();
+    persistLog();
+}
+
+void SessionController::makeRoomInLog() {
+    std::vector<SessionLogEntry> larger;
+    larger.reserve(roomToGrow(log_.size()));
+    if (logShare_.use_count() == 1) {
+        // No save reads the elements (the acquire pairs with the release of the last save that
+        // let go of the share): they may move.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        std::move(log_.begin(), log_.end(), std::back_inserter(larger));
+        log_ = std::move(larger);
+        return;
+    }
+    // A save still reads them: copy, and park the buffer with the saves that read it.
+    larger.assign(log_.begin(), log_.end());
+    logShare_->retired = std::move(log_);
+    log_ = std::move(larger);
+    logShare_ = std::make_shared<LogShare>();
+}
+
+void SessionController::noteFailedSave(const std::filesystem::path &file, const Error &error) {
+    {
+        std::lock_guard lock(failedSavesMutex_);
+        failedSaves_.push_back({file, error});
+    }
+    // The error line is written from the GUI thread, like every line of the controller.
+    QMetaObject::invokeMethod(
+        this, [this] { reportFailedSaves(); }, Qt::QueuedConnection);
+}
+
+void SessionController::reportFailedSaves() {
+    std::vector<FailedSave> failed;
+    {
+        std::lock_guard lock(failedSavesMutex_);
+        failed.swap(failedSaves_);
+    }
+    for (const FailedSave &f : failed)
+        logger_.error(LogArea::store, QStringLiteral("Saving ") + fileName(f.file) +
+                                          QStringLiteral(" failed: ") + Log::describe(f.error));
+}
+
+void SessionController::waitForPendingSaves() {
+    saves_.waitUntilIdle();
+    reportFailedSaves();
 }
 
 template std::optional<SessionState> SessionController::load(Store<SessionState> &);

@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace orvane::app;
 
@@ -110,6 +117,58 @@ TEST(AppLog, GoesOnWhenTheFolderCannotBeMade) {
     log.info(LogArea::app, QStringLiteral("nowhere to go"));
     log.flush(); // returns; nothing thrown, nothing written
     EXPECT_FALSE(QFile::exists(log.filePath()));
+}
+
+// A process killed outright still leaves every line its log's thread had written: no line
+// waits in a buffer of the process for a flush that never comes.
+TEST(AppLog, LinesReachTheFileWhileTheProcessRunsAndSurviveAKill) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Orvane.log"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Never returns: it waits for the kill once its lines are written.
+        auto *log = new AppLog(dir.path(), false);
+        log->info(LogArea::app, QStringLiteral("======"));
+        for (int i = 0; i < 20; ++i)
+            log->info(LogArea::session, QStringLiteral("line %1").arg(i));
+        for (;;)
+            ::pause();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (readLines(file).size() < 21 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList lines = readLines(file);
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("======")));
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("line 19")));
+}
+
+// Two threads flushing at once: each flush returns only once the lines written before it are on
+// the disk, also when the other thread's sync was already running when it asked.
+TEST(AppLog, EachOfTwoConcurrentFlushesCoversTheLinesWrittenBeforeIt) {
+    QTemporaryDir dir;
+    AppLog log(dir.path(), false);
+    std::atomic<std::uint64_t> written{0};
+    std::atomic<int> broken{0};
+    auto flusher = [&](int who) {
+        for (int i = 0; i < 300; ++i) {
+            log.info(LogArea::app, QStringLiteral("flusher %1 line %2").arg(who).arg(i));
+            const std::uint64_t before = ++written;
+            log.flush();
+            if (log.linesOnDisk() < before)
+                ++broken;
+        }
+    };
+    std::thread a(flusher, 1), b(flusher, 2);
+    a.join();
+    b.join();
+    EXPECT_EQ(broken.load(), 0);
+    EXPECT_EQ(readLines(log.filePath()).size(), 600);
 }
 
 TEST(LogDescribe, NamesKindPathAndMessage) {

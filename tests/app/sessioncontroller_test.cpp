@@ -51,6 +51,7 @@ TEST(ControllerEvents, ATickInTheMiddleOfABlockWritesNothing) {
     c.start();
     rig.settle();
     ASSERT_TRUE(std::holds_alternative<phase::Focus>(c.state().phase));
+    c.waitForPendingSaves();
     QFile::remove(rig.file("state.json"));
     rig.fakes.calls.clear();
     const auto mark = rig.mark();
@@ -59,6 +60,7 @@ TEST(ControllerEvents, ATickInTheMiddleOfABlockWritesNothing) {
 
     EXPECT_EQ(c.now(), at(9, 10));
     EXPECT_TRUE(rig.linesSince(mark).isEmpty());
+    c.waitForPendingSaves();
     EXPECT_FALSE(QFile::exists(rig.file("state.json"))) << "nothing changed, nothing saved";
     EXPECT_TRUE(rig.fakes.calls.list.empty());
     EXPECT_TRUE(rig.fakes.idle.detectsInputIdle);
@@ -86,6 +88,7 @@ TEST(ControllerEvents, ATickIntoAMovementBreakCarriesOutEveryEffectInOrder) {
     EXPECT_EQ(rig.fakes.calls.list,
               (std::vector<std::string>{"sound healthStart", "cue.hide", "overlay.present gentle",
                                         "verifier.start", "guard.apply <all apps>"}));
+    c.waitForPendingSaves();
     auto saved = JSONStore<SessionState>(rig.file("state.json").toStdString()).load();
     ASSERT_TRUE(saved && *saved);
     EXPECT_EQ((*saved)->phase, Phase(phase::BreakPending{1}));
@@ -175,6 +178,51 @@ TEST(ControllerFiles, AnUnreadableFileIsCopiedAsideAndTheDefaultUsed) {
         QStringLiteral("ERROR [store] (main) log.json could not be read, starting without it: ")));
 }
 
+// A folder of the copy's name, left by an earlier launch, is kept whole: the copy takes the
+// first free name instead.
+TEST(ControllerFiles, AnEarlierFolderOfTheCopysNameIsKeptAndTheCopyTakesAFreeName) {
+    struct Case {
+        const char *name;
+        std::vector<const char *> folders;
+        const char *copy;
+    } cases[] = {
+        {"one folder", {"log.broken.json"}, "log.broken-2.json"},
+        {"two folders", {"log.broken.json", "log.broken-2.json"}, "log.broken-3.json"},
+    };
+    for (const auto &k : cases) {
+        ControllerRig rig;
+        Library lib;
+        lib.seed(rig);
+        rig.write("log.json", "{ not json");
+        for (const char *folder : k.folders) {
+            QDir().mkpath(rig.file(folder));
+            rig.write((std::string(folder) + "/keep.txt").c_str(), "mine");
+        }
+        auto &c = rig.launch();
+        EXPECT_TRUE(c.log().empty()) << k.name;
+        EXPECT_EQ(rig.bytes(k.copy), QByteArray("{ not json")) << k.name;
+        for (const char *folder : k.folders)
+            EXPECT_EQ(rig.bytes((std::string(folder) + "/keep.txt").c_str()), QByteArray("mine"))
+                << k.name;
+    }
+}
+
+// Appends go into the log in place, past the room it had, while earlier saves of it may still
+// be running: the file ends up with every entry.
+TEST(ControllerFiles, ALogGrownPastItsRoomWhileSavesRunIsSavedWhole) {
+    ControllerRig rig;
+    Library lib;
+    lib.seed(rig);
+    auto &c = rig.launch();
+    for (int i = 0; i < 600; ++i) {
+        c.start();
+        c.send(ev::Stop{});
+    }
+    ASSERT_EQ(c.log().size(), 600u);
+    c.waitForPendingSaves();
+    EXPECT_EQ(storedLog(rig), c.log());
+}
+
 TEST(ControllerFiles, WhatCannotBeCopiedIsMovedAsideAndNeverOverwritten) {
     ControllerRig rig;
     Library lib;
@@ -185,6 +233,7 @@ TEST(ControllerFiles, WhatCannotBeCopiedIsMovedAsideAndNeverOverwritten) {
     rig.write("routines.json/keep.txt", "mine");
     auto &c = rig.launch();
     EXPECT_TRUE(c.routines().empty());
+    c.waitForPendingSaves();
     EXPECT_EQ(rig.bytes("routines.broken.json/keep.txt"), QByteArray("mine"));
     EXPECT_TRUE(QFileInfo(rig.file("routines.json")).isFile())
         << "start-up writes the timelines anew";
@@ -197,11 +246,13 @@ TEST(ControllerFiles, AFailedSaveKeepsTheChangeInMemory) {
     auto &c = rig.launch();
     c.start();
     rig.settle();
+    c.waitForPendingSaves();
     // A folder in the file's place makes the rename of every save fail.
     QFile::remove(rig.file("log.json"));
     QDir().mkpath(rig.file("log.json/x"));
     rig.tickAt(at(9, 25));
     EXPECT_EQ(c.log().size(), 1u);
+    c.waitForPendingSaves();
     EXPECT_EQ(
         rig.logLinesContaining(QStringLiteral("ERROR [store] (main) Saving log.json failed: "))
             .size(),
@@ -216,6 +267,7 @@ TEST(ControllerFiles, SettingsAreSavedOnEveryWriteButSignalOnlyOnChange) {
     int notified = 0;
     QObject::connect(&c, &SessionController::settingsChanged, [&] { ++notified; });
     c.setSettings(c.settings());
+    c.waitForPendingSaves();
     EXPECT_TRUE(QFile::exists(rig.file("settings.json")));
     EXPECT_EQ(notified, 0);
     c.setSettings(SessionSettings{false, true});
@@ -231,6 +283,7 @@ TEST(ControllerStartup, AFirstLaunchInstallsTheStarterLibraryOnce) {
         EXPECT_EQ(c.profiles().size(), 8u);
         EXPECT_EQ(c.routines().size(), 2u);
         EXPECT_EQ(c.selectedRoutineID(), c.routines().front().id);
+        c.waitForPendingSaves();
         EXPECT_TRUE(QFile::exists(rig.file("profiles.json")));
         EXPECT_EQ(
             rig.logLinesContaining(QStringLiteral("Starter library added: 8 blocks, 2 timelines"))

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -332,4 +333,50 @@ TEST(StoreLocation, DataFolderFollowsXdgDataHome) {
     ScopedEnv x("XDG_DATA_HOME", tmp.path().c_str());
     ASSERT_TRUE(StoreLocation::applicationSupport("state.json"));
     EXPECT_TRUE(namesIn(tmp.path()).empty());
+}
+
+TEST_F(JSONStoreTest, ASaveFromAViewOfTheElementsWritesTheSameFile) {
+    const JSONStore<std::vector<SessionLogEntry>> store(data() / "log.json");
+    const auto log = samples::log();
+    ASSERT_TRUE(store.save(log));
+    const std::string whole = contents(store.url());
+    ASSERT_TRUE(store.save(std::span<const SessionLogEntry>(log.data(), 2)));
+    auto firstTwo = log;
+    firstTwo.resize(2);
+    EXPECT_EQ(loaded(store), firstTwo);
+    ASSERT_TRUE(store.save(std::span<const SessionLogEntry>(log)));
+    EXPECT_EQ(contents(store.url()), whole);
+}
+
+// Only what an interrupted save of this very file leaves behind goes: its own hidden name with
+// six random letters or digits, as a regular file. Links are neither followed nor removed.
+TEST_F(JSONStoreTest, StaleTemporaryFilesOfThisFileAreRemovedAndNothingElse) {
+    const JSONStore<std::vector<SessionLogEntry>> store(data() / "log.json");
+    EXPECT_EQ(store.removeStaleTemporaryFiles().value_or(99), 0u) << "no folder yet";
+    fs::create_directories(data());
+    write(tmp.path() / "outside.txt", "keep");
+    const std::vector<std::string> removed = {".log.json.aB3xY9", ".log.json.000000"};
+    const std::vector<std::string> kept = {
+        "log.json",         ".log.json.aB3x",   ".log.json.aB3xY9Z",
+        ".log.json.aB3-Y9", "log.json.aB3xY9",  ".profiles.json.aB3xY9",
+        ".log.json.link01", ".log.json.folder", ".log.jsonXaB3xY9"};
+    for (const auto &n : removed)
+        write(data() / n, "half a file");
+    for (const auto &n : kept)
+        if (n != ".log.json.link01" && n != ".log.json.folder")
+            write(data() / n, "someone else's");
+    fs::create_symlink(tmp.path() / "outside.txt", data() / ".log.json.link01");
+    fs::create_directories(data() / ".log.json.folder" / "inside");
+    fs::rename(data() / ".log.json.folder", data() / ".log.json.Folder");
+    auto keptNames = kept;
+    std::replace(keptNames.begin(), keptNames.end(), std::string(".log.json.folder"),
+                 std::string(".log.json.Folder"));
+
+    auto r = store.removeStaleTemporaryFiles();
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(*r, removed.size());
+    std::sort(keptNames.begin(), keptNames.end());
+    EXPECT_EQ(namesIn(data()), keptNames);
+    EXPECT_EQ(contents(tmp.path() / "outside.txt"), "keep");
+    EXPECT_TRUE(fs::is_directory(data() / ".log.json.Folder" / "inside"));
 }

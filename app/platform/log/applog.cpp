@@ -12,6 +12,10 @@
 #include <mutex>
 #include <thread>
 
+#include <cerrno>
+#include <cstdint>
+
+#include <fcntl.h>
 #include <syslog.h>
 #include <unistd.h>
 
@@ -104,38 +108,70 @@ struct AppLog::Impl {
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::condition_variable drained;
+    std::condition_variable synced;
     std::deque<Line> queue;
-    quint64 enqueued = 0;
-    quint64 written = 0;
     bool stopping = false;
-    bool syncRequested = false;
+    // Each flush() takes the next request number and waits until a sync that started after its
+    // lines were written has completed. One flag could not tell two callers' requests apart:
+    // the second one would be answered by the sync already running for the first.
+    std::uint64_t syncRequested = 0;
+    std::uint64_t syncCompleted = 0;
+    std::uint64_t linesWritten = 0;
+    std::uint64_t linesOnDisk = 0;
 
-    // Touched on the writer thread only.
-    QFile file;
+    // Touched on the writer thread only. A plain descriptor with no buffer of its own: each
+    // line reaches the file (the kernel's page cache) as soon as it is written, so a process
+    // killed the next moment still leaves it there.
+    int fd = -1;
     qint64 bytes = 0;
 
     std::thread worker;
 
+    void openFile(bool truncate) {
+        const QByteArray path = QFile::encodeName(filePath);
+        fd = ::open(path.constData(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644);
+    }
+
+    void closeFile() {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+
     void open() {
         QDir().mkpath(folder);
-        file.setFileName(filePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        openFile(false);
+        if (fd < 0) {
             bytes = 0;
             return;
         }
-        bytes = file.size();
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        bytes = end > 0 ? end : 0;
         if (bytes > rotationBytes)
             rotate();
     }
 
     void rotate() {
-        file.close();
+        closeFile();
         QFile::remove(oldPath);
         QFile::rename(filePath, oldPath);
-        file.setFileName(filePath);
-        file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
+        openFile(true);
         bytes = 0;
+    }
+
+    void append(const QByteArray &line) {
+        const char *p = line.constData();
+        qsizetype left = line.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, static_cast<std::size_t>(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return; // a full disk loses the line, never the app
+            p += n;
+            left -= n;
+        }
     }
 
     void emitLine(const Line &l) {
@@ -152,8 +188,8 @@ struct AppLog::Impl {
                 .toUtf8();
         if (bytes + line.size() > rotationBytes)
             rotate();
-        if (file.isOpen())
-            file.write(line);
+        if (fd >= 0)
+            append(line);
         bytes += line.size();
     }
 
@@ -161,30 +197,34 @@ struct AppLog::Impl {
         std::unique_lock lock(mutex);
         open();
         for (;;) {
-            wake.wait(lock, [&] { return stopping || !queue.empty() || syncRequested; });
+            wake.wait(lock,
+                      [&] { return stopping || !queue.empty() || syncRequested != syncCompleted; });
+            // Every request taken here was made after its caller's lines were queued, so the
+            // lines below are in the file before the sync that answers it.
+            const std::uint64_t answering = syncRequested;
             while (!queue.empty()) {
                 Line l = std::move(queue.front());
                 queue.pop_front();
                 lock.unlock();
                 emitLine(l);
                 lock.lock();
-                ++written;
+                ++linesWritten;
             }
-            if (syncRequested) {
+            if (answering != syncCompleted) {
+                const std::uint64_t covered = linesWritten;
                 lock.unlock();
-                if (file.isOpen()) {
-                    file.flush();
-                    ::fsync(file.handle());
-                }
+                if (fd >= 0)
+                    ::fsync(fd);
                 lock.lock();
-                syncRequested = false;
+                syncCompleted = answering;
+                linesOnDisk = covered;
+                synced.notify_all();
             }
-            drained.notify_all();
-            if (stopping)
+            if (stopping && queue.empty())
                 break;
         }
         lock.unlock();
-        file.flush();
+        closeFile();
     }
 };
 
@@ -222,17 +262,20 @@ void AppLog::write(LogType type, LogArea area, const QString &message) {
     {
         std::lock_guard lock(d->mutex);
         d->queue.push_back(std::move(line));
-        ++d->enqueued;
     }
     d->wake.notify_one();
 }
 
 void AppLog::flush() {
     std::unique_lock lock(d->mutex);
-    const quint64 target = d->enqueued;
-    d->syncRequested = true;
+    const std::uint64_t request = ++d->syncRequested;
     d->wake.notify_one();
-    d->drained.wait(lock, [&] { return d->written >= target && !d->syncRequested; });
+    d->synced.wait(lock, [&] { return d->syncCompleted >= request; });
+}
+
+std::uint64_t AppLog::linesOnDisk() const {
+    std::lock_guard lock(d->mutex);
+    return d->linesOnDisk;
 }
 
 QString AppLog::folder() const {

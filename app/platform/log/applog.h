@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,11 @@ public:
     AppLog &operator=(const AppLog &) = delete;
 
     void write(LogType type, LogArea area, const QString &message);
-    // Blocks until every line written before the call is in the file and on the disk.
+    // Blocks until every line written before the call is in the file and on the disk. Each line
+    // reaches the file as soon as the log's thread has written it; only the disk waits for this.
     void flush();
+    // How many lines, counted from the log's creation, a completed flush has put on the disk.
+    std::uint64_t linesOnDisk() const;
 
     void info(LogArea area, const QString &message) { write(LogType::info, area, message); }
     void warn(LogArea area, const QString &message) { write(LogType::defaultLevel, area, message); }

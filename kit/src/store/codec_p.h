@@ -15,6 +15,7 @@
 #include "orvane/util/date.h"
 #include "orvane/util/enumnames.h"
 #include "orvane/util/uuid.h"
+#include "store/hugepages_p.h"
 
 #include <simdjson.h>
 
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -52,6 +54,7 @@ template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsVector : std::false_type {};
 template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsVector<std::span<const T>> : std::true_type {};
 template <class T> struct IsSet : std::false_type {};
 template <class T> struct IsSet<std::set<T>> : std::true_type {};
 template <class T> struct IsVariant : std::false_type {};
@@ -84,6 +87,9 @@ template <class T> constexpr bool describedInKeyOrder() {
 class Writer {
 public:
     explicit Writer(std::size_t reserve = 0) { grow(reserve); }
+    // Hands the text to `sink` a piece at a time instead of holding all of it, so a large file
+    // costs one small buffer, reused, rather than a buffer of its whole size.
+    explicit Writer(const ByteSink &sink) : sink_(&sink) { grow(sinkPiece + 4096); }
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -169,13 +175,19 @@ public:
     // Room for a document of about `total` bytes, so the long list at the root is not copied
     // again and again as it grows; nested lists leave the growth to room().
     void expect(std::size_t total) {
-        if (depth_ == 1 && total > out_.size())
+        if (!sink_ && depth_ == 1 && total > out_.size())
             grow(std::max(total, out_.size() * 2));
     }
     std::string take() {
         raw("\n");
         out_.resize(len_);
         return std::move(out_);
+    }
+    // Ends the text and hands the rest to the sink; false when the sink refused a piece.
+    bool finish() {
+        raw("\n");
+        pour();
+        return sinkAccepted_;
     }
 
 private:
@@ -186,6 +198,8 @@ private:
 
     // Makes room for n more bytes and returns where they go; the caller advances len_.
     char *room(std::size_t n) {
+        if (sink_ && len_ + n > sinkPiece)
+            pour();
         if (out_.size() - len_ < n)
             grow(std::max(out_.size() * 2, len_ + n + 4096));
         return out_.data() + len_;
@@ -280,6 +294,15 @@ private:
         raw("\"");
     }
 
+    void pour() {
+        if (sinkAccepted_ && len_ > 0)
+            sinkAccepted_ = (*sink_)(std::string_view(out_.data(), len_));
+        len_ = 0;
+    }
+
+    static constexpr std::size_t sinkPiece = std::size_t(1) << 20;
+    const ByteSink *sink_ = nullptr;
+    bool sinkAccepted_ = true;
     std::string out_; // out_.size() is the capacity in use; len_ the bytes written
     std::size_t len_ = 0;
     int depth_ = 0;
@@ -375,6 +398,9 @@ template <class T> void write(Writer &w, const T &v) {
 // A broken rule throws DecodeFailure from where it is found; each level it passes on the way
 // out puts its key or "Index N" in front of the path, so the path costs nothing on the way
 // in. The exception never leaves decode().
+
+// From this size on, a buffer about to be filled is backed with huge pages.
+inline constexpr std::size_t hugeBuffer = std::size_t(4) << 20;
 
 struct DecodeFailure {
     Error error;
@@ -611,8 +637,11 @@ template <class T> T read(simdjson::dom::element e) {
         if (e.get_array().get(arr) != SUCCESS)
             mismatch<T>(e);
         T out;
-        if constexpr (IsVector<T>::value)
+        if constexpr (IsVector<T>::value) {
             out.reserve(arr.size());
+            if (out.capacity() * sizeof(E) >= hugeBuffer)
+                adviseHugePages(out.data(), out.capacity() * sizeof(E));
+        }
         std::size_t i = 0;
         for (auto child : arr) {
             atIndex(i++, [&] {
@@ -654,12 +683,35 @@ template <class T> Result<std::string> encode(const T &value) {
     return w.take();
 }
 
+template <class T> Result<void> encode(const T &value, const ByteSink &sink) {
+    Writer w(sink);
+    write(w, value);
+    if (w.error())
+        return fail(*w.error());
+    if (!w.finish()) {
+        Error e;
+        e.kind = Error::Kind::writeFailed;
+        e.message = "The encoded text could not be written.";
+        return fail(std::move(e));
+    }
+    return {};
+}
+
 // Parses `bytes`, then calls `release` (which may free them: the parsed document holds its own
 // copy of every text) before the typed decoding.
 template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Release &&release) {
     static_assert(JsonBytes::padding >= simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     simdjson::dom::element root;
+    // The parser's buffers are sized for the whole text and mostly filled: huge pages spare
+    // the page faults of a large file.
+    if (bytes.size() >= hugeBuffer && parser.allocate(bytes.size()) == simdjson::SUCCESS &&
+        parser.doc.allocate(bytes.size()) == simdjson::SUCCESS) {
+        adviseHugePages(parser.doc.tape.get(), (bytes.size() + 3) * sizeof(std::uint64_t));
+        adviseHugePages(parser.doc.string_buf.get(), 5 * bytes.size() / 3);
+        adviseHugePages(parser.implementation->structural_indexes.get(),
+                        bytes.size() * sizeof(std::uint32_t));
+    }
     // Rule 1: exactly one JSON value; simdjson refuses trailing content, and numbers that fit
     // no 64-bit type.
     if (bytes.size() == 0 ||
@@ -683,6 +735,9 @@ namespace orvane {
 template <class T> Result<std::string> encodeJSON(const T &value) {
     return codec::encode(value);
 }
+template <class T> Result<void> encodeJSON(const T &value, const ByteSink &sink) {
+    return codec::encode(value, sink);
+}
 template <class T> Result<T> decodeJSON(const JsonBytes &bytes) {
     return codec::decode<T>(bytes, [] {});
 }
@@ -695,5 +750,6 @@ template <class T> Result<T> decodeJSON(JsonBytes &&bytes) {
 // inside namespace orvane.
 #define ORVANE_CODEC_INSTANTIATE(...)                                                              \
     template Result<std::string> encodeJSON<__VA_ARGS__>(const __VA_ARGS__ &);                     \
+    template Result<void> encodeJSON<__VA_ARGS__>(const __VA_ARGS__ &, const ByteSink &);          \
     template Result<__VA_ARGS__> decodeJSON<__VA_ARGS__>(const JsonBytes &);                       \
     template Result<__VA_ARGS__> decodeJSON<__VA_ARGS__>(JsonBytes &&);

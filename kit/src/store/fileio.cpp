@@ -5,7 +5,9 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,8 +100,42 @@ Result<std::optional<JsonBytes>> readWholeFile(const std::filesystem::path &path
     return std::optional<JsonBytes>(std::move(bytes));
 }
 
+namespace {
+
+std::filesystem::path folderOf(const std::filesystem::path &path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The temporary file of a write of `name`: "." + name + "." + six characters that mkstemp
+// chose from letters and digits.
+constexpr std::size_t randomPart = 6;
+
+bool isTemporaryNameOf(std::string_view candidate, std::string_view name) {
+    if (candidate.size() != name.size() + 2 + randomPart || candidate[0] != '.' ||
+        candidate.substr(1, name.size()) != name || candidate[name.size() + 1] != '.')
+        return false;
+    for (char c : candidate.substr(name.size() + 2))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
 Result<void> writeFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
-    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return writeFileAtomically(path, [bytes](const ByteSink &sink) -> Result<void> {
+        if (!sink(bytes)) {
+            Error e;
+            e.kind = Error::Kind::writeFailed;
+            return fail(std::move(e));
+        }
+        return {};
+    });
+}
+
+Result<void> writeFileAtomically(const std::filesystem::path &path,
+                                 const std::function<Result<void>(const ByteSink &)> &produce) {
+    const auto folder = folderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
@@ -112,26 +148,67 @@ Result<void> writeFileAtomically(const std::filesystem::path &path, std::string_
         return fail(
             fileError(Error::Kind::writeFailed, path, "Cannot create a temporary file for", errno));
     Fd fd(raw);
-    auto abandon = [&](const char *what) {
-        int err = errno;
+    auto abandon = [&](const char *what, int err) {
         fd.close();
         ::unlink(tmpl.c_str());
         return fail(fileError(Error::Kind::writeFailed, path, what, err));
     };
-    if (!writeAll(fd.get(), bytes))
-        return abandon("Cannot write");
+    int writeError = 0;
+    const ByteSink sink = [&](std::string_view piece) {
+        if (writeError == 0 && !writeAll(fd.get(), piece))
+            writeError = errno ? errno : EIO;
+        return writeError == 0;
+    };
+    auto produced = produce(sink);
+    if (writeError != 0)
+        return abandon("Cannot write", writeError);
+    if (!produced) {
+        fd.close();
+        ::unlink(tmpl.c_str());
+        return fail(std::move(produced).error());
+    }
     if (::fsync(fd.get()) != 0)
-        return abandon("Cannot flush");
+        return abandon("Cannot flush", errno);
     if (fd.close() != 0)
-        return abandon("Cannot close");
+        return abandon("Cannot close", errno);
     if (::rename(tmpl.c_str(), path.c_str()) != 0)
-        return abandon("Cannot replace");
+        return abandon("Cannot replace", errno);
 
     // The rename is durable only once the folder itself reaches the disk.
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL)
         return fail(fileError(Error::Kind::writeFailed, folder, "Cannot flush the folder", errno));
     return {};
+}
+
+Result<std::size_t> removeStaleTemporaryFiles(const std::filesystem::path &path) {
+    const auto folder = folderOf(path);
+    const std::string name = path.filename().string();
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::size_t{0};
+        return fail(fileError(Error::Kind::readFailed, folder, "Cannot open the folder", errno));
+    }
+    DIR *listing = ::fdopendir(::dup(dir.get()));
+    if (!listing)
+        return fail(fileError(Error::Kind::readFailed, folder, "Cannot list the folder", errno));
+    std::vector<std::string> stale;
+    while (const dirent *entry = ::readdir(listing))
+        if (isTemporaryNameOf(entry->d_name, name))
+            stale.emplace_back(entry->d_name);
+    ::closedir(listing);
+
+    std::size_t removed = 0;
+    for (const std::string &n : stale) {
+        struct stat st {};
+        // AT_SYMLINK_NOFOLLOW: a link of that name is looked at, not what it points to.
+        if (::fstatat(dir.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (::unlinkat(dir.get(), n.c_str(), 0) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "orvane/util/result.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ private:
 // Pretty-printed, keys in ascending order. A value that cannot be written (a non-finite
 // double, text that is not UTF-8) is an Error of kind invalidValue.
 template <class T> Result<std::string> encodeJSON(const T &value);
+// Receives encoded text a piece at a time; returns false to refuse it (a write failed).
+using ByteSink = std::function<bool(std::string_view)>;
+// The same text handed to `sink` piece by piece, never held whole. An encoding error is
+// returned as above; a refused piece is an Error of kind writeFailed.
+template <class T> Result<void> encodeJSON(const T &value, const ByteSink &sink);
 
 // Reads the stored JSON form strictly: the first broken rule is returned as an Error with its
 // kind, its coding path and a message.

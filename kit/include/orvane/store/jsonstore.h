@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -30,11 +33,25 @@ public:
         return std::optional<T>(std::move(*value));
     }
 
+    // Encodes straight into the file's replacement, so the whole text is never held at once.
     Result<void> save(const T &value) const {
-        auto text = encodeJSON<T>(value);
-        if (!text)
-            return fail(std::move(text).error());
-        return writeFileAtomically(url_, *text);
+        return writeFileAtomically(
+            url_, [&](const ByteSink &sink) { return encodeJSON<T>(value, sink); });
+    }
+
+    // Saves a list given as a view of its elements: the same file as save() of a list holding
+    // them, for a caller that shares its elements instead of copying them into a list.
+    template <class E>
+    requires std::is_same_v<T, std::vector<E>> Result<void> save(std::span<const E> elements)
+    const {
+        return writeFileAtomically(url_, [&](const ByteSink &sink) {
+            return encodeJSON<std::span<const E>>(elements, sink);
+        });
+    }
+
+    // Removes what interrupted saves of this file left behind (see removeStaleTemporaryFiles).
+    Result<std::size_t> removeStaleTemporaryFiles() const {
+        return orvane::removeStaleTemporaryFiles(url_);
     }
 
 private:
