@@ -14,6 +14,8 @@ list(APPEND ORVANE_APP_SOURCES
     platform/x11/compositor_x11.cpp
     theme/angles.cpp
     theme/animatedvalue.cpp
+    theme/digitcells.cpp
+    theme/digitroll.cpp
     theme/frameclock.cpp
     theme/motion.cpp
     theme/shadow.cpp
@@ -30,10 +32,12 @@ list(APPEND ORVANE_APP_SOURCES
     widgets/mascotmodel.cpp
     widgets/mascotviews.cpp
     widgets/mediapicker.cpp
+    widgets/overlayscrollbar.cpp
     widgets/ovbutton.cpp
     widgets/pointerfeedback.cpp
     widgets/routinetimeline.cpp
     widgets/segmentbar.cpp
+    widgets/siblingunderlay.cpp
     widgets/statedial.cpp
     widgets/statedialmodel.cpp
     widgets/statcard.cpp
