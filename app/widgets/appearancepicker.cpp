@@ -28,13 +28,13 @@ namespace {
 
 constexpr double swatchColumn = 30;
 constexpr double swatchCircle = 26;
-constexpr double swatchSpacing = 8;
+constexpr double swatchSpacing = OVSpace::xs;
 constexpr double symbolCell = 34;
 constexpr double symbolSpacing = 6;
-constexpr double popoverPadding = 16;
+constexpr double popoverPadding = OVSpace::m;
 constexpr double popoverWidth = 300;
 constexpr double symbolAreaHeight = 260;
-constexpr double popoverRadius = 12;
+constexpr double popoverRadius = OVRadius::card;
 
 // One colour of the grid.
 class SwatchButton : public QAbstractButton {
@@ -235,7 +235,7 @@ AppearancePopover::AppearancePopover(QWidget *parent) : QFrame(parent, Qt::Popup
     list->setAutoFillBackground(false);
     auto *groups = new QVBoxLayout(list);
     groups->setContentsMargins(0, 0, 0, 0);
-    groups->setSpacing(12);
+    groups->setSpacing(static_cast<int>(OVSpace::s));
     for (const SymbolGroup &g : appearanceSymbolGroups()) {
         groups->addWidget(groupTitle(g.title, list));
         auto *grid = fixedGrid(symbolSpacing);

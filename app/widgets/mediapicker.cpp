@@ -175,7 +175,7 @@ MediaPicker::MediaPicker(std::optional<StepMedia> media, const QColor &tint, con
     setAcceptDrops(true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(static_cast<int>(OVSpace::xs));
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);

@@ -96,7 +96,7 @@ struct KindLook {
         l.label = style.foreground ? *style.foreground
                                    : mix(secondaryStyle(theme), primaryStyle(theme), hover);
         l.shape = ButtonLook::Shape::rounded;
-        l.cornerRadius = 8;
+        l.cornerRadius = OVRadius::small;
         l.fill = ButtonLook::Fill::color;
         l.fillColor = withOpacity(primaryStyle(theme), 0.08 * hover);
         return l;

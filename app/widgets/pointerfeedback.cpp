@@ -11,6 +11,13 @@
 
 namespace orvane::app {
 
+namespace {
+// The focus leaves for another window or a popup and comes back to the same widget.
+bool isReturningFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+} // namespace
+
 PointerFeedback::PointerFeedback(QAbstractButton *button, QWidget *repaint)
     : QObject(button), button_(button), repaint_(repaint ? repaint : button) {
     button->installEventFilter(this);
@@ -47,13 +54,16 @@ bool PointerFeedback::eventFilter(QObject *watched, QEvent *event) {
             setHovering(false);
             break;
         case QEvent::FocusIn:
-            keyboardFocus_ = isKeyboardFocusReason(static_cast<QFocusEvent *>(event)->reason());
+            // Coming back to the window (or from a popup) brings back the ring it had.
+            if (!isReturningFocus(static_cast<QFocusEvent *>(event)->reason()))
+                keyboardFocus_ = isKeyboardFocusReason(static_cast<QFocusEvent *>(event)->reason());
             if (repaint_)
                 repaint_->update();
             emit changed();
             break;
         case QEvent::FocusOut:
-            keyboardFocus_ = false;
+            if (!isReturningFocus(static_cast<QFocusEvent *>(event)->reason()))
+                keyboardFocus_ = false;
             // Painted parts draw their focus ring from the button's focus.
             if (repaint_)
                 repaint_->update();

@@ -1,6 +1,7 @@
 #include "widgets/routinetimeline.h"
 
 #include "content/steptext.h"
+#include "theme/digitcells.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -183,7 +184,7 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
         const QFont f = minutesFont();
         const QFontMetricsF fm(f);
         const double symbolWidth = symbolSize * 1.15;
-        const double textWidth = seg.minutes.isEmpty() ? 0.0 : fm.horizontalAdvance(seg.minutes);
+        const double textWidth = seg.minutes.isEmpty() ? 0.0 : digitCellsWidth(seg.minutes, fm);
         const double total =
             symbolWidth + (seg.minutes.isEmpty() ? 0.0 : contentSpacing + textWidth);
         p.setClipRect(seg.rect, Qt::IntersectClip);
@@ -194,8 +195,8 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
             x += symbolWidth + contentSpacing;
             p.setFont(f);
             p.setPen(color);
-            p.drawText(QRectF(x, seg.rect.top(), textWidth + 1, seg.rect.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, seg.minutes);
+            paintDigitCells(p, QRectF(x, seg.rect.top(), textWidth + 1, seg.rect.height()),
+                            Qt::AlignLeft, seg.minutes);
         }
         p.restore();
     }

@@ -1,7 +1,9 @@
 orvane_add_app_test(orvane_widgets_test
     ${CMAKE_CURRENT_LIST_DIR}/widgets/angles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/controls_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/digitroll_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/flowrow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/widgets/focusring_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/frameclock_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/mascotmodel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widgets/mascotviews_test.cpp
