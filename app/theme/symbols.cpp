@@ -41,14 +41,17 @@ constexpr SymbolEntry symbolTable[] = {
     {"bell.fill", 0xe7f4},                               // notifications
     {"bird.fill", 0xe00b},                               // flutter_dash
     {"bolt.fill", 0xea0b},                               // bolt
+    {"book", 0xe666},                                    // auto_stories
     {"book.closed.fill", 0xe865},                        // book
     {"book.fill", 0xea19},                               // menu_book
     {"brain.head.profile", 0xea4a},                      // psychology
     {"briefcase.fill", 0xe8f9},                          // work
+    {"calendar", 0xe935},                                // calendar_today
     {"cart.fill", 0xe8cc},                               // shopping_cart
     {"character.book.closed.fill", 0xe8e2},              // translate
     {"chart.bar", 0xe26b},                               // bar_chart
     {"chart.bar.fill", 0xf20c},                          // leaderboard
+    {"checklist", 0xe6b1},                               // checklist
     {"checkmark", 0xe5ca},                               // check
     {"checkmark.circle", 0xe92d},                        // check_circle_outline
     {"checkmark.circle.fill", 0xe86c},                   // check_circle
@@ -61,6 +64,7 @@ constexpr SymbolEntry symbolTable[] = {
     {"circle.circle", 0xe837},                           // radio_button_checked
     {"circle.fill", 0xef4a},                             // circle
     {"circle.hexagongrid.fill", 0xeaa6},                 // hive
+    {"clock", 0xe8b5},                                   // schedule
     {"clock.fill", 0xefd6},                              // access_time_filled
     {"cup.and.saucer", 0xefef},                          // coffee
     {"cup.and.saucer.fill", 0xe541},                     // local_cafe
@@ -92,6 +96,7 @@ constexpr SymbolEntry symbolTable[] = {
     {"forward.circle", 0xe01f},                          // fast_forward
     {"forward.fill", 0xe01f},                            // fast_forward
     {"gamecontroller.fill", 0xea28},                     // sports_esports
+    {"gearshape", 0xe8b8},                               // settings
     {"globe", 0xe80b},                                   // public
     {"graduationcap", 0xe80c},                           // school
     {"graduationcap.fill", 0xe80c},                      // school
@@ -121,6 +126,7 @@ constexpr SymbolEntry symbolTable[] = {
     {"music.note", 0xe405},                              // music_note
     {"music.note.list", 0xe03d},                         // queue_music
     {"nosign", 0xe14b},                                  // block
+    {"paintbrush", 0xe3ae},                              // brush
     {"paintbrush.fill", 0xe3ae},                         // brush
     {"paintpalette.fill", 0xe40a},                       // palette
     {"pause.fill", 0xe034},                              // pause

@@ -2,7 +2,9 @@
 
 #include "orvane/util/numeric.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPalette>
 
 #include <algorithm>
@@ -36,10 +38,68 @@ QLinearGradient Theme::gradient(const LinearGradient &g, const QRectF &bounds) {
     return out;
 }
 
+namespace {
+
+// Whether `family` has faces of its own for Medium and SemiBold, so that neither is drawn as a
+// synthesised or substituted Bold.
+bool hasMiddleWeights(const QString &family) {
+    bool medium = false;
+    bool semibold = false;
+    for (const QString &style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style))
+            continue;
+        const int w = QFontDatabase::weight(family, style);
+        medium = medium || w == QFont::Medium;
+        semibold = semibold || w == QFont::DemiBold;
+    }
+    return medium && semibold;
+}
+
+// The CJK face that suits the user's language: the glyph shapes differ between the regions.
+QString cjkFamily() {
+    const QLocale locale;
+    switch (locale.language()) {
+    case QLocale::Korean:
+        return QStringLiteral("Noto Sans CJK KR");
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalChineseScript ||
+                       locale.territory() == QLocale::Taiwan ||
+                       locale.territory() == QLocale::HongKong
+                   ? QStringLiteral("Noto Sans CJK TC")
+                   : QStringLiteral("Noto Sans CJK SC");
+    default:
+        return QStringLiteral("Noto Sans CJK JP");
+    }
+}
+
+} // namespace
+
+QStringList Theme::uiFontFamilies() {
+    static const QStringList families = [] {
+        const QString desktop = QGuiApplication::font().family();
+        const QString noto = QStringLiteral("Noto Sans");
+        QStringList out;
+        if (hasMiddleWeights(desktop))
+            out << desktop;
+        else if (QFontDatabase::hasFamily(noto))
+            out << noto;
+        else
+            out << desktop;
+        const QString cjk = cjkFamily();
+        if (QFontDatabase::hasFamily(cjk))
+            out << cjk;
+        return out;
+    }();
+    return families;
+}
+
 QFont Theme::font(const FontSpec &spec) {
-    QFont f = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                  ? QGuiApplication::font()
-                  : QFont();
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    QFont f = gui ? QGuiApplication::font() : QFont();
+    if (gui)
+        f.setFamilies(uiFontFamilies());
+    // The family also holds condensed faces; only the normal width is meant.
+    f.setStretch(QFont::Unstretched);
     // Points of the design are logical pixels in Qt.
     f.setPixelSize(std::max(1, saturatingRound<int>(spec.size, 1)));
     switch (spec.weight) {
@@ -56,8 +116,9 @@ QFont Theme::font(const FontSpec &spec) {
         f.setWeight(QFont::Bold);
         break;
     }
-    // Neither a rounded face nor an OpenType "tnum" switch exists in Qt 6.4 on Linux: the
-    // family stays the desktop's, whose digits are tabular.
+    // No rounded face exists on Linux: "rounded" takes the same family. Qt 6.4 has no
+    // OpenType "tnum" switch either; clocks lay their digits out in fixed cells instead
+    // (theme/digitcells.h).
     f.setKerning(!spec.monospacedDigits);
     return f;
 }

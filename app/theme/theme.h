@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QRectF>
+#include <QStringList>
 
 class QPalette;
 
@@ -31,9 +32,12 @@ public:
     // The gradient laid over the given bounds.
     static QLinearGradient gradient(const LinearGradient &g, const QRectF &bounds);
 
-    // The timer font: the desktop's sans (no rounded face on Linux), semibold, sized in
-    // logical points. Its digits must be tabular; DejaVu Sans's are.
+    // The UI family (the desktop's sans when it has real Medium and SemiBold faces, else Noto
+    // Sans) followed by the CJK face for the user's language. Needs a GUI application.
+    static QStringList uiFontFamilies();
+    // The font of a text style, sized in logical points, in the UI family.
     static QFont font(const FontSpec &spec);
+    // The timer font: semibold, the same family (no rounded face on Linux).
     static QFont timerFont(double size) { return font(ovTimer(size)); }
 
     // A token duration in whole milliseconds for Qt's animations; negative and non-finite

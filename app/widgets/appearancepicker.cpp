@@ -6,6 +6,7 @@
 #include "theme/typography.h"
 #include "widgets/chips.h"
 #include "widgets/icondisc.h"
+#include "widgets/overlayscrollbar.h"
 #include "widgets/pointerfeedback.h"
 
 #include <orvane/util/numeric.h>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -28,13 +28,13 @@ namespace {
 
 constexpr double swatchColumn = 30;
 constexpr double swatchCircle = 26;
-constexpr double swatchSpacing = 8;
+constexpr double swatchSpacing = OVSpace::xs;
 constexpr double symbolCell = 34;
 constexpr double symbolSpacing = 6;
-constexpr double popoverPadding = 16;
+constexpr double popoverPadding = OVSpace::m;
 constexpr double popoverWidth = 300;
 constexpr double symbolAreaHeight = 260;
-constexpr double popoverRadius = 12;
+constexpr double popoverRadius = OVRadius::card;
 
 // One colour of the grid.
 class SwatchButton : public QAbstractButton {
@@ -69,11 +69,10 @@ protected:
         if (isChecked())
             paintSymbol(p, circle().center(), u"checkmark", textStyleSize(TextStyle::caption),
                         SymbolWeight::bold, Theme::color(swatch_.onFill));
-        if (hasFocus()) {
-            p.setPen(QPen(withOpacity(primaryStyle(Theme::fromPalette(palette())), 0.5), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(circle().adjusted(-1, -1, 1, 1));
-        }
+        // Inside the circle, in the colour of the check mark, so that it shows on every fill.
+        if (feedback_.showsFocus())
+            paintFocusRing(p, circle(), swatchCircle / 2,
+                           withOpacity(Theme::color(swatch_.onFill), 0.9), 2);
     }
 
 private:
@@ -101,13 +100,14 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override {
-        return continuousRoundedRect(QRectF(rect()), 8).contains(QPointF(pos));
+        return continuousRoundedRect(QRectF(rect()), OVRadius::small).contains(QPointF(pos));
     }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink = primaryStyle(Theme::fromPalette(palette()));
-        const QPainterPath shape = continuousRoundedRect(QRectF(rect()), 8);
+        const Theme theme = Theme::fromPalette(palette());
+        const QColor ink = primaryStyle(theme);
+        const QPainterPath shape = continuousRoundedRect(QRectF(rect()), OVRadius::small);
         if (isChecked()) {
             p.fillPath(shape, Theme::color(swatch_.fill));
             paintSymbol(p, QRectF(rect()).center(), symbol_, 15, SymbolWeight::semibold,
@@ -116,11 +116,11 @@ protected:
             p.fillPath(shape, withOpacity(ink, 0.06 + 0.04 * feedback_.hover()));
             paintSymbol(p, QRectF(rect()).center(), symbol_, 15, SymbolWeight::semibold, ink);
         }
-        if (hasFocus()) {
-            p.setPen(QPen(withOpacity(ink, 0.5), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(continuousRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7));
-        }
+        if (feedback_.showsFocus())
+            paintFocusRing(p, QRectF(rect()), OVRadius::small,
+                           isChecked() ? withOpacity(Theme::color(swatch_.onFill), 0.9)
+                                       : withOpacity(theme.color(OVColor::focus), 0.85),
+                           isChecked() ? 2 : 0);
     }
 
 private:
@@ -229,14 +229,13 @@ AppearancePopover::AppearancePopover(QWidget *parent) : QFrame(parent, Qt::Popup
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setFixedHeight(static_cast<int>(symbolAreaHeight));
     scroll->viewport()->setAutoFillBackground(false);
     auto *list = new QWidget;
     list->setAutoFillBackground(false);
     auto *groups = new QVBoxLayout(list);
     groups->setContentsMargins(0, 0, 0, 0);
-    groups->setSpacing(12);
+    groups->setSpacing(static_cast<int>(OVSpace::s));
     for (const SymbolGroup &g : appearanceSymbolGroups()) {
         groups->addWidget(groupTitle(g.title, list));
         auto *grid = fixedGrid(symbolSpacing);
@@ -255,12 +254,14 @@ AppearancePopover::AppearancePopover(QWidget *parent) : QFrame(parent, Qt::Popup
     list->setAutoFillBackground(false); // setWidget turns it on; the popover's panel shows through
     scroll_ = scroll;
     column->addWidget(scroll);
+    // A thin bar over the grid's right margin, not the desktop's stock one with its arrows.
+    scrollBar_ = new OverlayScrollBar(scroll);
 
     // The symbol grid (7 columns of 34, 6 apart) is wider than 300 points less the padding;
-    // the popover grows to show it whole next to its scroll bar.
+    // the popover grows to show it whole, with room beside it for the thin bar.
     const double gridWidth = 7 * symbolCell + 6 * symbolSpacing;
-    const int needed = static_cast<int>(std::ceil(gridWidth + 2 * popoverPadding)) +
-                       scroll->verticalScrollBar()->sizeHint().width() + 2;
+    const int needed =
+        static_cast<int>(std::ceil(gridWidth + 2 * popoverPadding)) + OverlayScrollBar::barWidth;
     setFixedWidth(std::max(static_cast<int>(popoverWidth), needed));
 }
 

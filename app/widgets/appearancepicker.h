@@ -17,6 +17,8 @@ class QGridLayout;
 
 namespace orvane::app {
 
+class OverlayScrollBar;
+
 struct SymbolGroup {
     QString title; // translated
     QStringList symbols;
@@ -96,6 +98,7 @@ public:
     QList<QAbstractButton *> swatchButtons() const { return swatches_; }
     QList<QAbstractButton *> symbolButtons() const { return symbols_; }
     QWidget *symbolArea() const { return scroll_; }
+    OverlayScrollBar *symbolScrollBar() const { return scrollBar_; }
 
 signals:
     void swatchClicked(const QString &key);
@@ -109,6 +112,7 @@ private:
     QList<QAbstractButton *> swatches_;
     QList<QAbstractButton *> symbols_;
     QWidget *scroll_ = nullptr;
+    OverlayScrollBar *scrollBar_ = nullptr;
 };
 
 } // namespace orvane::app

@@ -1,5 +1,6 @@
 #include "widgets/cardbutton.h"
 
+#include "theme/shapes.h"
 #include "theme/style.h"
 
 #include <orvane/util/numeric.h>
@@ -54,9 +55,7 @@ CardLook CardButton::look() const {
 void CardButton::paintCard(QPainter &, const QRectF &) {}
 
 QPainterPath CardButton::cardShape(const QRectF &rect) const {
-    QPainterPath p;
-    p.addRect(rect);
-    return p;
+    return continuousRoundedRect(rect, OVRadius::card);
 }
 
 bool CardButton::holdsChildren() const {

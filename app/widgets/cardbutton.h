@@ -35,7 +35,8 @@ public:
 protected:
     // The card's content in `rect`, drawn with the card's scale and opacity applied.
     virtual void paintCard(QPainter &painter, const QRectF &rect);
-    // Where the card reacts and where the brightening shows.
+    // Where the card reacts and where the brightening shows: by default a rounded rectangle
+    // of the card radius, the shape of most cards.
     virtual QPainterPath cardShape(const QRectF &rect) const;
 
     void paintEvent(QPaintEvent *event) override;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double chipPadH = 10;
 constexpr double chipPadV = 5;
-constexpr double chipSymbolGap = 4;
+constexpr double chipSymbolGap = OVSpace::xxs;
 
 QFont infoFont() {
     return textFont(TextStyle::caption, FontWeight::medium);

@@ -8,6 +8,7 @@
 
 #include <orvane/util/numeric.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -25,6 +26,21 @@ constexpr double bobRoom = 4; // room above and below the picture for that
 
 int ceilInt(double v) {
     return saturatingCast<int>(std::ceil(v));
+}
+
+// The widest the title and the text grow before they wrap.
+constexpr int textMaxWidth = 380;
+
+// A wrapping label sized to its text: as wide as the text's longest line up to `maxWidth`,
+// and as tall as the lines it then needs, so nothing is cut off whatever the layout offers.
+void fitWrapped(QLabel *label, int maxWidth) {
+    const QFontMetrics fm(label->font());
+    int natural = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        natural = std::max(natural, fm.horizontalAdvance(line));
+    const int width = std::clamp(natural + 2, 1, maxWidth);
+    label->setFixedWidth(width);
+    label->setMinimumHeight(label->heightForWidth(width));
 }
 
 } // namespace
@@ -61,22 +77,26 @@ MascotEmpty::MascotEmpty(const QString &title, const QString &text, double size,
     title_->setTextFormat(Qt::PlainText);
     title_->setFont(textFont(TextStyle::title3, FontWeight::semibold));
     title_->setAlignment(Qt::AlignHCenter);
+    title_->setWordWrap(true);
+    fitWrapped(title_, textMaxWidth);
     text_->setTextFormat(Qt::PlainText);
     text_->setFont(textFont(TextStyle::callout));
     text_->setAlignment(Qt::AlignHCenter);
     text_->setWordWrap(true);
-    text_->setMaximumWidth(380);
+    fitWrapped(text_, textMaxWidth);
     QPalette secondary = text_->palette();
     secondary.setColor(QPalette::WindowText, secondaryStyle(Theme::fromPalette(palette())));
     text_->setPalette(secondary);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24 - static_cast<int>(bobRoom), 24, 24);
+    const int margin = static_cast<int>(OVSpace::l);
+    const int gap = static_cast<int>(OVSpace::s);
+    layout->setContentsMargins(margin, margin - static_cast<int>(bobRoom), margin, margin);
     layout->setSpacing(0);
     layout->addWidget(mascot_, 0, Qt::AlignHCenter);
-    layout->addSpacing(12 - static_cast<int>(bobRoom));
+    layout->addSpacing(gap - static_cast<int>(bobRoom));
     layout->addWidget(title_, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
+    layout->addSpacing(gap);
     layout->addWidget(text_, 0, Qt::AlignHCenter);
 
     // One element for assistive technology: the title and the text read together.

@@ -25,16 +25,33 @@ namespace orvane::app {
 
 namespace {
 
-constexpr double cornerRadius = 12;
+constexpr double cornerRadius = OVRadius::card;
 constexpr double previewHeight = 200;
 constexpr double dropMinHeight = 110;
 
-// The letterbox behind a picture or video of another shape than the preview.
+constexpr double letterboxOpacity = 0.85;
+
+// The letterbox behind a picture or video of another shape than the preview. It is dark in
+// both appearances, so what the preview writes on it (a missing file's notice) takes light
+// colours of its own rather than the window's dark text of the light appearance.
 class Letterbox : public QWidget {
 public:
     explicit Letterbox(QWidget *parent) : QWidget(parent) {
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
+        const QColor behind = palette().color(QPalette::Window);
+        const double k = 1.0 - letterboxOpacity;
+        fill_ = QColor::fromRgbF(static_cast<float>(behind.redF() * k),
+                                 static_cast<float>(behind.greenF() * k),
+                                 static_cast<float>(behind.blueF() * k));
+        setPalette(onDark(palette(), 0.92));
+    }
+
+    void addView(QWidget *view) {
+        layout()->addWidget(view);
+        // The hint under the notice's title reads as secondary text.
+        for (QLabel *label : view->findChildren<QLabel *>(QStringLiteral("description")))
+            label->setPalette(onDark(label->palette(), 0.68));
     }
 
 protected:
@@ -42,8 +59,23 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.fillPath(continuousRoundedRect(QRectF(rect()), cornerRadius),
-                   withOpacity(Qt::black, 0.85));
+                   withOpacity(Qt::black, letterboxOpacity));
     }
+
+private:
+    // Text in white at `ink` opacity over the letterbox (the window colour stands for the
+    // letterbox where a drawing cuts a hole in its ink).
+    QPalette onDark(QPalette pal, double ink) const {
+        const QColor text = withOpacity(Qt::white, ink);
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(g, QPalette::WindowText, text);
+            pal.setColor(g, QPalette::Text, text);
+            pal.setColor(g, QPalette::Window, fill_);
+        }
+        return pal;
+    }
+
+    QColor fill_; // the letterbox over the window, as it shows
 };
 
 } // namespace
@@ -143,7 +175,7 @@ MediaPicker::MediaPicker(std::optional<StepMedia> media, const QColor &tint, con
     setAcceptDrops(true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(static_cast<int>(OVSpace::xs));
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +244,7 @@ void MediaPicker::rebuildBody() {
         auto *letterbox = new Letterbox(body_);
         letterbox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         if (QWidget *view = previewFactory()(*media_, cornerRadius, letterbox))
-            letterbox->layout()->addWidget(view);
+            letterbox->addView(view);
         preview_ = letterbox;
         body_->layout()->addWidget(preview_);
         preview_->show();

@@ -4,13 +4,13 @@
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
+#include "widgets/siblingunderlay.h"
 #include "widgets/surfaces.h"
 
 #include <orvane/util/numeric.h>
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -96,7 +96,7 @@ struct KindLook {
         l.label = style.foreground ? *style.foreground
                                    : mix(secondaryStyle(theme), primaryStyle(theme), hover);
         l.shape = ButtonLook::Shape::rounded;
-        l.cornerRadius = 8;
+        l.cornerRadius = OVRadius::small;
         l.fill = ButtonLook::Fill::color;
         l.fillColor = withOpacity(primaryStyle(theme), 0.08 * hover);
         return l;
@@ -207,45 +207,9 @@ void paintOVButton(QPainter &painter, const QRectF &rect, const ButtonLook &look
     painter.restore();
 }
 
-// The primary kind's shadow reaches beyond the button, where the button cannot draw: a
-// sibling just behind it draws the shadow in the parent's space instead.
-class OVButton::ShadowUnderlay : public QWidget {
-public:
-    explicit ShadowUnderlay(OVButton *button) : QWidget(button->parentWidget()), button_(button) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    static constexpr int reach = 18; // blur and offset of the shadow
-
-    void follow() {
-        setGeometry(button_->geometry().adjusted(-reach, -reach, reach, reach));
-        setVisible(button_->isVisibleTo(parentWidget()));
-        stackUnder(button_);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        const ButtonLook l = button_->look();
-        if (l.shadowColor.alpha() == 0)
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(reach, reach);
-        const QRectF r = button_->shapeRect();
-        const QPointF c = r.center();
-        p.translate(c);
-        p.scale(l.scale, l.scale);
-        p.translate(-c);
-        p.setOpacity(l.opacity);
-        ShadowCache::shared().paint(p, shapePath(l, r), QStringLiteral("capsule"), l.shadowColor,
-                                    l.shadowRadius, l.shadowOffset);
-    }
-
-private:
-    OVButton *button_;
-};
+namespace {
+constexpr int shadowReach = 18; // blur and offset of the primary kind's shadow
+} // namespace
 
 OVButton::OVButton(const QString &title, OVButtonStyle style, QWidget *parent)
     : QAbstractButton(parent), style_(std::move(style)), feedback_(this) {
@@ -261,35 +225,40 @@ OVButton::OVButton(const QString &title, OVButtonStyle style, QWidget *parent)
     updateUnderlay();
 }
 
+OVButton::~OVButton() {
+    delete underlay_;
+}
+
 void OVButton::updateUnderlay() {
     const bool wants = ovButtonLook(style_, Theme::current(), 0, 0, true).shadowRadius > 0 &&
                        parentWidget() != nullptr;
-    if (underlay_ && (!wants || underlay_->parentWidget() != parentWidget())) {
+    if (underlay_ && !wants) {
         delete underlay_;
         underlay_ = nullptr;
     }
-    if (wants && !underlay_)
-        underlay_ = new ShadowUnderlay(this);
+    if (wants && !underlay_) {
+        // The primary kind's shadow reaches beyond the button, where the button cannot draw.
+        underlay_ = new SiblingUnderlay(this, shadowReach, [this](QPainter &p) {
+            const ButtonLook l = look();
+            if (l.shadowColor.alpha() == 0)
+                return;
+            const QRectF r = shapeRect();
+            const QPointF c = r.center();
+            p.translate(c);
+            p.scale(l.scale, l.scale);
+            p.translate(-c);
+            p.setOpacity(l.opacity);
+            ShadowCache::shared().paint(p, shapePath(l, r), QStringLiteral("capsule"),
+                                        l.shadowColor, l.shadowRadius, l.shadowOffset);
+        });
+    }
     if (underlay_)
         underlay_->follow();
 }
 
 bool OVButton::event(QEvent *event) {
-    switch (event->type()) {
-    case QEvent::ParentChange:
+    if (event->type() == QEvent::ParentChange)
         updateUnderlay();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ZOrderChange:
-        if (underlay_)
-            underlay_->follow();
-        break;
-    default:
-        break;
-    }
     return QAbstractButton::event(event);
 }
 
@@ -368,11 +337,15 @@ void OVButton::paintEvent(QPaintEvent *) {
                   [this, &theme](QPainter &painter, const QRectF &shape) {
                       paintUnderLabel(painter, shape, theme);
                   });
-    if (hasFocus() && keyboardFocus_) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(withOpacity(theme.color(OVColor::focus), 0.8), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(shapePath(l, r.adjusted(-2, -2, 2, 2)));
+    if (feedback_.showsFocus()) {
+        // Inside the shape, where neither the parent nor a neighbour can cut it off; on the
+        // accent-filled kinds in white, elsewhere in the accent.
+        const bool filled = l.fill == ButtonLook::Fill::primaryGradient ||
+                            (l.fill == ButtonLook::Fill::color && l.fillColor.alphaF() > 0.5);
+        paintFocusRing(
+            p, r, l.shape == ButtonLook::Shape::capsule ? r.height() / 2 : l.cornerRadius,
+            filled ? withOpacity(Qt::white, 0.9) : withOpacity(theme.color(OVColor::focus), 0.85),
+            filled ? 2 : 0);
     }
 }
 
@@ -394,13 +367,6 @@ void OVButton::changeEvent(QEvent *event) {
 
 bool OVButton::hitButton(const QPoint &pos) const {
     return shapePath(look(), shapeRect()).contains(QPointF(pos));
-}
-
-void OVButton::focusInEvent(QFocusEvent *event) {
-    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
-                     event->reason() == Qt::BacktabFocusReason ||
-                     event->reason() == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
 }
 
 PrimaryButton::PrimaryButton(const QString &title, const QString &symbol, QWidget *parent)

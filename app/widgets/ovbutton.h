@@ -3,11 +3,13 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "widgets/pointerfeedback.h"
+#include "widgets/siblingunderlay.h"
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -99,6 +101,7 @@ class OVButton : public QAbstractButton {
 
 public:
     explicit OVButton(const QString &title, OVButtonStyle style = {}, QWidget *parent = nullptr);
+    ~OVButton() override;
 
     const OVButtonStyle &buttonStyle() const { return style_; }
     void setButtonStyle(const OVButtonStyle &style);
@@ -116,7 +119,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
-    void focusInEvent(QFocusEvent *event) override;
 
     // The rect of the button's shape inside the widget.
     QRectF shapeRect() const;
@@ -129,13 +131,11 @@ private:
     void updateUnderlay();
     QSizeF contentSize() const;
 
-    class ShadowUnderlay;
-    ShadowUnderlay *underlay_ = nullptr;
+    QPointer<SiblingUnderlay> underlay_;
 
     OVButtonStyle style_;
     QString symbol_;
     PointerFeedback feedback_;
-    bool keyboardFocus_ = false;
 };
 
 // The filled call to action, full width.

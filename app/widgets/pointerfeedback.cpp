@@ -2,10 +2,21 @@
 
 #include <orvane/design/tokens.h>
 
+#include "theme/shapes.h"
+
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
 
 namespace orvane::app {
+
+namespace {
+// The focus leaves for another window or a popup and comes back to the same widget.
+bool isReturningFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+} // namespace
 
 PointerFeedback::PointerFeedback(QAbstractButton *button, QWidget *repaint)
     : QObject(button), button_(button), repaint_(repaint ? repaint : button) {
@@ -43,10 +54,37 @@ bool PointerFeedback::eventFilter(QObject *watched, QEvent *event) {
             setHovering(false);
             break;
         case QEvent::FocusIn:
+            // Coming back to the window (or from a popup) brings back the ring it had.
+            if (!isReturningFocus(static_cast<QFocusEvent *>(event)->reason()))
+                keyboardFocus_ = isKeyboardFocusReason(static_cast<QFocusEvent *>(event)->reason());
+            if (repaint_)
+                repaint_->update();
+            emit changed();
+            break;
         case QEvent::FocusOut:
+            if (!isReturningFocus(static_cast<QFocusEvent *>(event)->reason()))
+                keyboardFocus_ = false;
             // Painted parts draw their focus ring from the button's focus.
             if (repaint_)
                 repaint_->update();
+            emit changed();
+            break;
+        case QEvent::KeyPress:
+            // Moving on with the keys (arrows, space) is keyboard use too.
+            if (!keyboardFocus_ && button_->hasFocus()) {
+                keyboardFocus_ = true;
+                if (repaint_)
+                    repaint_->update();
+                emit changed();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (keyboardFocus_) {
+                keyboardFocus_ = false;
+                if (repaint_)
+                    repaint_->update();
+                emit changed();
+            }
             break;
         case QEvent::EnabledChange:
             if (!button_->isEnabled())
@@ -59,6 +97,27 @@ bool PointerFeedback::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool PointerFeedback::showsFocus() const {
+    return keyboardFocus_ && button_->hasFocus();
+}
+
+bool isKeyboardFocusReason(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+void paintFocusRing(QPainter &painter, const QRectF &bounds, double cornerRadius,
+                    const QColor &color, double inset) {
+    constexpr double line = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, line));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF r = bounds.adjusted(inset, inset, -inset, -inset);
+    painter.drawPath(insetContinuousRoundedRect(r, std::max(0.0, cornerRadius - inset), line / 2));
+    painter.restore();
 }
 
 HitArea::HitArea(QWidget *parent) : QAbstractButton(parent), feedback_(this, parent) {

@@ -8,12 +8,17 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QPainter;
 
 namespace orvane::app {
 
 // The hover and press feedback every button of the app shares: `hover` eases to 1 while the
 // pointer is over an enabled button (ease-out, 0.12 s) and `press` to 1 while it is held down
 // (ease-out, 0.1 s). Each change repaints the button (or the widget given as `repaint`).
+//
+// It also tells whether the focus ring shows: only while the button has a focus that came
+// from the keyboard (Tab, Backtab, a shortcut, or a key pressed while it had the focus). A
+// click that focuses a button shows no ring.
 class PointerFeedback : public QObject {
     Q_OBJECT
 
@@ -23,6 +28,7 @@ public:
     double hover() const { return hover_.value(); }
     double press() const { return press_.value(); }
     bool hovering() const { return hovering_; }
+    bool showsFocus() const;
 
 signals:
     void changed();
@@ -38,7 +44,17 @@ private:
     AnimatedValue hover_;
     AnimatedValue press_;
     bool hovering_ = false;
+    bool keyboardFocus_ = false;
 };
+
+// Whether a focus that arrived for `reason` came from the keyboard.
+bool isKeyboardFocusReason(Qt::FocusReason reason);
+
+// The focus ring of a painted control: a 2-point line just inside `shape`'s bounds, so that
+// no neighbour or parent clips it. `shape` is the control's outline; the ring follows it
+// `inset` points further in.
+void paintFocusRing(QPainter &painter, const QRectF &bounds, double cornerRadius,
+                    const QColor &color, double inset = 0);
 
 // A button that draws nothing: the hit area and accessible control of a part that its
 // parent paints (a segment of a bar or strip). The parent reads its feedback to draw it.

@@ -1,12 +1,14 @@
 #include "widgets/routinetimeline.h"
 
 #include "content/steptext.h"
+#include "theme/digitcells.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
 #include "widgets/pointerfeedback.h"
+#include "widgets/siblingunderlay.h"
 #include "widgets/timelinelayout.h"
 
 #include <orvane/util/numeric.h>
@@ -106,9 +108,42 @@ RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, do
     return m;
 }
 
+namespace {
+// The pressed segment shrinks about its centre.
+void applyPress(QPainter &p, const RoutineTimelineModel &m, const TimelineSegment &seg,
+                double press) {
+    if (m.selectable && press > 0) {
+        const QPointF c = seg.rect.center();
+        const double s = 1.0 - 0.04 * press;
+        p.translate(c);
+        p.scale(s, s);
+        p.translate(-c);
+    }
+}
+
+constexpr double glowRadius = 6;
+constexpr QPointF glowOffset{0, 2};
+} // namespace
+
+void paintRoutineTimelineGlow(QPainter &p, const RoutineTimelineModel &m,
+                              const std::vector<double> &press) {
+    for (std::size_t i = 0; i < m.segments.size(); ++i) {
+        const TimelineSegment &seg = m.segments[i];
+        if (!seg.current || !(seg.rect.width() > 0) || !(seg.rect.height() > 0))
+            continue;
+        p.save();
+        applyPress(p, m, seg, i < press.size() ? clampUnit(press[i]) : 0.0);
+        ShadowCache::shared().paint(p, capsulePath(seg.rect), QStringLiteral("capsule"),
+                                    withOpacity(seg.fill, 0.35), glowRadius, glowOffset);
+        p.restore();
+    }
+}
+
 void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Theme &theme,
                           const std::vector<double> &hover, const std::vector<double> &press,
-                          const std::vector<bool> &focus) {
+                          const std::vector<bool> &focus, bool glow) {
+    if (glow)
+        paintRoutineTimelineGlow(p, m, press);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = primaryStyle(theme);
@@ -119,17 +154,9 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
         const double h = i < hover.size() ? clampUnit(hover[i]) : 0.0;
         const double pr = i < press.size() ? clampUnit(press[i]) : 0.0;
         p.save();
-        if (m.selectable && pr > 0) {
-            const QPointF c = seg.rect.center();
-            const double s = 1.0 - 0.04 * pr;
-            p.translate(c);
-            p.scale(s, s);
-            p.translate(-c);
-        }
+        applyPress(p, m, seg, pr);
         const QPainterPath capsule = capsulePath(seg.rect);
         if (seg.current) {
-            ShadowCache::shared().paint(p, capsule, QStringLiteral("capsule"),
-                                        withOpacity(seg.fill, 0.35), 6, {0, 2});
             p.fillPath(capsule, seg.fill);
             if (seg.elapsedWidth > 0) {
                 QRectF elapsed = seg.rect;
@@ -144,11 +171,11 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
         }
         if (m.selectable && h > 0)
             p.fillPath(capsule, withOpacity(Qt::white, 0.06 * h));
-        if (m.selectable && i < focus.size() && focus[i]) {
-            p.setPen(QPen(withOpacity(ink, 0.8), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(capsulePath(seg.rect.adjusted(-1.5, -1.5, 1.5, 1.5)));
-        }
+        if (m.selectable && i < focus.size() && focus[i])
+            paintFocusRing(p, seg.rect, seg.rect.height() / 2,
+                           seg.current ? withOpacity(seg.onFill, 0.9)
+                                       : withOpacity(theme.color(OVColor::focus), 0.85),
+                           seg.current ? 2 : 0);
 
         // Content: the symbol and, where there is room, the minutes.
         QColor color = seg.current ? seg.onFill : ink;
@@ -157,7 +184,7 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
         const QFont f = minutesFont();
         const QFontMetricsF fm(f);
         const double symbolWidth = symbolSize * 1.15;
-        const double textWidth = seg.minutes.isEmpty() ? 0.0 : fm.horizontalAdvance(seg.minutes);
+        const double textWidth = seg.minutes.isEmpty() ? 0.0 : digitCellsWidth(seg.minutes, fm);
         const double total =
             symbolWidth + (seg.minutes.isEmpty() ? 0.0 : contentSpacing + textWidth);
         p.setClipRect(seg.rect, Qt::IntersectClip);
@@ -168,8 +195,8 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
             x += symbolWidth + contentSpacing;
             p.setFont(f);
             p.setPen(color);
-            p.drawText(QRectF(x, seg.rect.top(), textWidth + 1, seg.rect.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, seg.minutes);
+            paintDigitCells(p, QRectF(x, seg.rect.top(), textWidth + 1, seg.rect.height()),
+                            Qt::AlignLeft, seg.minutes);
         }
         p.restore();
     }
@@ -190,6 +217,39 @@ void paintRoutineTimeline(QPainter &p, const RoutineTimelineModel &m, const Them
 RoutineTimeline::RoutineTimeline(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(QCoreApplication::translate("RoutineTimeline", "Timeline"));
+    updateUnderlay();
+}
+
+RoutineTimeline::~RoutineTimeline() {
+    delete underlay_;
+}
+
+std::vector<double> RoutineTimeline::pressAmounts() const {
+    std::vector<double> press;
+    for (HitArea *h : hits_)
+        press.push_back(h->feedback().press());
+    return press;
+}
+
+void RoutineTimeline::updateUnderlay() {
+    if (!parentWidget()) {
+        delete underlay_;
+        return;
+    }
+    if (!underlay_) {
+        // The current segment's glow reaches past the strip's edges, where the strip cannot
+        // draw.
+        underlay_ = new SiblingUnderlay(this, glowReach, [this](QPainter &p) {
+            paintRoutineTimelineGlow(p, model(), pressAmounts());
+        });
+    }
+    underlay_->follow();
+}
+
+bool RoutineTimeline::event(QEvent *event) {
+    if (event->type() == QEvent::ParentChange)
+        updateUnderlay();
+    return QWidget::event(event);
 }
 
 void RoutineTimeline::setInput(RoutineTimelineInput input) {
@@ -203,6 +263,8 @@ void RoutineTimeline::setInput(RoutineTimelineInput input) {
     if (heightChanged)
         updateGeometry();
     update();
+    if (underlay_)
+        underlay_->update();
 }
 
 RoutineTimelineModel RoutineTimeline::model() const {
@@ -227,6 +289,10 @@ void RoutineTimeline::rebuildButtons() {
         auto *hit = new HitArea(this);
         hit->setCheckable(true);
         const int index = static_cast<int>(i);
+        connect(&hit->feedback(), &PointerFeedback::changed, this, [this] {
+            if (underlay_)
+                underlay_->update();
+        });
         connect(hit, &QAbstractButton::clicked, this, [this, index] {
             if (input_.selectable && !input_.isRunning)
                 emit stepSelected(index);
@@ -255,6 +321,8 @@ void RoutineTimeline::placeButtons() {
 
 void RoutineTimeline::resizeEvent(QResizeEvent *event) {
     placeButtons();
+    if (underlay_)
+        underlay_->update();
     QWidget::resizeEvent(event);
 }
 
@@ -268,14 +336,15 @@ void RoutineTimeline::changeEvent(QEvent *event) {
 
 void RoutineTimeline::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    std::vector<double> hover, press;
+    std::vector<double> hover;
     std::vector<bool> focus;
     for (HitArea *h : hits_) {
         hover.push_back(h->feedback().hover());
-        press.push_back(h->feedback().press());
-        focus.push_back(h->hasFocus());
+        focus.push_back(h->feedback().showsFocus());
     }
-    paintRoutineTimeline(p, model(), Theme::fromPalette(palette()), hover, press, focus);
+    // Without a parent there is no underlay, and the glow is drawn inside the strip.
+    paintRoutineTimeline(p, model(), Theme::fromPalette(palette()), hover, pressAmounts(), focus,
+                         underlay_ == nullptr);
 }
 
 } // namespace orvane::app

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "theme/theme.h"
+#include "widgets/siblingunderlay.h"
 
 #include <orvane/model/profile.h>
 #include <orvane/model/routine.h>
 
 #include <QColor>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -57,10 +59,15 @@ struct RoutineTimelineModel {
 RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &input, double width);
 
 // Draws the strip: segments, their content and the now marker. `hover` and `press` (0…1)
-// give the feedback of each selectable segment; they may be empty.
+// give the feedback of each selectable segment and `focus` which shows its focus ring; they
+// may be empty. `glow`: the current segment's glow too (the widget draws it behind itself).
 void paintRoutineTimeline(QPainter &painter, const RoutineTimelineModel &model, const Theme &theme,
                           const std::vector<double> &hover = {},
-                          const std::vector<double> &press = {});
+                          const std::vector<double> &press = {},
+                          const std::vector<bool> &focus = {}, bool glow = true);
+// The current segment's glow alone, which reaches up to 12 points past the segment.
+void paintRoutineTimelineGlow(QPainter &painter, const RoutineTimelineModel &model,
+                              const std::vector<double> &press = {});
 
 // One timeline as a strip of proportional capsule segments, the current one filled, a now
 // marker over the running step, and clickable segments while idle when the owner listens.
@@ -69,6 +76,7 @@ class RoutineTimeline : public QWidget {
 
 public:
     explicit RoutineTimeline(QWidget *parent = nullptr);
+    ~RoutineTimeline() override;
 
     const RoutineTimelineInput &input() const { return input_; }
     void setInput(RoutineTimelineInput input);
@@ -78,12 +86,16 @@ public:
     QSize minimumSizeHint() const override;
     // The segments' buttons, in step order (for tests and assistive technology).
     const std::vector<HitArea *> &segmentButtons() const { return hits_; }
+    // Draws the current segment's glow behind the strip; none while it has no parent.
+    SiblingUnderlay *glowUnderlay() const { return underlay_; }
+    static constexpr int glowReach = 12;
 
 signals:
     // The user clicked segment `index` of an idle, selectable strip.
     void stepSelected(int index);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -91,9 +103,12 @@ protected:
 private:
     void rebuildButtons();
     void placeButtons();
+    void updateUnderlay();
+    std::vector<double> pressAmounts() const;
 
     RoutineTimelineInput input_;
     std::vector<HitArea *> hits_;
+    QPointer<SiblingUnderlay> underlay_;
 };
 
 } // namespace orvane::app

@@ -23,6 +23,9 @@ constexpr double barSpacing = 2;
 constexpr double segmentMinHeight = 32;
 constexpr double symbolGap = 5;
 constexpr double labelPadding = 10;
+constexpr double segmentRadius = OVRadius::small;
+// The bar's corner follows the segments' at the padding's distance.
+constexpr double barRadius = segmentRadius + barPadding;
 
 QFont labelFont(bool selected) {
     return textFont(TextStyle::callout, selected ? FontWeight::semibold : FontWeight::regular);
@@ -138,7 +141,7 @@ void SegmentBar::layoutSegments() {
     for (std::size_t i = 0; i < hits_.size(); ++i) {
         hits_[i]->setGeometry(rects[i].toAlignedRect());
         QPainterPath shape = continuousRoundedRect(
-            QRectF(rects[i].topLeft() - QPointF(hits_[i]->pos()), rects[i].size()), 8);
+            QRectF(rects[i].topLeft() - QPointF(hits_[i]->pos()), rects[i].size()), segmentRadius);
         hits_[i]->setHitShape(shape);
     }
 }
@@ -160,10 +163,10 @@ void SegmentBar::paintEvent(QPaintEvent *) {
     const Theme theme = Theme::fromPalette(palette());
     const QColor ink = primaryStyle(theme);
     const QRectF bar(rect());
-    p.fillPath(continuousRoundedRect(bar, 11), withOpacity(ink, 0.06));
+    p.fillPath(continuousRoundedRect(bar, barRadius), withOpacity(ink, 0.06));
     const QRectF highlight = highlightRect();
     if (highlight.isValid())
-        p.fillPath(continuousRoundedRect(highlight, 8),
+        p.fillPath(continuousRoundedRect(highlight, segmentRadius),
                    Theme::gradient(OVColor::primaryGradient, highlight));
 
     const auto rects = segmentRects(options_.size(), bar);
@@ -190,11 +193,11 @@ void SegmentBar::paintEvent(QPaintEvent *) {
         p.setPen(color);
         p.drawText(QRectF(x, r.top(), r.right() - x, r.height()),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
-        if (hits_[i]->hasFocus()) {
-            p.setPen(QPen(withOpacity(ink, 0.6), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(continuousRoundedRect(r.adjusted(1, 1, -1, -1), 7));
-        }
+        if (hits_[i]->feedback().showsFocus())
+            paintFocusRing(p, r, segmentRadius,
+                           selected ? withOpacity(Qt::white, 0.9)
+                                    : withOpacity(theme.color(OVColor::focus), 0.85),
+                           selected ? 2 : 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/statcard.h"
 
-#include "theme/motion.h"
+#include "theme/digitcells.h"
+#include "theme/digitroll.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -45,7 +46,7 @@ StatCardLayout statCardLayout(const StatCardContent &c, double width) {
     l.disc = QRectF(padding, y, discSide, discSide);
     y += discSide + rowGap;
 
-    const double natural = valueFm.horizontalAdvance(c.value);
+    const double natural = digitCellsWidth(c.value, valueFm);
     l.valueScale = natural > inner && natural > 0 ? std::max(minimumScale, inner / natural) : 1.0;
     QFont shrunk = statCardValueFont();
     shrunk.setPixelSize(std::max(1, saturatingFloor<int>(shrunk.pixelSize() * l.valueScale)));
@@ -66,7 +67,7 @@ StatCardLayout statCardLayout(const StatCardContent &c, double width) {
 }
 
 void paintStatCard(QPainter &p, const QRectF &rect, const StatCardContent &c,
-                   const StatCardLayout &l, const Theme &theme) {
+                   const StatCardLayout &l, const Theme &theme, const DigitRoll *roll) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = continuousRoundedRect(rect, cornerRadius);
@@ -88,7 +89,12 @@ void paintStatCard(QPainter &p, const QRectF &rect, const StatCardContent &c,
     valueFont.setPixelSize(std::max(1, saturatingFloor<int>(valueFont.pixelSize() * l.valueScale)));
     p.setFont(valueFont);
     p.setPen(primaryStyle(theme));
-    p.drawText(l.value, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.shownValue);
+    if (l.shownValue != c.value) // cut: no room to count
+        p.drawText(l.value, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.shownValue);
+    else if (roll && roll->text() == c.value)
+        roll->paint(p, l.value, Qt::AlignLeft);
+    else
+        paintDigitCells(p, l.value, Qt::AlignLeft, l.shownValue);
 
     p.setFont(statCardCaptionFont());
     p.setPen(secondaryStyle(theme));
@@ -106,18 +112,14 @@ void paintStatCard(QPainter &p, const QRectF &rect, const StatCardContent &c,
 }
 
 StatCard::StatCard(StatCardContent content, QWidget *parent)
-    : QWidget(parent), content_(std::move(content)) {
+    : QWidget(parent), content_(std::move(content)), roll_(new DigitRoll(content_.value, this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(&roll_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    connect(roll_, &DigitRoll::changed, this, qOverload<>(&QWidget::update));
     applyTexts();
 }
 
 void StatCard::setContent(StatCardContent content, bool animated) {
-    if (animated && content.value != content_.value) {
-        previousValue_ = content_.value;
-        roll_.jumpTo(0);
-        roll_.animateTo(1, 0.35, Motion::easeOut());
-    }
+    roll_->setText(content.value, animated);
     content_ = std::move(content);
     applyTexts();
     update();
@@ -142,35 +144,8 @@ QSize StatCard::minimumSizeHint() const {
 void StatCard::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const QRectF r(rect());
-    const Theme theme = Theme::fromPalette(palette());
-    const double roll = clampUnit(roll_.value());
-    if (roll >= 1.0 || previousValue_.isEmpty()) {
-        paintStatCard(p, r, content_, statCardLayout(content_, r.width()), theme);
-        return;
-    }
-    // The numeric change: the old number rises out and fades while the new one rises in.
-    StatCardContent noValue = content_;
-    noValue.value.clear();
-    const StatCardLayout base = statCardLayout(noValue, r.width());
-    paintStatCard(p, r, noValue, base, theme);
-    const double lift = base.value.height() * 0.6;
-    auto drawValue = [&](const QString &value, double opacity, double dy) {
-        StatCardContent only = content_;
-        only.value = value;
-        const StatCardLayout l = statCardLayout(only, r.width());
-        QFont f = statCardValueFont();
-        f.setPixelSize(std::max(1, saturatingFloor<int>(f.pixelSize() * l.valueScale)));
-        p.save();
-        p.setClipRect(l.value.translated(r.topLeft()));
-        p.setOpacity(opacity);
-        p.setFont(f);
-        p.setPen(primaryStyle(theme));
-        p.drawText(l.value.translated(r.topLeft() + QPointF(0, dy)),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.shownValue);
-        p.restore();
-    };
-    drawValue(previousValue_, 1.0 - roll, -lift * roll);
-    drawValue(content_.value, roll, lift * (1.0 - roll));
+    paintStatCard(p, r, content_, statCardLayout(content_, r.width()),
+                  Theme::fromPalette(palette()), roll_);
 }
 
 void StatCard::changeEvent(QEvent *event) {

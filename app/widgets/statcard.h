@@ -1,6 +1,5 @@
 #pragma once
 
-#include "theme/animatedvalue.h"
 #include "theme/theme.h"
 
 #include <QColor>
@@ -12,6 +11,8 @@
 #include <optional>
 
 namespace orvane::app {
+
+class DigitRoll;
 
 struct StatCardContent {
     QString value;   // already formatted; shown as given
@@ -45,8 +46,10 @@ QFont statCardCaptionFont();
 // The card's parts for `width` points.
 StatCardLayout statCardLayout(const StatCardContent &content, double width);
 
+// `roll`, when given and showing the card's value, draws the number's counting change.
 void paintStatCard(QPainter &painter, const QRectF &rect, const StatCardContent &content,
-                   const StatCardLayout &layout, const Theme &theme);
+                   const StatCardLayout &layout, const Theme &theme,
+                   const DigitRoll *roll = nullptr);
 
 // A card with one number, a caption and an optional thin progress bar.
 class StatCard : public QWidget {
@@ -56,7 +59,8 @@ public:
     explicit StatCard(StatCardContent content, QWidget *parent = nullptr);
 
     const StatCardContent &content() const { return content_; }
-    // `animated`: the new number rolls in from below (an animated update of the owner).
+    const DigitRoll &roll() const { return *roll_; }
+    // `animated`: the changed digits count up into place (an animated update of the owner).
     void setContent(StatCardContent content, bool animated = false);
 
     QSize sizeHint() const override;
@@ -71,8 +75,7 @@ private:
     void applyTexts();
 
     StatCardContent content_;
-    QString previousValue_;
-    AnimatedValue roll_{1.0};
+    DigitRoll *roll_;
 };
 
 } // namespace orvane::app

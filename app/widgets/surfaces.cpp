@@ -30,6 +30,10 @@ void paintOvCapsule(QPainter &painter, const QRectF &rect, const std::optional<Q
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint ? *tint : materialFill(theme));
     painter.drawPath(capsulePath(rect));
+    // Over a light window the material alone is nearly the window's own colour: a hairline
+    // edge, as the material's own rim shows it, keeps the pill apart from what lies behind.
+    if (!tint && !theme.isDark())
+        strokeInside(painter, rect, rect.height() / 2, withOpacity(primaryStyle(theme), 0.12), 1.0);
     painter.restore();
 }
 

@@ -28,7 +28,7 @@ void paintOvPanel(QPainter &painter, const QRectF &rect, double cornerRadius, co
 
 // Every panel of the app: corner radius 18 and padding 16.
 inline constexpr double panelCornerRadius = 18;
-inline constexpr double panelPadding = 16;
+inline constexpr double panelPadding = OVSpace::m;
 
 namespace surface {
 struct Capsule {
@@ -37,13 +37,13 @@ struct Capsule {
     friend bool operator==(const Capsule &, const Capsule &) = default;
 };
 struct Card {
-    double cornerRadius = 12;
+    double cornerRadius = OVRadius::card;
     std::optional<QColor> tint;
     friend bool operator==(const Card &, const Card &) = default;
 };
 struct Tinted {
     QColor color;
-    double cornerRadius = 12;
+    double cornerRadius = OVRadius::card;
     bool strong = false;
     friend bool operator==(const Tinted &, const Tinted &) = default;
 };

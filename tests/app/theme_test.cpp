@@ -1,9 +1,12 @@
 #include "theme/theme.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,35 @@ TEST(Theme, TimerDigitsHaveEqualWidth) {
                      m.horizontalAdvance(QStringLiteral("11:11")));
     EXPECT_DOUBLE_EQ(m.horizontalAdvance(QStringLiteral("1:00:00")),
                      m.horizontalAdvance(QStringLiteral("4:17:89")));
+}
+
+TEST(Theme, MiddleWeightsDrawTheirOwnFacesNotBold) {
+    const QStringList families = Theme::uiFontFamilies();
+    ASSERT_FALSE(families.isEmpty());
+    if (!QFontDatabase::hasFamily(QStringLiteral("Noto Sans")))
+        GTEST_SKIP() << "Noto Sans is not installed (scripts/bootstrap installs it)";
+    struct Case {
+        FontWeight weight;
+        int qtWeight;
+    } cases[] = {{FontWeight::regular, QFont::Normal},
+                 {FontWeight::medium, QFont::Medium},
+                 {FontWeight::semibold, QFont::DemiBold},
+                 {FontWeight::bold, QFont::Bold}};
+    for (const Case &c : cases) {
+        const QFont f = Theme::font(FontSpec{13, c.weight, FontDesign::standard, false});
+        const QFontInfo info(f);
+        EXPECT_EQ(info.family(), families.first());
+        EXPECT_EQ(info.weight(), c.qtWeight) << info.styleName().toStdString();
+        EXPECT_FALSE(info.styleName().contains(QStringLiteral("Condensed")))
+            << info.styleName().toStdString();
+    }
+    if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans CJK JP"))) {
+        EXPECT_GE(families.size(), 2) << "CJK text falls back to Noto Sans CJK";
+        // A kana the Latin face lacks is drawn, not a box.
+        const QFontMetricsF fm(Theme::font(FontSpec{}));
+        EXPECT_TRUE(fm.inFontUcs4(U'\u3042') ||
+                    QRawFont::fromFont(QFont(families.last())).supportsCharacter(U'\u3042'));
+    }
 }
 
 TEST(Theme, DurationsBecomeWholeMilliseconds) {

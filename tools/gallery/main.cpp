@@ -25,11 +25,14 @@
 #include <orvane/model/profile.h>
 #include <orvane/model/routine.h>
 
+#include "theme/digitroll.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextStream>
@@ -44,6 +47,15 @@ namespace {
 
 QDir out;
 int written = 0;
+// Whether shoot() also writes the @2x picture.
+bool twice = false;
+
+// Writes the @2x pictures too for whatever runs inside.
+void at2x(const std::function<void()> &shots) {
+    twice = true;
+    shots();
+    twice = false;
+}
 
 QPalette paletteFor(Appearance a) {
     const Theme theme(a);
@@ -84,6 +96,16 @@ void shoot(const QString &name, QWidget *content, Appearance a, QSize size = {},
         out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(suffix(a))));
     host.grab().save(file);
     ++written;
+    if (twice) {
+        // The same state on a screen of two device pixels per point.
+        QImage image(host.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        host.render(&image);
+        image.save(
+            out.filePath(QStringLiteral("%1-%2@2x.png").arg(name, QLatin1String(suffix(a)))));
+        ++written;
+    }
 }
 
 void both(const QString &name, const std::function<QWidget *()> &make, QSize size = {},
@@ -105,6 +127,21 @@ void press(QWidget *w) {
     QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// Gives `w` the focus as the Tab key would, so its focus ring shows.
+void tabFocus(QWidget *w) {
+    w->window()->activateWindow();
+    // The window's first control may hold the focus already; Tab arrives from elsewhere.
+    w->clearFocus();
+    w->setFocus(Qt::TabFocusReason);
+}
+
+// Gives `w` the focus as a click does: no ring.
+void clickFocus(QWidget *w) {
+    w->window()->activateWindow();
+    w->clearFocus();
+    w->setFocus(Qt::MouseFocusReason);
 }
 
 QWidget *row(std::initializer_list<QWidget *> items, int spacing = 10) {
@@ -286,6 +323,23 @@ void mascots() {
     p.end();
     image.save(out.filePath(QStringLiteral("mascot-pictures-dark.png")));
     ++written;
+    // Each phase's picture at the status popover's 40 points, where they must still differ.
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        const char *phases[] = {"idle", "focus", "free", "pending", "verified", "ready", "paused"};
+        QImage small(7 * 56 + 8, 56, QImage::Format_ARGB32_Premultiplied);
+        small.fill(Theme(a).color(OVColor::bgBase));
+        QPainter sp(&small);
+        sp.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int i = 0; i < 7; ++i) {
+            const auto m = makeStateMascotModel(QString::fromLatin1(phases[i]), 0, true,
+                                                &MascotImages::exists);
+            paintStateMascot(sp, QRectF(8 + i * 56, 8, 40, 40), m, {}, 1, false);
+        }
+        sp.end();
+        small.save(
+            out.filePath(QStringLiteral("mascot-40pt-%1.png").arg(QLatin1String(suffix(a)))));
+        ++written;
+    }
 }
 
 void flowAndChips() {
@@ -351,6 +405,45 @@ void flowAndChips() {
         });
 }
 
+// A made-up picture for the media preview: hills under a sky, wider than the preview.
+class SamplePicture : public QWidget {
+public:
+    SamplePicture(double radius, QWidget *parent) : QWidget(parent), radius_(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QSizeF picture = QSizeF(16, 9).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+        const QRectF r(QPointF((width() - picture.width()) / 2, (height() - picture.height()) / 2),
+                       picture);
+        QPainterPath clip;
+        clip.addRoundedRect(r, radius_, radius_);
+        p.setClipPath(clip);
+        QLinearGradient sky(r.topLeft(), r.bottomLeft());
+        sky.setColorAt(0, QColor(0x7D, 0xC4, 0xF0));
+        sky.setColorAt(1, QColor(0xFD, 0xE6, 0xB0));
+        p.fillRect(r, sky);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xF4, 0xC2));
+        p.drawEllipse(QPointF(r.left() + r.width() * 0.75, r.top() + r.height() * 0.3),
+                      r.height() * 0.1, r.height() * 0.1);
+        for (int i = 0; i < 2; ++i) {
+            QPainterPath hill;
+            const double top = r.top() + r.height() * (0.55 + 0.15 * i);
+            hill.moveTo(r.left(), r.bottom());
+            hill.lineTo(r.left(), top);
+            hill.cubicTo(r.left() + r.width() * 0.3, top - r.height() * 0.2,
+                         r.left() + r.width() * 0.6, top + r.height() * 0.15, r.right(), top);
+            hill.lineTo(r.right(), r.bottom());
+            p.fillPath(hill, i == 0 ? QColor(0x4C, 0x9A, 0x6A) : QColor(0x2F, 0x6E, 0x4B));
+        }
+    }
+
+private:
+    double radius_;
+};
+
 void pickers() {
     both(QStringLiteral("appearancepicker"), [] {
         return row({new AppearancePicker(QStringLiteral("figure.walk"), std::nullopt, "amber"),
@@ -366,6 +459,18 @@ void pickers() {
         QCoreApplication::processEvents();
         picker.popover()->grab().save(out.filePath(
             QStringLiteral("appearancepicker-popover-%1.png").arg(QLatin1String(suffix(a)))));
+        ++written;
+        picker.close();
+    }
+    // A picker with a symbol and a colour chosen: both show checked in the popover.
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        QApplication::setPalette(paletteFor(a));
+        AppearancePicker picker(QStringLiteral("book.fill"), std::string("coral"), "indigo");
+        picker.show();
+        picker.open();
+        QCoreApplication::processEvents();
+        picker.popover()->grab().save(out.filePath(
+            QStringLiteral("appearancepicker-selected-%1.png").arg(QLatin1String(suffix(a)))));
         ++written;
         picker.close();
     }
@@ -386,6 +491,17 @@ void pickers() {
             return new MediaPicker(StepMedia{StepMedia::Kind::video, "3F2A-clip.mp4"}, tint, hint);
         },
         QSize(420, 0).expandedTo(QSize(420, 310)));
+    // A picture that is there: a wide landscape, letterboxed in the preview.
+    MediaPicker::setPreviewFactory([](const StepMedia &, double radius, QWidget *parent) {
+        return static_cast<QWidget *>(new SamplePicture(radius, parent));
+    });
+    both(
+        QStringLiteral("mediapicker-preview"),
+        [&]() -> QWidget * {
+            return new MediaPicker(StepMedia{StepMedia::Kind::image, "9C1D-hills.png"}, tint, hint);
+        },
+        QSize(420, 0).expandedTo(QSize(420, 310)));
+    MediaPicker::setPreviewFactory({});
 }
 
 void statCards() {
@@ -503,6 +619,156 @@ void dialsMoving() {
     }
 }
 
+// Long and non-Latin texts in the shared controls: wrapping, cutting and the CJK fallback.
+void texts() {
+    both(
+        QStringLiteral("text-long"),
+        [] {
+            const Theme theme = Theme::current();
+            auto *flow = new QWidget;
+            auto *chips = new FlowRow(flow, 8);
+            const QColor tint = Theme::color(OVPalette::swatch(std::string("teal")).fill);
+            for (const char *t : {"集中する時間", "Пауза после обеда", "휴식 10분",
+                                  "Bewegungspause mit Dehnübungen für den Rücken"})
+                chips->addWidget(new InfoChip(QString::fromUtf8(t), QStringLiteral("timer"), tint));
+            return column({new PrimaryButton(QStringLiteral("タイムラインを開始"),
+                                             QStringLiteral("play.fill")),
+                           new SecondaryButton(QStringLiteral(
+                               "Diesen Block jetzt beenden und zur nächsten Pause übergehen")),
+                           row({new OVButton(QStringLiteral("深い集中"),
+                                             {buttonkind::Chip{true}, false, std::nullopt}),
+                                new OVButton(QStringLiteral("Глубокая работа"),
+                                             {buttonkind::Chip{false}, false, std::nullopt}),
+                                new StatusChip(QStringLiteral("一時停止中"),
+                                               theme.color(OVColor::warning), false)}),
+                           new SegmentBar({{QStringLiteral("やさしい"), {}},
+                                           {QStringLiteral("Entschlossen und beständig"), {}},
+                                           {QStringLiteral("Строгий"), {}}},
+                                          1),
+                           flow});
+        },
+        QSize(380, 300));
+    both(QStringLiteral("mascot-empty-long"), [] {
+        return new MascotEmpty(
+            QStringLiteral("Noch keine Blöcke in dieser Bibliothek"),
+            QStringLiteral("Lege einen Block an, um deine Zeitleisten zu füllen. Jeder Block "
+                           "hält eine Art von Arbeit fest: wie lange sie dauert, welche Apps "
+                           "offen bleiben und welche Pause danach kommt. ブロックを作成して"
+                           "タイムラインを埋めましょう。"));
+    });
+}
+
+// Focus rings: after Tab they show inside the control; after a click they do not.
+void focusRings() {
+    const auto b = blocks();
+    struct Control {
+        const char *name;
+        std::function<QWidget *()> make;
+        std::function<QWidget *(QWidget *)> target; // what takes the focus
+    };
+    const Control controls[] = {
+        {"segmentbar",
+         [] {
+             return new SegmentBar({{QStringLiteral("Gentle"), {}},
+                                    {QStringLiteral("Firm"), {}},
+                                    {QStringLiteral("Strict"), {}}},
+                                   1);
+         },
+         [](QWidget *w) -> QWidget * {
+             return static_cast<SegmentBar *>(w)->findChildren<QAbstractButton *>()[1];
+         }},
+        {"segmentbar-unselected",
+         [] {
+             return new SegmentBar({{QStringLiteral("Gentle"), {}},
+                                    {QStringLiteral("Firm"), {}},
+                                    {QStringLiteral("Strict"), {}}},
+                                   1);
+         },
+         [](QWidget *w) -> QWidget * {
+             return static_cast<SegmentBar *>(w)->findChildren<QAbstractButton *>()[2];
+         }},
+        {"strip",
+         [&b] {
+             auto *strip = new RoutineTimeline;
+             strip->setInput({steps(b), b, 0, false, 0, true, 30, 3, 8});
+             return strip;
+         },
+         [](QWidget *w) -> QWidget * {
+             return static_cast<RoutineTimeline *>(w)->segmentButtons()[0];
+         }},
+        {"strip-other",
+         [&b] {
+             auto *strip = new RoutineTimeline;
+             strip->setInput({steps(b), b, 0, false, 0, true, 30, 3, 8});
+             return strip;
+         },
+         [](QWidget *w) -> QWidget * {
+             return static_cast<RoutineTimeline *>(w)->segmentButtons()[2];
+         }},
+        {"primary", [] { return new PrimaryButton(QStringLiteral("Start")); },
+         [](QWidget *w) { return w; }},
+        {"secondary", [] { return new SecondaryButton(QStringLiteral("Resume")); },
+         [](QWidget *w) { return w; }},
+    };
+    for (const Control &c : controls) {
+        for (bool keyboard : {true, false}) {
+            both(QStringLiteral("focus-%1-%2")
+                     .arg(QLatin1String(c.name),
+                          keyboard ? QStringLiteral("tab") : QStringLiteral("click")),
+                 c.make, QSize(380, 80),
+                 [&c, keyboard](QWidget *w) { (keyboard ? tabFocus : clickFocus)(c.target(w)); });
+        }
+    }
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        QApplication::setPalette(paletteFor(a));
+        AppearancePicker picker(QStringLiteral("book.fill"), std::string("sky"), "indigo");
+        picker.show();
+        picker.open();
+        QCoreApplication::processEvents();
+        AppearancePopover *pop = picker.popover();
+        pop->activateWindow();
+        pop->swatchButtons()[9]->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QImage swatchFocus = pop->grab().toImage();
+        pop->symbolButtons()[3]->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QImage symbolFocus = pop->grab().toImage();
+        QImage pair(swatchFocus.width() * 2 + 10, swatchFocus.height(),
+                    QImage::Format_ARGB32_Premultiplied);
+        pair.fill(QColor(60, 60, 60));
+        QPainter p(&pair);
+        p.drawImage(0, 0, swatchFocus);
+        p.drawImage(swatchFocus.width() + 10, 0, symbolFocus);
+        p.end();
+        pair.save(out.filePath(
+            QStringLiteral("appearancepicker-focus-%1.png").arg(QLatin1String(suffix(a)))));
+        ++written;
+        picker.close();
+    }
+}
+
+// The counting change of a number at a few moments, drawn by the paint function.
+void counting() {
+    const Theme theme(Appearance::dark);
+    const double moments[] = {0.0, 0.25, 0.5, 0.75, 1.0};
+    const std::pair<const char *, const char *> changes[] = {
+        {"3 h 19 min", "3 h 20 min"}, {"99", "100"}, {"24:59", "25:00"}};
+    QImage sheet(5 * 130, 3 * 40, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(theme.color(OVColor::bgBase));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(primaryStyle(theme));
+    p.setFont(statCardValueFont());
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 5; ++i)
+            paintDigitRoll(p, QRectF(i * 130 + 10, row * 40 + 8, 110, 24), Qt::AlignLeft,
+                           QString::fromUtf8(changes[row].first),
+                           QString::fromUtf8(changes[row].second), moments[i]);
+    p.end();
+    sheet.save(out.filePath(QStringLiteral("counting-dark.png")));
+    ++written;
+}
+
 // All pictures whose names start with `prefix` and end in `tail`, side by side, to look at
 // many states at once.
 void contactSheet(const QString &prefix, const QString &tail, int columns) {
@@ -554,6 +820,15 @@ int main(int argc, char **argv) {
     strips();
     dials();
     dialsMoving();
+    texts();
+    focusRings();
+    counting();
+    // A few states again on a screen of two device pixels per point.
+    at2x([] {
+        texts();
+        statCards();
+        strips();
+    });
 
     for (const char *tail : {"-dark", "-light"}) {
         contactSheet(QStringLiteral("dial-"), QLatin1String(tail), 6);
@@ -561,7 +836,8 @@ int main(int argc, char **argv) {
         contactSheet(QStringLiteral("button-"), QLatin1String(tail), 8);
         contactSheet(QStringLiteral("strip-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("mascot-"), QLatin1String(tail), 5);
-        contactSheet(QStringLiteral("mediapicker-"), QLatin1String(tail), 3);
+        contactSheet(QStringLiteral("mediapicker-"), QLatin1String(tail), 2);
+        contactSheet(QStringLiteral("focus-"), QLatin1String(tail), 2);
     }
     QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
     return 0;

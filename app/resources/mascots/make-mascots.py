@@ -103,6 +103,11 @@ EYES = {
               f'fill="#FFFFFF"/><circle cx="79" cy="55" r="9" fill="{INK}"/><circle cx="85" '
               f'cy="52" r="3" fill="#FFFFFF"/>'),
     "happy": arc_eye(49, 57, True) + arc_eye(79, 57, True),
+    # Heavy lids drawn down over the eyes: flat, thick lines with a droop.
+    "sleepy": (f'<path d="M40 57 Q49 61 58 57" fill="none" stroke="{INK}" stroke-width="4.5" '
+               'stroke-linecap="round"/>'
+               f'<path d="M70 57 Q79 61 88 57" fill="none" stroke="{INK}" stroke-width="4.5" '
+               'stroke-linecap="round"/>'),
     "focused": (open_eye(49, 56) + open_eye(79, 56) +
                 f'<path d="M38 47 L60 47 L60 52 Q49 49 38 52 Z" fill="{FACE}"/>'
                 f'<path d="M68 47 L90 47 L90 52 Q79 49 68 52 Z" fill="{FACE}"/>'),
@@ -142,10 +147,27 @@ MOTION_LINES = [
 ]
 
 
-def zee(x, y, s):
+def zee(x, y, s, width=None, color="#818CF8"):
+    width = width if width is not None else max(2, s / 4)
     return (f'<path d="M{x} {y} L{x + s} {y} L{x} {y + s} L{x + s} {y + s}" fill="none" '
-            f'stroke="#818CF8" stroke-width="{max(2, s / 4):.1f}" stroke-linecap="round" '
+            f'stroke="{color}" stroke-width="{width:.1f}" stroke-linecap="round" '
             'stroke-linejoin="round"/>')
+
+
+# Paused must read apart from the plain (idle) owl, whose eyes are closed too, down to the
+# 40-point size of the menu's popover: big, heavy sleep marks in a dark outline that holds on
+# light and dark backgrounds, and the pause sign on a badge at the feet.
+PAUSE_BADGE = [
+    '<circle cx="101" cy="99" r="18" fill="#F59E0B" stroke="#FFFFFF" stroke-width="4"/>',
+    '<rect x="93" y="90" width="5.5" height="18" rx="2.5" fill="#FFFFFF"/>',
+    '<rect x="103.5" y="90" width="5.5" height="18" rx="2.5" fill="#FFFFFF"/>',
+]
+SLEEP_MARKS = [
+    zee(86, 10, 18, 8, WING),
+    zee(86, 10, 18, 4.5, "#C7D2FE"),
+    zee(110, 4, 10, 6, WING),
+    zee(110, 4, 10, 3, "#C7D2FE"),
+]
 
 
 STOP_PALM = [
@@ -167,7 +189,7 @@ PICTURES = {
                     "extras": ['<path d="M112 44 L122 50 L112 56" fill="none" stroke="#34D399" '
                                'stroke-width="3.5" stroke-linecap="round" '
                                'stroke-linejoin="round"/>']},
-    "MascotPaused": {"eyes": "closed", "extras": [zee(90, 14, 10), zee(104, 6, 7), zee(114, 1, 5)]},
+    "MascotPaused": {"eyes": "sleepy", "extras": SLEEP_MARKS + PAUSE_BADGE},
     "MascotStop": {"eyes": "open", "wings": ("down", "stop"), "extras": STOP_PALM,
                    "brows": [f'<path d="M39 41 L57 45" stroke="{INK}" stroke-width="3" '
                              'stroke-linecap="round"/>',

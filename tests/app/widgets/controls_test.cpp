@@ -5,8 +5,11 @@
 #include "widgets/ovbutton.h"
 #include "widgets/segmentbar.h"
 #include "widgets/statuschip.h"
+#include "widgets/surfaces.h"
 
+#include <QEnterEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -129,6 +132,50 @@ TEST_F(Controls, CardLookBrightensScalesAndFades) {
     EXPECT_EQ(cardButtonLook(1, 1, true), (CardLook{0.03, 0.98, 1}));
     EXPECT_EQ(cardButtonLook(1, 0, false), (CardLook{0, 1, 0.45}))
         << "a disabled card never brightens";
+}
+
+TEST_F(Controls, AHoveredCardWashesOnlyItsRoundedShape) {
+    // A card holding children shows its wash on an overlay: the corners stay clear.
+    CardButton card;
+    card.resize(120, 60);
+    auto *inside = new QWidget(&card);
+    inside->setGeometry(30, 20, 60, 20);
+    card.show();
+    QEnterEvent enter(QPointF(60, 30), QPointF(60, 30), QPointF(60, 30));
+    QCoreApplication::sendEvent(&card, &enter);
+    ASSERT_GT(card.look().brightness, 0);
+    QImage image(card.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "no square corner behind a rounded card";
+    EXPECT_EQ(image.pixelColor(119, 59).alpha(), 0);
+    EXPECT_GT(image.pixelColor(60, 5).alpha(), 0) << "the wash itself shows";
+}
+
+TEST_F(Controls, LightPillsStandOutFromALightWindow) {
+    // Secondary buttons, chips, wait buttons and status chips share the material capsule.
+    const Theme light(Appearance::light);
+    const QColor window = light.color(OVColor::bgBase);
+    QImage image(120, 40, QImage::Format_ARGB32);
+    image.fill(window);
+    QPainter p(&image);
+    paintOvCapsule(p, QRectF(10, 5, 100, 30), std::nullopt, light);
+    p.end();
+    auto contrast = [&](QPoint at) {
+        const QColor c = image.pixelColor(at);
+        return std::abs(c.red() - window.red()) + std::abs(c.green() - window.green()) +
+               std::abs(c.blue() - window.blue());
+    };
+    EXPECT_GE(contrast({60, 5}), 40) << "the top edge";
+    EXPECT_GE(contrast({60, 34}), 40) << "the bottom edge";
+    EXPECT_GE(contrast({10, 20}), 30) << "the round end";
+    // The dark appearance keeps its plain fill, which stands out already.
+    QImage darkImage(120, 40, QImage::Format_ARGB32);
+    darkImage.fill(dark.color(OVColor::bgBase));
+    QPainter q(&darkImage);
+    paintOvCapsule(q, QRectF(10, 5, 100, 30), std::nullopt, dark);
+    q.end();
+    EXPECT_EQ(darkImage.pixelColor(60, 5), darkImage.pixelColor(60, 20));
 }
 
 TEST_F(Controls, SegmentBarChoosesAndShowsNoneForAnUnknownValue) {

@@ -3,6 +3,7 @@
 #include "widgets/mascotimages.h"
 #include "widgets/mascotviews.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace orvane::app {
@@ -65,6 +66,56 @@ TEST_F(Mascots, EmptyStateRestsRaisedUnderReduceMotion) {
     EXPECT_TRUE(empty.isUp());
     EXPECT_EQ(empty.mascot()->offset(), -4);
     EXPECT_EQ(empty.accessibleName(), QStringLiteral("No blocks yet. Create one."));
+}
+
+TEST_F(Mascots, EmptyStateTextUsesItsWidthAndGrowsToFit) {
+    const QString longText =
+        QStringLiteral("Create a block to fill your timelines. Each block holds one kind of "
+                       "work: how long it lasts, which apps stay open and what break follows.");
+    struct Case {
+        QString text;
+        int minWidth;
+        int maxWidth;
+    } cases[] = {{QStringLiteral("Create one."), 1, 150}, {longText, 370, 380}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        MascotEmpty empty(QStringLiteral("No blocks yet"), c.text);
+        empty.resize(empty.sizeHint());
+        empty.show();
+        QLabel *text = nullptr;
+        for (QLabel *l : empty.findChildren<QLabel *>())
+            if (l->text() == c.text)
+                text = l;
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(text->width(), c.minWidth);
+        EXPECT_LE(text->width(), c.maxWidth);
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "no line cut off";
+        EXPECT_LE(text->geometry().bottom(), empty.height());
+    }
+}
+
+TEST_F(Mascots, PausedAndIdleDifferAtThePopoversSize) {
+    auto draw = [](const QString &phase) {
+        QImage image(40, 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        paintStateMascot(p, QRectF(0, 0, 40, 40),
+                         makeStateMascotModel(phase, 0, true, &MascotImages::exists), {}, 1, false);
+        return image;
+    };
+    const QImage idle = draw(QStringLiteral("idle"));
+    const QImage paused = draw(QStringLiteral("paused"));
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QColor a = idle.pixelColor(x, y);
+            const QColor b = paused.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                             std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha()) >
+                         120;
+        }
+    // A badge and sleep marks of a few points each: well beyond a couple of stray pixels.
+    EXPECT_GT(differing, 40 * 40 / 12);
 }
 
 TEST_F(Mascots, StillMascotDrawsThePicture) {

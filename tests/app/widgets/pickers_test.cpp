@@ -3,10 +3,15 @@
 #include "widgets/appearancepicker.h"
 #include "widgets/mediapicker.h"
 #include "widgets/ovbutton.h"
+#include "widgets/overlayscrollbar.h"
 
+#include <QAbstractScrollArea>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +55,34 @@ TEST_F(Pickers, SymbolGroupsAndGrids) {
     EXPECT_EQ(symbols[6], QRectF(240, 0, 34, 34));
     EXPECT_EQ(symbols[7], QRectF(0, 40, 34, 34));
     EXPECT_TRUE(pickerGridCells(3, 0, 30, 30, 8).empty());
+}
+
+TEST_F(Pickers, TheSymbolListScrollsWithAThinBarOfItsOwn) {
+    AppearancePopover popover;
+    popover.setWindowFlags(Qt::Widget);
+    popover.resize(popover.sizeHint());
+    popover.show();
+    auto *area = qobject_cast<QAbstractScrollArea *>(popover.symbolArea());
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "no stock bar with arrow buttons";
+    OverlayScrollBar *bar = popover.symbolScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible()) << "the list is longer than its area";
+    EXPECT_LE(bar->width(), OverlayScrollBar::barWidth);
+    EXPECT_EQ(bar->geometry().right(), area->contentsRect().right()) << "over the content's edge";
+    // Dragging the thumb to the bottom scrolls to the end; a click above it pages back.
+    const QRectF thumb = bar->thumbRect();
+    ASSERT_FALSE(thumb.isEmpty());
+    const QPoint grab = thumb.center().toPoint();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grab.x(), bar->height() + 50),
+                     bar->mapToGlobal(QPointF(grab.x(), bar->height() + 50)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &drag);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grab.x(), bar->height() - 1));
+    EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(grab.x(), 3));
+    EXPECT_LT(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
 }
 
 TEST_F(Pickers, DefaultColourShowsUntilOneIsChosen) {
@@ -192,6 +225,33 @@ TEST_F(MediaPickerTest, MediaShowsPreviewAndItsButtons) {
     EXPECT_EQ(removed.count(), 1);
     EXPECT_FALSE(picker.media());
     EXPECT_TRUE(picker.dropArea()->isVisible());
+}
+
+TEST_F(MediaPickerTest, TheMissingFileNoticeIsLightOnTheDarkLetterbox) {
+    MediaPicker::setPreviewFactory({}); // the real step-media view
+    for (Appearance a : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(a == Appearance::light ? "light" : "dark");
+        const Theme theme(a);
+        QPalette pal;
+        pal.setColor(QPalette::Window, theme.color(OVColor::bgBase));
+        pal.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
+        QApplication::setPalette(pal);
+        // A file the library does not have: the step-media view shows its notice.
+        MediaPicker picker(StepMedia{StepMedia::Kind::image, "0000-not-there.png"}, Qt::cyan,
+                           QStringLiteral("A hint"));
+        picker.resize(400, 320);
+        ASSERT_NE(picker.preview(), nullptr);
+        auto *title = picker.preview()->findChild<QLabel *>(QStringLiteral("title"));
+        auto *hint = picker.preview()->findChild<QLabel *>(QStringLiteral("description"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_GT(title->palette().color(QPalette::WindowText).lightnessF(), 0.8);
+        const QColor hintInk = hint->palette().color(QPalette::WindowText);
+        EXPECT_GT(hintInk.lightnessF(), 0.8);
+        EXPECT_GT(hintInk.alphaF(), 0.55);
+        EXPECT_LT(hintInk.alphaF(), title->palette().color(QPalette::WindowText).alphaF())
+            << "the hint reads as secondary";
+    }
 }
 
 TEST_F(MediaPickerTest, TheDragTintsTheDropArea) {

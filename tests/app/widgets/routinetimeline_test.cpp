@@ -118,6 +118,39 @@ TEST_F(Strip, CurrentSegmentIsFilledWithItsColour) {
     EXPECT_LT(elapsed.green(), run.pixelColor(ahead).green());
 }
 
+TEST_F(Strip, TheCurrentSegmentsGlowReachesPastTheStripsEdges) {
+    // The current segment starts at the strip's left edge; its glow must show to its left
+    // and below the strip, in the parent, not be cut at the strip's bounds.
+    QWidget parent;
+    parent.resize(420, 80);
+    auto *strip = new RoutineTimeline(&parent);
+    strip->setInput(input(0, false, 0, false));
+    strip->setGeometry(20, 20, 380, 38);
+    parent.show();
+    ASSERT_NE(strip->glowUnderlay(), nullptr);
+    EXPECT_TRUE(strip->glowUnderlay()->isVisible());
+    const QImage image = render(parent);
+    const QColor background(0x0B, 0x0D, 0x12);
+    const QRectF seg = strip->model().segments[0].rect.translated(20, 20);
+    const QPoint below(static_cast<int>(seg.center().x()), static_cast<int>(seg.bottom() + 3));
+    const QPoint left(static_cast<int>(seg.left() - 2), static_cast<int>(seg.center().y() + 2));
+    EXPECT_GE(below.y(), 20 + 38) << "the probe lies outside the strip";
+    EXPECT_FALSE(near(image.pixelColor(below), background, 2)) << "glow below the strip";
+    EXPECT_FALSE(near(image.pixelColor(left), background, 2)) << "glow left of the strip";
+    // A segment that is not current casts none.
+    const QRectF other = strip->model().segments[3].rect.translated(20, 20);
+    EXPECT_TRUE(near(image.pixelColor(static_cast<int>(other.center().x()),
+                                      static_cast<int>(other.bottom() + 3)),
+                     background, 1));
+    // It follows the strip.
+    strip->move(10, 10);
+    EXPECT_EQ(strip->glowUnderlay()->geometry(),
+              strip->geometry().adjusted(-RoutineTimeline::glowReach, -RoutineTimeline::glowReach,
+                                         RoutineTimeline::glowReach, RoutineTimeline::glowReach));
+    strip->hide();
+    EXPECT_FALSE(strip->glowUnderlay()->isVisible());
+}
+
 TEST_F(Strip, OnlyAnIdleSelectableStripTakesClicks) {
     RoutineTimeline strip;
     strip.resize(380, 38);

@@ -1,9 +1,18 @@
+#include "content/builtinnames.h"
+#include "content/personapack.h"
+#include "content/starterlibrary.h"
 #include "theme/symbols.h"
+#include "widgets/appearancepicker.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace orvane::app {
 namespace {
@@ -29,64 +38,211 @@ TEST(Symbols, EveryKnownNameHasAGlyphInTheFont) {
     }
 }
 
-TEST(Symbols, NamesTheViewsUseAreKnown) {
-    // The strip's defaults, the picker's groups, the dial, the media picker and the buttons.
-    for (const char *name : {"laptopcomputer",
-                             "figure.walk",
-                             "cup.and.saucer.fill",
-                             "triangle.fill",
-                             "sparkle",
-                             "paintpalette.fill",
-                             "checkmark",
-                             "photo.on.rectangle.angled",
-                             "exclamationmark.octagon",
-                             "chevron.left.forwardslash.chevron.right",
-                             "envelope.fill",
-                             "doc.text.fill",
-                             "pencil.and.outline",
-                             "paintbrush.fill",
-                             "chart.bar.fill",
-                             "person.2.fill",
-                             "phone.fill",
+// Every symbol name that some built-in block, timeline, pack, default or view uses, with
+// where it comes from; the names are collected from the content itself where it exists.
+std::vector<std::pair<std::string, std::string>> builtInSymbolNames() {
+    std::vector<std::pair<std::string, std::string>> names;
+    auto addRoutine = [&](const Routine &r, const std::string &where) {
+        names.emplace_back(r.symbol, where + " " + r.name);
+        for (const RoutineStep &s : r.steps)
+            if (s.symbol)
+                names.emplace_back(*s.symbol, where + " " + r.name + " step");
+    };
+    const std::vector<Profile> starter = StarterLibrary::blocks();
+    for (const Profile &b : starter)
+        names.emplace_back(b.symbol, "starter block " + b.name);
+    for (const Routine &r : StarterLibrary::timelines(starter))
+        addRoutine(r, "starter timeline");
+    const std::vector<Profile> samples = Profile::starterProfiles(BuiltInNames::starterProfiles());
+    for (const Profile &b : samples) {
+        names.emplace_back(b.symbol, "sample block " + b.name);
+        addRoutine(Routine::classic(b), "classic timeline");
+    }
+    addRoutine(Routine::focusThenMove(samples.front(), 2, 25, 5, 5), "sample timeline");
+    for (const PersonaPack &pack : PersonaPack::all()) {
+        names.emplace_back(pack.symbol, "pack " + pack.id);
+        for (const Profile &b : pack.blocks)
+            names.emplace_back(b.symbol, "pack " + pack.id + " block " + b.name);
+        for (const PersonaPack::Timeline &t : pack.timelines)
+            names.emplace_back(t.symbol, "pack " + pack.id + " timeline " + t.name);
+    }
+    for (const SymbolGroup &g : appearanceSymbolGroups())
+        for (const QString &symbol : g.symbols)
+            names.emplace_back(symbol.toStdString(), "picker group " + g.title.toStdString());
+    // The views' own symbols: step defaults, cues, menus, editors, buttons, the dial, the
+    // media picker, the planner's looks and the explainer's dock.
+    for (const char *name : {"app.dashed",
+                             "apple.logo",
+                             "arrow.counterclockwise",
+                             "arrow.down.circle",
+                             "arrow.left",
+                             "arrow.right",
+                             "arrow.triangle.branch",
+                             "arrow.triangle.swap",
+                             "arrow.up.circle",
+                             "arrow.up.circle.fill",
+                             "arrow.uturn.backward",
+                             "arrow.uturn.backward.circle.fill",
+                             "battery.75percent",
+                             "bed.double.fill",
+                             "bell.fill",
+                             "bird.fill",
+                             "bolt.fill",
+                             "book",
+                             "book.closed.fill",
+                             "book.fill",
                              "brain.head.profile",
                              "briefcase.fill",
-                             "globe",
-                             "book.fill",
-                             "graduationcap.fill",
-                             "play.rectangle.fill",
-                             "headphones",
+                             "calendar",
+                             "cart.fill",
                              "character.book.closed.fill",
-                             "lightbulb.fill",
-                             "mug.fill",
-                             "fork.knife",
-                             "leaf.fill",
-                             "sun.max.fill",
-                             "moon.fill",
-                             "music.note",
-                             "sofa.fill",
-                             "gamecontroller.fill",
-                             "bed.double.fill",
-                             "figure.strengthtraining.traditional",
-                             "figure.cooldown",
-                             "figure.run",
-                             "figure.yoga",
-                             "figure.mind.and.body",
-                             "dumbbell.fill",
-                             "eye",
-                             "lungs.fill",
-                             "heart.fill",
-                             "sparkles",
-                             "flame.fill",
-                             "bolt.fill",
-                             "star.fill",
-                             "hand.raised.fill",
-                             "lock.fill",
-                             "list.bullet",
-                             "square.fill",
+                             "chart.bar",
+                             "chart.bar.fill",
+                             "checklist",
+                             "checkmark",
+                             "checkmark.circle",
+                             "checkmark.circle.fill",
+                             "checkmark.seal.fill",
+                             "checkmark.square.fill",
+                             "chevron.left",
+                             "chevron.left.forwardslash.chevron.right",
+                             "chevron.right",
+                             "circle",
+                             "circle.circle",
+                             "circle.fill",
                              "circle.hexagongrid.fill",
+                             "clock",
+                             "clock.fill",
+                             "cup.and.saucer",
+                             "cup.and.saucer.fill",
+                             "cursorarrow",
+                             "doc.text.fill",
+                             "doc.text.magnifyingglass",
+                             "drop.fill",
+                             "dumbbell.fill",
+                             "ellipsis.circle",
+                             "ellipsis.circle.fill",
+                             "envelope.fill",
+                             "exclamationmark.circle.fill",
+                             "exclamationmark.octagon",
+                             "exclamationmark.triangle",
+                             "exclamationmark.triangle.fill",
+                             "eye",
+                             "figure.cooldown",
+                             "figure.mind.and.body",
+                             "figure.run",
+                             "figure.stand",
+                             "figure.strengthtraining.traditional",
+                             "figure.walk",
+                             "figure.yoga",
+                             "flag.checkered",
                              "flag.fill",
-                             "photo.badge.exclamationmark"})
-        EXPECT_TRUE(isKnownSymbol(QString::fromLatin1(name))) << name;
+                             "flame.fill",
+                             "folder",
+                             "fork.knife",
+                             "forward.circle",
+                             "forward.fill",
+                             "gamecontroller.fill",
+                             "gearshape",
+                             "globe",
+                             "graduationcap",
+                             "graduationcap.fill",
+                             "hand.draw",
+                             "hand.raised.fill",
+                             "heart.fill",
+                             "info.circle",
+                             "laptopcomputer",
+                             "largecircle.fill.circle",
+                             "leaf.fill",
+                             "lightbulb.fill",
+                             "line.3.horizontal",
+                             "list.bullet",
+                             "list.bullet.rectangle",
+                             "lock.fill",
+                             "lock.open",
+                             "lock.shield.fill",
+                             "lungs.fill",
+                             "megaphone.fill",
+                             "menubar.arrow.up.rectangle",
+                             "message.fill",
+                             "minus",
+                             "minus.circle",
+                             "moon.fill",
+                             "mug.fill",
+                             "music.note",
+                             "music.note.list",
+                             "nosign",
+                             "paintbrush",
+                             "paintbrush.fill",
+                             "paintpalette.fill",
+                             "pause.fill",
+                             "pencil",
+                             "pencil.and.outline",
+                             "pencil.line",
+                             "person.2.fill",
+                             "person.wave.2.fill",
+                             "phone.fill",
+                             "photo.badge.exclamationmark",
+                             "photo.on.rectangle.angled",
+                             "pianokeys",
+                             "play.circle",
+                             "play.circle.fill",
+                             "play.fill",
+                             "play.rectangle.fill",
+                             "play.tv.fill",
+                             "plus",
+                             "plus.circle",
+                             "plus.circle.fill",
+                             "plus.square.on.square",
+                             "power",
+                             "questionmark.circle",
+                             "repeat",
+                             "slider.horizontal.3",
+                             "sofa.fill",
+                             "sparkle",
+                             "sparkles",
+                             "speaker.fill",
+                             "speaker.slash",
+                             "speaker.slash.fill",
+                             "speaker.wave.2.fill",
+                             "speaker.wave.3.fill",
+                             "square.and.pencil",
+                             "square.fill",
+                             "square.grid.2x2",
+                             "square.grid.2x2.fill",
+                             "square.grid.3x3.fill",
+                             "square.stack",
+                             "square.stack.3d.up.fill",
+                             "square.stack.fill",
+                             "star.fill",
+                             "stop.fill",
+                             "sun.max.fill",
+                             "tablecells.fill",
+                             "text.badge.checkmark",
+                             "text.bubble.fill",
+                             "timer",
+                             "tortoise.fill",
+                             "trash",
+                             "triangle.fill",
+                             "water.waves",
+                             "waveform",
+                             "wifi",
+                             "wind",
+                             "xmark.circle.fill"})
+        names.emplace_back(name, "view");
+    return names;
+}
+
+TEST(Symbols, EveryNameTheBuiltInContentAndTheViewsUseIsMapped) {
+    const auto names = builtInSymbolNames();
+    EXPECT_GT(names.size(), 250u);
+    std::set<std::string> unmapped;
+    std::string where;
+    for (const auto &[name, source] : names) {
+        if (!isKnownSymbol(QString::fromStdString(name)) && unmapped.insert(name).second)
+            where += "\n  \"" + name + "\" (" + source + ")";
+    }
+    EXPECT_TRUE(unmapped.empty()) << unmapped.size() << " names draw the neutral glyph:" << where;
 }
 
 TEST(Symbols, UnknownNamesDrawTheNeutralGlyph) {

@@ -1,0 +1,98 @@
+#include "theme/digitroll.h"
+
+#include "theme/motion.h"
+
+#include <orvane/util/numeric.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace orvane::app {
+
+namespace {
+// Critically damped, so a digit never bounces past its place.
+constexpr Spring rollSpring{0.35, 1.0};
+} // namespace
+
+std::vector<RolledUnit> digitRollFrame(const TextUnits &from, double fromStart, const TextUnits &to,
+                                       double toStart, double progress) {
+    const double p = clampUnit(progress);
+    std::vector<RolledUnit> out;
+    const std::size_t nFrom = from.units.size();
+    const std::size_t nTo = to.units.size();
+    const std::size_t n = std::max(nFrom, nTo);
+    for (std::size_t k = 0; k < n; ++k) {
+        const TextUnit *a = k < nFrom ? &from.units[nFrom - 1 - k] : nullptr;
+        const TextUnit *b = k < nTo ? &to.units[nTo - 1 - k] : nullptr;
+        if (a && b && a->text == b->text) {
+            const double ax = fromStart + a->x;
+            const double bx = toStart + b->x;
+            out.push_back({b->text, ax + (bx - ax) * p, b->width, 0.0, 1.0});
+            continue;
+        }
+        if (a && p < 1.0)
+            out.push_back({a->text, fromStart + a->x, a->width, -p, 1.0 - p});
+        if (b && p > 0.0)
+            out.push_back({b->text, toStart + b->x, b->width, 1.0 - p, p});
+    }
+    return out;
+}
+
+void paintDigitRoll(QPainter &painter, const QRectF &rect, const std::vector<RolledUnit> &frame) {
+    const double line = QFontMetricsF(painter.font()).height();
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    const double base = painter.opacity();
+    for (const RolledUnit &u : frame) {
+        if (u.opacity <= 0)
+            continue;
+        painter.setOpacity(base * std::min(1.0, u.opacity));
+        const QRectF cell(u.x, rect.top() + u.lift * line, u.width, rect.height());
+        painter.drawText(
+            cell, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+            u.text);
+    }
+    painter.restore();
+}
+
+void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,
+                    const QString &from, const QString &to, double progress) {
+    const QFontMetricsF fm(painter.font());
+    const TextUnits b = layoutDigitCells(to, fm);
+    if (progress >= 1.0 || from == to) {
+        paintTextUnits(painter, rect, alignment, b);
+        return;
+    }
+    const TextUnits a = layoutDigitCells(from, fm);
+    paintDigitRoll(painter, rect,
+                   digitRollFrame(a, alignedStart(rect, alignment, a.width), b,
+                                  alignedStart(rect, alignment, b.width), progress));
+}
+
+DigitRoll::DigitRoll(QString text, QObject *parent)
+    : QObject(parent), from_(text), to_(std::move(text)) {
+    connect(&progress_, &AnimatedValue::changed, this, &DigitRoll::changed);
+}
+
+void DigitRoll::setText(const QString &text, bool animated) {
+    if (text == to_)
+        return;
+    // A change during a roll starts from the text that is arriving.
+    from_ = to_;
+    to_ = text;
+    if (!animated || Motion::reduceMotion()) {
+        progress_.jumpTo(1.0);
+    } else {
+        progress_.jumpTo(0.0);
+        progress_.springTo<rollSpring>(1.0);
+    }
+    emit changed();
+}
+
+void DigitRoll::paint(QPainter &painter, const QRectF &rect, Qt::Alignment alignment) const {
+    paintDigitRoll(painter, rect, alignment, from_, to_, progress_.value());
+}
+
+} // namespace orvane::app
