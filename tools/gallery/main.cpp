@@ -1,6 +1,10 @@
 // Renders every shared widget in each of its states to PNG files, offscreen, with reduce
 // motion on and every animation ending at once, so the pictures repeat exactly.
+#include "content/mood.h"
 #include "content/palette.h"
+#include "screens/moodbackdrop.h"
+#include "screens/moodcanvas.h"
+#include "screens/moodwash.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -769,6 +773,48 @@ void counting() {
     ++written;
 }
 
+// Every mood scene as the backdrop widget shows it (the still picture of t = 0) and, through
+// the paint function, at two later moments, at a screen's proportions; the wash in both
+// appearances for each mood's base look.
+void moods() {
+    for (Mood mood : allCases<Mood>()) {
+        const auto n = static_cast<int>(scenes(mood).size());
+        for (int scene = 0; scene < n; ++scene) {
+            const QString name = QStringLiteral("mood-%1-%2")
+                                     .arg(QString::fromLatin1(toString(mood).data()))
+                                     .arg(scene);
+            {
+                MoodBackdrop backdrop(mood, scene);
+                backdrop.resize(640, 360);
+                backdrop.show();
+                QCoreApplication::processEvents();
+                backdrop.grab().save(out.filePath(name + QStringLiteral("-t0-dark.png")));
+                ++written;
+            }
+            for (double t : {812'345'678.0, 812'345'683.5}) {
+                QImage image(640, 360, QImage::Format_ARGB32_Premultiplied);
+                QPainter p(&image);
+                paintMoodScene(p, QRectF(0, 0, 640, 360), look(mood, scene), breathes(mood), t,
+                               1.0);
+                p.end();
+                image.save(out.filePath(
+                    name + QStringLiteral("-t%1-dark.png").arg(t > 812'345'680 ? 2 : 1)));
+                ++written;
+            }
+        }
+        both(
+            QStringLiteral("moodwash-%1").arg(QString::fromLatin1(toString(mood).data())),
+            [mood] { return new MoodWash(mood, 0, 140); }, QSize(412, 232));
+    }
+    // A night look: the same scene dimmed as after 20:00.
+    QImage night(640, 360, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&night);
+    paintMoodScene(p, QRectF(0, 0, 640, 360), look(Mood::away, 2), true, 812'345'678.0, 0.62);
+    p.end();
+    night.save(out.filePath(QStringLiteral("mood-away-2-night-dark.png")));
+    ++written;
+}
+
 // All pictures whose names start with `prefix` and end in `tail`, side by side, to look at
 // many states at once.
 void contactSheet(const QString &prefix, const QString &tail, int columns) {
@@ -829,7 +875,9 @@ int main(int argc, char **argv) {
         statCards();
         strips();
     });
+    moods();
 
+    contactSheet(QStringLiteral("mood-"), QStringLiteral("-dark"), 3);
     for (const char *tail : {"-dark", "-light"}) {
         contactSheet(QStringLiteral("dial-"), QLatin1String(tail), 6);
         contactSheet(QStringLiteral("dialmotion-"), QLatin1String(tail), 1);
@@ -838,6 +886,7 @@ int main(int argc, char **argv) {
         contactSheet(QStringLiteral("mascot-"), QLatin1String(tail), 5);
         contactSheet(QStringLiteral("mediapicker-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("focus-"), QLatin1String(tail), 2);
+        contactSheet(QStringLiteral("moodwash-"), QLatin1String(tail), 4);
     }
     QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
     return 0;
