@@ -39,7 +39,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
       attemptStore_{
           JSONStore<std::vector<BlockedAttempt>>(fileIn(env_.dataFolder, "attempts.json"))},
       settingsStore_{JSONStore<SessionSettings>(fileIn(env_.dataFolder, "settings.json"))} {
-    // 2. The six files, each falling back to its default.
+    // The six files, each falling back to its default.
     state_ = load(stateStore_).value_or(SessionState::idle());
     profiles_ = load(profileStore_).value_or(std::vector<Profile>{});
     routines_ = load(routineStore_).value_or(std::vector<Routine>{});
@@ -60,7 +60,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
 
     installStarterLibraryIfNeeded();
 
-    // 6. The saved selection, else the first timeline.
+    // The saved selection, else the first timeline.
     std::optional<Uuid> selection;
     if (auto saved = Uuid::parse(
             env_.defaults->value(QStringLiteral("selectedRoutine")).toString().toStdString()))
@@ -78,7 +78,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
     else
         logger_.info(LogArea::session, QStringLiteral("Selected timeline: none"));
 
-    // 9. Blocked tries reach us through the event loop; the guard may outlive us.
+    // Blocked tries reach us through the event loop; the guard may outlive us.
     a_.guard->setOnBlocked([self = QPointer<SessionController>(this)](const BlockedTry &blocked) {
         if (self)
             QMetaObject::invokeMethod(
@@ -90,7 +90,8 @@ SessionController::SessionController(Adapters adapters, Environment environment,
                 Qt::QueuedConnection);
     });
 
-    // 10–11. Every step linked to a block, and every step up to date with its block.
+    // Every step linked to a block, and every step up to date with its block, so a block edited
+    // while the app was not running shows its new minutes and name in every timeline.
     std::vector<Routine> linked;
     linked.reserve(routines_.size());
     for (const Routine &r : routines_)
@@ -101,7 +102,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
                 s.sync(*b);
     setRoutines(std::move(linked));
 
-    // 12. Both written at every launch.
+    // Both written at every launch, so the files hold the links and updates made above.
     persist(profileStore_, profiles_);
     persist(routineStore_, routines_);
 

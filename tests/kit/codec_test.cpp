@@ -149,7 +149,7 @@ TEST(StoredForm, BytesThatAreNoJSONAreDataCorrupted) {
 
 // What the reader lets through: null optionals, unknown keys, a case beside an unknown key,
 // repeated set members, lower-case UUIDs and any layout or key order.
-TEST(StoredForm, LenientPartsOfTheRulesRead) {
+TEST(StoredForm, LenientInputReads) {
     // Null optionals read as absent; unknown keys, even objects, are skipped.
     auto log =
         decoded<std::vector<SessionLogEntry>>(dataFile("null-optional-and-unknown-keys-log.json"));

@@ -62,7 +62,8 @@ concept Described = requires {
     Codec<T>::fields();
 };
 
-// Rule 13 is met by writing fields in description order; this keeps descriptions sorted.
+// Files are written with their keys in ascending order by writing fields in description
+// order; this keeps every description sorted, so no writer needs to sort at run time.
 template <class Tuple, std::size_t... I>
 constexpr bool keysAscending(const Tuple &t, std::index_sequence<I...>) {
     std::array<std::string_view, sizeof...(I)> keys{std::get<I>(t).key...};
@@ -509,7 +510,7 @@ T readFields(simdjson::dom::object obj, const Tuple &fields, std::index_sequence
             const auto &f = std::get<I>(fields);
             using M = std::remove_cvref_t<decltype(out.*(f.member))>;
             if constexpr (IsOptional<M>::value) {
-                // Rule 4: missing and null both give no value.
+                // An optional may be missing or null; both give no value.
                 if (!present[I] || found[I].is_null())
                     return;
                 using V = typename M::value_type;
@@ -520,7 +521,8 @@ T readFields(simdjson::dom::object obj, const Tuple &fields, std::index_sequence
                 }
                 out.*(f.member) = std::move(v);
             } else {
-                // Rule 3: missing is keyNotFound at the object, null is valueNotFound at the key.
+                // A required key: missing is keyNotFound at the object, null is valueNotFound at
+                // the key, so the error names where the value should have been.
                 if (!present[I])
                     failDecoding(Error::Kind::keyNotFound,
                                  "No value associated with key \"" + std::string(f.key) + "\".");
@@ -537,7 +539,8 @@ T readFields(simdjson::dom::object obj, const Tuple &fields, std::index_sequence
     return out;
 }
 
-// Rule 8: only keys naming a case count, and there must be exactly one.
+// Only keys naming a case count, and there must be exactly one: other keys are left for newer
+// writers, but two cases could not both be meant.
 template <class V, std::size_t... I>
 V readVariant(simdjson::dom::object obj, std::index_sequence<I...>) {
     constexpr std::size_t N = sizeof...(I);
@@ -623,7 +626,7 @@ template <class T> T read(simdjson::dom::element e) {
                 if constexpr (IsVector<T>::value)
                     out.push_back(read<E>(child));
                 else
-                    out.insert(read<E>(child)); // rule 11: a repeated member is kept once
+                    out.insert(read<E>(child)); // a set keeps a repeated member once
             });
         }
         return out;
@@ -660,8 +663,8 @@ template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Relea
     static_assert(JsonBytes::padding >= simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     simdjson::dom::element root;
-    // Rule 1: exactly one JSON value; simdjson refuses trailing content, and numbers that fit
-    // no 64-bit type.
+    // A file holds exactly one JSON value; simdjson refuses trailing content, and numbers that
+    // fit no 64-bit type.
     if (bytes.size() == 0 ||
         parser.parse(bytes.data(), bytes.size(), false).get(root) != simdjson::SUCCESS) {
         Error e;
