@@ -273,7 +273,8 @@ int main(int argc, char **argv) {
     watcher->watch(eyes);
 
     auto index = std::make_shared<DesktopEntryIndex>(QStringList{}, QStringLiteral("en"));
-    auto workspace = X11Workspace::open({}, index);
+    auto opened = X11Workspace::open({}, index);
+    std::unique_ptr<X11Workspace> workspace = opened ? std::move(*opened) : nullptr;
     if (!workspace || !workspace->hasWindowManager()) {
         std::fprintf(stderr, "needs an X display with a window manager\n");
         return 1;

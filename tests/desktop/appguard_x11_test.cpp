@@ -79,8 +79,9 @@ protected:
     }
 
     void makeGuard() {
-        auto ws = X11Workspace::open({}, index);
-        ASSERT_TRUE(ws);
+        auto opened = X11Workspace::open({}, index);
+        ASSERT_TRUE(opened) << opened.error().message;
+        auto ws = std::move(*opened);
         workspace = ws.get();
         auto c = std::make_unique<ManualGuardClock>();
         clock = c.get();
@@ -232,8 +233,9 @@ TEST_F(GuardDesktop, ReactivatingAHiddenClientHidesItAgainAtOnce) {
 // hides it again at once.
 TEST_F(GuardDesktop, AWindowShownAgainBeforeItsIconicStateWasReadIsReported) {
     const xcb_window_t eyes = start(QStringLiteral("xeyes"));
-    auto ws = X11Workspace::open({}, index);
-    ASSERT_TRUE(ws);
+    auto opened = X11Workspace::open({}, index);
+    ASSERT_TRUE(opened) << opened.error().message;
+    auto ws = std::move(*opened);
     const qint32 pid = qint32(clients[0]->pid());
     std::vector<qint32> shown;
     QObject::connect(ws.get(), &Workspace::appUnhidden, [&](qint32 p) { shown.push_back(p); });
@@ -386,6 +388,21 @@ TEST(GuardFactoryDesktop, PicksNothingOnADisplayWithoutWindowManager) {
     choice.guard->clear();
     xvfb.terminate();
     xvfb.waitForFinished(5000);
+}
+
+// A display that cannot be reached gives the reason as an error, which the guard then logs.
+TEST(GuardFactoryDesktop, PicksNothingOnADisplayThatCannotBeReached) {
+    const auto opened = X11Workspace::open(":65000", nullptr);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().kind, orvane::Error::Kind::serviceFailed);
+    EXPECT_EQ(opened.error().message, "cannot connect to the X display :65000");
+
+    LogTail log(LogArea::blocking);
+    GuardEnvironment env;
+    env.display = ":65000";
+    EXPECT_EQ(makeAppGuard(env).backend, GuardBackend::none);
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("Other apps cannot be hidden: cannot "
+                                                         "connect to the X display :65000")});
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace MediaLibrary {
 const QStringList &allowedTypes();
 
 // The media folder; fails only when no data folder can be found.
-Result<QString> folder();
+[[nodiscard]] Result<QString> folder();
 
 // The file a stored media points to: only a name that is one plain file name inside the
 // media folder points anywhere, so a stored name can never reach outside it.
@@ -30,7 +30,7 @@ std::optional<QString> fileFor(const StepMedia &media);
 // Copies the file at `path` into the media folder and returns the media that points to the
 // copy, or no media (and no copy, and no folder made) when its type is neither a picture nor
 // a movie. Fails when the folder cannot be made or the copy fails.
-Result<std::optional<StepMedia>> importFile(const QString &path);
+[[nodiscard]] Result<std::optional<StepMedia>> importFile(const QString &path);
 
 // Opens the file chooser without blocking and imports the chosen file; `done` gets the new
 // media, or none when the user cancels or the import fails (logged).

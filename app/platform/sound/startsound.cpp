@@ -213,14 +213,14 @@ std::optional<QUrl> StartSound::url(const QString &key, const QString &mediaFold
     return QUrl(QStringLiteral("qrc") + resourcePath(key));
 }
 
-std::optional<QString> StartSound::importFile(const QString &chosenPath, const QString &mediaFolder,
-                                              AppLog &log) {
+orvane::Result<QString> StartSound::importFile(const QString &chosenPath,
+                                               const QString &mediaFolder, AppLog &log) {
     const QFileInfo chosen(chosenPath);
     const QString chosenName = chosen.fileName();
-    auto failed = [&](const orvane::Error &error) -> std::optional<QString> {
+    auto failed = [&](orvane::Error error) -> orvane::Result<QString> {
         log.error(LogArea::sound, QStringLiteral("Importing sound ") + chosenName +
                                       QStringLiteral(" failed: ") + Log::describe(error));
-        return std::nullopt;
+        return orvane::fail(std::move(error));
     };
 
     const std::filesystem::path source = chosenPath.toStdString();
@@ -281,7 +281,9 @@ void StartSound::chooseFile(QWidget *parent, const QString &mediaFolder,
                 done(std::nullopt);
                 return;
             }
-            done(importFile(path, mediaFolder, log));
+            // importFile has logged a failure; the panel only learns there is no new key.
+            auto imported = importFile(path, mediaFolder, log);
+            done(imported ? std::optional<QString>(*imported) : std::nullopt);
         });
     dialog->open();
 }

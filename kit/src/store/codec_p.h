@@ -649,7 +649,7 @@ template <class T> T read(simdjson::dom::element e) {
 // ---------------------------------------------------------------------------------------
 // Entry points, instantiated once per stored type in the codec's .cpp files.
 
-template <class T> Result<std::string> encode(const T &value) {
+template <class T> [[nodiscard]] Result<std::string> encode(const T &value) {
     Writer w;
     write(w, value);
     if (w.error())
@@ -659,7 +659,8 @@ template <class T> Result<std::string> encode(const T &value) {
 
 // Parses `bytes`, then calls `release` (which may free them: the parsed document holds its own
 // copy of every text) before the typed decoding.
-template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Release &&release) {
+template <class T, class Release>
+[[nodiscard]] Result<T> decode(const JsonBytes &bytes, Release &&release) {
     static_assert(JsonBytes::padding >= simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     simdjson::dom::element root;

@@ -18,7 +18,7 @@ public:
     const std::filesystem::path &url() const { return url_; }
 
     // The stored value, or no value when there is no file.
-    Result<std::optional<T>> load() const {
+    [[nodiscard]] Result<std::optional<T>> load() const {
         auto bytes = readWholeFile(url_);
         if (!bytes)
             return fail(std::move(bytes).error());
@@ -30,7 +30,7 @@ public:
         return std::optional<T>(std::move(*value));
     }
 
-    Result<void> save(const T &value) const {
+    [[nodiscard]] Result<void> save(const T &value) const {
         auto text = encodeJSON<T>(value);
         if (!text)
             return fail(std::move(text).error());
@@ -44,7 +44,7 @@ private:
 namespace StoreLocation {
 // <data folder>/Orvane/<name>, the data folder being $XDG_DATA_HOME or ~/.local/share.
 // Creates nothing. Fails only when neither XDG_DATA_HOME nor a home folder can be found.
-Result<std::filesystem::path> applicationSupport(std::string_view name);
+[[nodiscard]] Result<std::filesystem::path> applicationSupport(std::string_view name);
 } // namespace StoreLocation
 
 } // namespace orvane
