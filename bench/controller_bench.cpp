@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace orvane;
 using namespace orvane::app;
@@ -40,9 +42,15 @@ struct Rig {
                 e.blockName = "Deep work";
                 e.blockSymbol = "laptopcomputer";
             }
-            (void)JSONStore<std::vector<SessionLogEntry>>(
-                (data + QStringLiteral("/log.json")).toStdString())
-                .save(entries);
+            // Without its log the benchmark would measure an empty controller and say nothing.
+            const auto saved = JSONStore<std::vector<SessionLogEntry>>(
+                                   (data + QStringLiteral("/log.json")).toStdString())
+                                   .save(entries);
+            if (!saved) {
+                std::fprintf(stderr, "cannot write the benchmark's log: %s\n",
+                             saved.error().message.c_str());
+                std::abort();
+            }
         }
         SessionController::Environment env;
         env.dataFolder = data;

@@ -277,7 +277,8 @@ int main(int argc, char **argv) {
     auto index = std::make_shared<DesktopEntryIndex>(QStringList{}, QStringLiteral("en"));
     QTemporaryDir logDir;
     AppLog log(logDir.path(), false);
-    auto workspace = X11Workspace::open({}, index, log);
+    auto opened = X11Workspace::open({}, index, log);
+    std::unique_ptr<X11Workspace> workspace = opened ? std::move(*opened) : nullptr;
     if (!workspace || !workspace->hasWindowManager()) {
         std::fprintf(stderr, "needs an X display with a window manager\n");
         return 1;

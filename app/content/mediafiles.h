@@ -15,7 +15,7 @@ namespace orvane::app {
 namespace MediaFiles {
 
 // The media folder; fails only when no data folder can be found.
-Result<QString> folder();
+[[nodiscard]] Result<QString> folder();
 
 // The file a stored media points to: only a name that is one plain file name inside the
 // media folder points anywhere, so a stored name can never reach outside it.

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <cerrno>
+
 namespace orvane::app {
 
 namespace {
@@ -86,23 +88,26 @@ TranslationCatalogue::~TranslationCatalogue() {
         QCoreApplication::removeTranslator(translator_.get());
 }
 
-bool TranslationCatalogue::use(const QString &code, const QString &directory) {
+orvane::Result<void> TranslationCatalogue::use(const QString &code, const QString &directory) {
+    const auto failed = [&](orvane::Error::Kind kind, const char *why, int errorCode = 0) {
+        return orvane::fail({kind, {}, code.toStdString() + ": " + why, errorCode});
+    };
     // The code only ever names a file inside the directory.
     if (code.isEmpty() || code.contains(u'/') || code.contains(u'\\') || code.contains(u'.'))
-        return false;
+        return failed(orvane::Error::Kind::invalidValue, "not a language code");
     // Exactly this file: QTranslator would otherwise fall back to shorter names.
     const QString path = QDir(directory).filePath(fileName(code));
     if (!QFileInfo(path).isFile())
-        return false;
+        return failed(orvane::Error::Kind::readFailed, "no catalogue file", ENOENT);
     auto next = std::make_unique<QTranslator>();
     if (!next->load(path))
-        return false;
+        return failed(orvane::Error::Kind::dataCorrupted, "the file is no catalogue");
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
     translator_ = std::move(next);
     QCoreApplication::installTranslator(translator_.get());
     code_ = code;
-    return true;
+    return {};
 }
 
 } // namespace orvane::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane/util/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +35,11 @@ public:
     TranslationCatalogue &operator=(const TranslationCatalogue &) = delete;
 
     // Installs the catalogue of `code` from `directory` in place of the one this object
-    // installed before. A code without a readable catalogue changes nothing and gives false.
-    bool use(const QString &code, const QString &directory = builtInDirectory());
+    // installed before. A code without a readable catalogue changes nothing and gives the
+    // error: invalidValue for a code that is no plain name, readFailed for a missing file,
+    // dataCorrupted for a file that is no catalogue.
+    [[nodiscard]] orvane::Result<void> use(const QString &code,
+                                           const QString &directory = builtInDirectory());
     // The code in use, empty before the first successful use().
     QString code() const { return code_; }
 

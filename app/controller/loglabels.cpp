@@ -17,8 +17,14 @@ QString wholeSeconds(Seconds s) {
     return QString::number(saturatingCast<qint64>(s));
 }
 
-QString indexed(const char *name, std::int64_t step) {
-    return QLatin1String(name) + QLatin1Char('[') + QString::number(step) + QLatin1Char(']');
+// A case's own name, the one the stored form and the kit's test texts use too.
+template <class C> QString named(const C &) {
+    return text(C::name);
+}
+
+// "focus[2]"
+template <class C> QString indexed(const C &c) {
+    return named(c) + QLatin1Char('[') + QString::number(c.step) + QLatin1Char(']');
 }
 
 QString optionalNumber(const std::optional<std::int64_t> &v) {
@@ -41,27 +47,21 @@ QString shortestDecimal(double value) {
 
 QString logLabel(const Phase &phase) {
     struct V {
-        QString operator()(const phase::Idle &) const { return QStringLiteral("idle"); }
-        QString operator()(const phase::Focus &p) const { return indexed("focus", p.step); }
-        QString operator()(const phase::FreeBreak &p) const { return indexed("freeBreak", p.step); }
-        QString operator()(const phase::BreakPending &p) const {
-            return indexed("breakPending", p.step);
-        }
-        QString operator()(const phase::BreakVerified &p) const {
-            return indexed("breakVerified", p.step);
-        }
-        QString operator()(const phase::ReadyForNext &p) const {
-            return indexed("readyForNext", p.step);
-        }
+        QString operator()(const phase::Idle &p) const { return named(p); }
+        QString operator()(const phase::Focus &p) const { return indexed(p); }
+        QString operator()(const phase::FreeBreak &p) const { return indexed(p); }
+        QString operator()(const phase::BreakPending &p) const { return indexed(p); }
+        QString operator()(const phase::BreakVerified &p) const { return indexed(p); }
+        QString operator()(const phase::ReadyForNext &p) const { return indexed(p); }
         QString operator()(const phase::Paused &p) const {
             struct R {
                 QString operator()(const resume::Focus &f) const {
-                    return QStringLiteral("focus(step: ") + QString::number(f.step) +
+                    return named(f) + QStringLiteral("(step: ") + QString::number(f.step) +
                            QStringLiteral(", remaining: ") + shortestDecimal(f.remaining) +
                            QLatin1Char(')');
                 }
             };
-            return QStringLiteral("paused(") + std::visit(R{}, p.resuming) + QLatin1Char(')');
+            return named(p) + QLatin1Char('(') + std::visit(R{}, p.resuming) + QLatin1Char(')');
         }
     };
     return std::visit(V{}, phase);
@@ -70,18 +70,19 @@ QString logLabel(const Phase &phase) {
 QString logLabel(const MovementRequirement &requirement) {
     struct V {
         QString operator()(const movement::TimerOnly &r) const {
-            return QStringLiteral("timerOnly(seconds: ") + QString::number(r.seconds) +
+            return named(r) + QStringLiteral("(seconds: ") + QString::number(r.seconds) +
                    QLatin1Char(')');
         }
         QString operator()(const movement::PoseReps &r) const {
-            return QStringLiteral("poseReps(exercise: ") + text(toString(r.exercise)) +
+            return named(r) + QStringLiteral("(exercise: ") + text(toString(r.exercise)) +
                    QStringLiteral(", count: ") + QString::number(r.count) + QLatin1Char(')');
         }
         QString operator()(const movement::Steps &r) const {
-            return QStringLiteral("steps(count: ") + QString::number(r.count) + QLatin1Char(')');
+            return named(r) + QStringLiteral("(count: ") + QString::number(r.count) +
+                   QLatin1Char(')');
         }
         QString operator()(const movement::LeaveFrame &r) const {
-            return QStringLiteral("leaveFrame(seconds: ") + QString::number(r.seconds) +
+            return named(r) + QStringLiteral("(seconds: ") + QString::number(r.seconds) +
                    QLatin1Char(')');
         }
     };
@@ -92,7 +93,7 @@ QString logLabel(const SessionEvent &event, Date now) {
     struct V {
         Date now;
         QString operator()(const ev::Start &e) const {
-            return QStringLiteral("start(\"") + QString::fromStdString(e.config.name) +
+            return named(e) + QStringLiteral("(\"") + QString::fromStdString(e.config.name) +
                    QStringLiteral("\", step ") + QString::number(e.step) + QStringLiteral(", ") +
                    QString::number(static_cast<qint64>(e.config.steps.size())) +
                    QStringLiteral(" steps, ") + text(toString(e.config.strictness)) +
@@ -100,36 +101,24 @@ QString logLabel(const SessionEvent &event, Date now) {
         }
         QString operator()(const ev::MovementVerified &e) const {
             if (!e.result)
-                return QStringLiteral("movementVerified(nil)");
-            return QStringLiteral("movementVerified(MovementResult(reps: ") +
+                return named(e) + QStringLiteral("(nil)");
+            return named(e) + QStringLiteral("(MovementResult(reps: ") +
                    optionalNumber(e.result->reps) + QStringLiteral(", steps: ") +
                    optionalNumber(e.result->steps) + QStringLiteral(", seconds: ") +
                    optionalNumber(e.result->seconds) + QStringLiteral("))");
         }
         QString operator()(const ev::UserIdle &e) const {
-            return QStringLiteral("userIdle(since ") + wholeSeconds(secondsBetween(e.since, now)) +
-                   QStringLiteral("s ago)");
+            return named(e) + QStringLiteral("(since ") +
+                   wholeSeconds(secondsBetween(e.since, now)) + QStringLiteral("s ago)");
         }
-        QString operator()(const ev::Tick &) const { return QStringLiteral("tick"); }
-        QString operator()(const ev::SkipBreakRequested &) const {
-            return QStringLiteral("skipBreakRequested");
-        }
-        QString operator()(const ev::EmergencyExitConfirmed &) const {
-            return QStringLiteral("emergencyExitConfirmed");
-        }
-        QString operator()(const ev::UserReturned &) const {
-            return QStringLiteral("userReturned");
-        }
-        QString operator()(const ev::MeetingDetected &) const {
-            return QStringLiteral("meetingDetected");
-        }
-        QString operator()(const ev::MeetingEnded &) const {
-            return QStringLiteral("meetingEnded");
-        }
-        QString operator()(const ev::StartNextBlock &) const {
-            return QStringLiteral("startNextBlock");
-        }
-        QString operator()(const ev::Stop &) const { return QStringLiteral("stop"); }
+        QString operator()(const ev::Tick &e) const { return named(e); }
+        QString operator()(const ev::SkipBreakRequested &e) const { return named(e); }
+        QString operator()(const ev::EmergencyExitConfirmed &e) const { return named(e); }
+        QString operator()(const ev::UserReturned &e) const { return named(e); }
+        QString operator()(const ev::MeetingDetected &e) const { return named(e); }
+        QString operator()(const ev::MeetingEnded &e) const { return named(e); }
+        QString operator()(const ev::StartNextBlock &e) const { return named(e); }
+        QString operator()(const ev::Stop &e) const { return named(e); }
     };
     return std::visit(V{now}, event);
 }
@@ -137,34 +126,25 @@ QString logLabel(const SessionEvent &event, Date now) {
 QString logLabel(const Effect &effect, Date now) {
     struct V {
         Date now;
-        QString operator()(const fx::ApplyBlocking &) const {
-            return QStringLiteral("applyBlocking");
-        }
+        QString operator()(const fx::ApplyBlocking &e) const { return named(e); }
         QString operator()(const fx::PresentBreak &e) const {
-            return QStringLiteral("presentBreak(") + logLabel(e.requirement) +
-                   QStringLiteral(", ") + text(toString(e.strictness)) + QStringLiteral(", ") +
+            return named(e) + QLatin1Char('(') + logLabel(e.requirement) + QStringLiteral(", ") +
+                   text(toString(e.strictness)) + QStringLiteral(", ") +
                    wholeSeconds(secondsBetween(now, e.endsAt)) + QStringLiteral("s)");
         }
         QString operator()(const fx::ScheduleNotification &e) const {
+            // The log says "notify": shorter, and what the line is read for.
             return QStringLiteral("notify(") + text(toString(e.kind)) + QStringLiteral(" in ") +
                    wholeSeconds(secondsBetween(now, e.at)) + QStringLiteral("s)");
         }
         QString operator()(const fx::LogBlock &e) const {
-            return QStringLiteral("logBlock(") + text(toString(e.entry.kind)) +
+            return named(e) + QLatin1Char('(') + text(toString(e.entry.kind)) +
                    QStringLiteral(", ") + text(toString(e.entry.outcome)) + QLatin1Char(')');
         }
-        QString operator()(const fx::BlockAllApps &) const {
-            return QStringLiteral("blockAllApps");
-        }
-        QString operator()(const fx::ClearBlocking &) const {
-            return QStringLiteral("clearBlocking");
-        }
-        QString operator()(const fx::DismissBreak &) const {
-            return QStringLiteral("dismissBreak");
-        }
-        QString operator()(const fx::CancelNotifications &) const {
-            return QStringLiteral("cancelNotifications");
-        }
+        QString operator()(const fx::BlockAllApps &e) const { return named(e); }
+        QString operator()(const fx::ClearBlocking &e) const { return named(e); }
+        QString operator()(const fx::DismissBreak &e) const { return named(e); }
+        QString operator()(const fx::CancelNotifications &e) const { return named(e); }
     };
     return std::visit(V{now}, effect);
 }

@@ -87,7 +87,8 @@ SessionController::SessionController(Adapters adapters, Environment environment,
                 Qt::QueuedConnection);
     });
 
-    // Every step linked to a block, and every step up to date with its block.
+    // Every step linked to a block, and every step up to date with its block, so a block edited
+    // while the app was not running shows its new minutes and name in every timeline.
     std::vector<Routine> linked;
     linked.reserve(routines_.size());
     for (const Routine &r : routines_)
@@ -98,7 +99,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
                 s.sync(*b);
     setRoutines(std::move(linked));
 
-    // Both written at every launch.
+    // Both written at every launch, so the files hold the links and updates made above.
     persist(profileStore_, profiles_);
     persist(routineStore_, routines_);
 }

@@ -25,11 +25,10 @@ GuardChoice makeAppGuard(const GuardEnvironment &env, std::shared_ptr<DesktopEnt
         return none(env.wayland ? QStringLiteral("this Wayland session has no X display (XWayland)")
                                 : QStringLiteral("no X display (DISPLAY is not set)"));
 
-    QString error;
-    std::unique_ptr<X11Workspace> x11 =
-        X11Workspace::open(env.display, std::move(index), log, &error);
-    if (!x11)
-        return none(error);
+    auto opened = X11Workspace::open(env.display, std::move(index), log);
+    if (!opened)
+        return none(QString::fromStdString(opened.error().message));
+    std::unique_ptr<X11Workspace> x11 = std::move(*opened);
     if (!x11->hasWindowManager())
         return none(QStringLiteral("no window manager is running (no _NET_SUPPORTING_WM_CHECK)"));
 

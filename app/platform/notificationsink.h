@@ -1,9 +1,10 @@
 #pragma once
 
+#include "orvane/util/result.h"
+
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace orvane::app {
 
@@ -11,8 +12,8 @@ namespace orvane::app {
 class NotificationSink {
 public:
     using ServerAnswer = std::function<void(bool available)>;
-    // No value on success, else what went wrong, for the log.
-    using PostAnswer = std::function<void(std::optional<QString> failure)>;
+    // Success, or a serviceFailed error whose message says what went wrong, for the log.
+    using PostAnswer = std::function<void(orvane::Result<void> posted)>;
 
     virtual ~NotificationSink() = default;
 

@@ -77,11 +77,12 @@ void Notifier::checkDue() {
     }
     std::weak_ptr<bool> alive = alive_;
     for (const Pending &p : due) {
-        sink_->post(p.title, p.body, [this, alive, id = p.identifier](std::optional<QString> f) {
-            if (alive.expired() || !f)
+        sink_->post(p.title, p.body, [this, alive, id = p.identifier](Result<void> posted) {
+            if (alive.expired() || posted)
                 return;
-            log_.error(LogArea::notify,
-                       QStringLiteral("Scheduling ") + id + QStringLiteral(" failed: ") + *f);
+            log_.error(LogArea::notify, QStringLiteral("Scheduling ") + id +
+                                            QStringLiteral(" failed: ") +
+                                            QString::fromStdString(posted.error().message));
         });
     }
     arm();

@@ -29,7 +29,7 @@ public:
     // Starts a check, ending any check still running; returns at once and never fails. The
     // first value, 0, reaches the listener on the next pass of the event loop, never from
     // inside this call.
-    Result<void> start(const MovementRequirement &requirement) override;
+    [[nodiscard]] Result<void> start(const MovementRequirement &requirement) override;
     // Ends the running check: its listener gets no further value. Harmless when idle.
     void stop() override;
 

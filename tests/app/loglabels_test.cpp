@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
 using namespace orvane;
 using namespace orvane::app;
 
@@ -66,4 +71,33 @@ TEST(LogLabels, EventsAndEffectsCountSecondsFromNow) {
     };
     for (const auto &c : effects)
         EXPECT_EQ(logLabel(c.effect, now).toStdString(), c.label);
+}
+
+// The log and the kit's test texts name every case alike, from the case's own name; only the
+// log's "notify" for a scheduled notification is its own word.
+template <class V, class Label> void expectCaseNamesFirst(Label label) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                using C = std::variant_alternative_t<I, V>;
+                const V value{std::in_place_index<I>};
+                const std::string name(C::name);
+                EXPECT_TRUE(describe(value).starts_with(name)) << describe(value);
+                if constexpr (!std::is_same_v<C, fx::ScheduleNotification>) {
+                    EXPECT_TRUE(label(value).toStdString().starts_with(name))
+                        << label(value).toStdString();
+                }
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<std::variant_size_v<V>>{});
+}
+
+TEST(LogLabels, NameEveryCaseAsTheKitDoes) {
+    const Date now = makeUTCDate(2026, 12, 18, 9, 0, 0);
+    expectCaseNamesFirst<Phase>([](const Phase &p) { return logLabel(p); });
+    expectCaseNamesFirst<SessionEvent>([&](const SessionEvent &e) { return logLabel(e, now); });
+    expectCaseNamesFirst<Effect>([&](const Effect &e) { return logLabel(e, now); });
+    expectCaseNamesFirst<MovementRequirement>(
+        [](const MovementRequirement &r) { return logLabel(r); });
 }

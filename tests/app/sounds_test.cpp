@@ -281,7 +281,7 @@ TEST(StartSound, ImportsUnderANewNameWithTheExtensionInLowerCase) {
         f.write("not really a sound");
     }
     const QString media = root.filePath(QStringLiteral("data/Media")); // made on the way
-    const std::optional<QString> key = StartSound::importFile(chosen, media, log.log());
+    const auto key = StartSound::importFile(chosen, media, log.log());
     ASSERT_TRUE(key.has_value());
     const QRegularExpression form(QStringLiteral(
         "^file:([0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.aiff)$"));

@@ -149,8 +149,17 @@ TEST(Translations, SwitchingLanguageChangesTheTextsAtOnce) {
 TEST(Translations, UnknownOrUnsafeCodesChangeNothing) {
     TranslationCatalogue catalogue;
     ASSERT_TRUE(catalogue.use(u"en"_qs));
-    for (const QString &bad : {u"it"_qs, u""_qs, u"../en"_qs, u"en/../en"_qs, u"en.qm"_qs})
-        EXPECT_FALSE(catalogue.use(bad)) << bad.toStdString();
+    using K = orvane::Error::Kind;
+    const std::pair<QString, K> bad[] = {{u"it"_qs, K::readFailed},
+                                         {u""_qs, K::invalidValue},
+                                         {u"../en"_qs, K::invalidValue},
+                                         {u"en/../en"_qs, K::invalidValue},
+                                         {u"en.qm"_qs, K::invalidValue}};
+    for (const auto &[code, kind] : bad) {
+        const auto used = catalogue.use(code);
+        ASSERT_FALSE(used) << code.toStdString();
+        EXPECT_EQ(used.error().kind, kind) << code.toStdString();
+    }
     EXPECT_EQ(catalogue.code(), u"en"_qs);
     EXPECT_EQ(spokenMinutes(60), u"1 minute left"_qs);
     // A language with a catalogue elsewhere is not taken from the built-in folder.

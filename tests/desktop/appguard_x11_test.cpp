@@ -77,8 +77,9 @@ protected:
     }
 
     void makeGuard() {
-        auto ws = X11Workspace::open({}, index, log.log());
-        ASSERT_TRUE(ws);
+        auto opened = X11Workspace::open({}, index, log.log());
+        ASSERT_TRUE(opened) << opened.error().message;
+        auto ws = std::move(*opened);
         workspace = ws.get();
         auto c = std::make_unique<ManualGuardClock>();
         clock = c.get();
@@ -231,8 +232,9 @@ TEST_F(GuardDesktop, ReactivatingAHiddenClientHidesItAgainAtOnce) {
 // hides it again at once.
 TEST_F(GuardDesktop, AWindowShownAgainBeforeItsIconicStateWasReadIsReported) {
     const xcb_window_t eyes = start(QStringLiteral("xeyes"));
-    auto ws = X11Workspace::open({}, index, log.log());
-    ASSERT_TRUE(ws);
+    auto opened = X11Workspace::open({}, index, log.log());
+    ASSERT_TRUE(opened) << opened.error().message;
+    auto ws = std::move(*opened);
     const qint32 pid = qint32(clients[0]->pid());
     std::vector<qint32> shown;
     QObject::connect(ws.get(), &Workspace::appUnhidden, [&](qint32 p) { shown.push_back(p); });
@@ -385,6 +387,21 @@ TEST(GuardFactoryDesktop, PicksNothingOnADisplayWithoutWindowManager) {
     choice.guard->clear();
     xvfb.terminate();
     xvfb.waitForFinished(5000);
+}
+
+// A display that cannot be reached gives the reason as an error, which the guard then logs.
+TEST(GuardFactoryDesktop, PicksNothingOnADisplayThatCannotBeReached) {
+    LogTail log(LogArea::blocking);
+    const auto opened = X11Workspace::open(":65000", nullptr, log.log());
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().kind, orvane::Error::Kind::serviceFailed);
+    EXPECT_EQ(opened.error().message, "cannot connect to the X display :65000");
+
+    GuardEnvironment env;
+    env.display = ":65000";
+    EXPECT_EQ(makeAppGuard(env, nullptr, log.log()).backend, GuardBackend::none);
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("Other apps cannot be hidden: cannot "
+                                                         "connect to the X display :65000")});
 }
 
 } // namespace

@@ -170,7 +170,10 @@ QVariantMap hintsOf(const QVariant &v) {
 std::optional<QString> postAndWait(DBusNotificationSink &sink, const QString &title,
                                    const QString &body) {
     std::optional<std::optional<QString>> result;
-    sink.post(title, body, [&](std::optional<QString> f) { result = f; });
+    sink.post(title, body, [&](orvane::Result<void> posted) {
+        result = posted ? std::nullopt
+                        : std::optional<QString>(QString::fromStdString(posted.error().message));
+    });
     if (!QTest::qWaitFor([&] { return result.has_value(); }, deadlineMs))
         return QStringLiteral("no answer");
     return *result;

@@ -78,7 +78,7 @@ class FakeVerifier final : public VerifierPort {
 public:
     explicit FakeVerifier(Calls &c) : calls(c) {}
     void setProgressListener(ProgressListener l) override { listener = std::move(l); }
-    Result<void> start(const MovementRequirement &) override {
+    [[nodiscard]] Result<void> start(const MovementRequirement &) override {
         calls.add("verifier.start");
         running = true;
         return {};

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace orvane::app::test {
 
 // Records what would have been shown; `serverAvailable` and `failure` set its answers.
@@ -21,7 +24,10 @@ public:
     void checkServer(ServerAnswer answer) override { answer(serverAvailable); }
     void post(const QString &title, const QString &body, PostAnswer answer) override {
         posts.push_back({title, body});
-        answer(failure);
+        if (failure)
+            answer(orvane::fail({orvane::Error::Kind::serviceFailed, {}, failure->toStdString()}));
+        else
+            answer({});
     }
 
     QStringList titles() const {

@@ -34,6 +34,7 @@ template <class T> int roundTrip(const std::uint8_t *data, std::size_t size) {
         case Error::Kind::invalidValue:
         case Error::Kind::readFailed:
         case Error::Kind::writeFailed:
+        case Error::Kind::serviceFailed:
             broken("decoding failed with a kind it never gives", &value.error());
         }
         broken("unknown error kind");

@@ -79,46 +79,48 @@ TEST(StoredForm, EachBrokenRuleGivesItsError) {
         const char *path;
         const char *message;
     } cases[] = {
-        {"rule01-two-values-log.json", FileType::log, K::dataCorrupted, "",
+        {"two-values-log.json", FileType::log, K::dataCorrupted, "",
          "The given data was not valid JSON."},
-        {"rule01-object-for-list-attempts.json", FileType::attempts, K::typeMismatch, "",
+        {"list-given-object-attempts.json", FileType::attempts, K::typeMismatch, "",
          "Expected to decode Array<Any> but found a dictionary instead."},
-        {"rule02-key-in-other-case-attempts.json", FileType::attempts, K::keyNotFound, "Index 0",
+        {"key-in-other-case-attempts.json", FileType::attempts, K::keyNotFound, "Index 0",
          "No value associated with key \"bundleID\"."},
-        {"rule03-required-key-missing-log.json", FileType::log, K::keyNotFound, "Index 0",
+        {"required-key-missing-log.json", FileType::log, K::keyNotFound, "Index 0",
          "No value associated with key \"outcome\"."},
-        {"rule03-required-key-null-profiles.json", FileType::profiles, K::valueNotFound,
-         "Index 0.name", "Expected String value but found null instead."},
-        {"rule04-optional-of-wrong-type-profiles.json", FileType::profiles, K::typeMismatch,
+        {"required-key-null-profiles.json", FileType::profiles, K::valueNotFound, "Index 0.name",
+         "Expected String value but found null instead."},
+        {"optional-of-wrong-type-profiles.json", FileType::profiles, K::typeMismatch,
          "Index 0.color", "Expected to decode String but found a number instead."},
-        {"rule06-unknown-case-name-log.json", FileType::log, K::dataCorrupted, "Index 0.outcome",
+        {"unknown-case-name-log.json", FileType::log, K::dataCorrupted, "Index 0.outcome",
          "Cannot initialize Outcome from invalid String value abandoned"},
-        {"rule07-payload-case-as-text-routines.json", FileType::routines, K::typeMismatch,
+        {"payload-case-as-text-routines.json", FileType::routines, K::typeMismatch,
          "Index 0.steps.Index 0.kind",
          "Expected to decode Dictionary<String, Any> but found a string instead."},
-        {"rule07-payload-label-missing-routines.json", FileType::routines, K::keyNotFound,
+        {"payload-label-missing-routines.json", FileType::routines, K::keyNotFound,
          "Index 0.steps.Index 0.kind.focus", "No value associated with key \"profileID\"."},
-        {"rule07-case-without-payload-not-object-routines.json", FileType::routines,
-         K::typeMismatch, "Index 0.steps.Index 0.kind.freeBreak",
+        {"case-without-payload-not-object-routines.json", FileType::routines, K::typeMismatch,
+         "Index 0.steps.Index 0.kind.freeBreak",
          "Expected to decode Dictionary<String, Any> but found bool instead."},
-        {"rule07-unlabelled-payload-without-0-routines.json", FileType::routines, K::keyNotFound,
+        {"unlabelled-payload-without-0-routines.json", FileType::routines, K::keyNotFound,
          "Index 0.steps.Index 0.kind.moveBreak", "No value associated with key \"_0\"."},
-        {"rule08-two-case-keys-profiles.json", FileType::profiles, K::typeMismatch,
-         "Index 0.movement", "Invalid number of keys found, expected one."},
-        {"rule08-no-case-key-routines.json", FileType::routines, K::typeMismatch,
+        {"two-case-keys-profiles.json", FileType::profiles, K::typeMismatch, "Index 0.movement",
+         "Invalid number of keys found, expected one."},
+        {"no-case-key-routines.json", FileType::routines, K::typeMismatch,
          "Index 0.steps.Index 0.kind", "Invalid number of keys found, expected one."},
-        {"rule09-malformed-uuid-attempts.json", FileType::attempts, K::dataCorrupted, "Index 0.id",
+        {"malformed-uuid-attempts.json", FileType::attempts, K::dataCorrupted, "Index 0.id",
          "Attempted to decode UUID from invalid UUID string."},
-        {"rule10-date-with-fraction-log.json", FileType::log, K::dataCorrupted, "Index 0.startedAt",
+        {"date-with-fraction-log.json", FileType::log, K::dataCorrupted, "Index 0.startedAt",
          "Expected date string to be ISO8601-formatted."},
-        {"rule11-set-member-not-text-profiles.json", FileType::profiles, K::typeMismatch,
+        {"date-with-offset-attempts.json", FileType::attempts, K::dataCorrupted, "Index 0.at",
+         "Expected date string to be ISO8601-formatted."},
+        {"set-member-not-text-profiles.json", FileType::profiles, K::typeMismatch,
          "Index 0.macBundleIDs.Index 1", "Expected to decode String but found a number instead."},
-        {"rule12-fraction-for-integer-profiles.json", FileType::profiles, K::dataCorrupted,
+        {"fraction-for-integer-profiles.json", FileType::profiles, K::dataCorrupted,
          "Index 0.focusMinutes", "Parsed JSON number <60.5> does not fit in Int."},
-        {"rule12-integer-beyond-int64-log.json", FileType::log, K::dataCorrupted,
+        {"integer-beyond-int64-log.json", FileType::log, K::dataCorrupted,
          "Index 0.movement.seconds",
          "Parsed JSON number <9223372036854775808> does not fit in Int."},
-        {"rule12-text-for-flag-routines.json", FileType::routines, K::typeMismatch, "Index 0.loops",
+        {"text-for-flag-routines.json", FileType::routines, K::typeMismatch, "Index 0.loops",
          "Expected to decode Bool but found a string instead."},
     };
     for (const auto &c : cases) {
@@ -145,11 +147,12 @@ TEST(StoredForm, BytesThatAreNoJSONAreDataCorrupted) {
     }
 }
 
-// Rules 4, 5, 8, 9, 10, 11 and 13 from the reader's side: what they allow reads.
-TEST(StoredForm, LenientPartsOfTheRulesRead) {
+// What the reader lets through: null optionals, unknown keys, a case beside an unknown key,
+// repeated set members, lower-case UUIDs and any layout or key order.
+TEST(StoredForm, LenientInputReads) {
     // Null optionals read as absent; unknown keys, even objects, are skipped.
-    auto log = decoded<std::vector<SessionLogEntry>>(
-        dataFile("rule04-05-null-optional-and-unknown-keys-log.json"));
+    auto log =
+        decoded<std::vector<SessionLogEntry>>(dataFile("null-optional-and-unknown-keys-log.json"));
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].outcome, Outcome::completed);
     EXPECT_FALSE(log[0].blockName);
@@ -157,23 +160,23 @@ TEST(StoredForm, LenientPartsOfTheRulesRead) {
 
     // One case key beside an unknown key reads as that case.
     auto profiles =
-        decoded<std::vector<Profile>>(dataFile("rule08-case-beside-unknown-key-profiles.json"));
+        decoded<std::vector<Profile>>(dataFile("case-beside-unknown-key-profiles.json"));
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0].movement, MovementRequirement(movement::TimerOnly{60}));
 
     // A set keeps each repeated member once.
-    profiles = decoded<std::vector<Profile>>(dataFile("rule11-repeated-set-members-profiles.json"));
+    profiles = decoded<std::vector<Profile>>(dataFile("repeated-set-members-profiles.json"));
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0].macBundleIDs, (std::set<std::string>{"code", "org.gnome.Terminal"}));
 
-    // A lower-case UUID, a date with an offset, one line with keys in no order.
-    auto attempts = decoded<std::vector<BlockedAttempt>>(
-        dataFile("rule09-10-13-lower-case-uuid-offset-compact-attempts.json"));
+    // A lower-case UUID, one line with keys in no order.
+    auto attempts =
+        decoded<std::vector<BlockedAttempt>>(dataFile("lower-case-uuid-compact-attempts.json"));
     ASSERT_EQ(attempts.size(), 1u);
     EXPECT_EQ(attempts[0], samples::attempts()[0]);
 }
 
-// Part of rule 8 on both payload enumerations: only case keys count.
+// On both payload enumerations only case keys count, and there must be exactly one.
 TEST(StoredForm, PayloadEnumerationNeedsExactlyOneCaseKey) {
     struct Case {
         const char *json;
@@ -247,8 +250,8 @@ void expectKeysAscending(const nlohmann::ordered_json &j, const std::string &whe
 }
 } // namespace
 
-// Rule 13, checked with an independent reader: nlohmann-json reads every file, keeps the
-// order the members came in, and prints them back in the same layout.
+// Sorted, pretty-printed output, checked with an independent reader: nlohmann-json reads every
+// file, keeps the order the members came in, and prints them back in the same layout.
 TEST(StoredForm, OutputIsPrettyPrintedWithKeysAscending) {
     for (const std::string &text : {encoded(samples::profiles()), encoded(samples::routines()),
                                     encoded(samples::log()), encoded(samples::attempts())}) {
@@ -289,7 +292,7 @@ TEST(StoredForm, PayloadEnumerationsAsTheExamplesShow) {
               MovementRequirement(movement::PoseReps{Exercise::armsUp, 10}));
 }
 
-// Rule 4 from the writer's side: an absent optional leaves no key at all.
+// An absent optional leaves no key at all, so no reader has to tell null from missing.
 TEST(StoredForm, AbsentOptionalsAreNotWritten) {
     using Keys = std::vector<std::string>;
     EXPECT_EQ(keysOf(encoded(samples::log()[1])),
@@ -345,7 +348,7 @@ TEST(StoredForm, MediaNamingAnythingButOnePlainFileReadsAsNoMedia) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Rule 12: numbers are strict both ways.
+// Numbers are strict both ways: a value that does not fit is an error, never a rounded one.
 
 TEST(StoredForm, WholeNumbersAreReadStrictly) {
     struct Case {
@@ -451,14 +454,15 @@ TEST(StoredForm, DatesAreWholeSecondsInUtcWithinTheWritableYears) {
 
     // A date that the form cannot hold fails to encode instead of writing a wrong year.
     for (Date d : {Date::max(), Date::min(), makeUTCDate(10000, 1, 1), makeUTCDate(-1, 12, 31),
-                   addSeconds(makeUTCDate(2026, 1, 1), 65536 * 365.2425 * 86400)}) {
+                   makeUTCDate(2026, 1, 1) + std::chrono::years(65536)}) {
         e.endedAt = d;
         auto text = encodeJSON(e);
         ASSERT_FALSE(text);
         EXPECT_EQ(text.error().kind, Error::Kind::invalidValue);
         EXPECT_EQ(text.error().pathText(), "endedAt");
     }
-    // ...and a stored date that an offset moves out of those years does not read.
+    // ...and a stored date with an offset does not read, not even one that the offset would
+    // move out of those years.
     for (const char *date : {"0000-01-01T00:00:00+01:00", "9999-12-31T23:59:59-00:01"}) {
         const std::string json = R"({"appName":"a","at":")" + std::string(date) +
                                  R"(","bundleID":"b","id":"5E6F7A8B-9C0D-4E1F-8A2B-3C4D5E6F7A01"})";

@@ -88,7 +88,7 @@ TEST(SessionStateStored, ReadsAHandWrittenFile) {
   },
   "isInMeeting": false,
   "phase": {"paused": {"resuming": {"focus": {"remaining": 312.5, "step": 0}}}},
-  "phaseStartedAt": "2026-12-18T10:10:00+01:00"
+  "phaseStartedAt": "2026-12-18T09:10:00Z"
 })";
     auto s = decodeJSON<SessionState>(std::string_view(text));
     ASSERT_TRUE(s) << s.error().message << " at " << s.error().pathText();
@@ -99,6 +99,14 @@ TEST(SessionStateStored, ReadsAHandWrittenFile) {
     c.strictness = Strictness::strict;
     c.settings = {false, true};
     EXPECT_EQ(*s, state(phase::Paused{resume::Focus{0, 312.5}}, c, at(9, 10), none, at(9, 0)));
+
+    // The same moment with an offset is not the stored form.
+    std::string offset = text;
+    offset.replace(offset.find("09:10:00Z"), 9, "10:10:00+01:00");
+    const auto withOffset = decodeJSON<SessionState>(std::string_view(offset));
+    ASSERT_FALSE(withOffset);
+    EXPECT_EQ(withOffset.error().kind, Error::Kind::dataCorrupted);
+    EXPECT_EQ(withOffset.error().pathText(), "phaseStartedAt");
 }
 
 TEST(SessionStateStored, ABlockSessionHasNoRoutineID) {

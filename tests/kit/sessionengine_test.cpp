@@ -1,5 +1,7 @@
 #include "session_support.h"
 
+#include "orvane/store/jsoncodec.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -301,6 +303,12 @@ std::vector<Row> idleRows() {
          at(9, 17),
          inMeeting(paused0()),
          {fx::CancelNotifications{}}},
+        {"userIdle since a fraction of a second before the end keeps that fraction",
+         focus0(),
+         ev::UserIdle{at(9, 24, 58.999)},
+         at(9, 25),
+         state(phase::Paused{resume::Focus{0, 1.001}}, P, at(9, 24, 58.999), none, at(9, 0)),
+         {fx::CancelNotifications{}}},
         {"userIdle in a free break is ignored",
          free3(),
          ev::UserIdle{at(9, 56)},
@@ -332,6 +340,13 @@ std::vector<Row> returnRows() {
          at(9, 20),
          state(phase::Focus{0}, P, at(9, 20), at(9, 35), at(9, 0)),
          {focusEnded(at(9, 35))}},
+        // A pause of 1.001 s is 1001000 us, which the binary 1.001 only just misses.
+        {"userReturned ends a step exactly the time left after now",
+         state(phase::Paused{resume::Focus{0, 1.001}}, P, at(9, 24, 58.999), none, at(9, 0)),
+         ev::UserReturned{},
+         at(9, 26),
+         state(phase::Focus{0}, P, at(9, 26), at(9, 26, 1.001), at(9, 1, 1.001)),
+         {focusEnded(at(9, 26, 1.001))}},
         {"userReturned in focus is ignored", focus0(), ev::UserReturned{}, at(9, 20), focus0(), {}},
         {"userReturned while idle is ignored",
          idleState(),
@@ -718,7 +733,39 @@ std::vector<Row> zeroMinuteRows() {
                   step(2, stepkind::Focus{blockB}, 25)};
     const Effect zeroFocusLog =
         logBlock(1, blockA, BlockKind::focus, Outcome::completed, at(9, 0), at(9, 0), none, blockA);
+    // Looping, with nothing that lasts: one pass, then the end, not a step per tick for ever.
+    SessionConfig zeroLoop = zero;
+    zeroLoop.loops = true;
+    zeroLoop.steps.pop_back();
+    // Looping, with one step that lasts: it goes round.
+    SessionConfig someLoop = zero;
+    someLoop.loops = true;
     return {
+        {"a looping timeline whose steps all last 0 minutes ends after one pass",
+         state(phase::FreeBreak{1}, zeroLoop, at(9, 0), at(9, 0), at(9, 0)),
+         ev::Tick{},
+         at(9, 0, 1),
+         idleState(),
+         {logBlock(1, routineR, BlockKind::freeBreak, Outcome::completed, at(9, 0), at(9, 0)),
+          fx::ClearBlocking{}, fx::CancelNotifications{}}},
+        {"a looping timeline of one 0 minute step ends after one pass",
+         [&] {
+             SessionConfig one = zeroLoop;
+             one.steps.pop_back();
+             return state(phase::Focus{0}, one, at(9, 0), at(9, 0), at(9, 0));
+         }(),
+         ev::Tick{},
+         at(9, 0, 1),
+         idleState(),
+         {zeroFocusLog, fx::ClearBlocking{}, fx::CancelNotifications{}}},
+        {"a looping timeline with a step longer than 0 minutes goes round",
+         state(phase::Focus{2}, someLoop, at(9, 0), at(9, 25), at(9, 0)),
+         ev::Tick{},
+         at(9, 25),
+         state(phase::Focus{0}, someLoop, at(9, 25), at(9, 25), at(9, 25)),
+         {logBlock(1, blockB, BlockKind::focus, Outcome::completed, at(9, 0), at(9, 25), none,
+                   blockB),
+          fx::ApplyBlocking{blockA}, focusEnded(at(9, 25))}},
         {"a 0 minute step ends where it starts",
          idleState(),
          ev::Start{zero, 0},
@@ -977,6 +1024,55 @@ std::string relaunchName(const ::testing::TestParamInfo<RelaunchRow> &info) {
 INSTANTIATE_TEST_SUITE_P(Relaunch, RelaunchRowTest, ::testing::ValuesIn(relaunchRows()),
                          relaunchName);
 
+// Every date the engine computes stays within the years the state file can hold, so saving
+// never fails for a step of billions of minutes, a huge stored remainder or a wild clock.
+std::vector<Row> storableDateRows() {
+    SessionConfig endless = plan();
+    endless.steps = {step(0, stepkind::Focus{blockA}, 4'000'000'000'000),
+                     step(1, stepkind::FreeBreak{}, hugeStep)};
+    const Date last = lastStorableDate;
+    const Date first = firstStorableDate;
+    return {
+        {"a step of billions of minutes ends at the last storable date",
+         idleState(),
+         ev::Start{endless, 0},
+         at(9, 0),
+         state(phase::Focus{0}, endless, at(9, 0), last, at(9, 0)),
+         {fx::ApplyBlocking{blockA}, focusEnded(last)}},
+        {"a step of the most minutes ends at the last storable date",
+         idleState(),
+         ev::Start{endless, 1},
+         at(9, 0),
+         state(phase::FreeBreak{1}, endless, at(9, 0), last, at(9, 0)),
+         {fx::ClearBlocking{}, breakEnded(last)}},
+        {"a paused remainder of 1e300 seconds resumes to end at the last storable date",
+         state(phase::Paused{resume::Focus{0, 1e300}}, P, at(9, 10), none, at(9, 0)),
+         ev::UserReturned{},
+         at(9, 20),
+         state(phase::Focus{0}, P, at(9, 20), last, at(9, 10)),
+         {focusEnded(last)}},
+        {"a clock past the storable years starts the step at the last storable date",
+         idleState(),
+         ev::Start{P, 3},
+         Date::max(),
+         state(phase::FreeBreak{3}, P, last, last, last),
+         {fx::ClearBlocking{}, breakEnded(last)}},
+        {"a clock set back never moves a date before the first storable date",
+         state(phase::Focus{0}, P, at(9, 0), at(9, 25), first + std::chrono::hours(1)),
+         ev::Tick{},
+         at(7, 0),
+         state(phase::Focus{0}, P, at(7, 0), at(7, 25), first),
+         {focusEnded(at(7, 25))}},
+    };
+}
+
+TEST(SessionEngineDates, EveryStateOfTheStorableRowsEncodes) {
+    for (const Row &row : storableDateRows()) {
+        const Transition t = countingEngine().reduce(row.before, row.event, row.now);
+        EXPECT_TRUE(encodeJSON(t.state)) << row.rule;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Start, EngineRow, ::testing::ValuesIn(startRows()), testName);
 INSTANTIATE_TEST_SUITE_P(Tick, EngineRow, ::testing::ValuesIn(tickRows()), testName);
 INSTANTIATE_TEST_SUITE_P(MovementVerified, EngineRow, ::testing::ValuesIn(movementRows()),
@@ -992,6 +1088,8 @@ INSTANTIATE_TEST_SUITE_P(EnteringSteps, EngineRow, ::testing::ValuesIn(enterRows
 INSTANTIATE_TEST_SUITE_P(ZeroMinuteSteps, EngineRow, ::testing::ValuesIn(zeroMinuteRows()),
                          testName);
 INSTANTIATE_TEST_SUITE_P(LogEntryFields, EngineRow, ::testing::ValuesIn(logFieldRows()), testName);
+INSTANTIATE_TEST_SUITE_P(StorableDates, EngineRow, ::testing::ValuesIn(storableDateRows()),
+                         testName);
 INSTANTIATE_TEST_SUITE_P(BrokenStepIndex, EngineRow, ::testing::ValuesIn(brokenIndexRows()),
                          testName);
 

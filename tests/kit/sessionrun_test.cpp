@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -180,15 +181,49 @@ TEST(SessionEngineRules, StopAllowed) {
     }
 }
 
-TEST(SessionEngineRules, SkipAllowedOnlyInBreaks) {
+// The skip button is offered exactly when pressing it would do something: skipAllowed says
+// yes for a state exactly when a skip there changes the state or has an effect.
+TEST(SessionEngineRules, SkipAllowedExactlyWhenASkipActs) {
     const SessionConfig firm = plan({.strictness = Strictness::firm});
-    const auto s = [&](Phase p) { return state(p, firm, at(9, 0), at(9, 5), at(9, 0)); };
-    EXPECT_TRUE(SessionEngine::skipAllowed(s(phase::FreeBreak{3}), at(9, 0)));
-    EXPECT_TRUE(SessionEngine::skipAllowed(s(phase::BreakVerified{1}), at(9, 0)));
-    EXPECT_FALSE(SessionEngine::skipAllowed(s(phase::BreakPending{1}), at(9, 0, 29.9)));
-    EXPECT_TRUE(SessionEngine::skipAllowed(s(phase::BreakPending{1}), at(9, 0, 30)));
-    EXPECT_FALSE(SessionEngine::skipAllowed(s(phase::Focus{0}), at(9, 0)));
-    EXPECT_FALSE(SessionEngine::skipAllowed(s(phase::ReadyForNext{2}), at(9, 0)));
+    const SessionConfig gentle = plan();
+    const SessionConfig strict = plan({.strictness = Strictness::strict});
+    const auto s = [](Phase p, std::optional<SessionConfig> c) {
+        return state(std::move(p), std::move(c), at(9, 0), at(9, 5), at(9, 0));
+    };
+    struct Case {
+        const char *rule;
+        SessionState state;
+        Date now;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"firm free break", s(phase::FreeBreak{3}, firm), at(9, 0), true},
+        {"strict free break", s(phase::FreeBreak{3}, strict), at(9, 0), true},
+        {"firm verified break", s(phase::BreakVerified{1}, firm), at(9, 0), true},
+        {"firm pending at 29.9 s", s(phase::BreakPending{1}, firm), at(9, 0, 29.9), false},
+        {"firm pending at 30 s", s(phase::BreakPending{1}, firm), at(9, 0, 30), true},
+        {"gentle pending", s(phase::BreakPending{1}, gentle), at(9, 0), true},
+        {"strict pending much later", s(phase::BreakPending{1}, strict), at(11, 0), false},
+        {"pending without config", s(phase::BreakPending{1}, none), at(9, 0), false},
+        {"free break without config", s(phase::FreeBreak{3}, none), at(9, 0), false},
+        {"pending after the last step", s(phase::BreakPending{5}, gentle), at(9, 0), false},
+        {"pending at a negative step", s(phase::BreakPending{-1}, gentle), at(9, 0), false},
+        {"free break at the largest step",
+         s(phase::FreeBreak{std::numeric_limits<std::int64_t>::max()}, gentle), at(9, 0), false},
+        {"verified break after the last step", s(phase::BreakVerified{9}, gentle), at(9, 0), false},
+        {"focus", s(phase::Focus{0}, firm), at(9, 0), false},
+        {"paused", s(phase::Paused{resume::Focus{0, 60}}, gentle), at(9, 0), false},
+        {"readyForNext", state(phase::ReadyForNext{2}, gentle, at(9, 0), none, none), at(9, 0),
+         false},
+        {"idle", SessionState::idle(), at(9, 0), false},
+    };
+    const SessionEngine engine = countingEngine();
+    for (const Case &c : cases) {
+        const Transition t = engine.reduce(c.state, ev::SkipBreakRequested{}, c.now);
+        const bool acts = t.state != c.state || !t.effects.empty();
+        EXPECT_EQ(acts, c.allowed) << c.rule;
+        EXPECT_EQ(SessionEngine::skipAllowed(c.state, c.now), c.allowed) << c.rule;
+    }
 }
 
 TEST(SessionEngineRules, DefaultIDsAreFreshAndTheDeviceIsWritten) {

@@ -602,6 +602,33 @@ TEST(StatsTopApps, CountsAndOrder) {
     }
 }
 
+// The streak counts a day exactly when that day's summary says it keeps the streak: the
+// entries of each day of a mixed log, taken alone, give a streak of 1 or 0 accordingly.
+TEST(StatsStreak, CountsADayExactlyWhenItsSummaryKeepsTheStreak) {
+    const Calendar cal = zone("Europe/Berlin");
+    std::mt19937_64 random(5);
+    std::vector<SessionLogEntry> log;
+    const Date from = at("2024-03-20T00:00:00Z");
+    for (int i = 0; i < 90; ++i)
+        log.push_back(entry(static_cast<BlockKind>(random() % 5),
+                            addSeconds(from, static_cast<double>(random() % (30 * 86400))),
+                            static_cast<Outcome>(random() % 5)));
+    int kept = 0;
+    const auto days = Stats::summarize(log, cal);
+    for (const auto &[day, summary] : days) {
+        std::vector<SessionLogEntry> alone;
+        for (const SessionLogEntry &e : log)
+            if (cal.localDay(e.startedAt) == cal.localDay(day))
+                alone.push_back(e);
+        const Date noon = addSeconds(day, 12 * 3600);
+        EXPECT_EQ(Stats::streak(alone, noon, cal), summary.keepsStreak() ? 1 : 0)
+            << formatISO8601(day);
+        kept += summary.keepsStreak();
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, static_cast<int>(days.size()));
+}
+
 TEST(StatsOverview, MatchesTheSeparateFunctions) {
     const Calendar saoPaulo = zone("America/Sao_Paulo", Sunday);
     const Uuid blocks[] = {writing, reading, *Uuid::parse("33333333-3333-4333-8333-333333333333")};

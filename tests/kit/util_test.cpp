@@ -42,22 +42,48 @@ TEST(Date, FormatsWholeSecondsInUTC) {
 
 TEST(Date, ParsesInternetDateTimeOnly) {
     EXPECT_EQ(parseISO8601("2026-12-18T09:30:05Z"), makeUTCDate(2026, 12, 18, 9, 30, 5));
-    EXPECT_EQ(parseISO8601("2026-12-18T10:30:05+01:00"), makeUTCDate(2026, 12, 18, 9, 30, 5));
+    EXPECT_EQ(parseISO8601("0000-01-01T00:00:00Z"), firstStorableDate);
+    EXPECT_EQ(parseISO8601("9999-12-31T23:59:59Z"), lastStorableDate);
+    // Only the form the writer writes reads: an offset, even +00:00, is another form.
     for (const char *bad :
          {"", "2026-12-18", "2026-12-18 09:30:05Z", "2026-12-18T09:30:05",
           "2026-12-18T09:30:05.250Z", "2026-02-30T09:30:05Z", "2026-12-18T24:00:00Z",
-          "2026-12-18T09:30:05+0100", "２０26-12-18T09:30:05Z"})
+          "2026-12-18T10:30:05+01:00", "2026-12-18T09:30:05+00:00", "2026-12-18T09:30:05-00:00",
+          "2026-12-18T09:30:05+0100", "2026-12-18t09:30:05z", "2026-12-18T09:30:05ZZ",
+          "２０26-12-18T09:30:05Z"})
         EXPECT_FALSE(parseISO8601(bad)) << bad;
 }
 
-TEST(Date, AddSecondsSaturatesAndIgnoresNaN) {
-    auto d = makeUTCDate(2026, 1, 1);
-    EXPECT_EQ(addSeconds(d, 1.5), d + std::chrono::microseconds(1500000));
+TEST(Date, AddSecondsIsExactToTheMicrosecond) {
+    const Date d = makeUTCDate(2026, 1, 1);
+    struct Case {
+        Seconds seconds;
+        std::int64_t microseconds;
+    } cases[] = {{1.5, 1'500'000}, {1.001, 1'001'000}, {-1.001, -1'001'000},      {0.000001, 1},
+                 {0.0000004, 0},   {0.0000006, 1},     {86400.1, 86'400'100'000}, {1e-300, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(addSeconds(d, c.seconds), d + std::chrono::microseconds(c.microseconds))
+            << c.seconds;
+    // A pause of 1.001 s taken from two dates comes back exactly.
+    const Date a = d + std::chrono::microseconds(58'999'000);
+    const Date b = d + std::chrono::minutes(1);
+    EXPECT_EQ(addSeconds(a, secondsBetween(a, b)), b);
+}
+
+// Every computed date stays where the stored form can write it, so no save fails on it.
+TEST(Date, AddSecondsStaysWithinTheStorableYears) {
+    const Date d = makeUTCDate(2026, 1, 1);
     EXPECT_EQ(addSeconds(d, std::nan("")), d);
-    EXPECT_EQ(addSeconds(d, INFINITY).time_since_epoch().count(),
-              std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(addSeconds(d, -INFINITY).time_since_epoch().count(),
-              std::numeric_limits<std::int64_t>::min());
+    for (Seconds far : {double(INFINITY), 1e300, 4e12 * 60, 9223372036854775807.0})
+        EXPECT_EQ(addSeconds(d, far), lastStorableDate) << far;
+    for (Seconds far : {-double(INFINITY), -1e300, -4e12 * 60})
+        EXPECT_EQ(addSeconds(d, far), firstStorableDate) << far;
+    EXPECT_EQ(addSeconds(Date::max(), -1), lastStorableDate);
+    EXPECT_EQ(addSeconds(Date::max(), std::nan("")), lastStorableDate);
+    EXPECT_EQ(addSeconds(Date::min(), 1), firstStorableDate);
+    EXPECT_EQ(addSeconds(lastStorableDate, 1), lastStorableDate);
+    EXPECT_EQ(formatISO8601(addSeconds(d, 1e300)), "9999-12-31T23:59:59Z");
+    EXPECT_EQ(formatISO8601(addSeconds(d, -1e300)), "0000-01-01T00:00:00Z");
 }
 
 TEST(Numeric, SaturatingConversions) {

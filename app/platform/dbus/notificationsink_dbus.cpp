@@ -16,8 +16,12 @@ QDBusMessage call(const QString &method) {
                                           DBusNotificationSink::service, method);
 }
 
-QString describe(const QDBusMessage &reply) {
-    return reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+orvane::Error serviceError(const QString &message) {
+    return orvane::Error{orvane::Error::Kind::serviceFailed, {}, message.toStdString(), 0};
+}
+
+orvane::Error describe(const QDBusMessage &reply) {
+    return serviceError(reply.errorName() + QStringLiteral(": ") + reply.errorMessage());
 }
 } // namespace
 
@@ -73,7 +77,7 @@ void DBusNotificationSink::withCapabilities(std::function<void()> then) {
 
 void DBusNotificationSink::post(const QString &title, const QString &body, PostAnswer answer) {
     if (!bus_.isConnected()) {
-        answer(QStringLiteral("no session bus"));
+        answer(orvane::fail(serviceError(QStringLiteral("no session bus"))));
         return;
     }
     withCapabilities([this, title, body, answer] { send(title, body, answer); });
@@ -93,9 +97,9 @@ void DBusNotificationSink::send(const QString &title, const QString &body, PostA
                 w->deleteLater();
                 const QDBusMessage reply = w->reply();
                 if (reply.type() == QDBusMessage::ReplyMessage)
-                    answer(std::nullopt);
+                    answer({});
                 else
-                    answer(describe(reply));
+                    answer(orvane::fail(describe(reply)));
             });
 }
 

@@ -18,6 +18,8 @@ QString description(const orvane::Error &e) {
         return QStringLiteral("The file couldn’t be opened.");
     case K::writeFailed:
         return QStringLiteral("The file couldn’t be saved.");
+    case K::serviceFailed:
+        return QStringLiteral("The operation couldn’t be completed.");
     }
     return QStringLiteral("The operation couldn’t be completed.");
 }
@@ -34,6 +36,8 @@ QString domain(const orvane::Error &e) {
     case K::readFailed:
     case K::writeFailed:
         return QStringLiteral("POSIX");
+    case K::serviceFailed:
+        return QStringLiteral("Orvane");
     }
     return QStringLiteral("Orvane");
 }
@@ -53,6 +57,7 @@ int code(const orvane::Error &e) {
         return 4866;
     case K::readFailed:
     case K::writeFailed:
+    case K::serviceFailed:
         return e.code;
     }
     return 0;

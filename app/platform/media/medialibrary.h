@@ -22,7 +22,7 @@ const QStringList &allowedTypes();
 // Copies the file at `path` into the media folder and returns the media that points to the
 // copy, or no media (and no copy, and no folder made) when its type is neither a picture nor
 // a movie. Fails when the folder cannot be made or the copy fails.
-Result<std::optional<StepMedia>> importFile(const QString &path);
+[[nodiscard]] Result<std::optional<StepMedia>> importFile(const QString &path);
 
 // Imports a file the user chose: the new media, or none when its type is neither a picture
 // nor a movie or the import fails; the choice is logged either way.

@@ -211,14 +211,14 @@ std::optional<QUrl> StartSound::url(const QString &key, const QString &mediaFold
     return QUrl(QStringLiteral("qrc") + resourcePath(key));
 }
 
-std::optional<QString> StartSound::importFile(const QString &chosenPath, const QString &mediaFolder,
-                                              AppLog &log) {
+orvane::Result<QString> StartSound::importFile(const QString &chosenPath,
+                                               const QString &mediaFolder, AppLog &log) {
     const QFileInfo chosen(chosenPath);
     const QString chosenName = chosen.fileName();
-    auto failed = [&](const orvane::Error &error) -> std::optional<QString> {
+    auto failed = [&](orvane::Error error) -> orvane::Result<QString> {
         log.error(LogArea::sound, QStringLiteral("Importing sound ") + chosenName +
                                       QStringLiteral(" failed: ") + Log::describe(error));
-        return std::nullopt;
+        return orvane::fail(std::move(error));
     };
 
     const std::filesystem::path source = chosenPath.toStdString();
@@ -257,7 +257,9 @@ std::optional<QString> StartSound::importChosen(const QString &chosenPath,
                           orvane::Error::Kind::dataCorrupted, {}, "not an audio file", 0}));
         return std::nullopt;
     }
-    return importFile(chosenPath, mediaFolder, log);
+    // importFile has logged a failure; the caller only learns there is no new key.
+    auto imported = importFile(chosenPath, mediaFolder, log);
+    return imported ? std::optional<QString>(*imported) : std::nullopt;
 }
 
 } // namespace orvane::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvane/model/profile.h"
+#include "orvane/util/result.h"
 #include "platform/log/applog.h"
 
 #include <QCoreApplication>
@@ -45,9 +46,10 @@ public:
     static std::optional<QUrl> url(const QString &key, const QString &mediaFolder);
 
     // Copies the chosen file into `mediaFolder` under a new UUID name with the file's extension
-    // in lower case and returns its key, or none after logging why it failed.
-    static std::optional<QString> importFile(const QString &chosenPath, const QString &mediaFolder,
-                                             AppLog &log);
+    // in lower case and returns its key; a failure is logged and returned.
+    [[nodiscard]] static orvane::Result<QString> importFile(const QString &chosenPath,
+                                                            const QString &mediaFolder,
+                                                            AppLog &log);
 
     // Imports a file the user chose: only an audio file, by its content type, is copied (a
     // typed name can be anything); none after logging why it was not.

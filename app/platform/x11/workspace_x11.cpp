@@ -151,18 +151,17 @@ std::vector<QImage> netWmIconImages(const std::vector<quint32> &data) {
     return images;
 }
 
-std::unique_ptr<X11Workspace> X11Workspace::open(const QByteArray &display,
-                                                 std::shared_ptr<DesktopEntryIndex> index,
-                                                 AppLog &log, QString *error) {
+orvane::Result<std::unique_ptr<X11Workspace>>
+X11Workspace::open(const QByteArray &display, std::shared_ptr<DesktopEntryIndex> index,
+                   AppLog &log) {
     int screen = 0;
     xcb_connection_t *c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screen);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
-        if (error)
-            *error = display.isEmpty() ? QStringLiteral("cannot connect to the X display")
-                                       : QStringLiteral("cannot connect to the X display %1")
-                                             .arg(QString::fromLocal8Bit(display));
-        return nullptr;
+        const QString why = display.isEmpty() ? QStringLiteral("cannot connect to the X display")
+                                              : QStringLiteral("cannot connect to the X display %1")
+                                                    .arg(QString::fromLocal8Bit(display));
+        return orvane::fail({orvane::Error::Kind::serviceFailed, {}, why.toStdString()});
     }
     if (!index)
         index = std::make_shared<DesktopEntryIndex>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvane/util/result.h"
 #include "platform/apps/appidentity.h"
 #include "platform/workspace.h"
 
@@ -36,11 +37,10 @@ std::vector<QImage> netWmIconImages(const std::vector<quint32> &data);
 class X11Workspace final : public Workspace {
     Q_OBJECT
 public:
-    // Connects to `display` (empty: $DISPLAY). No value, and the reason in `error`, when the
+    // Connects to `display` (empty: $DISPLAY); a serviceFailed error that says why when the
     // display cannot be reached.
-    static std::unique_ptr<X11Workspace> open(const QByteArray &display,
-                                              std::shared_ptr<DesktopEntryIndex> index, AppLog &log,
-                                              QString *error = nullptr);
+    [[nodiscard]] static orvane::Result<std::unique_ptr<X11Workspace>>
+    open(const QByteArray &display, std::shared_ptr<DesktopEntryIndex> index, AppLog &log);
     ~X11Workspace() override;
 
     // A window manager announces itself on the root (_NET_SUPPORTING_WM_CHECK); without one,

@@ -13,26 +13,26 @@
 namespace orvane::codec {
 
 template <> struct Codec<movement::TimerOnly> {
-    static constexpr std::string_view name = "timerOnly";
+    static constexpr std::string_view name = movement::TimerOnly::name;
     static constexpr auto fields() {
         return std::make_tuple(field("seconds", &movement::TimerOnly::seconds));
     }
 };
 template <> struct Codec<movement::PoseReps> {
-    static constexpr std::string_view name = "poseReps";
+    static constexpr std::string_view name = movement::PoseReps::name;
     static constexpr auto fields() {
         return std::make_tuple(field("count", &movement::PoseReps::count),
                                field("exercise", &movement::PoseReps::exercise));
     }
 };
 template <> struct Codec<movement::Steps> {
-    static constexpr std::string_view name = "steps";
+    static constexpr std::string_view name = movement::Steps::name;
     static constexpr auto fields() {
         return std::make_tuple(field("count", &movement::Steps::count));
     }
 };
 template <> struct Codec<movement::LeaveFrame> {
-    static constexpr std::string_view name = "leaveFrame";
+    static constexpr std::string_view name = movement::LeaveFrame::name;
     static constexpr auto fields() {
         return std::make_tuple(field("seconds", &movement::LeaveFrame::seconds));
     }
@@ -64,17 +64,17 @@ template <> struct Codec<Profile> {
 };
 
 template <> struct Codec<stepkind::Focus> {
-    static constexpr std::string_view name = "focus";
+    static constexpr std::string_view name = stepkind::Focus::name;
     static constexpr auto fields() {
         return std::make_tuple(field("profileID", &stepkind::Focus::profileID));
     }
 };
 template <> struct Codec<stepkind::FreeBreak> {
-    static constexpr std::string_view name = "freeBreak";
+    static constexpr std::string_view name = stepkind::FreeBreak::name;
     static constexpr auto fields() { return std::tuple<>(); }
 };
 template <> struct Codec<stepkind::MoveBreak> {
-    static constexpr std::string_view name = "moveBreak";
+    static constexpr std::string_view name = stepkind::MoveBreak::name;
     static constexpr auto fields() {
         return std::make_tuple(field("_0", &stepkind::MoveBreak::requirement));
     }

@@ -34,6 +34,10 @@ namespace {
 std::string quoted(const std::string &s) {
     return "\"" + s + "\"";
 }
+// A case's own name, the one the stored form and the log use too.
+template <class C> std::string named(const C &) {
+    return std::string(C::name);
+}
 } // namespace
 
 std::string describe(const MovementResult &m) {
@@ -53,17 +57,17 @@ std::string describe(const MovementResult &m) {
 std::string describe(const MovementRequirement &requirement) {
     struct V {
         std::string operator()(const movement::TimerOnly &m) const {
-            return "timerOnly(seconds: " + std::to_string(m.seconds) + ")";
+            return named(m) + "(seconds: " + std::to_string(m.seconds) + ")";
         }
         std::string operator()(const movement::PoseReps &m) const {
-            return "poseReps(exercise: " + std::string(toString(m.exercise)) +
+            return named(m) + "(exercise: " + std::string(toString(m.exercise)) +
                    ", count: " + std::to_string(m.count) + ")";
         }
         std::string operator()(const movement::Steps &m) const {
-            return "steps(count: " + std::to_string(m.count) + ")";
+            return named(m) + "(count: " + std::to_string(m.count) + ")";
         }
         std::string operator()(const movement::LeaveFrame &m) const {
-            return "leaveFrame(seconds: " + std::to_string(m.seconds) + ")";
+            return named(m) + "(seconds: " + std::to_string(m.seconds) + ")";
         }
     };
     return std::visit(V{}, requirement);
@@ -88,28 +92,24 @@ std::string describe(const SessionLogEntry &e) {
 std::string describe(const SessionEvent &event) {
     struct V {
         std::string operator()(const ev::Start &e) const {
-            return "start(" + quoted(e.config.name) + ", step " + std::to_string(e.step) + ", " +
-                   std::to_string(e.config.steps.size()) + " steps, " +
+            return named(e) + "(" + quoted(e.config.name) + ", step " + std::to_string(e.step) +
+                   ", " + std::to_string(e.config.steps.size()) + " steps, " +
                    std::string(toString(e.config.strictness)) + ")";
         }
         std::string operator()(const ev::MovementVerified &e) const {
-            return "movementVerified" + (e.result ? describe(*e.result) : std::string("(none)"));
+            return named(e) + (e.result ? describe(*e.result) : std::string("(none)"));
         }
         std::string operator()(const ev::UserIdle &e) const {
-            return "userIdle(since " + detail::describeDate(e.since) + ")";
+            return named(e) + "(since " + detail::describeDate(e.since) + ")";
         }
-        std::string operator()(const ev::Tick &) const { return "tick"; }
-        std::string operator()(const ev::SkipBreakRequested &) const {
-            return "skipBreakRequested";
-        }
-        std::string operator()(const ev::EmergencyExitConfirmed &) const {
-            return "emergencyExitConfirmed";
-        }
-        std::string operator()(const ev::UserReturned &) const { return "userReturned"; }
-        std::string operator()(const ev::MeetingDetected &) const { return "meetingDetected"; }
-        std::string operator()(const ev::MeetingEnded &) const { return "meetingEnded"; }
-        std::string operator()(const ev::StartNextBlock &) const { return "startNextBlock"; }
-        std::string operator()(const ev::Stop &) const { return "stop"; }
+        std::string operator()(const ev::Tick &e) const { return named(e); }
+        std::string operator()(const ev::SkipBreakRequested &e) const { return named(e); }
+        std::string operator()(const ev::EmergencyExitConfirmed &e) const { return named(e); }
+        std::string operator()(const ev::UserReturned &e) const { return named(e); }
+        std::string operator()(const ev::MeetingDetected &e) const { return named(e); }
+        std::string operator()(const ev::MeetingEnded &e) const { return named(e); }
+        std::string operator()(const ev::StartNextBlock &e) const { return named(e); }
+        std::string operator()(const ev::Stop &e) const { return named(e); }
     };
     return std::visit(V{}, event);
 }
@@ -117,26 +117,24 @@ std::string describe(const SessionEvent &event) {
 std::string describe(const Effect &effect) {
     struct V {
         std::string operator()(const fx::ApplyBlocking &e) const {
-            return "applyBlocking(" + e.profileID.toString() + ")";
+            return named(e) + "(" + e.profileID.toString() + ")";
         }
         std::string operator()(const fx::PresentBreak &e) const {
-            return "presentBreak(" + describe(e.requirement) + ", " +
+            return named(e) + "(" + describe(e.requirement) + ", " +
                    std::string(toString(e.strictness)) + ", endsAt " +
                    detail::describeDate(e.endsAt) + ")";
         }
         std::string operator()(const fx::ScheduleNotification &e) const {
-            return "scheduleNotification(" + std::string(toString(e.kind)) + " at " +
+            return named(e) + "(" + std::string(toString(e.kind)) + " at " +
                    detail::describeDate(e.at) + ")";
         }
         std::string operator()(const fx::LogBlock &e) const {
-            return "logBlock(" + describe(e.entry) + ")";
+            return named(e) + "(" + describe(e.entry) + ")";
         }
-        std::string operator()(const fx::BlockAllApps &) const { return "blockAllApps"; }
-        std::string operator()(const fx::ClearBlocking &) const { return "clearBlocking"; }
-        std::string operator()(const fx::DismissBreak &) const { return "dismissBreak"; }
-        std::string operator()(const fx::CancelNotifications &) const {
-            return "cancelNotifications";
-        }
+        std::string operator()(const fx::BlockAllApps &e) const { return named(e); }
+        std::string operator()(const fx::ClearBlocking &e) const { return named(e); }
+        std::string operator()(const fx::DismissBreak &e) const { return named(e); }
+        std::string operator()(const fx::CancelNotifications &e) const { return named(e); }
     };
     return std::visit(V{}, effect);
 }

@@ -42,37 +42,30 @@ std::optional<std::int64_t> stepIndex(const Phase &phase) {
 std::string describe(const ResumePoint &point) {
     struct V {
         std::string operator()(const resume::Focus &f) const {
-            return "focus[" + std::to_string(f.step) + "], " + detail::describeNumber(f.remaining) +
-                   "s";
+            return std::string(resume::Focus::name) + "[" + std::to_string(f.step) + "], " +
+                   detail::describeNumber(f.remaining) + "s";
         }
     };
     return std::visit(V{}, point);
 }
 
 namespace {
-std::string indexed(const char *name, std::int64_t step) {
-    return std::string(name) + "[" + std::to_string(step) + "]";
+// "focus[2]": the case's own name and its step.
+template <class C> std::string indexed(const C &c) {
+    return std::string(C::name) + "[" + std::to_string(c.step) + "]";
 }
 } // namespace
 
 std::string describe(const Phase &phase) {
     struct V {
-        std::string operator()(const phase::Idle &) const { return "idle"; }
-        std::string operator()(const phase::Focus &p) const { return indexed("focus", p.step); }
-        std::string operator()(const phase::FreeBreak &p) const {
-            return indexed("freeBreak", p.step);
-        }
-        std::string operator()(const phase::BreakPending &p) const {
-            return indexed("breakPending", p.step);
-        }
-        std::string operator()(const phase::BreakVerified &p) const {
-            return indexed("breakVerified", p.step);
-        }
-        std::string operator()(const phase::ReadyForNext &p) const {
-            return indexed("readyForNext", p.step);
-        }
+        std::string operator()(const phase::Idle &) const { return std::string(phase::Idle::name); }
+        std::string operator()(const phase::Focus &p) const { return indexed(p); }
+        std::string operator()(const phase::FreeBreak &p) const { return indexed(p); }
+        std::string operator()(const phase::BreakPending &p) const { return indexed(p); }
+        std::string operator()(const phase::BreakVerified &p) const { return indexed(p); }
+        std::string operator()(const phase::ReadyForNext &p) const { return indexed(p); }
         std::string operator()(const phase::Paused &p) const {
-            return "paused(" + describe(p.resuming) + ")";
+            return std::string(phase::Paused::name) + "(" + describe(p.resuming) + ")";
         }
     };
     return std::visit(V{}, phase);

@@ -13,7 +13,7 @@
 namespace orvane::codec {
 
 template <> struct Codec<resume::Focus> {
-    static constexpr std::string_view name = "focus";
+    static constexpr std::string_view name = resume::Focus::name;
     static constexpr auto fields() {
         return std::make_tuple(field("remaining", &resume::Focus::remaining),
                                field("step", &resume::Focus::step));
@@ -21,39 +21,39 @@ template <> struct Codec<resume::Focus> {
 };
 
 template <> struct Codec<phase::Idle> {
-    static constexpr std::string_view name = "idle";
+    static constexpr std::string_view name = phase::Idle::name;
     static constexpr auto fields() { return std::tuple<>(); }
 };
 template <> struct Codec<phase::Focus> {
-    static constexpr std::string_view name = "focus";
+    static constexpr std::string_view name = phase::Focus::name;
     static constexpr auto fields() { return std::make_tuple(field("step", &phase::Focus::step)); }
 };
 template <> struct Codec<phase::FreeBreak> {
-    static constexpr std::string_view name = "freeBreak";
+    static constexpr std::string_view name = phase::FreeBreak::name;
     static constexpr auto fields() {
         return std::make_tuple(field("step", &phase::FreeBreak::step));
     }
 };
 template <> struct Codec<phase::BreakPending> {
-    static constexpr std::string_view name = "breakPending";
+    static constexpr std::string_view name = phase::BreakPending::name;
     static constexpr auto fields() {
         return std::make_tuple(field("step", &phase::BreakPending::step));
     }
 };
 template <> struct Codec<phase::BreakVerified> {
-    static constexpr std::string_view name = "breakVerified";
+    static constexpr std::string_view name = phase::BreakVerified::name;
     static constexpr auto fields() {
         return std::make_tuple(field("step", &phase::BreakVerified::step));
     }
 };
 template <> struct Codec<phase::ReadyForNext> {
-    static constexpr std::string_view name = "readyForNext";
+    static constexpr std::string_view name = phase::ReadyForNext::name;
     static constexpr auto fields() {
         return std::make_tuple(field("step", &phase::ReadyForNext::step));
     }
 };
 template <> struct Codec<phase::Paused> {
-    static constexpr std::string_view name = "paused";
+    static constexpr std::string_view name = phase::Paused::name;
     static constexpr auto fields() {
         return std::make_tuple(field("resuming", &phase::Paused::resuming));
     }

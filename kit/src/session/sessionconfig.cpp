@@ -1,5 +1,7 @@
 #include "orvane/session/sessionconfig.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 SessionConfig SessionConfig::make(const Routine &routine, SessionSettings settings) {
@@ -29,7 +31,9 @@ std::optional<std::int64_t> SessionConfig::next(std::int64_t after) const {
     // after < size, so after + 1 cannot overflow.
     if (hasStep(after + 1))
         return after + 1;
-    if (loops)
+    // A loop of steps that all last 0 minutes would end one step per tick for ever; such a
+    // timeline ends after one pass instead.
+    if (loops && std::ranges::any_of(steps, [](const RoutineStep &s) { return s.duration() > 0; }))
         return 0;
     return std::nullopt;
 }

@@ -26,13 +26,30 @@ PhaseKind kindOf(const Phase &phase) {
     return std::visit(V{}, phase);
 }
 
-// Moves a date by an exact amount; saturates instead of overflowing.
+// Moves a date by an exact amount, staying within the dates the state file can hold.
 Date shifted(Date date, Date::duration by) {
-    return Date(Date::duration(saturatingAdd(date.time_since_epoch().count(), by.count())));
+    return clampedToStorable(
+        Date(Date::duration(saturatingAdd(date.time_since_epoch().count(), by.count()))));
 }
 
 bool firmWaitOver(const SessionState &s, Date now) {
     return s.phaseStartedAt && secondsBetween(*s.phaseStartedAt, now) >= firmWaitSeconds;
+}
+
+// Whether the strictness lets the user leave a pending movement break now. Without a config
+// nothing holds the user: stopping a broken state must always be possible.
+bool pendingBreakMayBeLeft(const SessionState &s, Date now) {
+    if (!s.config)
+        return true;
+    switch (s.config->strictness) {
+    case Strictness::gentle:
+        return true;
+    case Strictness::firm:
+        return firmWaitOver(s, now);
+    case Strictness::strict:
+        return false;
+    }
+    return false;
 }
 
 // One reduce: works on the state being built and appends to the effect list. Every event has
@@ -451,7 +468,8 @@ SessionEngine::SessionEngine(DeviceKind device, IDMaker makeID)
 
 Transition SessionEngine::reduce(SessionState state, const SessionEvent &event, Date now) const {
     std::vector<Effect> effects;
-    Reducer reducer(state, effects, now, device_, makeID_);
+    // A clock beyond the storable years would put an unsavable date into the state.
+    Reducer reducer(state, effects, clampedToStorable(now), device_, makeID_);
     reducer.rebaseIfClockWentBack();
     std::visit(reducer, event);
     return {std::move(state), std::move(effects)};
@@ -469,28 +487,23 @@ bool SessionEngine::stopAllowed(const SessionState &s, Date now) {
     case PhaseKind::paused:
         return s.strictness() != Strictness::strict;
     case PhaseKind::breakPending:
-        return skipAllowed(s, now);
+        return pendingBreakMayBeLeft(s, now);
     }
     return false;
 }
 
 bool SessionEngine::skipAllowed(const SessionState &s, Date now) {
+    // A skip logs the step and moves on, so it needs the step: a missing config or an index
+    // outside the steps leaves nothing to skip, and a button offered there would do nothing.
+    const auto i = stepIndex(s.phase);
+    if (!i || !s.config || !s.config->hasStep(*i))
+        return false;
     switch (kindOf(s.phase)) {
     case PhaseKind::freeBreak:
     case PhaseKind::breakVerified:
         return true;
     case PhaseKind::breakPending:
-        if (!s.config)
-            return true;
-        switch (s.config->strictness) {
-        case Strictness::gentle:
-            return true;
-        case Strictness::firm:
-            return firmWaitOver(s, now);
-        case Strictness::strict:
-            return false;
-        }
-        return false;
+        return pendingBreakMayBeLeft(s, now);
     case PhaseKind::idle:
     case PhaseKind::focus:
     case PhaseKind::readyForNext:

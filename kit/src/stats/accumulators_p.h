@@ -147,8 +147,8 @@ private:
     DayTotals totals_;
 };
 
-// Which days before today had a completed and which a skipped movement break: all that
-// decides whether a day keeps the streak.
+// Which days up to today had a completed and which a skipped movement break: all that
+// DaySummary::keepsStreak needs to decide whether a day keeps the streak.
 class StreakMarks {
 public:
     StreakMarks(std::size_t logSize, Date today, const Calendar &calendar)
@@ -205,7 +205,9 @@ private:
 
     bool keeps(std::int64_t back) const {
         const auto k = static_cast<std::size_t>(back);
-        return k < marks_.size() && marks_[k] == done;
+        if (k >= marks_.size())
+            return false;
+        return DaySummary::keepsStreak(marks_[k] & done ? 1 : 0, marks_[k] & skipped ? 1 : 0);
     }
 
     std::int64_t today_;

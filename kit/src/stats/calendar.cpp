@@ -163,7 +163,7 @@ Error zoneError(Error::Kind kind, std::string message) {
     return e;
 }
 
-Result<std::shared_ptr<const ZoneTable>> tableFor(const date::time_zone &zone) {
+[[nodiscard]] Result<std::shared_ptr<const ZoneTable>> tableFor(const date::time_zone &zone) {
     auto table = std::make_shared<ZoneTable>();
     table->name = zone.name();
     try {

@@ -65,7 +65,8 @@ concept Described = requires {
     Codec<T>::fields();
 };
 
-// Rule 13 is met by writing fields in description order; this keeps descriptions sorted.
+// Files are written with their keys in ascending order by writing fields in description
+// order; this keeps every description sorted, so no writer needs to sort at run time.
 template <class Tuple, std::size_t... I>
 constexpr bool keysAscending(const Tuple &t, std::index_sequence<I...>) {
     std::array<std::string_view, sizeof...(I)> keys{std::get<I>(t).key...};
@@ -535,7 +536,7 @@ T readFields(simdjson::dom::object obj, const Tuple &fields, std::index_sequence
             const auto &f = std::get<I>(fields);
             using M = std::remove_cvref_t<decltype(out.*(f.member))>;
             if constexpr (IsOptional<M>::value) {
-                // Rule 4: missing and null both give no value.
+                // An optional may be missing or null; both give no value.
                 if (!present[I] || found[I].is_null())
                     return;
                 using V = typename M::value_type;
@@ -546,7 +547,8 @@ T readFields(simdjson::dom::object obj, const Tuple &fields, std::index_sequence
                 }
                 out.*(f.member) = std::move(v);
             } else {
-                // Rule 3: missing is keyNotFound at the object, null is valueNotFound at the key.
+                // A required key: missing is keyNotFound at the object, null is valueNotFound at
+                // the key, so the error names where the value should have been.
                 if (!present[I])
                     failDecoding(Error::Kind::keyNotFound,
                                  "No value associated with key \"" + std::string(f.key) + "\".");
@@ -563,7 +565,8 @@ T readFields(simdjson::dom::object obj, const Tuple &fields, std::index_sequence
     return out;
 }
 
-// Rule 8: only keys naming a case count, and there must be exactly one.
+// Only keys naming a case count, and there must be exactly one: other keys are left for newer
+// writers, but two cases could not both be meant.
 template <class V, std::size_t... I>
 V readVariant(simdjson::dom::object obj, std::index_sequence<I...>) {
     constexpr std::size_t N = sizeof...(I);
@@ -652,7 +655,7 @@ template <class T> T read(simdjson::dom::element e) {
                 if constexpr (IsVector<T>::value)
                     out.push_back(read<E>(child));
                 else
-                    out.insert(read<E>(child)); // rule 11: a repeated member is kept once
+                    out.insert(read<E>(child)); // a set keeps a repeated member once
             });
         }
         return out;
@@ -675,7 +678,7 @@ template <class T> T read(simdjson::dom::element e) {
 // ---------------------------------------------------------------------------------------
 // Entry points, instantiated once per stored type in the codec's .cpp files.
 
-template <class T> Result<std::string> encode(const T &value) {
+template <class T> [[nodiscard]] Result<std::string> encode(const T &value) {
     Writer w;
     write(w, value);
     if (w.error())
@@ -699,7 +702,8 @@ template <class T> Result<void> encode(const T &value, const ByteSink &sink) {
 
 // Parses `bytes`, then calls `release` (which may free them: the parsed document holds its own
 // copy of every text) before the typed decoding.
-template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Release &&release) {
+template <class T, class Release>
+[[nodiscard]] Result<T> decode(const JsonBytes &bytes, Release &&release) {
     static_assert(JsonBytes::padding >= simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     simdjson::dom::element root;
@@ -712,8 +716,8 @@ template <class T, class Release> Result<T> decode(const JsonBytes &bytes, Relea
         adviseHugePages(parser.implementation->structural_indexes.get(),
                         bytes.size() * sizeof(std::uint32_t));
     }
-    // Rule 1: exactly one JSON value; simdjson refuses trailing content, and numbers that fit
-    // no 64-bit type.
+    // A file holds exactly one JSON value; simdjson refuses trailing content, and numbers that
+    // fit no 64-bit type.
     if (bytes.size() == 0 ||
         parser.parse(bytes.data(), bytes.size(), false).get(root) != simdjson::SUCCESS) {
         Error e;

@@ -2,6 +2,7 @@
 
 #include "orvane/util/numeric.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -18,19 +19,18 @@ Seconds secondsBetween(Date a, Date b) {
     return static_cast<double>(diff) / 1e6;
 }
 
+Date clampedToStorable(Date date) {
+    return std::clamp(date, firstStorableDate, lastStorableDate);
+}
+
 Date addSeconds(Date date, Seconds seconds) {
-    const double us = seconds * 1e6;
+    if (std::isnan(seconds))
+        return clampedToStorable(date);
+    // Any shift beyond the storable span lands at its end, whatever the start; saturating
+    // keeps the sum itself from overflowing before it is clamped.
+    const std::int64_t delta = saturatingRound(seconds * 1e6);
     const auto rep = date.time_since_epoch().count();
-    if (std::isnan(us))
-        return date;
-    // A shift beyond what the range can hold lands at its end, whatever the start.
-    constexpr double limit = 9223372036854775808.0; // 2^63
-    if (us >= limit)
-        return Date::max();
-    if (us <= -limit)
-        return Date::min();
-    const std::int64_t delta = saturatingCast<std::int64_t>(us);
-    return Date(microseconds(saturatingAdd(rep, delta)));
+    return clampedToStorable(Date(microseconds(saturatingAdd(rep, delta))));
 }
 
 Date truncatedToSeconds(Date date) {
@@ -53,9 +53,8 @@ constexpr bool digits(std::string_view s, std::size_t at, std::size_t n, int &ou
 } // namespace
 
 namespace {
-constexpr sys_seconds firstWritable = sys_days{year{0} / January / 1};
-constexpr sys_seconds lastWritable =
-    sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59};
+constexpr sys_seconds firstWritable = floor<seconds>(firstStorableDate);
+constexpr sys_seconds lastWritable = floor<seconds>(lastStorableDate);
 
 void put2(char *out, unsigned v) {
     out[0] = static_cast<char>('0' + v / 10);
@@ -95,32 +94,16 @@ std::string formatISO8601(Date date) {
 
 std::optional<Date> parseISO8601(std::string_view s) {
     int y, mo, d, h, mi, se;
-    if (s.size() < 20 || !digits(s, 0, 4, y) || s[4] != '-' || !digits(s, 5, 2, mo) ||
-        s[7] != '-' || !digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != 't') ||
-        !digits(s, 11, 2, h) || s[13] != ':' || !digits(s, 14, 2, mi) || s[16] != ':' ||
-        !digits(s, 17, 2, se))
+    if (s.size() != 20 || !digits(s, 0, 4, y) || s[4] != '-' || !digits(s, 5, 2, mo) ||
+        s[7] != '-' || !digits(s, 8, 2, d) || s[10] != 'T' || !digits(s, 11, 2, h) ||
+        s[13] != ':' || !digits(s, 14, 2, mi) || s[16] != ':' || !digits(s, 17, 2, se) ||
+        s[19] != 'Z')
         return std::nullopt;
-    int offsetMinutes = 0;
-    std::string_view zone = s.substr(19);
-    if (zone == "Z" || zone == "z") {
-        offsetMinutes = 0;
-    } else if (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && zone[3] == ':') {
-        int oh, om;
-        if (!digits(zone, 1, 2, oh) || !digits(zone, 4, 2, om) || oh > 23 || om > 59)
-            return std::nullopt;
-        offsetMinutes = (oh * 60 + om) * (zone[0] == '-' ? -1 : 1);
-    } else {
-        return std::nullopt;
-    }
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)},
                              day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || se > 59)
         return std::nullopt;
-    const sys_seconds t =
-        sys_days{ymd} + hours{h} + minutes{mi} + seconds{se} - minutes{offsetMinutes};
-    if (t < firstWritable || t > lastWritable)
-        return std::nullopt;
-    return time_point_cast<microseconds>(t);
+    return time_point_cast<microseconds>(sys_days{ymd} + hours{h} + minutes{mi} + seconds{se});
 }
 
 Date makeUTCDate(int y, unsigned mo, unsigned d, int h, int mi, int se) {

@@ -28,6 +28,8 @@ const char *toString(Error::Kind kind) {
         return "readFailed";
     case Error::Kind::writeFailed:
         return "writeFailed";
+    case Error::Kind::serviceFailed:
+        return "serviceFailed";
     }
     return "unknown";
 }

@@ -13,16 +13,19 @@
 
 namespace orvane {
 
-// The cases of RoutineStep's kind.
+// The cases of RoutineStep's kind, each with the name its stored form uses.
 namespace stepkind {
 struct Focus {
+    static constexpr std::string_view name = "focus";
     Uuid profileID;
     friend bool operator==(const Focus &, const Focus &) = default;
 };
 struct FreeBreak {
+    static constexpr std::string_view name = "freeBreak";
     friend bool operator==(const FreeBreak &, const FreeBreak &) = default;
 };
 struct MoveBreak {
+    static constexpr std::string_view name = "moveBreak";
     MovementRequirement requirement; // stored unlabelled, as "_0"
     friend bool operator==(const MoveBreak &, const MoveBreak &) = default;
 };

@@ -18,7 +18,7 @@ public:
 
     virtual void setProgressListener(ProgressListener listener) = 0;
     // Begin checking this requirement.
-    virtual Result<void> start(const MovementRequirement &requirement) = 0;
+    [[nodiscard]] virtual Result<void> start(const MovementRequirement &requirement) = 0;
     // Stop checking; no progress is reported after this.
     virtual void stop() = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,44 +20,53 @@ namespace orvane {
 // one of a kind replaces the pending one.
 enum class NotificationKind { focusEnded, breakEnded };
 
-// The cases of Effect: what the runtime carries out, in list order, after reduce.
+// The cases of Effect: what the runtime carries out, in list order, after reduce. Each carries
+// the name that the test texts and the log print.
 namespace fx {
 // Hide every app this block does not allow.
 struct ApplyBlocking {
+    static constexpr std::string_view name = "applyBlocking";
     Uuid profileID;
     friend bool operator==(const ApplyBlocking &, const ApplyBlocking &) = default;
 };
 // Cover the displays with the break screen and start the movement verifier.
 struct PresentBreak {
+    static constexpr std::string_view name = "presentBreak";
     MovementRequirement requirement;
     Strictness strictness = Strictness::gentle;
     Date endsAt;
     friend bool operator==(const PresentBreak &, const PresentBreak &) = default;
 };
 struct ScheduleNotification {
+    static constexpr std::string_view name = "scheduleNotification";
     Date at;
     NotificationKind kind = NotificationKind::focusEnded;
     friend bool operator==(const ScheduleNotification &, const ScheduleNotification &) = default;
 };
 // Append the entry to the session log and save it.
 struct LogBlock {
+    static constexpr std::string_view name = "logBlock";
     SessionLogEntry entry;
     friend bool operator==(const LogBlock &, const LogBlock &) = default;
 };
 // Block with a block that allows no app.
 struct BlockAllApps {
+    static constexpr std::string_view name = "blockAllApps";
     friend bool operator==(const BlockAllApps &, const BlockAllApps &) = default;
 };
 // End blocking and show the hidden apps again.
 struct ClearBlocking {
+    static constexpr std::string_view name = "clearBlocking";
     friend bool operator==(const ClearBlocking &, const ClearBlocking &) = default;
 };
 // Stop the verifier and take the break screen down.
 struct DismissBreak {
+    static constexpr std::string_view name = "dismissBreak";
     friend bool operator==(const DismissBreak &, const DismissBreak &) = default;
 };
 // Remove every pending notification.
 struct CancelNotifications {
+    static constexpr std::string_view name = "cancelNotifications";
     friend bool operator==(const CancelNotifications &, const CancelNotifications &) = default;
 };
 } // namespace fx

@@ -34,9 +34,9 @@ struct SessionConfig {
     bool hasStep(std::int64_t i) const {
         return i >= 0 && static_cast<std::uint64_t>(i) < steps.size();
     }
-    // The index after i: i + 1 while that is a step; else 0 when the config loops and has a
-    // step; else none. An i that is no index of the steps gives none, so a broken stored
-    // index never wraps around or overflows.
+    // The index after i: i + 1 while that is a step; else 0 when the config loops and some
+    // step lasts longer than 0 minutes; else none. An i that is no index of the steps gives none,
+    // so a broken stored index never wraps around or overflows.
     std::optional<std::int64_t> next(std::int64_t after) const;
 };
 

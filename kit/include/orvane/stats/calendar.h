@@ -47,18 +47,19 @@ public:
     // A zone of the system's zone database, e.g. "Europe/Berlin". An unknown name gives
     // dataCorrupted, a zone file that cannot be read readFailed. Only names the database
     // lists are looked up: a name is never used as a path.
-    static Result<Calendar> named(std::string_view zoneName, std::chrono::weekday firstWeekday);
+    [[nodiscard]] static Result<Calendar> named(std::string_view zoneName,
+                                                std::chrono::weekday firstWeekday);
     // Coordinated universal time; needs no zone data, so it cannot fail.
     static Calendar utc(std::chrono::weekday firstWeekday);
     // The user's zone: the one the TZ environment variable names when it is set, otherwise
     // the system's zone (/etc/localtime).
-    static Result<Calendar> current(std::chrono::weekday firstWeekday);
+    [[nodiscard]] static Result<Calendar> current(std::chrono::weekday firstWeekday);
     // current() with the value of TZ given (no value: TZ is not set). A leading ':' is
     // dropped; an empty value is UTC, as for the C library; an absolute path must lie in
     // /usr/share/zoneinfo. Rule strings such as "CET-1CEST,M3.5.0,M10.5.0/3" name no zone of
     // the database and give an error, so the caller can fall back and say so.
-    static Result<Calendar> fromTZ(std::optional<std::string_view> tz,
-                                   std::chrono::weekday firstWeekday);
+    [[nodiscard]] static Result<Calendar> fromTZ(std::optional<std::string_view> tz,
+                                                 std::chrono::weekday firstWeekday);
 
     const std::string &zoneName() const;
     std::chrono::weekday firstWeekday() const { return firstWeekday_; }

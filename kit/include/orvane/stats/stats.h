@@ -34,8 +34,11 @@ struct DaySummary {
     }
 
     // At least one movement break done and none skipped; focus time and emergency exits play
-    // no part.
-    bool keepsStreak() const { return completedBreaks > 0 && skippedBreaks == 0; }
+    // no part. Stats::streak counts days by this same rule.
+    static constexpr bool keepsStreak(std::int64_t completedBreaks, std::int64_t skippedBreaks) {
+        return completedBreaks > 0 && skippedBreaks == 0;
+    }
+    bool keepsStreak() const { return keepsStreak(completedBreaks, skippedBreaks); }
 
     friend bool operator==(const DaySummary &, const DaySummary &) = default;
 };

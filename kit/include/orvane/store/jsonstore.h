@@ -21,7 +21,7 @@ public:
     const std::filesystem::path &url() const { return url_; }
 
     // The stored value, or no value when there is no file.
-    Result<std::optional<T>> load() const {
+    [[nodiscard]] Result<std::optional<T>> load() const {
         auto bytes = readWholeFile(url_);
         if (!bytes)
             return fail(std::move(bytes).error());
@@ -34,7 +34,7 @@ public:
     }
 
     // Encodes straight into the file's replacement, so the whole text is never held at once.
-    Result<void> save(const T &value) const {
+    [[nodiscard]] Result<void> save(const T &value) const {
         return writeFileAtomically(
             url_, [&](const ByteSink &sink) { return encodeJSON<T>(value, sink); });
     }
@@ -42,7 +42,7 @@ public:
     // Saves a list given as a view of its elements: the same file as save() of a list holding
     // them, for a caller that shares its elements instead of copying them into a list.
     template <class E>
-    requires std::is_same_v<T, std::vector<E>> Result<void> save(std::span<const E> elements)
+    requires std::is_same_v<T, std::vector<E>> [[nodiscard]] Result<void> save(std::span<const E> elements)
     const {
         return writeFileAtomically(url_, [&](const ByteSink &sink) {
             return encodeJSON<std::span<const E>>(elements, sink);
@@ -50,7 +50,7 @@ public:
     }
 
     // Removes what interrupted saves of this file left behind (see removeStaleTemporaryFiles).
-    Result<std::size_t> removeStaleTemporaryFiles() const {
+    [[nodiscard]] Result<std::size_t> removeStaleTemporaryFiles() const {
         return orvane::removeStaleTemporaryFiles(url_);
     }
 
@@ -61,7 +61,7 @@ private:
 namespace StoreLocation {
 // <data folder>/Orvane/<name>, the data folder being $XDG_DATA_HOME or ~/.local/share.
 // Creates nothing. Fails only when neither XDG_DATA_HOME nor a home folder can be found.
-Result<std::filesystem::path> applicationSupport(std::string_view name);
+[[nodiscard]] Result<std::filesystem::path> applicationSupport(std::string_view name);
 } // namespace StoreLocation
 
 } // namespace orvane

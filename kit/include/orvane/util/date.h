@@ -14,9 +14,22 @@ using Date = std::chrono::sys_time<std::chrono::microseconds>;
 // Durations are seconds as double, as the stored files and the engine use them.
 using Seconds = double;
 
+// The first and last instants the stored form can write (0000-01-01T00:00:00Z and
+// 9999-12-31T23:59:59Z). Every date the kit computes stays between them, so a state or log
+// entry built from a step of billions of minutes can still be saved.
+inline constexpr Date firstStorableDate{
+    std::chrono::sys_days{std::chrono::year{0} / std::chrono::January / 1}};
+inline constexpr Date lastStorableDate{
+    std::chrono::sys_days{std::chrono::year{9999} / std::chrono::December / 31} +
+    std::chrono::hours{23} + std::chrono::minutes{59} + std::chrono::seconds{59}};
+// The date moved into that range.
+Date clampedToStorable(Date date);
+
 // Seconds from a to b (b - a).
 Seconds secondsBetween(Date a, Date b);
-// date + seconds; non-finite or out-of-range seconds saturate to the ends of Date's range.
+// date + seconds, to the nearest microsecond (1.001 s is 1001000 us, not the 1000999 that
+// truncating its binary value gives). The sum, and a NaN shift's unchanged date, are clamped to
+// the storable range.
 Date addSeconds(Date date, Seconds seconds);
 // Whole seconds since 1970 UTC, truncated toward minus infinity.
 Date truncatedToSeconds(Date date);
@@ -26,9 +39,9 @@ Date truncatedToSeconds(Date date);
 std::string formatISO8601(Date date);
 // The same 20 characters without a heap allocation, or no value outside those years.
 std::optional<std::array<char, 20>> formatISO8601Chars(Date date);
-// Reads that form, with "Z" or a numeric offset ("+01:00"). Anything else, a fraction of a
-// second included, gives no value; so does a date that the form cannot write back (an offset
-// that moves it out of the years 0000 to 9999).
+// Reads exactly that form: an upper-case "T" and "Z" and whole seconds. Anything else (a
+// numeric offset, a fraction of a second, lower-case letters) gives no value, so only what the
+// writer writes reads back.
 std::optional<Date> parseISO8601(std::string_view text);
 
 // Convenience for tests and content: a UTC date from its fields.

@@ -18,6 +18,8 @@ struct Error {
                        // UTF-8)
         readFailed,    // the file exists but cannot be read
         writeFailed,   // the file or its folder cannot be written
+        serviceFailed, // a desktop service (the X server, a D-Bus service) cannot be reached or
+                       // refused the request
     };
 
     Kind kind = Kind::dataCorrupted;
