@@ -1,7 +1,6 @@
 # The app guard: hiding other apps during a focus block, and the installed-app catalogue.
 list(APPEND ORVANE_APP_SOURCES
     platform/appguard.cpp
-    platform/guardclock.cpp
     platform/guardfactory.cpp
     platform/workspace.cpp
     platform/apps/appidentity.cpp
