@@ -7,7 +7,7 @@
 #include "platform/x11/x11workspace.h"
 
 #include "fakes/logtail.h"
-#include "fakes/manualguardclock.h"
+#include "fakes/manualtimers.h"
 #include "xdesk.h"
 
 #include <QDeadlineTimer>
@@ -82,9 +82,8 @@ protected:
         auto ws = X11Workspace::open({}, index);
         ASSERT_TRUE(ws);
         workspace = ws.get();
-        auto c = std::make_unique<ManualGuardClock>();
-        clock = c.get();
-        guard = std::make_unique<AppGuard>(std::move(ws), std::move(c));
+        clock = std::make_shared<ManualTimers>();
+        guard = std::make_unique<AppGuard>(std::move(ws), clock);
         guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
     }
 
@@ -168,7 +167,7 @@ protected:
     std::shared_ptr<DesktopEntryIndex> index;
     std::vector<std::unique_ptr<XClient>> clients;
     X11Workspace *workspace = nullptr;
-    ManualGuardClock *clock = nullptr;
+    std::shared_ptr<ManualTimers> clock;
     std::unique_ptr<AppGuard> guard;
     std::vector<BlockedTry> reports;
 };
