@@ -1,12 +1,11 @@
 #include "platform/compositor.h"
 #include "platform/x11/x11compositor.h"
+#include "platform/x11/xcbreply.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace orvane::app {
 
@@ -37,23 +36,12 @@ int displayScreenNumber() {
 
 bool compositorRuns(xcb_connection_t *connection, int screen) {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()),
-        nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
+    const xcb_atom_t selection = xcb::internAtom(connection, name.constData(), true);
     if (selection == XCB_ATOM_NONE)
         return false;
-    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, selection), nullptr);
-    if (!owner)
-        return false;
-    const bool active = owner->owner != XCB_WINDOW_NONE;
-    std::free(owner);
-    return active;
+    const auto owner = xcb::reply(xcb_get_selection_owner_reply, connection,
+                                  xcb_get_selection_owner(connection, selection));
+    return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
 std::unique_ptr<CompositorCheck> makeX11CompositorCheck() {

@@ -1,6 +1,7 @@
 #include "platform/x11/x11panelplatform.h"
 
 #include "platform/x11/x11compositor.h"
+#include "platform/x11/xcbreply.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -20,11 +21,6 @@
 namespace orvane::app {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
 
@@ -56,9 +52,7 @@ std::uint32_t X11PanelPlatform::atom(const char *name) const {
     const QString key = QString::fromLatin1(name);
     if (auto found = atoms_.constFind(key); found != atoms_.cend())
         return *found;
-    auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
-    const std::uint32_t value = reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
+    const std::uint32_t value = xcb::internAtom(connection_, name);
     if (value != XCB_ATOM_NONE)
         atoms_.insert(key, value);
     return value;
@@ -76,7 +70,7 @@ void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
     std::vector<xcb_atom_t> states;
     const xcb_atom_t stateAtom = atom("_NET_WM_STATE");
     auto cookie = xcb_get_property(connection_, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 64);
-    if (Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(connection_, cookie, nullptr)};
+    if (const auto reply = xcb::reply(xcb_get_property_reply, connection_, cookie);
         reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
         states.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
@@ -107,17 +101,17 @@ bool X11PanelPlatform::hasCompositor() const {
 QScreen *X11PanelPlatform::screenOfActiveWindow() const {
     auto cookie =
         xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+    const auto reply = xcb::reply(xcb_get_property_reply, connection_, cookie);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return nullptr;
     const xcb_window_t active =
         *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
     if (active == XCB_WINDOW_NONE)
         return nullptr;
-    Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, active), nullptr));
-    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, active, root_, 0, 0), nullptr));
+    const auto geometry =
+        xcb::reply(xcb_get_geometry_reply, connection_, xcb_get_geometry(connection_, active));
+    const auto origin = xcb::reply(xcb_translate_coordinates_reply, connection_,
+                                   xcb_translate_coordinates(connection_, active, root_, 0, 0));
     if (!geometry || !origin)
         return nullptr;
     // X speaks device pixels, Qt device-independent ones.

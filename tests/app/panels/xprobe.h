@@ -4,11 +4,11 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/x11/xcbreply.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,16 +32,12 @@ public:
     bool ok() const { return !xcb_connection_has_error(c_); }
     xcb_window_t root() const { return root_; }
 
-    xcb_atom_t atom(const char *name) const {
-        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(strlen(name)), name), nullptr));
-        return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
+    xcb_atom_t atom(const char *name) const { return xcb::internAtom(c_, name); }
 
     std::vector<std::uint32_t> cardinals(xcb_window_t w, const char *property,
                                          xcb_atom_t type) const {
-        Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, atom(property), type, 0, 1024), nullptr));
+        const auto r = xcb::reply(xcb_get_property_reply, c_,
+                                  xcb_get_property(c_, 0, w, atom(property), type, 0, 1024));
         if (!r || r->format != 32)
             return {};
         auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(r.get()));
@@ -65,8 +61,9 @@ public:
         return v.empty() ? xcb_window_t{XCB_WINDOW_NONE} : v.front();
     }
     QByteArray wmClass(xcb_window_t w) const {
-        Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
+        const auto r =
+            xcb::reply(xcb_get_property_reply, c_,
+                       xcb_get_property(c_, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256));
         if (!r)
             return {};
         return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())),
@@ -74,26 +71,23 @@ public:
     }
     // Where a window is on the root, in X pixels.
     QRect geometry(xcb_window_t w) const {
-        Reply<xcb_get_geometry_reply_t> g(
-            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
-        Reply<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(
-            c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr));
+        const auto g = xcb::reply(xcb_get_geometry_reply, c_, xcb_get_geometry(c_, w));
+        const auto t = xcb::reply(xcb_translate_coordinates_reply, c_,
+                                  xcb_translate_coordinates(c_, w, root_, 0, 0));
         if (!g || !t)
             return {};
         return QRect(t->dst_x, t->dst_y, g->width, g->height);
     }
     bool viewable(xcb_window_t w) const {
-        Reply<xcb_get_window_attributes_reply_t> a(
-            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+        const auto a =
+            xcb::reply(xcb_get_window_attributes_reply, c_, xcb_get_window_attributes(c_, w));
         return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
     }
     // Whether another client could take the keyboard now; gives it straight back.
     bool keyboardIsFree() const {
-        Reply<xcb_grab_keyboard_reply_t> r(
-            xcb_grab_keyboard_reply(c_,
-                                    xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME,
-                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                                    nullptr));
+        const auto r = xcb::reply(xcb_grab_keyboard_reply, c_,
+                                  xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME,
+                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         const bool free = r && r->status == XCB_GRAB_STATUS_SUCCESS;
         if (free) {
             xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
@@ -111,11 +105,6 @@ public:
     }
 
 private:
-    struct Free {
-        void operator()(void *p) const { std::free(p); }
-    };
-    template <class T> using Reply = std::unique_ptr<T, Free>;
-
     int screenNumber_ = 0;
     xcb_connection_t *c_;
     xcb_window_t root_ = XCB_WINDOW_NONE;
