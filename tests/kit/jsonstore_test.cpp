@@ -1,6 +1,7 @@
 #include "samples.h"
 
 #include "orvane/store/jsonstore.h"
+#include "orvane/store/storelocation.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -332,4 +333,27 @@ TEST(StoreLocation, DataFolderFollowsXdgDataHome) {
     ScopedEnv x("XDG_DATA_HOME", tmp.path().c_str());
     ASSERT_TRUE(StoreLocation::applicationSupport("state.json"));
     EXPECT_TRUE(namesIn(tmp.path()).empty());
+}
+
+TEST(StoreLocation, EachUserFolderFollowsItsVariableOrFallsBackBelowHome) {
+    using StoreLocation::UserFolder;
+    struct Case {
+        UserFolder folder;
+        const char *variable;
+        const char *belowHome;
+    };
+    for (const Case &c : {Case{UserFolder::data, "XDG_DATA_HOME", ".local/share"},
+                          Case{UserFolder::state, "XDG_STATE_HOME", ".local/state"},
+                          Case{UserFolder::config, "XDG_CONFIG_HOME", ".config"}}) {
+        ScopedEnv home("HOME", "/home/ada");
+        {
+            ScopedEnv xdg(c.variable, "/srv/x");
+            EXPECT_EQ(*StoreLocation::userFolder(c.folder), fs::path("/srv/x")) << c.variable;
+        }
+        for (const char *value : {static_cast<const char *>(nullptr), "", "relative/x"}) {
+            ScopedEnv xdg(c.variable, value);
+            EXPECT_EQ(*StoreLocation::userFolder(c.folder), fs::path("/home/ada") / c.belowHome)
+                << c.variable << "=" << (value ? value : "unset");
+        }
+    }
 }
