@@ -31,6 +31,7 @@ Adapters PlatformAdapters::adapters() const {
 PlatformAdapters makePlatformAdapters(const QString &mediaFolder, PanelContent content,
                                       AppLog &log) {
     PlatformAdapters p;
+    p.compositor = followCompositor();
     p.installedApps = std::make_shared<DesktopEntryIndex>();
     p.guard = makeAppGuard(GuardEnvironment::fromProcess(), p.installedApps);
     p.services = makePlatformServices(mediaFolder, log);

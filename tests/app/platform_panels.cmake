@@ -23,3 +23,6 @@ target_include_directories(orvane_panels_media_test PRIVATE ${CMAKE_CURRENT_LIST
 orvane_add_desktop_test(orvane_panels_desktop_test panels/panels_desktop_test.cpp)
 target_include_directories(orvane_panels_desktop_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 set_target_properties(orvane_panels_desktop_test PROPERTIES AUTOMOC ON)
+
+orvane_add_desktop_test(orvane_compositor_desktop_test
+    ${PROJECT_SOURCE_DIR}/tests/desktop/compositor_desktop_test.cpp)
