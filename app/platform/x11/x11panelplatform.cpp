@@ -3,6 +3,7 @@
 #include "platform/x11/x11compositor.h"
 #include "platform/x11/xcbreply.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QRect>
@@ -14,7 +15,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,12 @@ namespace orvane::app {
 namespace {
 
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+// Enough for a window manager that answers late once or twice; one that undoes every request
+// would otherwise be asked for as long as the panel is up.
+constexpr int maxCorrections = 4;
+// EWMH source indication: a pager acts for the user, so the window manager obeys.
+constexpr std::uint32_t sourcePager = 2;
+constexpr std::uint32_t stateAdd = 1;
 
 xcb_window_t nativeWindow(QWidget &panel) {
     return static_cast<xcb_window_t>(panel.winId());
@@ -46,7 +53,14 @@ std::unique_ptr<X11PanelPlatform> X11PanelPlatform::create() {
 
 X11PanelPlatform::X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root,
                                    int screenNumber)
-    : connection_(connection), root_(root), screenNumber_(screenNumber) {}
+    : connection_(connection), root_(root), screenNumber_(screenNumber) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11PanelPlatform::~X11PanelPlatform() {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
+}
 
 std::uint32_t X11PanelPlatform::atom(const char *name) const {
     const QString key = QString::fromLatin1(name);
@@ -60,6 +74,7 @@ std::uint32_t X11PanelPlatform::atom(const char *name) const {
 
 void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
     const xcb_window_t window = nativeWindow(panel);
+    panels_.insert(window, Panel{});
 
     // The window manager reads these when the window is mapped, and drops them again when it
     // is withdrawn, so they are set before every show.
@@ -92,6 +107,99 @@ void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
                             XCB_ATOM_ATOM, 32, 2, types);
     }
     xcb_flush(connection_);
+}
+
+std::optional<std::vector<std::uint32_t>>
+X11PanelPlatform::property(std::uint32_t window, std::uint32_t name, std::uint32_t type) const {
+    const auto reply = xcb::reply(xcb_get_property_reply, connection_,
+                                  xcb_get_property(connection_, 0, window, name, type, 0, 1024));
+    if (!reply)
+        return std::nullopt;
+    if (reply->format != 32 || reply->type != type)
+        return std::vector<std::uint32_t>{};
+    auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool X11PanelPlatform::windowManagerSupports(std::uint32_t a) const {
+    const auto supported = property(root_, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return supported && std::find(supported->begin(), supported->end(), a) != supported->end();
+}
+
+void X11PanelPlatform::askWindowManager(std::uint32_t window, std::uint32_t type,
+                                        std::initializer_list<std::uint32_t> data) {
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = type;
+    std::copy(data.begin(), data.end(), e.data.data32);
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&e));
+}
+
+void X11PanelPlatform::keepOnEveryDesktop(std::uint32_t window, Panel &panel) {
+    if (!panel.mapped || panel.corrections >= maxCorrections)
+        return;
+    const xcb_atom_t desktopAtom = atom("_NET_WM_DESKTOP");
+    const auto desktop = property(window, desktopAtom, XCB_ATOM_CARDINAL);
+    if (!desktop) // the window is gone
+        return;
+    const bool everyDesktop = !desktop->empty() && desktop->front() == allDesktops;
+    const xcb_atom_t sticky = atom("_NET_WM_STATE_STICKY");
+    bool stickyMissing = false;
+    if (sticky != XCB_ATOM_NONE && windowManagerSupports(sticky)) {
+        const auto states = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        stickyMissing =
+            states && std::find(states->begin(), states->end(), sticky) == states->end();
+    }
+    if (everyDesktop && !stickyMissing)
+        return;
+    ++panel.corrections;
+    // A mapped window belongs to the window manager: ask it, as a pager would.
+    if (!everyDesktop)
+        askWindowManager(window, desktopAtom, {allDesktops, sourcePager});
+    if (stickyMissing)
+        askWindowManager(window, atom("_NET_WM_STATE"), {stateAdd, sticky, 0, sourcePager});
+    xcb_flush(connection_);
+}
+
+bool X11PanelPlatform::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
+    if (eventType != "xcb_generic_event_t" || panels_.isEmpty())
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: {
+        const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+        if (auto it = panels_.find(map->window); it != panels_.end()) {
+            it->mapped = true;
+            keepOnEveryDesktop(map->window, *it);
+        }
+        break;
+    }
+    case XCB_UNMAP_NOTIFY: {
+        const auto *unmap = reinterpret_cast<const xcb_unmap_notify_event_t *>(event);
+        if (auto it = panels_.find(unmap->window); it != panels_.end())
+            it->mapped = false;
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        panels_.remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (change->atom != atom("_NET_WM_DESKTOP") && change->atom != atom("_NET_WM_STATE"))
+            break;
+        if (auto it = panels_.find(change->window); it != panels_.end())
+            keepOnEveryDesktop(change->window, *it);
+        break;
+    }
+    default:
+        break;
+    }
+    return false; // Qt handles every event as well
 }
 
 bool X11PanelPlatform::hasCompositor() const {
