@@ -8,7 +8,12 @@
 
 #include <xcb/xcb.h>
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +29,11 @@ public:
         for (int i = 0; i < screenNumber_ && it.rem; ++i)
             xcb_screen_next(&it);
         root_ = it.data->root;
+        // Never mapped: only asked about, so the window manager answers for it in order.
+        probe_ = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_flush(c_);
     }
     ~XProbe() { xcb_disconnect(c_); }
     XProbe(const XProbe &) = delete;
@@ -95,6 +105,55 @@ public:
         }
         return free;
     }
+    // Asks the window manager something about a window, as a pager would.
+    void send(xcb_window_t w, const char *type, std::initializer_list<std::uint32_t> data) {
+        xcb_client_message_event_t e;
+        std::memset(&e, 0, sizeof e);
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = w;
+        e.type = atom(type);
+        std::copy(data.begin(), data.end(), e.data.data32);
+        xcb_send_event(c_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&e));
+        xcb_flush(c_);
+    }
+
+    // Returns once the window manager handled everything that reached it before the call: it
+    // answers _NET_REQUEST_FRAME_EXTENTS in turn, after what it had queued. Two rounds, so that
+    // what it set off itself while handling those (a focus change) has been handled as well.
+    // Each look is a round trip to the server: this waits on the server, not on the processor.
+    bool windowManagerCaughtUp(int ms = 10000) {
+        const QDeadlineTimer deadline(ms);
+        for (int round = 0; round < 2; ++round) {
+            xcb_delete_property(c_, probe_, atom("_NET_FRAME_EXTENTS"));
+            send(probe_, "_NET_REQUEST_FRAME_EXTENTS", {});
+            while (cardinals(probe_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty())
+                if (deadline.hasExpired())
+                    return false;
+        }
+        return true;
+    }
+
+    // Counts the changes of a window's properties from now on.
+    void watch(xcb_window_t w) {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c_);
+        // A round trip, so that no change after this call goes uncounted.
+        xcb::reply(xcb_get_input_focus_reply, c_, xcb_get_input_focus(c_));
+    }
+    // How often a watched window's property changed so far.
+    int changes(xcb_window_t w, const char *property) {
+        while (xcb::Event e{xcb_poll_for_event(c_)})
+            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
+                ++changes_[{p->window, p->atom}];
+            }
+        return changes_[{w, atom(property)}];
+    }
+
     // The client window whose WM_CLASS names `name`, last in stacking order.
     xcb_window_t clientOfClass(const QByteArray &name) const {
         xcb_window_t found = XCB_WINDOW_NONE;
@@ -108,6 +167,8 @@ private:
     int screenNumber_ = 0;
     xcb_connection_t *c_;
     xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_window_t probe_ = XCB_WINDOW_NONE;
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, int> changes_;
 };
 
 } // namespace orvane::app::testing
