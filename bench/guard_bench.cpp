@@ -14,6 +14,7 @@
 #include "platform/apps/installedapps.h"
 #include "platform/log/applog.h"
 #include "platform/x11/workspace_x11.h"
+#include "platform/x11/xcbreply.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -47,11 +48,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-template <class T> struct Free {
-    void operator()(T *p) const { std::free(p); }
-};
-template <class T> using Reply = std::unique_ptr<T, Free<T>>;
-
 // The user's side: activates windows and notices, on its own thread, when one turns iconic.
 class Watcher {
 public:
@@ -71,15 +67,15 @@ public:
 
     std::optional<xcb_window_t> windowOf(qint64 pid) {
         std::lock_guard lock(requests);
-        Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, listAtom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+        const auto r = xcb::reply(xcb_get_property_reply, c,
+                                  xcb_get_property(c, 0, root, listAtom, XCB_ATOM_WINDOW, 0, 4096));
         if (!r)
             return std::nullopt;
         const auto *w = static_cast<const xcb_window_t *>(xcb_get_property_value(r.get()));
         for (int i = 0; i < xcb_get_property_value_length(r.get()) / 4; ++i) {
             xcb_res_client_id_spec_t spec{w[i], XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-            Reply<xcb_res_query_client_ids_reply_t> ids(
-                xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr));
+            const auto ids = xcb::reply(xcb_res_query_client_ids_reply, c,
+                                        xcb_res_query_client_ids(c, 1, &spec));
             if (!ids)
                 continue;
             for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); it.rem;
@@ -141,16 +137,12 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char *name) {
-        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, quint16(std::strlen(name)), name), nullptr));
-        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    xcb_atom_t atom(const char *name) { return xcb::internAtom(c, name); }
 
     void run() {
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
         while (!stop) {
-            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            const xcb::Event e{xcb_poll_for_event(c)};
             if (!e) {
                 if (xcb_connection_has_error(c))
                     return;
@@ -159,7 +151,7 @@ private:
             }
             const Clock::time_point at = Clock::now();
             if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-                const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+                const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
                 std::lock_guard lock(m);
                 if (p->window == target && p->atom == wmState && !done) {
                     // Normal first (the window manager restored it), then iconic (the guard).
@@ -173,7 +165,6 @@ private:
                     }
                 }
             }
-            std::free(e);
         }
     }
 

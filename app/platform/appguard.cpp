@@ -43,8 +43,8 @@ bool namesAny(const WorkspaceApp &app, const std::set<QString> &ids) {
 } // namespace
 
 AppGuard::AppGuard(std::unique_ptr<Workspace> workspace, AppLog &appLog,
-                   std::unique_ptr<GuardClock> guardClock, QObject *parent)
-    : QObject(parent), ws(std::move(workspace)), log(appLog), clock(std::move(guardClock)) {}
+                   std::shared_ptr<Timers> guardTimers, QObject *parent)
+    : QObject(parent), ws(std::move(workspace)), log(appLog), timers(std::move(guardTimers)) {}
 
 void AppGuard::logInfo(const QString &message) const {
     log.info(LogArea::blocking, message);
@@ -129,7 +129,7 @@ void AppGuard::apply(const orvane::Profile &profile) {
         active = true;
         observe();
         QPointer<AppGuard> self(this);
-        sweep = clock->every(sweepInterval, sweepTolerance, [self] {
+        sweep = timers->every(sweepInterval, sweepTolerance, [self] {
             if (self)
                 self->sweepAll();
         });
@@ -160,7 +160,7 @@ void AppGuard::userReached(qint32 pid) {
 
     block(*app);
 
-    const double now = clock->now();
+    const double now = timers->monotonicNow();
     const auto last = lastReported.find(app->appId);
     if (last == lastReported.end() || now - last->second > reportLimit) {
         lastReported[app->appId] = now;
@@ -170,7 +170,7 @@ void AppGuard::userReached(qint32 pid) {
 
     QPointer<AppGuard> self(this);
     for (double delay : {firstRecheck, secondRecheck})
-        clock->after(delay, [self, pid] {
+        timers->after(delay, [self, pid] {
             if (self)
                 self->recheck(pid);
         });

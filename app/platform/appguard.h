@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/adapters.h"
-#include "platform/guardclock.h"
+#include "platform/timers.h"
 #include "platform/workspace.h"
 
 #include <orvane/model/profile.h>
@@ -34,7 +34,7 @@ class AppGuard final : public QObject, public GuardPort {
     Q_OBJECT
 public:
     AppGuard(std::unique_ptr<Workspace> workspace, AppLog &log,
-             std::unique_ptr<GuardClock> clock = std::make_unique<SteadyGuardClock>(),
+             std::shared_ptr<Timers> timers = std::make_shared<QtTimers>(),
              QObject *parent = nullptr);
     ~AppGuard() override;
 
@@ -46,7 +46,9 @@ public:
 
     // Lets one app through for as long as the current lists last, and brings it to the front.
     void allow(const QString &appId) override;
-    void setOnBlocked(std::function<void(const BlockedTry &)> f) override { onBlocked = std::move(f); }
+    void setOnBlocked(std::function<void(const BlockedTry &)> f) override {
+        onBlocked = std::move(f);
+    }
 
     // Called for each reported blocked try.
     std::function<void(const BlockedTry &)> onBlocked;
@@ -74,13 +76,13 @@ private:
 
     std::unique_ptr<Workspace> ws;
     AppLog &log;
-    std::unique_ptr<GuardClock> clock;
+    std::shared_ptr<Timers> timers;
     bool active = false;
     std::set<QString> allowed;
     std::optional<std::set<QString>> denied;
     orvane::Uuid profileId;
     std::vector<QMetaObject::Connection> observers;
-    std::unique_ptr<GuardTicker> sweep;
+    std::unique_ptr<TimerHandle> sweep;
     std::optional<qint32> lastAllowedApp;
     std::map<QString, double> lastReported;
     std::map<qint32, WorkspaceApp> hiddenByUs;

@@ -38,6 +38,7 @@ void PlatformAdapters::setContent(const PanelContent &content) {
 
 PlatformAdapters makePlatformAdapters(const QString &mediaFolder, AppLog &log) {
     PlatformAdapters p;
+    p.compositor = followCompositor();
     p.installedApps = std::make_shared<DesktopEntryIndex>();
     p.guard = makeAppGuard(GuardEnvironment::fromProcess(), p.installedApps, log);
     p.services = makePlatformServices(mediaFolder, log);

@@ -2,6 +2,7 @@
 
 #include "platform/adapters.h"
 #include "platform/blockednoticepresenter.h"
+#include "platform/compositor.h"
 #include "platform/guardfactory.h"
 #include "platform/overlaybreakpresenter.h"
 #include "platform/panelsfactory.h"
@@ -28,6 +29,8 @@ struct PanelContent {
 // that picks backends. Owns them; build it on the GUI thread after the QApplication, and keep
 // it alive longer than the controller that drives it.
 struct PlatformAdapters {
+    // Keeps the theme's compositor flag in step with the desktop.
+    std::unique_ptr<CompositorCheck> compositor;
     std::shared_ptr<DesktopEntryIndex> installedApps;
     GuardChoice guard;
     PlatformServices services;

@@ -22,9 +22,11 @@ int milliseconds(Seconds seconds) {
 
 class QtTimerHandle final : public TimerHandle {
 public:
-    QtTimerHandle(Seconds interval, bool repeating, std::function<void()> fn) {
+    QtTimerHandle(Seconds interval, Seconds tolerance, bool repeating, std::function<void()> fn) {
         timer_ = new QTimer;
-        timer_->setTimerType(Qt::PreciseTimer);
+        // A coarse timer may fire up to 5 % early or late; use one only where that is allowed.
+        timer_->setTimerType(tolerance >= interval * 0.05 && interval > 0.0 ? Qt::CoarseTimer
+                                                                            : Qt::PreciseTimer);
         timer_->setSingleShot(!repeating);
         timer_->setInterval(milliseconds(interval));
         QObject::connect(timer_, &QTimer::timeout, timer_, std::move(fn));
@@ -50,11 +52,16 @@ Seconds QtTimers::monotonicNow() const {
 }
 
 std::unique_ptr<TimerHandle> QtTimers::once(Seconds delay, std::function<void()> fn) {
-    return std::make_unique<QtTimerHandle>(delay, false, std::move(fn));
+    return std::make_unique<QtTimerHandle>(delay, 0.0, false, std::move(fn));
 }
 
-std::unique_ptr<TimerHandle> QtTimers::every(Seconds interval, std::function<void()> fn) {
-    return std::make_unique<QtTimerHandle>(interval, true, std::move(fn));
+void QtTimers::after(Seconds delay, std::function<void()> fn) {
+    QTimer::singleShot(milliseconds(delay), Qt::PreciseTimer, std::move(fn));
+}
+
+std::unique_ptr<TimerHandle> QtTimers::every(Seconds interval, Seconds tolerance,
+                                             std::function<void()> fn) {
+    return std::make_unique<QtTimerHandle>(interval, tolerance, true, std::move(fn));
 }
 
 Date systemNow() {

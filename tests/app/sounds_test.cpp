@@ -527,6 +527,7 @@ TEST(StartSound, ChoosingAFileImportsOnlySounds) {
             EXPECT_TRUE(result->value().endsWith(QStringLiteral(".wav")));
         }
         EXPECT_EQ(log.lines().size(), c.logLines);
-        QTest::qWait(0); // let the closed dialog delete itself
+        // Lets the closed dialog delete itself.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

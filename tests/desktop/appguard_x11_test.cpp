@@ -7,7 +7,7 @@
 #include "platform/x11/workspace_x11.h"
 
 #include "fakes/logtail.h"
-#include "fakes/manualguardclock.h"
+#include "fakes/manualtimers.h"
 #include "xdesk.h"
 
 #include <QDeadlineTimer>
@@ -81,9 +81,8 @@ protected:
         ASSERT_TRUE(opened) << opened.error().message;
         auto ws = std::move(*opened);
         workspace = ws.get();
-        auto c = std::make_unique<ManualGuardClock>();
-        clock = c.get();
-        guard = std::make_unique<AppGuard>(std::move(ws), log.log(), std::move(c));
+        clock = std::make_shared<ManualTimers>();
+        guard = std::make_unique<AppGuard>(std::move(ws), log.log(), clock);
         guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
     }
 
@@ -132,8 +131,10 @@ protected:
         return QTest::qWaitFor([&] { return desk.barrierPassed(); }, deadline);
     }
 
-    // Activates a hidden window and measures, in server time, how long it stayed shown.
-    std::optional<qint64> bounceMs(xcb_window_t w) {
+    // Activates a hidden window; true once the window manager showed it and the guard hid it
+    // again. The guard's timers never fire here, so only its reaction to the desktop's events
+    // can hide it; how fast that is, is for bench/guard_bench.cpp to say.
+    bool bouncesBack(xcb_window_t w) {
         desk.stateChanges();
         std::vector<XDesk::StateChange> seen;
         // Under load the window manager may drop an activation that follows the last one too
@@ -155,11 +156,9 @@ protected:
                 },
                 deadline);
             if (!settled)
-                return std::nullopt;
+                return false;
         }
-        if (seen.size() < 2)
-            return std::nullopt;
-        return qint64(seen.back().time) - qint64(seen.front().time);
+        return seen.size() >= 2;
     }
 
     XDesk desk;
@@ -168,7 +167,7 @@ protected:
     std::vector<std::unique_ptr<XClient>> clients;
     LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     X11Workspace *workspace = nullptr;
-    ManualGuardClock *clock = nullptr;
+    std::shared_ptr<ManualTimers> clock;
     std::unique_ptr<AppGuard> guard;
     std::vector<BlockedTry> reports;
 };
@@ -216,12 +215,8 @@ TEST_F(GuardDesktop, ReactivatingAHiddenClientHidesItAgainAtOnce) {
     guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
     ASSERT_TRUE(waitState({eyes}, iconic));
 
-    for (int round = 0; round < 3; ++round) {
-        const std::optional<qint64> shownFor = bounceMs(eyes);
-        ASSERT_TRUE(shownFor) << "round " << round;
-        // Event-driven: far below the 1.5 s sweep, which never runs in this test anyway.
-        EXPECT_LT(*shownFor, 100) << "round " << round;
-    }
+    for (int round = 0; round < 3; ++round)
+        ASSERT_TRUE(bouncesBack(eyes)) << "round " << round;
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front().appId, QStringLiteral("xeyes"));
     EXPECT_EQ(reports.front().appName, QStringLiteral("XEyes"));
@@ -296,9 +291,7 @@ TEST_F(GuardDesktop, DenyModeHidesOnlyTheListedApp) {
     guard->apply(block(orvane::BlockMode::blockApps, {"xlogo"}));
     EXPECT_TRUE(waitState({logo}, iconic));
     EXPECT_TRUE(waitState({eyes}, normal)); // no longer on the list: shown again
-    const std::optional<qint64> shownFor = bounceMs(logo);
-    ASSERT_TRUE(shownFor);
-    EXPECT_LT(*shownFor, 100);
+    EXPECT_TRUE(bouncesBack(logo));
 }
 
 TEST_F(GuardDesktop, FocusGoesBackToTheLastAllowedApp) {
@@ -311,9 +304,7 @@ TEST_F(GuardDesktop, FocusGoesBackToTheLastAllowedApp) {
 
     desk.activate(calc);
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.activeWindow() == calc; }, deadline));
-    const std::optional<qint64> shownFor = bounceMs(logo);
-    ASSERT_TRUE(shownFor);
-    EXPECT_LT(*shownFor, 100);
+    EXPECT_TRUE(bouncesBack(logo));
     EXPECT_TRUE(QTest::qWaitFor([&] { return desk.activeWindow() == calc; }, deadline));
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back().appId, QStringLiteral("xlogo"));

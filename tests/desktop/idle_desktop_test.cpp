@@ -74,14 +74,14 @@ TEST(X11IdleTime, RisesWithoutInputAndFallsAfterAKeyPress) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             before = readNow(*source);
-            return before && *before >= 0.3;
+            return before && *before >= 1.0;
         },
         deadlineMs));
     ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift")}));
     const std::optional<double> after = readNow(*source);
     ASSERT_TRUE(after.has_value());
+    // Without the reset the count would have gone on from `before`.
     EXPECT_LT(*after, *before);
-    EXPECT_LT(*after, 0.3);
 }
 
 // After a lock, real input on the X server is what brings the user back.
@@ -158,7 +158,6 @@ TEST(ScreenSaverLock, GnomeScreenSaverToo) {
     ScreenSaverWatcher watcher(QDBusConnection::sessionBus());
     int locks = 0;
     QObject::connect(&watcher, &ScreenSaverWatcher::locked, [&] { ++locks; });
-    QTest::qWait(0);
     saver.emitSignal(QStringLiteral("/org/gnome/ScreenSaver"), name,
                      QStringLiteral("ActiveChanged"), {true});
     EXPECT_TRUE(QTest::qWaitFor([&] { return locks == 1; }, deadlineMs));

@@ -8,7 +8,10 @@
 #include "app/servicestest_support.h"
 #include "fakes/fakedbusservice.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -80,6 +83,21 @@ double epochSeconds(orvane::Date d) {
     return std::chrono::duration<double>(d.time_since_epoch()).count();
 }
 
+// Returns once the notification server answered everything this process sent it on the session
+// bus so far, and those answers were handled: the server answers in order, so the reply to one
+// more call comes after them, and a queued marker runs after the replies Qt queued before it.
+void waitForServerAnswers() {
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetServerInformation"));
+    QDBusConnection::sessionBus().call(ping, QDBus::Block, deadlineMs);
+    bool marker = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { marker = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marker; }, deadlineMs));
+}
+
 std::unique_ptr<Notifier> realNotifier(TestLog &log) {
     return std::make_unique<Notifier>(
         std::make_unique<DBusNotificationSink>(QDBusConnection::sessionBus()), systemNow,
@@ -104,9 +122,8 @@ TEST(NotifierOnTheDesktop, ArrivesWithItsTitleAndBodyAtTheScheduledTime) {
     EXPECT_EQ(seen.strings[0], QStringLiteral("Orvane"));
     EXPECT_EQ(seen.strings[2], QStringLiteral("Work block done"));
     EXPECT_EQ(seen.strings[3], QStringLiteral("The next block of your timeline is starting."));
-    // Not before its time; the upper bound is loose, only catching a lost wake-up.
+    // Not before its time; a lost wake-up shows as no call within the deadline.
     EXPECT_GE(seen.time, epochSeconds(at) - 0.01);
-    EXPECT_LT(seen.time, epochSeconds(at) + 5);
 
     // The server took it: permission granted, no failure.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -115,7 +132,7 @@ TEST(NotifierOnTheDesktop, ArrivesWithItsTitleAndBodyAtTheScheduledTime) {
                 QStringLiteral("INFO  [notify] Notification permission: 2"));
         },
         deadlineMs));
-    QTest::qWait(0);
+    waitForServerAnswers();
     EXPECT_TRUE(log.lines().filter(QStringLiteral("failed")).isEmpty());
 }
 

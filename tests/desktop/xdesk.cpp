@@ -1,18 +1,13 @@
 #include "xdesk.h"
 
+#include "platform/x11/xcbreply.h"
+
 #include <xcb/res.h>
 
 #include <cstdlib>
 #include <cstring>
 
 namespace orvane::app::testing {
-
-namespace {
-template <class T> struct Free {
-    void operator()(T *p) const { std::free(p); }
-};
-template <class T> using Reply = std::unique_ptr<T, Free<T>>;
-} // namespace
 
 XDesk::XDesk() {
     c = xcb_connect(nullptr, nullptr);
@@ -43,22 +38,21 @@ bool XDesk::ok() const {
 }
 
 xcb_atom_t XDesk::atom(const char *name) {
-    Reply<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(std::strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return xcb::internAtom(c, name);
 }
 
 std::optional<quint32> XDesk::card(xcb_window_t w, xcb_atom_t a) {
-    Reply<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, a, XCB_ATOM_ANY, 0, 1), nullptr));
+    const auto r =
+        xcb::reply(xcb_get_property_reply, c, xcb_get_property(c, 0, w, a, XCB_ATOM_ANY, 0, 1));
     if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
         return std::nullopt;
     return *static_cast<const quint32 *>(xcb_get_property_value(r.get()));
 }
 
 std::vector<xcb_window_t> XDesk::clientList() {
-    Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, clientListAtom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    const auto r =
+        xcb::reply(xcb_get_property_reply, c,
+                   xcb_get_property(c, 0, root, clientListAtom, XCB_ATOM_WINDOW, 0, 4096));
     if (!r || r->format != 32)
         return {};
     const auto *w = static_cast<const xcb_window_t *>(xcb_get_property_value(r.get()));
@@ -68,8 +62,8 @@ std::vector<xcb_window_t> XDesk::clientList() {
 std::optional<xcb_window_t> XDesk::windowOf(qint64 pid) {
     for (xcb_window_t w : clientList()) {
         xcb_res_client_id_spec_t spec{w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-        Reply<xcb_res_query_client_ids_reply_t> r(
-            xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr));
+        const auto r =
+            xcb::reply(xcb_res_query_client_ids_reply, c, xcb_res_query_client_ids(c, 1, &spec));
         if (!r)
             continue;
         for (auto it = xcb_res_query_client_ids_ids_iterator(r.get()); it.rem;
@@ -118,16 +112,15 @@ void XDesk::watch(xcb_window_t w) {
 }
 
 void XDesk::pump() {
-    while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+    while (xcb::Event e{xcb_poll_for_event(c)}) {
         if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+            const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
             if (p->atom == wmStateAtom)
                 changes.push_back({p->window, p->time});
             else if (p->window == probe && p->atom == extentsAtom &&
                      p->state == XCB_PROPERTY_NEW_VALUE)
                 barrierSeen = true;
         }
-        std::free(e);
     }
 }
 

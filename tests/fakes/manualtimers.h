@@ -6,20 +6,33 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orvane::app::testing {
 
 // Timers that run only when the test advances time. Due timers fire in time order (ties in
 // the order they were set); a timer set while advancing fires in the same advance when due.
+// Repeating timers fire exactly on their interval, whatever tolerance they were given.
 class ManualTimers final : public Timers {
 public:
+    using Timers::every;
+
+    struct Repeating {
+        Seconds interval = 0;
+        Seconds tolerance = 0;
+    };
+
     Seconds monotonicNow() const override { return state_->now; }
 
     std::unique_ptr<TimerHandle> once(Seconds delay, std::function<void()> fn) override {
-        return add(std::max(delay, 0.0), 0.0, std::move(fn));
+        return std::make_unique<Handle>(state_, add(std::max(delay, 0.0), 0.0, 0.0, std::move(fn)));
     }
-    std::unique_ptr<TimerHandle> every(Seconds interval, std::function<void()> fn) override {
-        return add(interval, interval, std::move(fn));
+    void after(Seconds delay, std::function<void()> fn) override {
+        add(std::max(delay, 0.0), 0.0, 0.0, std::move(fn));
+    }
+    std::unique_ptr<TimerHandle> every(Seconds interval, Seconds tolerance,
+                                       std::function<void()> fn) override {
+        return std::make_unique<Handle>(state_, add(interval, interval, tolerance, std::move(fn)));
     }
 
     // Moves the clock forward, firing every timer that falls due on the way.
@@ -40,11 +53,25 @@ public:
 
     // How many timers are pending now.
     std::size_t pending() const { return state_->entries.size(); }
+    // How many one-shot timers are pending now.
+    std::size_t pendingOnce() const {
+        return std::size_t(std::ranges::count_if(
+            state_->entries, [](const auto &e) { return e.second.interval <= 0.0; }));
+    }
+    // The repeating timers that still run, in the order they were set.
+    std::vector<Repeating> repeating() const {
+        std::vector<Repeating> out;
+        for (const auto &[id, entry] : state_->entries)
+            if (entry.interval > 0.0)
+                out.push_back({entry.interval, entry.tolerance});
+        return out;
+    }
 
 private:
     struct Entry {
         Seconds due = 0;
         Seconds interval = 0;
+        Seconds tolerance = 0;
         std::function<void()> fn;
     };
     struct State {
@@ -65,10 +92,11 @@ private:
         std::uint64_t id_;
     };
 
-    std::unique_ptr<TimerHandle> add(Seconds delay, Seconds interval, std::function<void()> fn) {
+    std::uint64_t add(Seconds delay, Seconds interval, Seconds tolerance,
+                      std::function<void()> fn) {
         const auto id = state_->nextId++;
-        state_->entries.emplace(id, Entry{state_->now + delay, interval, std::move(fn)});
-        return std::make_unique<Handle>(state_, id);
+        state_->entries.emplace(id, Entry{state_->now + delay, interval, tolerance, std::move(fn)});
+        return id;
     }
 
     std::optional<std::uint64_t> nextDue(Seconds end) const {

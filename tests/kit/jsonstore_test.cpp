@@ -1,6 +1,7 @@
 #include "samples.h"
 
 #include "orvane/store/jsonstore.h"
+#include "orvane/store/storelocation.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -379,4 +380,27 @@ TEST_F(JSONStoreTest, StaleTemporaryFilesOfThisFileAreRemovedAndNothingElse) {
     EXPECT_EQ(namesIn(data()), keptNames);
     EXPECT_EQ(contents(tmp.path() / "outside.txt"), "keep");
     EXPECT_TRUE(fs::is_directory(data() / ".log.json.Folder" / "inside"));
+}
+
+TEST(StoreLocation, EachUserFolderFollowsItsVariableOrFallsBackBelowHome) {
+    using StoreLocation::UserFolder;
+    struct Case {
+        UserFolder folder;
+        const char *variable;
+        const char *belowHome;
+    };
+    for (const Case &c : {Case{UserFolder::data, "XDG_DATA_HOME", ".local/share"},
+                          Case{UserFolder::state, "XDG_STATE_HOME", ".local/state"},
+                          Case{UserFolder::config, "XDG_CONFIG_HOME", ".config"}}) {
+        ScopedEnv home("HOME", "/home/ada");
+        {
+            ScopedEnv xdg(c.variable, "/srv/x");
+            EXPECT_EQ(*StoreLocation::userFolder(c.folder), fs::path("/srv/x")) << c.variable;
+        }
+        for (const char *value : {static_cast<const char *>(nullptr), "", "relative/x"}) {
+            ScopedEnv xdg(c.variable, value);
+            EXPECT_EQ(*StoreLocation::userFolder(c.folder), fs::path("/home/ada") / c.belowHome)
+                << c.variable << "=" << (value ? value : "unset");
+        }
+    }
 }

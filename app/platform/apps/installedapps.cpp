@@ -1,5 +1,7 @@
 #include "platform/apps/installedapps.h"
 
+#include "platform/xdgfolders.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QDirIterator>
@@ -11,14 +13,6 @@
 namespace orvane::app {
 
 namespace {
-
-QStringList splitPaths(const QByteArray &value) {
-    QStringList out;
-    for (const QString &part : QString::fromLocal8Bit(value).split(QLatin1Char(':')))
-        if (QDir::isAbsolutePath(part)) // relative entries are invalid and ignored
-            out << part;
-    return out;
-}
 
 // Every folder below `root`, itself included; desktop ids may live in subfolders.
 QStringList foldersBelow(const QString &root) {
@@ -35,15 +29,11 @@ QStringList foldersBelow(const QString &root) {
 } // namespace
 
 QStringList DesktopEntryIndex::applicationDirs() {
-    QString home = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
-    if (!QDir::isAbsolutePath(home))
-        home = QDir::homePath() + QStringLiteral("/.local/share");
-    QStringList data = splitPaths(qgetenv("XDG_DATA_DIRS"));
-    if (data.isEmpty())
-        data = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
-    QStringList dirs{home + QStringLiteral("/applications")};
-    for (const QString &d : data)
-        dirs << QDir::cleanPath(d) + QStringLiteral("/applications");
+    QStringList dirs;
+    if (const std::optional<QString> home = userDataFolder())
+        dirs << *home + QStringLiteral("/applications");
+    for (const QString &d : systemDataFolders())
+        dirs << d + QStringLiteral("/applications");
     dirs.removeDuplicates();
     return dirs;
 }

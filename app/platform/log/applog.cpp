@@ -1,5 +1,7 @@
 #include "platform/log/applog.h"
 
+#include "platform/xdgfolders.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -229,10 +231,8 @@ struct AppLog::Impl {
 };
 
 QString AppLog::defaultFolder() {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!state.startsWith(QLatin1Char('/')))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/Orvane");
+    // Without any home folder the log still has somewhere to go for this session.
+    return userStateFolder().value_or(QDir::tempPath()) + QStringLiteral("/Orvane");
 }
 
 AppLog::AppLog(const QString &folder, bool toSyslog) : d(std::make_unique<Impl>()) {

@@ -7,6 +7,7 @@ namespace orvane::app {
 namespace {
 class NullCompositorCheck final : public CompositorCheck {
 public:
+    using CompositorCheck::CompositorCheck;
     bool isActive() const override { return false; }
 };
 } // namespace

@@ -1,20 +1,13 @@
 #include "platform/x11/idletimesource_x11.h"
 
+#include "platform/x11/xcbreply.h"
+
 #include <QSocketNotifier>
 
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-
 namespace orvane::app {
-
-namespace {
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <class T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
-} // namespace
 
 std::unique_ptr<X11IdleTimeSource> X11IdleTimeSource::open(const QByteArray &display) {
     int screenNumber = 0;
@@ -38,8 +31,8 @@ std::unique_ptr<X11IdleTimeSource> X11IdleTimeSource::open(const QByteArray &dis
         return nullptr;
     }
     const xcb_window_t root = it.data->root;
-    XcbReply<xcb_screensaver_query_version_reply_t> version(
-        xcb_screensaver_query_version_reply(c, xcb_screensaver_query_version(c, 1, 1), nullptr));
+    const auto version =
+        xcb::reply(xcb_screensaver_query_version_reply, c, xcb_screensaver_query_version(c, 1, 1));
     if (!version) {
         xcb_disconnect(c);
         return nullptr;
@@ -68,8 +61,8 @@ void X11IdleTimeSource::read(Answer answer) {
         answer(std::nullopt);
         return;
     }
-    XcbReply<xcb_screensaver_query_info_reply_t> info(xcb_screensaver_query_info_reply(
-        connection_, xcb_screensaver_query_info(connection_, root_), nullptr));
+    const auto info = xcb::reply(xcb_screensaver_query_info_reply, connection_,
+                                 xcb_screensaver_query_info(connection_, root_));
     // A reply may have brought events with it that the socket will not announce again.
     drainEvents();
     if (!info) {
@@ -86,13 +79,12 @@ void X11IdleTimeSource::drainEvents() {
         return;
     }
     bool activated = false;
-    while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
+    while (xcb::Event event{xcb_poll_for_event(connection_)}) {
         if ((event->response_type & 0x7f) == firstEvent_ + XCB_SCREENSAVER_NOTIFY) {
-            const auto *notify = reinterpret_cast<xcb_screensaver_notify_event_t *>(event);
+            const auto *notify = reinterpret_cast<xcb_screensaver_notify_event_t *>(event.get());
             if (notify->state == XCB_SCREENSAVER_STATE_ON)
                 activated = true;
         }
-        std::free(event);
     }
     if (activated)
         emit screenSaverActivated();

@@ -1,7 +1,9 @@
 #include "platform/x11/panelplatform_x11.h"
 
 #include "platform/x11/compositor_x11.h"
+#include "platform/x11/xcbreply.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QRect>
@@ -13,7 +15,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -21,12 +23,13 @@ namespace orvane::app {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
-
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+// Enough for a window manager that answers late once or twice; one that undoes every request
+// would otherwise be asked for as long as the panel is up.
+constexpr int maxCorrections = 4;
+// EWMH source indication: a pager acts for the user, so the window manager obeys.
+constexpr std::uint32_t sourcePager = 2;
+constexpr std::uint32_t stateAdd = 1;
 
 xcb_window_t nativeWindow(QWidget &panel) {
     return static_cast<xcb_window_t>(panel.winId());
@@ -50,15 +53,20 @@ std::unique_ptr<X11PanelPlatform> X11PanelPlatform::create() {
 
 X11PanelPlatform::X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root,
                                    int screenNumber)
-    : connection_(connection), root_(root), screenNumber_(screenNumber) {}
+    : connection_(connection), root_(root), screenNumber_(screenNumber) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11PanelPlatform::~X11PanelPlatform() {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
+}
 
 std::uint32_t X11PanelPlatform::atom(const char *name) const {
     const QString key = QString::fromLatin1(name);
     if (auto found = atoms_.constFind(key); found != atoms_.cend())
         return *found;
-    auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
-    const std::uint32_t value = reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
+    const std::uint32_t value = xcb::internAtom(connection_, name);
     if (value != XCB_ATOM_NONE)
         atoms_.insert(key, value);
     return value;
@@ -66,6 +74,7 @@ std::uint32_t X11PanelPlatform::atom(const char *name) const {
 
 void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
     const xcb_window_t window = nativeWindow(panel);
+    panels_.insert(window, Panel{});
 
     // The window manager reads these when the window is mapped, and drops them again when it
     // is withdrawn, so they are set before every show.
@@ -76,7 +85,7 @@ void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
     std::vector<xcb_atom_t> states;
     const xcb_atom_t stateAtom = atom("_NET_WM_STATE");
     auto cookie = xcb_get_property(connection_, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 64);
-    if (Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(connection_, cookie, nullptr)};
+    if (const auto reply = xcb::reply(xcb_get_property_reply, connection_, cookie);
         reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
         states.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
@@ -100,6 +109,99 @@ void X11PanelPlatform::prepare(QWidget &panel, PanelRole role) {
     xcb_flush(connection_);
 }
 
+std::optional<std::vector<std::uint32_t>>
+X11PanelPlatform::property(std::uint32_t window, std::uint32_t name, std::uint32_t type) const {
+    const auto reply = xcb::reply(xcb_get_property_reply, connection_,
+                                  xcb_get_property(connection_, 0, window, name, type, 0, 1024));
+    if (!reply)
+        return std::nullopt;
+    if (reply->format != 32 || reply->type != type)
+        return std::vector<std::uint32_t>{};
+    auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool X11PanelPlatform::windowManagerSupports(std::uint32_t a) const {
+    const auto supported = property(root_, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return supported && std::find(supported->begin(), supported->end(), a) != supported->end();
+}
+
+void X11PanelPlatform::askWindowManager(std::uint32_t window, std::uint32_t type,
+                                        std::initializer_list<std::uint32_t> data) {
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = type;
+    std::copy(data.begin(), data.end(), e.data.data32);
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&e));
+}
+
+void X11PanelPlatform::keepOnEveryDesktop(std::uint32_t window, Panel &panel) {
+    if (!panel.mapped || panel.corrections >= maxCorrections)
+        return;
+    const xcb_atom_t desktopAtom = atom("_NET_WM_DESKTOP");
+    const auto desktop = property(window, desktopAtom, XCB_ATOM_CARDINAL);
+    if (!desktop) // the window is gone
+        return;
+    const bool everyDesktop = !desktop->empty() && desktop->front() == allDesktops;
+    const xcb_atom_t sticky = atom("_NET_WM_STATE_STICKY");
+    bool stickyMissing = false;
+    if (sticky != XCB_ATOM_NONE && windowManagerSupports(sticky)) {
+        const auto states = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        stickyMissing =
+            states && std::find(states->begin(), states->end(), sticky) == states->end();
+    }
+    if (everyDesktop && !stickyMissing)
+        return;
+    ++panel.corrections;
+    // A mapped window belongs to the window manager: ask it, as a pager would.
+    if (!everyDesktop)
+        askWindowManager(window, desktopAtom, {allDesktops, sourcePager});
+    if (stickyMissing)
+        askWindowManager(window, atom("_NET_WM_STATE"), {stateAdd, sticky, 0, sourcePager});
+    xcb_flush(connection_);
+}
+
+bool X11PanelPlatform::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
+    if (eventType != "xcb_generic_event_t" || panels_.isEmpty())
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: {
+        const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+        if (auto it = panels_.find(map->window); it != panels_.end()) {
+            it->mapped = true;
+            keepOnEveryDesktop(map->window, *it);
+        }
+        break;
+    }
+    case XCB_UNMAP_NOTIFY: {
+        const auto *unmap = reinterpret_cast<const xcb_unmap_notify_event_t *>(event);
+        if (auto it = panels_.find(unmap->window); it != panels_.end())
+            it->mapped = false;
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        panels_.remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (change->atom != atom("_NET_WM_DESKTOP") && change->atom != atom("_NET_WM_STATE"))
+            break;
+        if (auto it = panels_.find(change->window); it != panels_.end())
+            keepOnEveryDesktop(change->window, *it);
+        break;
+    }
+    default:
+        break;
+    }
+    return false; // Qt handles every event as well
+}
+
 bool X11PanelPlatform::hasCompositor() const {
     return compositorRuns(connection_, screenNumber_);
 }
@@ -107,17 +209,17 @@ bool X11PanelPlatform::hasCompositor() const {
 QScreen *X11PanelPlatform::screenOfActiveWindow() const {
     auto cookie =
         xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+    const auto reply = xcb::reply(xcb_get_property_reply, connection_, cookie);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return nullptr;
     const xcb_window_t active =
         *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
     if (active == XCB_WINDOW_NONE)
         return nullptr;
-    Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, active), nullptr));
-    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, active, root_, 0, 0), nullptr));
+    const auto geometry =
+        xcb::reply(xcb_get_geometry_reply, connection_, xcb_get_geometry(connection_, active));
+    const auto origin = xcb::reply(xcb_translate_coordinates_reply, connection_,
+                                   xcb_translate_coordinates(connection_, active, root_, 0, 0));
     if (!geometry || !origin)
         return nullptr;
     // X speaks device pixels, Qt device-independent ones.

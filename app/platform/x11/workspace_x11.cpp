@@ -2,6 +2,7 @@
 
 #include "platform/apps/installedapps.h"
 #include "platform/log/applog.h"
+#include "platform/x11/xcbreply.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,10 +23,7 @@ namespace orvane::app {
 
 namespace {
 
-template <class T> struct FreeDeleter {
-    void operator()(T *p) const { std::free(p); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+using xcb::Reply;
 
 constexpr quint32 wmStateNormal = 1;
 constexpr quint32 wmStateIconic = 3;
@@ -52,56 +50,48 @@ struct X11Workspace::Atoms {
     std::vector<xcb_atom_t> otherTypes;
 
     explicit Atoms(xcb_connection_t *c) {
-        const char *names[] = {"_NET_CLIENT_LIST",
-                               "_NET_ACTIVE_WINDOW",
-                               "_NET_SUPPORTING_WM_CHECK",
-                               "WM_STATE",
-                               "WM_CHANGE_STATE",
-                               "_NET_WM_PID",
-                               "_NET_WM_WINDOW_TYPE",
-                               "_NET_WM_STATE",
-                               "_NET_WM_STATE_SKIP_TASKBAR",
-                               "_GTK_APPLICATION_ID",
-                               "_KDE_NET_WM_DESKTOP_FILE",
-                               "_NET_WM_ICON",
-                               "UTF8_STRING",
-                               "_NET_WM_WINDOW_TYPE_NORMAL",
-                               "_NET_WM_WINDOW_TYPE_DIALOG",
-                               "_NET_WM_WINDOW_TYPE_DESKTOP",
-                               "_NET_WM_WINDOW_TYPE_DOCK",
-                               "_NET_WM_WINDOW_TYPE_TOOLBAR",
-                               "_NET_WM_WINDOW_TYPE_MENU",
-                               "_NET_WM_WINDOW_TYPE_UTILITY",
-                               "_NET_WM_WINDOW_TYPE_SPLASH",
-                               "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
-                               "_NET_WM_WINDOW_TYPE_POPUP_MENU",
-                               "_NET_WM_WINDOW_TYPE_TOOLTIP",
-                               "_NET_WM_WINDOW_TYPE_NOTIFICATION",
-                               "_NET_WM_WINDOW_TYPE_COMBO",
-                               "_NET_WM_WINDOW_TYPE_DND"};
-        constexpr size_t count = sizeof(names) / sizeof(names[0]);
-        xcb_intern_atom_cookie_t cookies[count];
-        for (size_t i = 0; i < count; ++i)
-            cookies[i] = xcb_intern_atom(c, 0, quint16(std::strlen(names[i])), names[i]);
-        xcb_atom_t got[count];
-        for (size_t i = 0; i < count; ++i) {
-            Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], nullptr));
-            got[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        }
+        const std::vector<xcb_atom_t> got =
+            xcb::internAtoms(c, {"_NET_CLIENT_LIST",
+                                 "_NET_ACTIVE_WINDOW",
+                                 "_NET_SUPPORTING_WM_CHECK",
+                                 "WM_STATE",
+                                 "WM_CHANGE_STATE",
+                                 "_NET_WM_PID",
+                                 "_NET_WM_WINDOW_TYPE",
+                                 "_NET_WM_STATE",
+                                 "_NET_WM_STATE_SKIP_TASKBAR",
+                                 "_GTK_APPLICATION_ID",
+                                 "_KDE_NET_WM_DESKTOP_FILE",
+                                 "_NET_WM_ICON",
+                                 "UTF8_STRING",
+                                 "_NET_WM_WINDOW_TYPE_NORMAL",
+                                 "_NET_WM_WINDOW_TYPE_DIALOG",
+                                 "_NET_WM_WINDOW_TYPE_DESKTOP",
+                                 "_NET_WM_WINDOW_TYPE_DOCK",
+                                 "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                 "_NET_WM_WINDOW_TYPE_MENU",
+                                 "_NET_WM_WINDOW_TYPE_UTILITY",
+                                 "_NET_WM_WINDOW_TYPE_SPLASH",
+                                 "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+                                 "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+                                 "_NET_WM_WINDOW_TYPE_TOOLTIP",
+                                 "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+                                 "_NET_WM_WINDOW_TYPE_COMBO",
+                                 "_NET_WM_WINDOW_TYPE_DND"});
         size_t i = 0;
         for (xcb_atom_t *a :
              {&clientList, &activeWindow, &supportingWmCheck, &wmState, &wmChangeState, &wmPid,
               &windowType, &wmStateNet, &skipTaskbar, &gtkApplicationId, &kdeDesktopFile, &wmIcon,
               &utf8String, &typeNormal, &typeDialog})
             *a = got[i++];
-        otherTypes.assign(got + i, got + count);
+        otherTypes.assign(got.begin() + std::ptrdiff_t(i), got.end());
     }
 };
 
 namespace {
 
 Reply<xcb_get_property_reply_t> fetch(xcb_connection_t *c, xcb_get_property_cookie_t cookie) {
-    return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, cookie, nullptr));
+    return xcb::reply(xcb_get_property_reply, c, cookie);
 }
 
 xcb_get_property_cookie_t askProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t atom,
@@ -223,8 +213,7 @@ void X11Workspace::readLater() const {
 void X11Workspace::sync() {
     if (broken)
         return;
-    Reply<xcb_get_input_focus_reply_t>(
-        xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+    xcb::reply(xcb_get_input_focus_reply, conn, xcb_get_input_focus(conn));
     readEvents();
 }
 
@@ -233,10 +222,9 @@ void X11Workspace::readEvents() {
         return;
     for (;;) {
         bool any = false;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(conn)) {
+        while (xcb::Event event{xcb_poll_for_event(conn)}) {
             any = true;
-            note(event);
-            std::free(event);
+            note(event.get());
         }
         if (xcb_connection_has_error(conn)) {
             lostConnection();
@@ -418,8 +406,7 @@ void X11Workspace::readClientDetails(std::vector<Client *> &list) {
         qint32 pid = 0;
         bool local = false;
         if (a.res) {
-            Reply<xcb_res_query_client_ids_reply_t> r(
-                xcb_res_query_client_ids_reply(conn, *a.res, nullptr));
+            const auto r = xcb::reply(xcb_res_query_client_ids_reply, conn, *a.res);
             if (r)
                 for (auto it = xcb_res_query_client_ids_ids_iterator(r.get()); it.rem;
                      xcb_res_client_id_value_next(&it))

@@ -1,6 +1,9 @@
+#include "orvane/store/storelocation.h"
+
 #include "orvane/store/jsonstore.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <pwd.h>
@@ -21,22 +24,44 @@ std::optional<std::filesystem::path> homeFolder() {
         return std::filesystem::path(out->pw_dir);
     return std::nullopt;
 }
+
+struct Rule {
+    const char *what;
+    const char *variable;
+    std::filesystem::path belowHome;
+};
+
+Rule ruleFor(UserFolder folder) {
+    switch (folder) {
+    case UserFolder::data:
+        return {"data", "XDG_DATA_HOME", std::filesystem::path(".local") / "share"};
+    case UserFolder::state:
+        return {"state", "XDG_STATE_HOME", std::filesystem::path(".local") / "state"};
+    case UserFolder::config:
+        return {"config", "XDG_CONFIG_HOME", ".config"};
+    }
+    return {"data", "XDG_DATA_HOME", std::filesystem::path(".local") / "share"};
+}
 } // namespace
 
+Result<std::filesystem::path> userFolder(UserFolder folder) {
+    const Rule rule = ruleFor(folder);
+    if (const char *xdg = std::getenv(rule.variable); xdg && *xdg == '/')
+        return std::filesystem::path(xdg);
+    if (auto home = homeFolder())
+        return *home / rule.belowHome;
+    Error e;
+    e.kind = Error::Kind::readFailed;
+    e.message = std::string("No ") + rule.what + " folder: neither " + rule.variable +
+                " nor a home folder is set.";
+    return fail(std::move(e));
+}
+
 Result<std::filesystem::path> applicationSupport(std::string_view name) {
-    std::filesystem::path base;
-    // The XDG rules ignore a relative XDG_DATA_HOME.
-    if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        base = xdg;
-    } else if (auto home = homeFolder()) {
-        base = *home / ".local" / "share";
-    } else {
-        Error e;
-        e.kind = Error::Kind::readFailed;
-        e.message = "No data folder: neither XDG_DATA_HOME nor a home folder is set.";
-        return fail(std::move(e));
-    }
-    return base / "Orvane" / std::filesystem::path(name);
+    auto base = userFolder(UserFolder::data);
+    if (!base)
+        return base;
+    return *base / "Orvane" / std::filesystem::path(name);
 }
 
 } // namespace orvane::StoreLocation

@@ -356,7 +356,7 @@ TEST_F(PanelsDesktop, TheCueLetsClicksThroughAndNeitherItNorTheNoticeTakesTheFoc
     notice.show(blocked);
     ASSERT_TRUE(notice.panel());
     ASSERT_TRUE(waitFor([&] { return x.viewable(windowOf(notice.panel())); }));
-    QTest::qWait(200); // give a focus change, if any were to come, the time to arrive
+    ASSERT_TRUE(x.windowManagerCaughtUp()); // a focus change, if any, would have come by now
     EXPECT_EQ(x.active(), windowOf(below)) << "the notice took no focus";
     main->grabWindow(0, notice.panel()->x() - 100, 0, notice.panel()->width() + 200, 200)
         .save(shotPath(QStringLiteral("notice.png")));
@@ -373,6 +373,29 @@ TEST_F(PanelsDesktop, TheCueLetsClicksThroughAndNeitherItNorTheNoticeTakesTheFoc
     notice.show(blocked);
     ASSERT_TRUE(waitFor([&] { return x.viewable(w); }));
     EXPECT_TRUE(waitFor([&] { return x.desktop(w) == 0xFFFFFFFFu; }));
+}
+
+TEST_F(PanelsDesktop, ANoticeTheWindowManagerTakesOffEveryDesktopIsPutBack) {
+    NoticePanel notice(
+        [](const BlockedNoticeContent &c) {
+            return new Placeholder(c.appName, Qt::darkRed, {360, 110});
+        },
+        backends.platform, backends.timers);
+    BlockedNoticeContent blocked;
+    blocked.appName = QStringLiteral("Blocked");
+    notice.show(blocked);
+    ASSERT_TRUE(notice.panel());
+    const xcb_window_t w = windowOf(notice.panel());
+    ASSERT_TRUE(waitFor([&] { return x.viewable(w) && x.desktop(w) == 0xFFFFFFFFu; }));
+
+    // What a withdrawal the window manager handles late leaves behind: the panel on one
+    // desktop. The panel asks to be on every desktop again, a second change.
+    x.watch(w);
+    x.send(w, "_NET_WM_DESKTOP", {0, 2});
+    EXPECT_TRUE(waitFor([&] {
+        return x.changes(w, "_NET_WM_DESKTOP") >= 2 && x.desktop(w) == 0xFFFFFFFFu;
+    })) << "changes seen: "
+        << x.changes(w, "_NET_WM_DESKTOP");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "fakes/fakeworkspace.h"
 #include "fakes/logtail.h"
-#include "fakes/manualguardclock.h"
+#include "fakes/manualtimers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 using namespace orvane::app;
 using orvane::app::testing::FakeWorkspace;
 using orvane::app::testing::LogTail;
-using orvane::app::testing::ManualGuardClock;
+using orvane::app::testing::ManualTimers;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Call = FakeWorkspace::Call;
@@ -36,10 +36,9 @@ class GuardTest : public ::testing::Test {
 protected:
     GuardTest() : log(LogArea::blocking) {
         auto w = std::make_unique<FakeWorkspace>();
-        auto c = std::make_unique<ManualGuardClock>();
         ws = w.get();
-        clock = c.get();
-        guard = std::make_unique<AppGuard>(std::move(w), log.log(), std::move(c));
+        clock = std::make_shared<ManualTimers>();
+        guard = std::make_unique<AppGuard>(std::move(w), log.log(), clock);
         guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
     }
 
@@ -64,7 +63,7 @@ protected:
 
     LogTail log; // first in, last out: the guard writes to it until it is gone
     FakeWorkspace *ws;
-    ManualGuardClock *clock;
+    std::shared_ptr<ManualTimers> clock;
     std::unique_ptr<AppGuard> guard;
     std::vector<BlockedTry> reports;
 };
@@ -241,7 +240,7 @@ TEST_F(GuardTest, RechecksAtAQuarterAndOneSecondCatchAnAppThatShowsItselfAgain) 
     EXPECT_EQ(ws->count(Call::hide, slack), 1);
     clock->advance(0.01);
     EXPECT_EQ(ws->count(Call::hide, slack), 2);
-    EXPECT_EQ(clock->pendingShots(), 0u);
+    EXPECT_EQ(clock->pendingOnce(), 0u);
 }
 
 TEST_F(GuardTest, RechecksHideAnAppThatKeepsTheFocusAgain) {
@@ -286,7 +285,8 @@ TEST_F(GuardTest, RechecksDoNothingOnceTheGuardIsGone) {
     standardDesktop();
     guard->apply(block(M::onlyApps, {"code"}));
     ws->userActivates(slack);
-    guard.reset(); // the clock went with it; nothing may call into a dead guard
+    guard.reset(); // nothing may call into a dead guard
+    clock->advance(3);
     SUCCEED();
 }
 
@@ -347,9 +347,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GuardTest, SweepRunsEveryOneAndAHalfSecondsAndHidesWhatWasMissed) {
     standardDesktop();
     guard->apply(block(M::onlyApps, {"code"}));
-    ASSERT_EQ(clock->timers().size(), 1u);
-    EXPECT_DOUBLE_EQ(clock->timers()[0]->interval, 1.5);
-    EXPECT_DOUBLE_EQ(clock->timers()[0]->tolerance, 0.3);
+    ASSERT_EQ(clock->repeating().size(), 1u);
+    EXPECT_DOUBLE_EQ(clock->repeating()[0].interval, 1.5);
+    EXPECT_DOUBLE_EQ(clock->repeating()[0].tolerance, 0.3);
     ws->takeCalls();
 
     ws->add(40, QStringLiteral("steam")); // launched without a notification
@@ -416,12 +416,12 @@ TEST_F(GuardTest, ApplyingASecondBlockSwitchesListsWithoutNewObserversOrTimer) {
     EXPECT_EQ(ws->count(Call::unhide, slack), 0);   // still blocked: stays hidden
     EXPECT_EQ(hiddenPids(), (std::set<qint32>{code, slack}));
     EXPECT_EQ(ws->connections, 3);
-    EXPECT_EQ(clock->timers().size(), 1u);
+    EXPECT_EQ(clock->repeating().size(), 1u);
 
     guard->apply(block(M::blockApps, {"slack"})); // into deny mode
     EXPECT_EQ(hiddenPids(), (std::set<qint32>{slack}));
     EXPECT_EQ(ws->connections, 3);
-    EXPECT_EQ(clock->timers().size(), 1u);
+    EXPECT_EQ(clock->repeating().size(), 1u);
 }
 
 // --- Clearing --------------------------------------------------------------------------------
@@ -442,7 +442,7 @@ TEST_F(GuardTest, ClearShowsOnlyWhatTheGuardHidAndSkipsAppsThatQuit) {
     EXPECT_THAT(log.messages(), ElementsAre(QStringLiteral("Clear: showing 2 hidden apps again")));
     EXPECT_FALSE(guard->isActive());
     EXPECT_EQ(ws->connections, 0);
-    EXPECT_THAT(clock->timers(), IsEmpty());
+    EXPECT_THAT(clock->repeating(), IsEmpty());
 
     // Inactive: notifications, sweeps and a second clear do nothing but the line with 0.
     ws->takeCalls();
