@@ -84,16 +84,7 @@ xcb_window_t XDesk::activeWindow() {
 }
 
 void XDesk::send(xcb_window_t w, xcb_atom_t type, std::initializer_list<quint32> data) {
-    xcb_client_message_event_t e;
-    std::memset(&e, 0, sizeof e);
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = w;
-    e.type = type;
-    std::copy(data.begin(), data.end(), e.data.data32);
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&e));
+    xcb::askWindowManager(c, root, w, type, data);
     xcb_flush(c);
 }
 

@@ -3,6 +3,8 @@
 #include "orvane/store/jsonstore.h"
 #include "orvane/store/storelocation.h"
 
+#include "tempfolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,22 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "orvane-store-test.XXXXXX").string();
-        if (::mkdtemp(tmpl.data()))
-            path_ = tmpl;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path &path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orvane::testing::TempFolder;
 
 std::string contents(const fs::path &p) {
     std::ifstream in(p, std::ios::binary);

@@ -2,6 +2,8 @@
 #include "orvane/store/jsonstore.h"
 #include "orvane/store/savequeue.h"
 
+#include "tempfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,22 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "orvane-savequeue-test.XXXXXX").string();
-        if (::mkdtemp(tmpl.data()))
-            path_ = tmpl;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path &path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orvane::testing::TempFolder;
 
 std::vector<std::string> namesIn(const fs::path &folder) {
     std::vector<std::string> names;

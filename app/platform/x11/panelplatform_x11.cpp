@@ -128,16 +128,7 @@ bool X11PanelPlatform::windowManagerSupports(std::uint32_t a) const {
 
 void X11PanelPlatform::askWindowManager(std::uint32_t window, std::uint32_t type,
                                         std::initializer_list<std::uint32_t> data) {
-    xcb_client_message_event_t e;
-    std::memset(&e, 0, sizeof e);
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = window;
-    e.type = type;
-    std::copy(data.begin(), data.end(), e.data.data32);
-    xcb_send_event(connection_, 0, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&e));
+    xcb::askWindowManager(connection_, root_, window, type, data);
 }
 
 void X11PanelPlatform::keepOnEveryDesktop(std::uint32_t window, Panel &panel) {

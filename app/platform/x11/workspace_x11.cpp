@@ -550,16 +550,7 @@ std::optional<WorkspaceApp> X11Workspace::frontmost() const {
 }
 
 void X11Workspace::sendToRoot(quint32 window, quint32 type, std::initializer_list<quint32> data) {
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = type;
-    std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(conn, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
+    xcb::askWindowManager(conn, root, window, type, data);
 }
 
 void X11Workspace::hide(qint32 pid) {

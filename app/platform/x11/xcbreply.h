@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +48,22 @@ inline std::vector<xcb_atom_t> internAtoms(xcb_connection_t *c,
 
 inline xcb_atom_t internAtom(xcb_connection_t *c, const char *name, bool onlyIfExists = false) {
     return internAtoms(c, {name}, onlyIfExists).front();
+}
+
+// Sends a client message to the window manager about `window` (an EWMH request: activation,
+// a change of state or desktop, …), as the root window's substructure listeners expect it.
+inline void askWindowManager(xcb_connection_t *c, xcb_window_t root, xcb_window_t window,
+                             xcb_atom_t type, std::initializer_list<std::uint32_t> data) {
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
 }
 
 } // namespace orvane::app::xcb
