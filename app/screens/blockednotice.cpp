@@ -203,6 +203,19 @@ QImage desaturatedIcon(const QIcon &icon, double devicePixelRatio) {
     return image;
 }
 
+void paintBlockedNoticeCountdown(QPainter &p, const BlockedNoticeLayout &l, double countdown,
+                                 const Theme &theme) {
+    // Empties towards its leading end.
+    const double left = l.countdown.width() * clampUnit(countdown);
+    if (!(left > 0))
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(capsulePath(QRectF(l.countdown.topLeft(), QSizeF(left, l.countdown.height()))),
+               withOpacity(theme.color(OVColor::focus), 0.6));
+    p.restore();
+}
+
 void paintBlockedNotice(QPainter &p, const BlockedNoticeLayout &l, const BlockedNoticeModel &m,
                         const BlockedNoticeArt &art, const BlockedNoticeFrame &f,
                         const Theme &theme) {
@@ -286,11 +299,8 @@ void paintBlockedNotice(QPainter &p, const BlockedNoticeLayout &l, const Blocked
                 QRectF(l.dots.left() + i * (dotSide + dotSpacing), l.dots.top(), dotSide, dotSide));
     }
 
-    // The countdown bar, emptying towards its leading end.
-    const double left = std::max(0.0, l.countdown.width() * clampUnit(f.countdown));
-    if (left > 0)
-        p.fillPath(capsulePath(QRectF(l.countdown.topLeft(), QSizeF(left, l.countdown.height()))),
-                   withOpacity(focus, 0.6));
+    if (f.countdown >= 0.0)
+        paintBlockedNoticeCountdown(p, l, f.countdown, theme);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::NoPen);
@@ -447,7 +457,34 @@ void BlockedNoticeView::paintEvent(QPaintEvent *) {
         art_.icon = desaturatedIcon(content_.icon, ratio);
         iconRatio_ = ratio;
     }
-    paintBlockedNotice(p, layout_, model_, art_, frame(), Theme::fromPalette(palette()));
+    const Theme theme = Theme::fromPalette(palette());
+    const BlockedNoticeFrame f = frame();
+    const bool settled =
+        !shown_.isAnimating() && f.shown == 1.0 && shake_.state() != QAbstractAnimation::Running;
+    if (!settled) {
+        still_ = QImage();
+        paintBlockedNotice(p, layout_, model_, art_, f, theme);
+        return;
+    }
+    // Once the card has come in, only the countdown moves: the rest is painted once and kept,
+    // so each of the countdown's frames costs a copy of its thin strip.
+    const bool composited = compositorActive();
+    if (still_.isNull() || still_.devicePixelRatio() != ratio || stillDark_ != theme.isDark() ||
+        stillComposited_ != composited) {
+        still_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        still_.setDevicePixelRatio(ratio);
+        still_.fill(Qt::transparent);
+        QPainter sp(&still_);
+        BlockedNoticeFrame still = f;
+        still.countdown = -1;
+        paintBlockedNotice(sp, layout_, model_, art_, still, theme);
+        stillDark_ = theme.isDark();
+        stillComposited_ = composited;
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(0, 0), still_);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintBlockedNoticeCountdown(p, layout_, f.countdown, theme);
 }
 
 void BlockedNoticeView::keyPressEvent(QKeyEvent *event) {
@@ -470,8 +507,10 @@ bool BlockedNoticeView::event(QEvent *event) {
             QToolTip::hideText();
         return true;
     }
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
+        still_ = QImage();
         update();
+    }
     return QWidget::event(event);
 }
 

@@ -75,10 +75,15 @@ struct BlockedNoticeArt {
     QImage icon; // desaturated, at the device's pixel ratio; null: the dashed symbol
 };
 
-// Paints everything of the notice but its two buttons.
+// Paints everything of the notice but its two buttons; a negative countdown leaves the
+// countdown bar out.
 void paintBlockedNotice(QPainter &painter, const BlockedNoticeLayout &layout,
                         const BlockedNoticeModel &model, const BlockedNoticeArt &art,
                         const BlockedNoticeFrame &frame, const Theme &theme);
+
+// Paints the countdown bar alone, over a card painted before.
+void paintBlockedNoticeCountdown(QPainter &painter, const BlockedNoticeLayout &layout,
+                                 double countdown, const Theme &theme);
 
 // The app's icon at 32 points, its saturation down to 0.2; a null image when the icon has no
 // picture at that size.
@@ -129,6 +134,10 @@ private:
     bool started_ = false;
     bool drops_ = true;
     int countdownPixels_ = -1;
+    // The card without its countdown, kept once nothing else moves.
+    QImage still_;
+    bool stillDark_ = false;
+    bool stillComposited_ = false;
 };
 
 // The notice's view for the notice panel.

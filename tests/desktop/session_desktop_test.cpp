@@ -174,8 +174,8 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
         if (composited) {
             compositor.start(QStringLiteral("xcompmgr"), {});
             ASSERT_TRUE(compositor.waitForStarted(5000));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return platform.panels.platform->hasCompositor(); },
-                                        10000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return platform.panels.platform->hasCompositor(); }, 10000));
         }
         setCompositorActive(platform.panels.platform->hasCompositor());
 
@@ -195,14 +195,13 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
                     desk.activate(logoWindow);
                 }
                 QWidget *panel = platform.notice->panel();
-                view = panel && panel->isVisible() ? panel->findChild<BlockedNoticeView *>()
-                                                   : nullptr;
+                view =
+                    panel && panel->isVisible() ? panel->findChild<BlockedNoticeView *>() : nullptr;
                 return view && !view->isHidden() && view->window()->windowOpacity() == 1.0;
             },
             15000))
             << "the notice shows";
-        EXPECT_TRUE(view->model().headline.startsWith(composited ? u"Again? "_qs
-                                                                 : u"Not now, "_qs))
+        EXPECT_TRUE(view->model().headline.startsWith(composited ? u"Again? "_qs : u"Not now, "_qs))
             << view->model().headline.toStdString();
         EXPECT_TRUE(view->allowButton()) << "a gentle timeline lets the app through";
         EXPECT_EQ(view->window()->mask().isEmpty(), composited)
@@ -213,8 +212,7 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
         panel->repaint();
         QScreen *screen = panel->screen();
-        screen
-            ->grabWindow(0, panel->x(), panel->y(), panel->width(), panel->height())
+        screen->grabWindow(0, panel->x(), panel->y(), panel->width(), panel->height())
             .save(shots.filePath(composited ? u"notice-composited.png"_qs : u"notice.png"_qs));
 
         bool clicked = false;

@@ -540,11 +540,10 @@ void notices() {
         {"notice-try7", u"Slack"_qs, u"Writing"_qs, 7, 0.8, 5, false, false},
         {"notice-begun", u"Telegram"_qs, u"Reading"_qs, 1, 0.0, 25, false, true},
         {"notice-overrun", u"Steam"_qs, u"Practice"_qs, 3, 1.37, 0, true, false},
-        {"notice-longname",
-         u"LibreOffice Calc & Impress Professional Edition for Workgroups"_qs,
+        {"notice-longname", u"LibreOffice Calc & Impress Professional Edition for Workgroups"_qs,
          u"A block with a rather long name that wraps as well"_qs, 4, 0.6, 48, true, true},
-        {"notice-nospaces", u"Averyveryverylongapplicationnamewithoutanyspaces"_qs, u"Focus"_qs,
-         2, 0.3, 12, true, false},
+        {"notice-nospaces", u"Averyveryverylongapplicationnamewithoutanyspaces"_qs, u"Focus"_qs, 2,
+         0.3, 12, true, false},
         {"notice-cjk", u"微信 企业版"_qs, u"深度工作"_qs, 2, 0.5, 30, true, true},
         {"notice-cyrillic", u"Телеграм"_qs, u"Глубокая работа"_qs, 1, 0.25, 40, true, false},
     };
@@ -566,7 +565,7 @@ void notices() {
     }
     // With a compositor: the near-opaque material and the card's own shadow.
     setCompositorActive(true);
-    both(QStringLiteral("notice-composited"), [] () -> QWidget * {
+    both(QStringLiteral("notice-composited"), []() -> QWidget * {
         BlockedNoticeContent content;
         content.appName = u"Firefox"_qs;
         content.blockName = u"Deep work"_qs;
