@@ -1,6 +1,7 @@
 #include "platform/floatingpanel.h"
 
 #include "platform/panelfade.h"
+#include "theme/shapes.h"
 
 #include <QPainterPath>
 #include <QRegion>
@@ -54,8 +55,8 @@ void FloatingPanel::setShape(const QRect &rect, qreal radius) {
         clearMask();
         return;
     }
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect), radius, radius);
+    // The same continuous corners as the content draws, so no sliver of the window shows.
+    const QPainterPath path = continuousRoundedRect(QRectF(rect), radius);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 

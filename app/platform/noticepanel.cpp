@@ -8,9 +8,8 @@
 namespace orvane::app {
 
 NoticePanel::NoticePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
-                         std::shared_ptr<Timers> timers, qreal cornerRadius)
+                         std::shared_ptr<Timers> timers)
     : makeView_(std::move(makeView)), platform_(platform), timers_(timers),
-      cornerRadius_(cornerRadius),
       slot_(PanelRole::notice, QStringLiteral("blockedNotice"), platform, timers) {}
 
 void NoticePanel::setViewFactory(ViewFactory makeView) {
@@ -51,7 +50,9 @@ void NoticePanel::show(BlockedNoticeContent content) {
     const QRect visible = screen->availableGeometry();
     const QRect frame(visible.x() + (visible.width() - size.width()) / 2, visible.y() + topGap,
                       size.width(), size.height());
-    slot_.present(frame, QRect(QPoint(0, 0), size), cornerRadius_, 0.0);
+    const QRect card =
+        QRect(QPoint(0, 0), size).adjusted(cardInset, cardInset, -cardInset, -cardInset);
+    slot_.present(frame, card.isValid() ? card : QRect(QPoint(0, 0), size), cardRadius, 0.0);
     slot_.fade()->run(1.0, fadeInSeconds);
 
     hideTask_ = timers_->once(displaySeconds, [this] {

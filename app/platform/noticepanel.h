@@ -22,7 +22,7 @@ class PanelFade;
 class NoticePanel final : public BlockedNoticePresenter {
 public:
     NoticePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
-                std::shared_ptr<Timers> timers, qreal cornerRadius = 16);
+                std::shared_ptr<Timers> timers);
     ~NoticePanel() override;
 
     // For the composition, which can make the views only once their content's source exists;
@@ -41,12 +41,15 @@ public:
     static constexpr Seconds fadeInSeconds = 0.2;
     static constexpr Seconds fadeOutSeconds = 0.15;
     static constexpr int topGap = 12;
+    // The notice's card lies this far inside its view, with this corner radius: without a
+    // compositor the window is cut to it.
+    static constexpr int cardInset = 12;
+    static constexpr qreal cardRadius = 22;
 
 private:
     ViewFactory makeView_;
     std::shared_ptr<PanelPlatform> platform_;
     std::shared_ptr<Timers> timers_;
-    qreal cornerRadius_;
     FloatingPanelSlot slot_;
     std::unique_ptr<TimerHandle> hideTask_;
     // When the recent notices were asked for (monotonic seconds), oldest first.

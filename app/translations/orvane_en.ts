@@ -154,7 +154,7 @@
     <name>BlockedNotice</name>
     <message>
         <source>Blocked app</source>
-        <translation>Blocked app</translation>
+        <translation type="vanished">Blocked app</translation>
     </message>
     <message>
         <source>Back to work</source>
@@ -163,6 +163,38 @@
     <message>
         <source>Allow %1</source>
         <translation>Allow %1</translation>
+    </message>
+    <message>
+        <source>Not now, %1 can wait</source>
+        <translation>Not now, %1 can wait</translation>
+    </message>
+    <message>
+        <source>Again? %1 is still on pause</source>
+        <translation>Again? %1 is still on pause</translation>
+    </message>
+    <message>
+        <source>Try %1. Stay with it, you are doing well</source>
+        <translation>Try %1. Stay with it, you are doing well</translation>
+    </message>
+    <message>
+        <source>%1 opens in %2 min, when “%3” ends.</source>
+        <translation>%1 opens in %2 min, when “%3” ends.</translation>
+    </message>
+    <message>
+        <source>%1% done</source>
+        <translation>%1% done</translation>
+    </message>
+    <message>
+        <source>Tries in this block: %1</source>
+        <translation>Tries in this block: %1</translation>
+    </message>
+    <message>
+        <source>Adds %1 to this block&apos;s allowed apps for this session</source>
+        <translation>Adds %1 to this block&apos;s allowed apps for this session</translation>
+    </message>
+    <message>
+        <source>%1 is blocked. It opens in %2 minutes.</source>
+        <translation>%1 is blocked. It opens in %2 minutes.</translation>
     </message>
 </context>
 <context>

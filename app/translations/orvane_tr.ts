@@ -149,15 +149,43 @@
 <context>
     <name>BlockedNotice</name>
     <message>
-        <source>Blocked app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Back to work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Allow %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now, %1 can wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Again? %1 is still on pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1. Stay with it, you are doing well</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 opens in %2 min, when “%3” ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tries in this block: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds %1 to this block&apos;s allowed apps for this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is blocked. It opens in %2 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "screens/moodbackdrop.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodwash.h"
+#include "screens/blockednotice.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -815,6 +816,82 @@ void moods() {
     ++written;
 }
 
+// The blocked-app notice: by try, with and without the allow button and the app's icon, long
+// and non-Latin names, a block just begun and one past its end.
+QIcon galleryAppIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 64, 64);
+    g.setColorAt(0, QColor(255, 149, 0));
+    g.setColorAt(1, QColor(230, 40, 80));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(4, 4, 56, 56), 14, 14);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(20, 20, 24, 24));
+    p.end();
+    return QIcon(pixmap);
+}
+
+void notices() {
+    struct Case {
+        const char *name;
+        QString app;
+        QString block;
+        std::int64_t tries;
+        double done;
+        std::int64_t minutes;
+        bool allow;
+        bool icon;
+    };
+    const Case cases[] = {
+        {"notice-try1", u"Firefox"_qs, u"Deep work"_qs, 1, 0.42, 18, true, true},
+        {"notice-try2", u"Firefox"_qs, u"Deep work"_qs, 2, 0.125, 22, true, true},
+        {"notice-try7", u"Slack"_qs, u"Writing"_qs, 7, 0.8, 5, false, false},
+        {"notice-begun", u"Telegram"_qs, u"Reading"_qs, 1, 0.0, 25, false, true},
+        {"notice-overrun", u"Steam"_qs, u"Practice"_qs, 3, 1.37, 0, true, false},
+        {"notice-longname", u"LibreOffice Calc & Impress Professional Edition for Workgroups"_qs,
+         u"A block with a rather long name that wraps as well"_qs, 4, 0.6, 48, true, true},
+        {"notice-nospaces", u"Averyveryverylongapplicationnamewithoutanyspaces"_qs, u"Focus"_qs, 2,
+         0.3, 12, true, false},
+        {"notice-cjk", u"微信 企业版"_qs, u"深度工作"_qs, 2, 0.5, 30, true, true},
+        {"notice-cyrillic", u"Телеграм"_qs, u"Глубокая работа"_qs, 1, 0.25, 40, true, false},
+    };
+    for (const Case &c : cases) {
+        both(QString::fromLatin1(c.name), [&c]() -> QWidget * {
+            BlockedNoticeContent content;
+            content.appName = c.app;
+            content.blockName = c.block;
+            content.tryNumber = c.tries;
+            content.blockDone = c.done;
+            content.minutesLeft = c.minutes;
+            if (c.icon)
+                content.icon = galleryAppIcon();
+            content.onClose = [] {};
+            if (c.allow)
+                content.onAllow = [] {};
+            return new BlockedNoticeView(content);
+        });
+    }
+    // With a compositor: the near-opaque material and the card's own shadow.
+    setCompositorActive(true);
+    both(QStringLiteral("notice-composited"), []() -> QWidget * {
+        BlockedNoticeContent content;
+        content.appName = u"Firefox"_qs;
+        content.blockName = u"Deep work"_qs;
+        content.tryNumber = 2;
+        content.blockDone = 0.5;
+        content.minutesLeft = 9;
+        content.icon = galleryAppIcon();
+        content.onClose = [] {};
+        content.onAllow = [] {};
+        return new BlockedNoticeView(content);
+    });
+    setCompositorActive(false);
+}
+
 // All pictures whose names start with `prefix` and end in `tail`, side by side, to look at
 // many states at once.
 void contactSheet(const QString &prefix, const QString &tail, int columns) {
@@ -876,6 +953,7 @@ int main(int argc, char **argv) {
         strips();
     });
     moods();
+    notices();
 
     contactSheet(QStringLiteral("mood-"), QStringLiteral("-dark"), 3);
     for (const char *tail : {"-dark", "-light"}) {
@@ -887,6 +965,7 @@ int main(int argc, char **argv) {
         contactSheet(QStringLiteral("mediapicker-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("focus-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("moodwash-"), QLatin1String(tail), 4);
+        contactSheet(QStringLiteral("notice-"), QLatin1String(tail), 2);
     }
     QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
     return 0;
