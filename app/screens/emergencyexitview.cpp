@@ -80,6 +80,7 @@ EmergencyExitView::EmergencyExitView(SessionController &controller, std::functio
     field_->setFont(monospacedBody());
     field_->setFrame(true);
     field_->setClearButtonEnabled(false);
+    field_->setTextMargins(6, 3, 6, 3);
     // No correction, completion or capitals of the input method's own: the text must be
     // exactly what the user types.
     field_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase |
