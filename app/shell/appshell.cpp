@@ -1,0 +1,202 @@
+#include "shell/appshell.h"
+
+#include "content/appinfo.h"
+#include "controller/sessioncontroller.h"
+#include "platform/filereveal.h"
+#include "platform/instanceclaim.h"
+#include "platform/log/launchlog.h"
+#include "platform/log/logdescribe.h"
+#include "platform/quitsignals.h"
+#include "platform/xdgfolders.h"
+#include "screens/blockednotice.h"
+#include "screens/placeholders.h"
+#include "shell/menubarlabel.h"
+#include "shell/popoverstandin.h"
+#include "shell/shellwindows.h"
+#include "shell/statusmenu.h"
+#include "shell/trayicon.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+#include <atomic>
+#include <chrono>
+
+namespace orvane::app {
+namespace {
+
+Date wallClock() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
+}
+
+// Qt's own warnings go to stderr only; the app log keeps a copy so a report holds them too.
+std::atomic<AppLog *> messageLog{nullptr};
+QtMessageHandler previousHandler = nullptr;
+
+void copyQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (AppLog *log = messageLog.load(); log && type != QtDebugMsg && type != QtInfoMsg) {
+        const LogType level = type == QtWarningMsg ? LogType::defaultLevel : LogType::error;
+        log->write(level, LogArea::app, QStringLiteral("Qt: ") + message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString folderBelow(const std::optional<QString> &base, const QString &fallback) {
+    return (base ? *base : QDir::homePath() + fallback) + QStringLiteral("/Orvane");
+}
+
+} // namespace
+
+QString chosenLanguage(const QSettings &settings, const QStringList &available,
+                       const QStringList &systemLanguages) {
+    const QString stored = settings.value(QStringLiteral("language")).toStringList().value(0);
+    if (!stored.isEmpty() && available.contains(stored))
+        return stored;
+    return TranslationCatalogue::bestMatch(systemLanguages, available);
+}
+
+AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
+    : QObject(parent), claim_(claim), clock_(clock ? std::move(clock) : Clock(&wallClock)) {
+    // Settings first: everything below reads them.
+    settings_ = std::make_unique<QSettings>(
+        folderBelow(userConfigFolder(), QStringLiteral("/.config")) +
+            QStringLiteral("/Orvane.conf"),
+        QSettings::IniFormat);
+
+    // The catalogue before any text is made, so the first words are already in the language.
+    const QStringList available = TranslationCatalogue::availableCodes();
+    const QString language = chosenLanguage(*settings_, available, QLocale::system().uiLanguages());
+    const Result<void> loaded = catalogue_.use(language);
+
+    log_ = std::make_unique<AppLog>(AppLog::defaultFolder());
+    LaunchLog::Facts facts = LaunchLog::currentFacts();
+    facts.appLanguage = catalogue_.code().isEmpty() ? QStringLiteral("?") : catalogue_.code();
+    LaunchLog::begin(*log_, *settings_, facts);
+    LaunchLog::installTerminateHandler(*log_);
+    log_->info(LogArea::app, QStringLiteral("One instance held through the ") + claim_.means());
+    if (!loaded)
+        log_->warn(LogArea::app, QStringLiteral("The catalogue of \"") + language +
+                                     QStringLiteral("\" could not be loaded: ") +
+                                     Log::describe(loaded.error()));
+
+    moods_ = std::make_unique<MoodVariety>(*settings_);
+    const QString dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
+    platform_ = makePlatformAdapters(dataFolder + QStringLiteral("/Media"), *log_);
+
+    const auto firstDay = std::chrono::weekday{static_cast<unsigned>(QLocale().firstDayOfWeek())};
+    Result<Calendar> calendar = Calendar::current(firstDay);
+    if (!calendar)
+        log_->warn(LogArea::app,
+                   QStringLiteral("The time zone cannot be read; days are counted in UTC: ") +
+                       Log::describe(calendar.error()));
+    SessionController::Environment env;
+    env.dataFolder = dataFolder;
+    env.defaults = settings_.get();
+    env.clock = clock_;
+    env.calendar = calendar ? *calendar : Calendar::utc(firstDay);
+    env.moods = moods_.get();
+    env.log = log_.get();
+    session_ = std::make_unique<SessionController>(platform_.adapters(), std::move(env));
+    SessionController &session = *session_;
+    platform_.setContent(
+        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
+         &makeCuePlaceholder, &makeBlockedNoticeView});
+
+    messageLog.store(log_.get());
+    previousHandler = qInstallMessageHandler(&copyQtMessage);
+
+    session.startUp();
+
+    const bool setupDone = settings_->value(QStringLiteral("onboardingDone"), false).toBool();
+    // The login item is not read yet: its word stays "unknown" until it is.
+    log_->info(LogArea::app, QStringLiteral("Launched: setup done ") +
+                                 (setupDone ? QStringLiteral("true") : QStringLiteral("false")) +
+                                 QStringLiteral(", launch at login unknown"));
+
+    // Every hook before the tray, the menu or a D-Bus request can reach them.
+    reveal_ = makeFileReveal(*log_);
+    windows_ = std::make_unique<ShellWindows>(session, *log_);
+    session.showSetup = [this](SetupMode mode) { windows_->showSetup(mode); };
+    session.showAIBuilder = [this] { windows_->showAIBuilder(); };
+    session.openLibrary = [this] { windows_->openLibrary(); };
+
+    QApplication::setWindowIcon(appIcon());
+    popover_ = std::make_unique<Popover>();
+    connect(popover_.get(), &Popover::settingsRequested, this, [this] { windows_->openSettings(); });
+    connect(popover_.get(), &Popover::quitRequested, this,
+            [this] { requestQuit(QStringLiteral("popover")); });
+
+    menu_ = std::make_unique<StatusMenu>(session, *log_, clock_);
+    menu_->openPopover = [this] { showPopover(); };
+    menu_->openSettings = [this] { windows_->openSettings(); };
+    menu_->revealFile = [this](const QString &path) { reveal_->reveal(path); };
+    menu_->quit = [this] { requestQuit(QStringLiteral("tray menu")); };
+
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppShell::finish);
+    signals_ = std::make_unique<QuitSignals>([this](int signal) {
+        log_->info(LogArea::app,
+                   QStringLiteral("Signal %1: quitting").arg(QString::number(signal)));
+        QCoreApplication::quit();
+    });
+
+    // Live from here on.
+    tray_ = std::make_unique<TrayIcon>(menu_->menu());
+    connect(tray_.get(), &TrayIcon::leftClicked, this, &AppShell::togglePopover);
+    for (auto signal : {&SessionController::stateChanged, &SessionController::nowChanged,
+                        &SessionController::selectedRoutineIDChanged,
+                        &SessionController::routinesChanged, &SessionController::profilesChanged})
+        connect(&session, signal, this, &AppShell::updateTray);
+    updateTray();
+    claim_.setOnShowRequested([this] { showPopover(); });
+
+    if (!tray_->trayAvailable()) {
+        log_->info(LogArea::ui, QStringLiteral("No system tray: the popover opens as a window"));
+        showPopover();
+    }
+    if (!setupDone)
+        windows_->showSetup(SetupMode::welcome);
+}
+
+AppShell::~AppShell() {
+    finish();
+    tray_.reset();
+    menu_.reset();
+    popover_.reset();
+    windows_.reset();
+    messageLog.store(nullptr);
+    qInstallMessageHandler(previousHandler);
+}
+
+bool AppShell::canQuit() const { return app::canQuit(session_->state()); }
+
+void AppShell::requestQuit(const QString &how) {
+    if (!canQuit()) {
+        log_->info(LogArea::app, QStringLiteral("Quit refused (") + how +
+                                     QStringLiteral("): a strict timeline is running"));
+        return;
+    }
+    QCoreApplication::quit();
+}
+
+void AppShell::showPopover() { popover_->showNear(tray_ ? tray_->anchor() : std::nullopt); }
+
+void AppShell::togglePopover() { popover_->toggleNear(tray_ ? tray_->anchor() : std::nullopt); }
+
+void AppShell::updateTray() {
+    const StatusMenuFacts facts = menu_->facts();
+    tray_->show(MenuBarLabel::of(facts.state, session_->now()), statusMenuHeader(facts));
+}
+
+void AppShell::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    // A running timeline is left as it is: its state is saved and the next launch goes on.
+    session_->waitForPendingSaves();
+    LaunchLog::end(*log_, *settings_);
+}
+
+} // namespace orvane::app
