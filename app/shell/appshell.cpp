@@ -60,6 +60,14 @@ QString chosenLanguage(const QSettings &settings, const QStringList &available,
 
 AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
     : QObject(parent), claim_(claim), clock_(clock ? std::move(clock) : Clock(&wallClock)) {
+    // A signal that comes while the shell is still being built is answered once the event
+    // loop runs, when everything below exists: it quits as the user's Quit does.
+    signals_ = std::make_unique<QuitSignals>([this](int signal) {
+        log_->info(LogArea::app,
+                   QStringLiteral("Signal %1: quitting").arg(QString::number(signal)));
+        QCoreApplication::quit();
+    });
+
     // Settings first: everything below reads them.
     settings_ = std::make_unique<QSettings>(
         folderBelow(userConfigFolder(), QStringLiteral("/.config")) +
@@ -136,11 +144,6 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
     menu_->quit = [this] { requestQuit(QStringLiteral("tray menu")); };
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppShell::finish);
-    signals_ = std::make_unique<QuitSignals>([this](int signal) {
-        log_->info(LogArea::app,
-                   QStringLiteral("Signal %1: quitting").arg(QString::number(signal)));
-        QCoreApplication::quit();
-    });
 
     // Live from here on.
     tray_ = std::make_unique<TrayIcon>(menu_->menu());

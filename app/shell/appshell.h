@@ -61,6 +61,7 @@ private:
 
     InstanceClaim &claim_;
     Clock clock_;
+    std::unique_ptr<QuitSignals> signals_;
     std::unique_ptr<QSettings> settings_;
     TranslationCatalogue catalogue_;
     std::unique_ptr<AppLog> log_;
@@ -72,7 +73,6 @@ private:
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<StatusMenu> menu_;
     std::unique_ptr<TrayIcon> tray_;
-    std::unique_ptr<QuitSignals> signals_;
     bool finished_ = false;
 };
 

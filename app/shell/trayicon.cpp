@@ -163,7 +163,9 @@ TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     tray_->setContextMenu(menu);
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
+                // A second click soon after the first comes as a double click: each click
+                // counts, so two quick clicks open and close the popover.
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     emit leftClicked();
             });
 }
