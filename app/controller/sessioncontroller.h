@@ -191,7 +191,8 @@ private:
     // Stores.
     template <class T> std::optional<T> load(Store<T> &store);
     template <class T> void persist(Store<T> &store, const T &value);
-    // Appends in place and saves, handing the store's thread the elements where they lie.
+    // The only way the log changes: appended in place and saved, the store's thread reading
+    // the elements where they lie, so no entry is ever replaced or the log reassigned.
     void appendToLog(const SessionLogEntry &entry);
     void persistLog();
     void makeRoomInLog();
@@ -202,7 +203,6 @@ private:
     void setState(SessionState s);
     void setProfiles(std::vector<Profile> p);
     void setRoutines(std::vector<Routine> r);
-    void setLog(std::vector<SessionLogEntry> l);
     void setAttempts(std::vector<BlockedAttempt> a);
     void setStartStep(std::int64_t step);
     void setNow(Date now);

@@ -210,10 +210,6 @@ void SessionController::setRoutines(std::vector<Routine> r) {
     if (assignIfChanged(routines_, std::move(r)))
         emit routinesChanged();
 }
-void SessionController::setLog(std::vector<SessionLogEntry> l) {
-    if (assignIfChanged(log_, std::move(l)))
-        emit logChanged();
-}
 void SessionController::setAttempts(std::vector<BlockedAttempt> a) {
     if (assignIfChanged(attempts_, std::move(a)))
         emit attemptsChanged();

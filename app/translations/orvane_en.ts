@@ -209,6 +209,21 @@
     </message>
 </context>
 <context>
+    <name>BreathOrb</name>
+    <message>
+        <source>Breathe in</source>
+        <translation>Breathe in</translation>
+    </message>
+    <message>
+        <source>Breathe out</source>
+        <translation>Breathe out</translation>
+    </message>
+    <message>
+        <source>In for 4, out for 6</source>
+        <translation>In for 4, out for 6</translation>
+    </message>
+</context>
+<context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
@@ -302,6 +317,17 @@
     <message>
         <source>Nice work. Every app is open again.</source>
         <translation>Nice work. Every app is open again.</translation>
+    </message>
+</context>
+<context>
+    <name>MoodRing</name>
+    <message>
+        <source>Movement progress</source>
+        <translation>Movement progress</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -816,6 +842,29 @@
             <numerusform>%n minute left</numerusform>
             <numerusform>%n minutes left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::EmergencyExitView</name>
+    <message>
+        <source>Emergency exit</source>
+        <translation>Emergency exit</translation>
+    </message>
+    <message>
+        <source>Type the sentence below to end the session. It will show as an emergency exit in your stats.</source>
+        <translation>Type the sentence below to end the session. It will show as an emergency exit in your stats.</translation>
+    </message>
+    <message>
+        <source>Type here</source>
+        <translation>Type here</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>End session</source>
+        <translation>End session</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,21 @@
     </message>
 </context>
 <context>
+    <name>BreathOrb</name>
+    <message>
+        <source>Breathe in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breathe out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In for 4, out for 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
@@ -297,6 +312,17 @@
     </message>
     <message>
         <source>Nice work. Every app is open again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoodRing</name>
+    <message>
+        <source>Movement progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -812,6 +838,29 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::EmergencyExitView</name>
+    <message>
+        <source>Emergency exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the sentence below to end the session. It will show as an emergency exit in your stats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End session</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,9 @@
 using namespace orvane;
 using namespace orvane::app;
 
+// The break screen's parts (screenparts.cpp).
+void galleryScreenParts(const QDir &out, int &written);
+
 namespace {
 
 QDir out;
@@ -946,6 +949,7 @@ int main(int argc, char **argv) {
     texts();
     focusRings();
     counting();
+    galleryScreenParts(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
