@@ -15,10 +15,6 @@ namespace orvane::app {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("BreakView", text);
-}
-
 // Limits the verifier's report to 0…1 before anything becomes an integer: NaN and values
 // below 0 count as nothing done, infinity and values above 1 as all done.
 double safeProgress(double progress) {
@@ -30,8 +26,8 @@ double safeProgress(double progress) {
 const Profile *findBlock(const std::vector<Profile> &profiles, std::optional<Uuid> id) {
     if (!id)
         return nullptr;
-    const auto it =
-        std::find_if(profiles.begin(), profiles.end(), [&](const Profile &p) { return p.id == *id; });
+    const auto it = std::find_if(profiles.begin(), profiles.end(),
+                                 [&](const Profile &p) { return p.id == *id; });
     return it == profiles.end() ? nullptr : &*it;
 }
 
@@ -54,37 +50,37 @@ bool closesWholeScreen(const Profile &block) {
 
 struct Headline {
     QString operator()(const movement::TimerOnly &) const {
-        return tr("Stand up. Step away from the screen.");
+        return QCoreApplication::translate("BreakView", "Stand up. Step away from the screen.");
     }
     QString operator()(const movement::Steps &) const {
-        return tr("Stand up. Step away from the screen.");
+        return QCoreApplication::translate("BreakView", "Stand up. Step away from the screen.");
     }
     QString operator()(const movement::PoseReps &r) const {
         switch (r.exercise) {
         case Exercise::standUpSitDown:
-            return tr("Stand up");
+            return QCoreApplication::translate("BreakView", "Stand up");
         case Exercise::armsUp:
         case Exercise::sideBend:
         case Exercise::neckStretch:
-            return tr("Stand up and stretch");
+            return QCoreApplication::translate("BreakView", "Stand up and stretch");
         }
-        return tr("Stand up");
+        return QCoreApplication::translate("BreakView", "Stand up");
     }
     QString operator()(const movement::LeaveFrame &) const {
-        return tr("Walk away for a minute");
+        return QCoreApplication::translate("BreakView", "Walk away for a minute");
     }
 };
 
 QString exerciseInstruction(Exercise exercise) {
     switch (exercise) {
     case Exercise::standUpSitDown:
-        return tr("Stand up and sit down a few times.");
+        return QCoreApplication::translate("BreakView", "Stand up and sit down a few times.");
     case Exercise::armsUp:
-        return tr("Raise your arms above your head, slowly.");
+        return QCoreApplication::translate("BreakView", "Raise your arms above your head, slowly.");
     case Exercise::sideBend:
-        return tr("Bend to one side, then the other.");
+        return QCoreApplication::translate("BreakView", "Bend to one side, then the other.");
     case Exercise::neckStretch:
-        return tr("Tilt your head gently to each shoulder.");
+        return QCoreApplication::translate("BreakView", "Tilt your head gently to each shoulder.");
     }
     return {};
 }
@@ -92,33 +88,37 @@ QString exerciseInstruction(Exercise exercise) {
 QString instructionFor(const std::optional<Profile> &block, const RoutineStep *step,
                        const std::optional<MovementRequirement> &requirement) {
     if (block && closesWholeScreen(*block))
-        return tr("Step away from the computer. The screen opens when the block ends.");
+        return QCoreApplication::translate(
+            "BreakView", "Step away from the computer. The screen opens when the block ends.");
     if (block && block->mode == BlockMode::mediaOnly) {
         if (step && step->media && step->media->kind == StepMedia::Kind::video)
-            return tr("Watch the video. The screen opens when the block ends.");
-        return tr("Look at the picture and rest. The screen opens when the block ends.");
+            return QCoreApplication::translate(
+                "BreakView", "Watch the video. The screen opens when the block ends.");
+        return QCoreApplication::translate(
+            "BreakView", "Look at the picture and rest. The screen opens when the block ends.");
     }
     if (requirement)
         if (const auto *reps = std::get_if<movement::PoseReps>(&*requirement))
             return exerciseInstruction(reps->exercise);
-    return tr("Move a little. The screen opens when the time is up.");
+    return QCoreApplication::translate("BreakView",
+                                       "Move a little. The screen opens when the time is up.");
 }
 
 QString stateWordFor(Mood mood) {
     switch (mood) {
     case Mood::move:
-        return tr("Health");
+        return QCoreApplication::translate("BreakView", "Health");
     case Mood::done:
-        return tr("Exercise done");
+        return QCoreApplication::translate("BreakView", "Exercise done");
     case Mood::idle:
     case Mood::focus:
     case Mood::rest:
     case Mood::away:
     case Mood::media:
     case Mood::paused:
-        return tr("Screen closed");
+        return QCoreApplication::translate("BreakView", "Screen closed");
     }
-    return tr("Screen closed");
+    return QCoreApplication::translate("BreakView", "Screen closed");
 }
 
 QString mascotPhaseFor(Mood mood) {
@@ -172,8 +172,8 @@ std::optional<BreakNextLine> nextLine(const SessionState &state,
     const auto swatch = StepText::swatch(*step, profiles);
     // One pass: a title holding "%1" stays as typed.
     return BreakNextLine{stepSymbol(*step), swatch.fill, swatch.onFill,
-                         tr("Next: %1, %2").arg(StepText::title(*step, profiles),
-                                                durationText(step->minutes))};
+                         QCoreApplication::translate("BreakView", "Next: %1, %2")
+                             .arg(StepText::title(*step, profiles), durationText(step->minutes))};
 }
 
 BreakSkipControl skipControl(const SessionState &state, Date now) {
@@ -196,10 +196,10 @@ BreakSkipControl skipControl(const SessionState &state, Date now) {
     skip.shown = true;
     skip.enabled = skip.wait == 0;
     if (skip.enabled) {
-        skip.title = tr("Skip break");
+        skip.title = QCoreApplication::translate("BreakView", "Skip break");
         skip.symbol = QStringLiteral("forward.fill");
     } else {
-        skip.title = tr("Skip in %1 s").arg(skip.wait);
+        skip.title = QCoreApplication::translate("BreakView", "Skip in %1 s").arg(skip.wait);
     }
     return skip;
 }
@@ -261,7 +261,7 @@ BreakViewModel makeBreakViewModel(const BreakViewInputs &in) {
     else if (m.requirement)
         m.headline = std::visit(Headline{}, *m.requirement);
     else
-        m.headline = tr("Stand up");
+        m.headline = QCoreApplication::translate("BreakView", "Stand up");
     m.instruction = instructionFor(m.block, step, m.requirement);
     m.stateWord = stateWordFor(m.mood);
     m.mascotPhase = mascotPhaseFor(m.mood);
@@ -276,7 +276,9 @@ BreakViewModel makeBreakViewModel(const BreakViewInputs &in) {
     m.remainingSeconds = static_cast<std::int64_t>(std::ceil((1.0 - m.progress) * total));
     m.gaugeText = clockString(static_cast<double>(m.remainingSeconds));
     m.gaugeAccessibleLabel =
-        m.done ? tr("Done") : tr("Break, %1 seconds left").arg(m.remainingSeconds);
+        m.done ? QCoreApplication::translate("BreakView", "Done")
+               : QCoreApplication::translate("BreakView", "Break, %1 seconds left")
+                     .arg(m.remainingSeconds);
     m.orb = m.mood == Mood::away;
     m.ringTint = m.mood == Mood::done ? breakDoneRingTint : m.tint;
 
