@@ -166,24 +166,38 @@ BreakGauge::BreakGauge(double diameter, QWidget *parent) : QWidget(parent), diam
     build(false);
 }
 
+BreakGauge::~BreakGauge() {
+    delete dial_.data();
+}
+
 void BreakGauge::build(bool orb) {
-    delete dial_;
+    delete dial_.data();
     orb_ = orb;
     auto *centre = new GaugeCentre(diameter_, !orb, nullptr);
     label_ = centre;
+    // The dial lives beside this placeholder, not inside it: its glow, halo and bloom reach
+    // past the gauge's square, and a parent of the gauge's own size would cut them off.
+    QWidget *host = parentWidget();
     if (orb) {
-        auto *o = new BreathOrb(diameter_, this);
+        auto *o = new BreathOrb(diameter_, host);
         o->setCenter(centre);
         dial_ = o;
     } else {
-        auto *r = new MoodRing(diameter_, this);
+        auto *r = new MoodRing(diameter_, host);
         r->setCenter(centre);
         dial_ = r;
     }
     // The gauge is one element: its label says everything its parts show.
     hideFromAccessibility(dial_);
-    dial_->setGeometry(rect());
-    dial_->show();
+    follow();
+}
+
+void BreakGauge::follow() {
+    if (!dial_)
+        return;
+    dial_->setGeometry(geometry());
+    dial_->setVisible(!isHidden());
+    dial_->raise();
 }
 
 QString BreakGauge::text() const {
@@ -197,10 +211,10 @@ void BreakGauge::apply(const BreakViewModel &model) {
         build(model.orb);
     if (auto *centre = dynamic_cast<GaugeCentre *>(label_.data()))
         centre->setText(model.gaugeText);
-    if (auto *o = qobject_cast<BreathOrb *>(dial_)) {
+    if (auto *o = qobject_cast<BreathOrb *>(dial_.data())) {
         o->setTint(rgb(model.tint));
         o->setProgress(model.progress);
-    } else if (auto *r = qobject_cast<MoodRing *>(dial_)) {
+    } else if (auto *r = qobject_cast<MoodRing *>(dial_.data())) {
         r->setTint(rgb(model.ringTint));
         // Past 1 still counts as done; the view model has limited NaN and infinity already.
         r->setProgress(model.done ? 1.0 : model.progress);
@@ -214,8 +228,20 @@ QSize BreakGauge::sizeHint() const {
 }
 
 void BreakGauge::resizeEvent(QResizeEvent *) {
+    follow();
+}
+
+void BreakGauge::moveEvent(QMoveEvent *) {
+    follow();
+}
+
+void BreakGauge::showEvent(QShowEvent *) {
+    follow();
+}
+
+void BreakGauge::hideEvent(QHideEvent *) {
     if (dial_)
-        dial_->setGeometry(rect());
+        dial_->hide();
 }
 
 // ---- BreakNextLineView
@@ -461,7 +487,6 @@ void BreakView::buildPlain() {
     column->addWidget(headline_);
     column->addSpacing(8);
     instruction_ = textLabel(textFont(TextStyle::title2), 0.82, content_);
-    instruction_->setMaximumWidth(600);
     column->addWidget(instruction_, 0, Qt::AlignHCenter);
     column->addSpacing(48);
     gauge_ = new BreakGauge(280, content_);
@@ -514,8 +539,15 @@ void BreakView::applyModel() {
         gauge_->apply(model_);
     if (headline_)
         headline_->setText(model_.headline);
-    if (instruction_)
+    if (instruction_ && instruction_->text() != model_.instruction) {
         instruction_->setText(model_.instruction);
+        if (layout_ == BreakLayout::plain) {
+            // As wide as its text up to 600, so it wraps there and keeps every line.
+            const double natural =
+                QFontMetricsF(instruction_->font()).horizontalAdvance(model_.instruction);
+            instruction_->setFixedWidth(static_cast<int>(std::ceil(std::min(600.0, natural))) + 2);
+        }
+    }
     if (mascot_)
         mascot_->setPhase(model_.mascotPhase);
     if (next_ && model_.next)

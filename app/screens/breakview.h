@@ -138,25 +138,31 @@ class BreakGauge : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BreakGauge(double diameter, QWidget *parent = nullptr);
+    // `parent` is where the dial is drawn too; the gauge stays in it.
+    BreakGauge(double diameter, QWidget *parent);
+    ~BreakGauge() override;
     double diameter() const { return diameter_; }
     bool isOrb() const { return orb_; }
     QString text() const;
     // The orb's or ring's widget.
-    QWidget *dial() const { return dial_; }
+    QWidget *dial() const { return dial_.data(); }
     void apply(const BreakViewModel &model);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void build(bool orb);
+    void follow();
 
     double diameter_;
     bool orb_ = false;
-    QWidget *dial_ = nullptr;
+    QPointer<QWidget> dial_;
     QPointer<QWidget> label_;
 };
 
