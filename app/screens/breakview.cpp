@@ -434,8 +434,9 @@ void BreakView::buildExitCard() {
     auto *layout = new QVBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *card = new SurfaceFrame(surface::Card{20, std::nullopt}, content_);
-    card->setMaximumWidth(520);
-    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As wide as it may be: 520, or the screen less its padding on a narrow one.
+    card->setFixedWidth(std::min(520, std::max(0, width() - 64)));
+    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     auto *inner = new QVBoxLayout(card);
     inner->setContentsMargins(32, 32, 32, 32);
     exitView_ = new EmergencyExitView(
