@@ -111,11 +111,12 @@ int main(int argc, char **argv) {
     session.select(day);
 
     // 1. Break asked -> a panel mapped on every screen.
-    std::vector<double> toMapped;
+    std::vector<double> toMapped, inStart;
     for (int run = 0; run < 8; ++run) {
         QElapsedTimer t;
         t.start();
         session.start(); // enters the break and performs its PresentBreak before it returns
+        inStart.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-6);
         spinUntil([&] { return everyPanelMapped(*platform.overlay); });
         toMapped.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-6);
         if (run == 7)
@@ -130,6 +131,8 @@ int main(int argc, char **argv) {
         clock += std::chrono::minutes(1);
     }
     out << "break asked -> every screen's panel mapped: " << figures(toMapped) << "\n";
+    out << "  of which the start itself (engine, effects, panels made and shown): "
+        << figures(inStart) << "\n";
     out.flush();
 
     // 2. The first frame of a new primary screen at 1920 x 1080, painted into an image.
@@ -151,6 +154,21 @@ int main(int argc, char **argv) {
         buildAndFirst.push_back(static_cast<double>(whole.nsecsElapsed()) * 1e-6);
     }
     out << "first frame of a primary screen at 1920 x 1080: " << figures(firstFrame) << "\n";
+    std::vector<double> contentFrame;
+    for (int run = 0; run < 10; ++run) {
+        BreakView view(session, moods, true);
+        view.resize(1920, 1080);
+        view.finishFadeIn();
+        view.backdrop()->hide();
+        QElapsedTimer frame;
+        frame.start();
+        {
+            QPainter p(&image);
+            view.render(&p);
+        }
+        contentFrame.push_back(static_cast<double>(frame.nsecsElapsed()) * 1e-6);
+    }
+    out << "  of which the content over the scene: " << figures(contentFrame) << "\n";
     out << "  made, laid out and first frame: " << figures(buildAndFirst) << "\n";
     out.flush();
 

@@ -557,10 +557,6 @@ void BreakView::applyModel() {
         skip_->setText(model_.skip.title);
         skip_->setSymbol(model_.skip.symbol);
         skip_->setEnabled(model_.skip.enabled);
-        // The wait counts down in equal-width digits.
-        QFont f = skip_->font();
-        f.setFixedPitch(!model_.skip.enabled);
-        skip_->setFont(f);
     }
     if (chip_) {
         chip_->setMood(model_.mood);
