@@ -387,12 +387,15 @@ void BreakView::refresh() {
 }
 
 void BreakView::rebuildContent() {
-    // A new content widget each time: the old one goes with everything it held.
+    // A new content widget each time: the old one goes with everything it held, once control
+    // is back in the event loop, as the click that asked for the change may come from inside it.
     QWidget *old = content_;
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("breakContent"));
     contentEffect_ = nullptr;
-    delete old;
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
     gauge_.clear();
     skip_.clear();
     exit_.clear();
