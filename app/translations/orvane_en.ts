@@ -201,11 +201,106 @@
     <name>BreakScreen</name>
     <message>
         <source>Break</source>
-        <translation>Break</translation>
+        <translation type="vanished">Break</translation>
     </message>
     <message>
         <source>Time to move</source>
-        <translation>Time to move</translation>
+        <translation type="vanished">Time to move</translation>
+    </message>
+</context>
+<context>
+    <name>BreakView</name>
+    <message>
+        <source>keep moving</source>
+        <translation>keep moving</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Emergency exit</source>
+        <translation>Emergency exit</translation>
+    </message>
+    <message>
+        <source>Stand up. Step away from the screen.</source>
+        <translation>Stand up. Step away from the screen.</translation>
+    </message>
+    <message>
+        <source>Stand up</source>
+        <translation>Stand up</translation>
+    </message>
+    <message>
+        <source>Stand up and stretch</source>
+        <translation>Stand up and stretch</translation>
+    </message>
+    <message>
+        <source>Walk away for a minute</source>
+        <translation>Walk away for a minute</translation>
+    </message>
+    <message>
+        <source>Stand up and sit down a few times.</source>
+        <translation>Stand up and sit down a few times.</translation>
+    </message>
+    <message>
+        <source>Raise your arms above your head, slowly.</source>
+        <translation>Raise your arms above your head, slowly.</translation>
+    </message>
+    <message>
+        <source>Bend to one side, then the other.</source>
+        <translation>Bend to one side, then the other.</translation>
+    </message>
+    <message>
+        <source>Tilt your head gently to each shoulder.</source>
+        <translation>Tilt your head gently to each shoulder.</translation>
+    </message>
+    <message>
+        <source>Step away from the computer. The screen opens when the block ends.</source>
+        <translation>Step away from the computer. The screen opens when the block ends.</translation>
+    </message>
+    <message>
+        <source>Watch the video. The screen opens when the block ends.</source>
+        <translation>Watch the video. The screen opens when the block ends.</translation>
+    </message>
+    <message>
+        <source>Look at the picture and rest. The screen opens when the block ends.</source>
+        <translation>Look at the picture and rest. The screen opens when the block ends.</translation>
+    </message>
+    <message>
+        <source>Move a little. The screen opens when the time is up.</source>
+        <translation>Move a little. The screen opens when the time is up.</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation>Exercise done</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation>Next: %1, %2</translation>
+    </message>
+    <message>
+        <source>Skip break</source>
+        <translation>Skip break</translation>
+    </message>
+    <message>
+        <source>Skip in %1 s</source>
+        <translation>Skip in %1 s</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Break, %1 seconds left</source>
+        <translation>Break, %1 seconds left</translation>
     </message>
 </context>
 <context>

@@ -190,13 +190,97 @@
     </message>
 </context>
 <context>
-    <name>BreakScreen</name>
+    <name>BreakView</name>
+    <message>
+        <source>keep moving</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Break</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time to move</source>
+        <source>Emergency exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up. Step away from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up and stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk away for a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up and sit down a few times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise your arms above your head, slowly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bend to one side, then the other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt your head gently to each shoulder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step away from the computer. The screen opens when the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch the video. The screen opens when the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look at the picture and rest. The screen opens when the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move a little. The screen opens when the time is up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break, %1 seconds left</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

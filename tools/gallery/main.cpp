@@ -50,6 +50,7 @@ using namespace orvane::app;
 
 // The break screen's parts (screenparts.cpp).
 void galleryScreenParts(const QDir &out, int &written);
+void galleryBreakScreens(const QDir &out, int &written);
 
 namespace {
 
@@ -958,6 +959,7 @@ int main(int argc, char **argv) {
     });
     moods();
     notices();
+    galleryBreakScreens(out, written);
 
     contactSheet(QStringLiteral("mood-"), QStringLiteral("-dark"), 3);
     for (const char *tail : {"-dark", "-light"}) {
@@ -971,6 +973,9 @@ int main(int argc, char **argv) {
         contactSheet(QStringLiteral("moodwash-"), QLatin1String(tail), 4);
         contactSheet(QStringLiteral("notice-"), QLatin1String(tail), 2);
     }
+    contactSheet(QStringLiteral("break-"), QStringLiteral("-primary"), 4);
+    contactSheet(QStringLiteral("break-"), QStringLiteral("-secondary"), 4);
+    contactSheet(QStringLiteral("breakrun-"), QStringLiteral("-primary"), 3);
     QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
     return 0;
 }
