@@ -92,6 +92,8 @@ public:
     std::int64_t dailyGoal() const { return dailyGoal_; }
     void setDailyGoal(std::int64_t goal);
     Date now() const { return now_; }
+    // The local days that "today" and the streak are counted in.
+    const Calendar &calendar() const { return env_.calendar; }
     double movementProgress() const { return movementProgress_; }
     LibraryTab libraryTab() const { return libraryTab_; }
     void setLibraryTab(LibraryTab tab);
