@@ -97,9 +97,19 @@ StopControlModel makeStopControlModel(const PopoverInputs &in) {
     const bool engineAllows = SessionEngine::stopAllowed(in.state, in.now);
     m.progress = elapsed / firmStopWait;
     if (remaining > 0 || !engineAllows) {
-        const auto shown = std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(remaining)),
-                                                  engineAllows ? 0 : 1);
-        m.waitTitle = QStringLiteral("Stop in ") + plainNumber(shown) + QStringLiteral(" s");
+        Seconds left = remaining;
+        if (!engineAllows) {
+            // A pending break holds a firm stop for its first 30 seconds: show that wait.
+            Seconds engineLeft = 1;
+            if (in.state.phaseStartedAt && is<phase::BreakPending>(in.state.phase))
+                engineLeft =
+                    std::clamp(firmStopWait - secondsBetween(*in.state.phaseStartedAt, in.now), 1.0,
+                               firmStopWait);
+            left = std::max(left, engineLeft);
+        }
+        m.waitTitle = QStringLiteral("Stop in ") +
+                      plainNumber(static_cast<std::int64_t>(std::ceil(left))) +
+                      QStringLiteral(" s");
         m.waitEnabled = false;
     } else {
         // The wait button looks its title up itself.
