@@ -24,10 +24,6 @@ namespace orvane::app {
 
 namespace {
 
-QString text(const char *source) {
-    return QCoreApplication::translate("MenuBarView", source);
-}
-
 // "A block in this timeline was deleted. Edit the timeline." with its warning symbol, in
 // the caption font and the warning colour.
 class DeletedBlockWarning : public QWidget {
@@ -74,7 +70,8 @@ private:
     static constexpr double gap = 5;
 
     void retranslate() {
-        text_ = text("A block in this timeline was deleted. Edit the timeline.");
+        text_ = QCoreApplication::translate(
+            "MenuBarView", "A block in this timeline was deleted. Edit the timeline.");
         setAccessibleName(text_);
         updateGeometry();
         update();
@@ -151,11 +148,15 @@ QWidget *ActionsRow::makeStopControl(double width) {
     case StopControlModel::Kind::firstStop:
         stopAction_ = s.kind == StopControlModel::Kind::plain ? PopoverAction::stop
                                                               : PopoverAction::requestStop;
-        stop_ = button(new SecondaryButton(text("Stop"), QStringLiteral("stop.fill")), stopAction_);
+        stop_ = button(new SecondaryButton(QCoreApplication::translate("MenuBarView", "Stop"),
+                                           QStringLiteral("stop.fill")),
+                       stopAction_);
         control = stop_;
         break;
     case StopControlModel::Kind::emergency:
-        emergency_ = button(new DangerLink(text("Emergency exit")), PopoverAction::emergencyExit);
+        emergency_ =
+            button(new DangerLink(QCoreApplication::translate("MenuBarView", "Emergency exit")),
+                   PopoverAction::emergencyExit);
         control = emergency_;
         break;
     case StopControlModel::Kind::wait: {
@@ -165,7 +166,7 @@ QWidget *ActionsRow::makeStopControl(double width) {
         l->setSpacing(8);
         wait_ = new WaitButton(s.waitTitle);
         button(wait_, PopoverAction::stop);
-        keepGoing_ = button(new OVButton(text("Keep going"),
+        keepGoing_ = button(new OVButton(QCoreApplication::translate("MenuBarView", "Keep going"),
                                          OVButtonStyle{buttonkind::Text{}, false, std::nullopt}),
                             PopoverAction::keepGoing);
         l->addWidget(wait_);
@@ -209,9 +210,12 @@ void ActionsRow::rebuild() {
     }
     case ActionRowModel::Layout::freeBreak: {
         auto *h = row();
-        endRest_ = button(new SecondaryButton(text("End rest now"), QStringLiteral("forward.fill")),
-                          PopoverAction::endRestNow);
-        auto *stop = button(new SecondaryButton(text("Stop"), QStringLiteral("stop.fill")),
+        endRest_ =
+            button(new SecondaryButton(QCoreApplication::translate("MenuBarView", "End rest now"),
+                                       QStringLiteral("forward.fill")),
+                   PopoverAction::endRestNow);
+        auto *stop = button(new SecondaryButton(QCoreApplication::translate("MenuBarView", "Stop"),
+                                                QStringLiteral("stop.fill")),
                             PopoverAction::stop);
         stop->setFixedWidth(110);
         h->addWidget(endRest_);
@@ -221,9 +225,12 @@ void ActionsRow::rebuild() {
     case ActionRowModel::Layout::readyForNext: {
         auto *h = row();
         primaryAction_ = PopoverAction::nextBlock;
-        primary_ = button(new PrimaryButton(text("Next block"), QStringLiteral("play.fill")),
-                          primaryAction_);
-        auto *end = button(new SecondaryButton(text("End")), PopoverAction::stop);
+        primary_ =
+            button(new PrimaryButton(QCoreApplication::translate("MenuBarView", "Next block"),
+                                     QStringLiteral("play.fill")),
+                   primaryAction_);
+        auto *end = button(new SecondaryButton(QCoreApplication::translate("MenuBarView", "End")),
+                           PopoverAction::stop);
         end->setFixedWidth(90);
         h->addWidget(primary_);
         h->addWidget(end);
@@ -232,8 +239,9 @@ void ActionsRow::rebuild() {
     case ActionRowModel::Layout::paused: {
         auto *h = row();
         primaryAction_ = PopoverAction::resume;
-        primary_ =
-            button(new PrimaryButton(text("Resume"), QStringLiteral("play.fill")), primaryAction_);
+        primary_ = button(new PrimaryButton(QCoreApplication::translate("MenuBarView", "Resume"),
+                                            QStringLiteral("play.fill")),
+                          primaryAction_);
         h->addWidget(primary_, 0, Qt::AlignTop);
         h->addWidget(makeStopControl(120), 0, Qt::AlignTop);
         break;

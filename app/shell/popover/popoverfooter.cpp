@@ -25,10 +25,6 @@ constexpr double titleSize = 10;
 constexpr double minHeight = 40;
 constexpr double labelSpacing = 3;
 
-QString text(const char *source) {
-    return QCoreApplication::translate("MenuBarView", source);
-}
-
 QFont titleFont() {
     return Theme::font(FontSpec{titleSize, FontWeight::medium, FontDesign::standard, false});
 }
@@ -163,18 +159,19 @@ PopoverFooter::PopoverFooter(QWidget *parent) : QWidget(parent) {
 }
 
 void PopoverFooter::retranslate() {
-    timelines_->setTitle(text("Timelines"));
-    blocks_->setTitle(text("Blocks"));
-    settings_->setTitle(text("Settings"));
-    more_->setTitle(text("More"));
-    more_->setToolTip(plainToolTip(text("Stats, Help, Quit")));
-    stats_->setText(menuText(text("Stats")));
+    timelines_->setTitle(QCoreApplication::translate("MenuBarView", "Timelines"));
+    blocks_->setTitle(QCoreApplication::translate("MenuBarView", "Blocks"));
+    settings_->setTitle(QCoreApplication::translate("MenuBarView", "Settings"));
+    more_->setTitle(QCoreApplication::translate("MenuBarView", "More"));
+    more_->setToolTip(
+        plainToolTip(QCoreApplication::translate("MenuBarView", "Stats, Help, Quit")));
+    stats_->setText(menuText(QCoreApplication::translate("MenuBarView", "Stats")));
     const QColor ink = palette().color(QPalette::WindowText);
     stats_->setIcon(symbolIcon(QStringLiteral("chart.bar"), ink));
     help_->setIcon(symbolIcon(QStringLiteral("questionmark.circle"), ink));
     quit_->setIcon(symbolIcon(QStringLiteral("power"), ink));
-    help_->setText(menuText(text("Help")));
-    quit_->setText(menuText(text("Quit")));
+    help_->setText(menuText(QCoreApplication::translate("MenuBarView", "Help")));
+    quit_->setText(menuText(QCoreApplication::translate("MenuBarView", "Quit")));
 }
 
 void PopoverFooter::setModel(const FooterModel &model) {
