@@ -50,6 +50,8 @@ using namespace orvane::app;
 
 // The break screen's parts (screenparts.cpp).
 void galleryScreenParts(const QDir &out, int &written);
+// The popover's rows (popoverrows.cpp).
+void galleryPopoverRows(const QDir &out, int &written);
 
 namespace {
 
@@ -950,6 +952,7 @@ int main(int argc, char **argv) {
     focusRings();
     counting();
     galleryScreenParts(out, written);
+    galleryPopoverRows(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
@@ -970,6 +973,7 @@ int main(int argc, char **argv) {
         contactSheet(QStringLiteral("focus-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("moodwash-"), QLatin1String(tail), 4);
         contactSheet(QStringLiteral("notice-"), QLatin1String(tail), 2);
+        contactSheet(QStringLiteral("popover-"), QLatin1String(tail), 3);
     }
     QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
     return 0;

@@ -20,6 +20,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvane::app {
 
 namespace {
@@ -165,6 +167,8 @@ QWidget *ActionsRow::makeStopControl(double width) {
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(8);
         wait_ = new WaitButton(s.waitTitle);
+        wait_->setProgress(s.progress);
+        wait_->setWaitEnabled(s.waitEnabled);
         button(wait_, PopoverAction::stop);
         keepGoing_ = button(new OVButton(QCoreApplication::translate("MenuBarView", "Keep going"),
                                          OVButtonStyle{buttonkind::Text{}, false, std::nullopt}),
@@ -175,8 +179,10 @@ QWidget *ActionsRow::makeStopControl(double width) {
         break;
     }
     }
+    // The row's width for the control, or more where its title needs it: "Emergency exit"
+    // is never cut to "Emergen…".
     if (width > 0)
-        control->setFixedWidth(static_cast<int>(width));
+        control->setFixedWidth(std::max(static_cast<int>(width), control->sizeHint().width()));
     return control;
 }
 

@@ -371,3 +371,42 @@ TEST(TodayCardWidget, EachNumberCarriesItsHelpAndTheCardOpensTheReport) {
     QTest::mouseClick(w.today, Qt::LeftButton);
     EXPECT_EQ(r.c->libraryTab(), LibraryTab::stats);
 }
+
+TEST(ActionsRowWidget, ARowBuiltIntoACountingWaitShowsItsFillAndItsStopNow) {
+    // A row made while the wait runs (a reopened popover, a change of language) builds the
+    // wait button afresh; it must not come up in the button's own disabled, empty state.
+    for (bool done : {false, true}) {
+        SCOPED_TRACE(done);
+        ActionRowModel m;
+        m.layout = ActionRowModel::Layout::stopOnly;
+        m.stop.kind = StopControlModel::Kind::wait;
+        m.stop.waitTitle = done ? QStringLiteral("Stop now") : QStringLiteral("Stop in 12 s");
+        m.stop.progress = done ? 1 : 0.6;
+        m.stop.waitEnabled = done;
+        ActionsRow row;
+        row.setModel(m);
+        ASSERT_TRUE(row.waitButton());
+        EXPECT_EQ(row.waitButton()->isEnabled(), done);
+        EXPECT_DOUBLE_EQ(row.waitButton()->progress(), m.stop.progress);
+        EXPECT_EQ(row.waitButton()->text(), m.stop.waitTitle);
+    }
+}
+
+TEST(ActionsRowWidget, APausedStrictRunShowsTheWholeEmergencyExitBesideResume) {
+    ActionRowModel m;
+    m.layout = ActionRowModel::Layout::paused;
+    m.stop.kind = StopControlModel::Kind::emergency;
+    QWidget host;
+    auto *l = new QVBoxLayout(&host);
+    auto *row = new ActionsRow;
+    l->addWidget(row);
+    row->setModel(m);
+    host.resize(380, 80);
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(row->emergencyButton());
+    EXPECT_GE(row->emergencyButton()->width(), 120);
+    EXPECT_GE(row->emergencyButton()->width(), row->emergencyButton()->sizeHint().width())
+        << "not cut to \"Emergen…\"";
+    EXPECT_GT(row->primaryButton()->width(), row->emergencyButton()->width());
+}
