@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::app {
@@ -47,12 +48,12 @@ QString menuText(const QString &text) {
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-FooterButtonLook footerButtonLook(const Theme &theme, bool hovering, double press, bool enabled) {
+FooterButtonLook footerButtonLook(const Theme &theme, double hover, double press, bool enabled) {
     FooterButtonLook l;
     // A disabled button never shows the hover look.
-    hovering = hovering && enabled;
-    l.foreground = hovering ? primaryStyle(theme) : secondaryStyle(theme);
-    const double amount = press > 0.5 ? 0.12 : (hovering ? 0.06 : 0.0);
+    hover = enabled && std::isfinite(hover) ? std::clamp(hover, 0.0, 1.0) : 0.0;
+    l.foreground = hover > 0.5 ? primaryStyle(theme) : secondaryStyle(theme);
+    const double amount = enabled && press > 0.5 ? 0.12 : 0.06 * hover;
     l.background = withOpacity(primaryStyle(theme), amount);
     l.opacity = enabled ? 1 : 0.4;
     return l;
@@ -75,7 +76,7 @@ void FooterButton::setTitle(const QString &title) {
 }
 
 FooterButtonLook FooterButton::look() const {
-    return footerButtonLook(Theme::fromPalette(palette()), feedback_.hovering(), feedback_.press(),
+    return footerButtonLook(Theme::fromPalette(palette()), feedback_.hover(), feedback_.press(),
                             isEnabled());
 }
 

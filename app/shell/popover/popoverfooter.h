@@ -14,14 +14,15 @@ namespace orvane::app {
 
 class Theme;
 
-// How a footer button looks for its hover and press amounts.
+// How a footer button looks for its hover and press amounts (0…1, eased over 0.12 s and
+// 0.1 s by the shared pointer feedback).
 struct FooterButtonLook {
     QColor foreground;
     QColor background; // the rounded rectangle behind, radius 8
     double opacity = 1;
     friend bool operator==(const FooterButtonLook &, const FooterButtonLook &) = default;
 };
-FooterButtonLook footerButtonLook(const Theme &theme, bool hovering, double press, bool enabled);
+FooterButtonLook footerButtonLook(const Theme &theme, double hover, double press, bool enabled);
 
 // One quiet footer button: a symbol over a one-line title, an equal share of the row.
 class FooterButton : public QAbstractButton {

@@ -349,13 +349,13 @@ TEST(PopoverFooterWidget, CtrlQDoesNothingInAStrictRunAndCtrlCommaAsksForSetting
 
 TEST(PopoverFooterWidget, ADisabledButtonNeverShowsTheHoverLook) {
     const Theme theme(Appearance::dark);
-    const FooterButtonLook hovered = footerButtonLook(theme, true, 0, true);
-    const FooterButtonLook disabled = footerButtonLook(theme, true, 0, false);
+    const FooterButtonLook hovered = footerButtonLook(theme, 1, 0, true);
+    const FooterButtonLook disabled = footerButtonLook(theme, 1, 0, false);
     EXPECT_GT(hovered.background.alpha(), 0);
     EXPECT_EQ(disabled.background.alpha(), 0);
     EXPECT_EQ(disabled.foreground, secondaryStyle(theme));
     EXPECT_DOUBLE_EQ(disabled.opacity, 0.4);
-    EXPECT_EQ(footerButtonLook(theme, false, 1, true).background,
+    EXPECT_EQ(footerButtonLook(theme, 0, 1, true).background,
               withOpacity(primaryStyle(theme), 0.12));
 }
 
