@@ -271,7 +271,7 @@ void ActionsRow::rebuild() {
     updateGeometry();
 }
 
-void ActionsRow::update(const ActionRowModel &m) {
+void ActionsRow::updateInPlace(const ActionRowModel &m) {
     model_ = m;
     if (wait_) {
         wait_->setTitle(m.stop.waitTitle);
@@ -283,7 +283,7 @@ void ActionsRow::update(const ActionRowModel &m) {
         primary_->setAccessibleName(m.startTitle);
         primary_->setEnabled(m.startEnabled);
         primary_->updateGeometry();
-        primary_->QWidget::update();
+        primary_->update();
         if (warning_)
             warning_->setVisible(m.showDeletedWarning);
     }
@@ -296,7 +296,7 @@ void ActionsRow::setModel(const ActionRowModel &m) {
     // title updates them in place, so focus and hover stay where they are.
     const bool sameControls = m.layout == model_.layout && m.stop.kind == model_.stop.kind;
     if (sameControls) {
-        update(m);
+        updateInPlace(m);
         return;
     }
     model_ = m;
@@ -304,8 +304,10 @@ void ActionsRow::setModel(const ActionRowModel &m) {
 }
 
 void ActionsRow::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         rebuild();
+        emit languageChanged();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -39,13 +39,15 @@ public:
 
 signals:
     void triggered(PopoverAction action);
+    // The language changed: the texts of the model need making again.
+    void languageChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void rebuild();
-    void update(const ActionRowModel &model);
+    void updateInPlace(const ActionRowModel &model);
     QWidget *makeStopControl(double width);
     OVButton *button(OVButton *b, PopoverAction action);
     bool shortcutAllowed() const;

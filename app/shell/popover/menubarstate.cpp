@@ -36,6 +36,7 @@ void MenuBarState::bind(ActionsRow &row) {
     connect(this, &MenuBarState::emergencyExitChanged, &row,
             [&row](bool showing) { row.setShortcutsBlocked(showing); });
     connect(&row, &ActionsRow::triggered, this, qOverload<PopoverAction>(&MenuBarState::perform));
+    connect(&row, &ActionsRow::languageChanged, this, &MenuBarState::retranslate);
 }
 
 void MenuBarState::bind(TodayCard &card) {
@@ -83,6 +84,12 @@ void MenuBarState::rebuild() {
         emit actionsChanged();
     if (footer)
         emit footerChanged();
+}
+
+void MenuBarState::retranslate() {
+    model_ = PopoverModel{};
+    rebuild();
+    markTodayDirty();
 }
 
 void MenuBarState::markTodayDirty() {

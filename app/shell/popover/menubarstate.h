@@ -47,6 +47,8 @@ public:
     void perform(FooterAction action);
     // The sheet's Cancel (and its own close after a confirmed exit).
     void closeEmergencyExit();
+    // Makes every text of the models again in the language now loaded.
+    void retranslate();
 
 signals:
     // The shared values (header, ring, now line) changed.
