@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -409,4 +410,20 @@ TEST(ActionsRowWidget, APausedStrictRunShowsTheWholeEmergencyExitBesideResume) {
     EXPECT_GE(row->emergencyButton()->width(), row->emergencyButton()->sizeHint().width())
         << "not cut to \"Emergen…\"";
     EXPECT_GT(row->primaryButton()->width(), row->emergencyButton()->width());
+}
+
+TEST(TodayCardWidget, AnAppsNameInTheTriesHelpStaysText) {
+    const BlockedAttempt tried{Uuid::random(), at(9, 1, 0), "evil", "<b>Evil</b>", std::nullopt};
+    TodayCard card;
+    card.setModel(makeTodayModel(Stats::Overview{}, std::vector<BlockedAttempt>{tried}, 6));
+    card.resize(348, card.heightForWidth(348));
+    card.show();
+    QCoreApplication::processEvents();
+    const TodayCardGeometry g = todayCardGeometry(card.width(), 3);
+    const QPoint pos = g.metrics[2].center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, pos, card.mapToGlobal(pos));
+    QCoreApplication::sendEvent(&card, &help);
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;b&gt;Evil&lt;/b&gt;")))
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
