@@ -267,6 +267,9 @@ void ActionsRow::rebuild() {
         break;
     }
     }
+    // Shown now rather than by the layout's queued show, so a key pressed before the event
+    // loop runs again finds the new controls, not the old ones' absence.
+    content_->show();
     built_ = true;
     updateGeometry();
 }

@@ -427,3 +427,18 @@ TEST(TodayCardWidget, AnAppsNameInTheTriesHelpStaysText) {
         << QToolTip::text().toStdString();
     QToolTip::hideText();
 }
+
+TEST(PopoverRowKeys, SpaceOnAFocusedButtonPressesThatButton) {
+    Rig r(Strictness::gentle);
+    Window w(*r.state);
+    r.state->perform(PopoverAction::start);
+    r.c->send(ev::UserIdle{r.c->now()});
+    ASSERT_TRUE(std::holds_alternative<phase::Paused>(r.c->state().phase));
+    ASSERT_TRUE(w.actions->stopButton());
+    // Tabbed to Stop: Space stops, as a focused button does everywhere, and does not resume.
+    w.actions->stopButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), w.actions->stopButton());
+    QTest::keyClick(w.actions->stopButton(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(r.c->state().isActive()) << describe(r.c->state().phase);
+}
