@@ -8,8 +8,7 @@
 #include "platform/log/logdescribe.h"
 #include "platform/quitsignals.h"
 #include "platform/xdgfolders.h"
-#include "screens/blockednotice.h"
-#include "screens/placeholders.h"
+#include "screens/panelcontent.h"
 #include "shell/menubarlabel.h"
 #include "shell/popoverstandin.h"
 #include "shell/shellwindows.h"
@@ -109,9 +108,7 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
     env.log = log_.get();
     session_ = std::make_unique<SessionController>(platform_.adapters(), std::move(env));
     SessionController &session = *session_;
-    platform_.setContent(
-        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
-         &makeCuePlaceholder, &makeBlockedNoticeView});
+    platform_.setContent(makePanelContent(session, *moods_));
 
     messageLog.store(log_.get());
     previousHandler = qInstallMessageHandler(&copyQtMessage);

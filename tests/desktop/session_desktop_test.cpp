@@ -8,7 +8,7 @@
 #include "platform/noticepanel.h"
 #include "platform/platformfactory.h"
 #include "screens/blockednotice.h"
-#include "screens/placeholders.h"
+#include "screens/panelcontent.h"
 #include "theme/style.h"
 #include "widgets/ovbutton.h"
 
@@ -97,9 +97,7 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     env.moods = &moods;
     env.runClock = false;
     SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(
-        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
-         &makeCuePlaceholder, &makeBlockedNoticeView});
+    platform.setContent(makePanelContent(session, moods));
     session.startUp();
 
     session.start();
@@ -157,9 +155,7 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
     env.moods = &moods;
     env.runClock = false;
     SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(
-        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
-         &makeCuePlaceholder, &makeBlockedNoticeView});
+    platform.setContent(makePanelContent(session, moods));
     session.startUp();
     session.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 3; }, 5000))

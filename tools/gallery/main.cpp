@@ -50,6 +50,9 @@ using namespace orvane::app;
 
 // The break screen's parts (screenparts.cpp).
 void galleryScreenParts(const QDir &out, int &written);
+void galleryBreakScreens(const QDir &out, int &written);
+// The popover's rows (popoverrows.cpp).
+void galleryPopoverRows(const QDir &out, int &written);
 
 namespace {
 
@@ -950,6 +953,7 @@ int main(int argc, char **argv) {
     focusRings();
     counting();
     galleryScreenParts(out, written);
+    galleryPopoverRows(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
@@ -958,6 +962,7 @@ int main(int argc, char **argv) {
     });
     moods();
     notices();
+    galleryBreakScreens(out, written);
 
     contactSheet(QStringLiteral("mood-"), QStringLiteral("-dark"), 3);
     for (const char *tail : {"-dark", "-light"}) {
@@ -970,7 +975,11 @@ int main(int argc, char **argv) {
         contactSheet(QStringLiteral("focus-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("moodwash-"), QLatin1String(tail), 4);
         contactSheet(QStringLiteral("notice-"), QLatin1String(tail), 2);
+        contactSheet(QStringLiteral("popover-"), QLatin1String(tail), 3);
     }
+    contactSheet(QStringLiteral("break-"), QStringLiteral("-primary"), 4);
+    contactSheet(QStringLiteral("break-"), QStringLiteral("-secondary"), 4);
+    contactSheet(QStringLiteral("breakrun-"), QStringLiteral("-primary"), 3);
     QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
     return 0;
 }
