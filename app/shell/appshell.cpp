@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLocale>
 
 #include <atomic>
@@ -179,6 +181,30 @@ void AppShell::requestQuit(const QString &how) {
         return;
     }
     QCoreApplication::quit();
+}
+
+bool AppShell::relaunch(const QString &program) {
+    const QFileInfo file(program);
+    if (!file.isFile() || !file.isExecutable()) {
+        log_->error(LogArea::app, QStringLiteral("Relaunch: ") + program +
+                                      QStringLiteral(" is no program that can be started; "
+                                                     "Orvane keeps running"));
+        return false;
+    }
+    // The shell waits a moment so this copy is well on its way out; the new copy waits for
+    // the name besides.
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                 {QStringLiteral("-c"),
+                                  QStringLiteral("sleep 0.6; exec \"$0\" --relaunched"),
+                                  file.absoluteFilePath()})) {
+        log_->error(LogArea::app,
+                    QStringLiteral("Relaunch: the new copy could not be started; Orvane keeps "
+                                   "running"));
+        return false;
+    }
+    log_->info(LogArea::app, QStringLiteral("Relaunching"));
+    QCoreApplication::quit();
+    return true;
 }
 
 void AppShell::showPopover() { popover_->showNear(tray_ ? tray_->anchor() : std::nullopt); }

@@ -44,6 +44,10 @@ public:
     bool canQuit() const;
     // Quits unless canQuit() refuses; the refusal is logged with `how` ("tray menu", …).
     void requestQuit(const QString &how);
+    // Starts a fresh copy of `program` that takes over once this one has quit (it waits for the
+    // name), then quits. When the copy cannot be started this one logs why and keeps running:
+    // the session and its guard are never lost. False when nothing was started.
+    bool relaunch(const QString &program);
     // Opens the popover near the tray icon, or as a window when there is no tray.
     void showPopover();
     void togglePopover();

@@ -278,5 +278,25 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
         << "the popover's button and Ctrl+Q: " << text.toStdString();
 }
 
+TEST(TrayDesktopTest, ARelaunchThatCannotStartKeepsThisCopyRunning) {
+    Home home;
+    HeldClaim claim;
+    AppShell shell(claim);
+    shell.session().start();
+    const QString missing = home.dir.filePath(QStringLiteral("no-such-program"));
+    EXPECT_FALSE(shell.relaunch(missing));
+    QFile notAProgram(home.dir.filePath(QStringLiteral("plain-file")));
+    ASSERT_TRUE(notAProgram.open(QIODevice::WriteOnly));
+    notAProgram.close();
+    EXPECT_FALSE(shell.relaunch(notAProgram.fileName()));
+    EXPECT_EQ(shell.session().state().phase, Phase(phase::Focus{0})) << "the session goes on";
+    shell.log().flush();
+    QFile f(shell.log().filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("ERROR [app] (main) Relaunch: ")), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Quitting normally")));
+}
+
 } // namespace
 } // namespace orvane::app
