@@ -11,6 +11,7 @@
 #include "shell/statusmenu.h"
 #include "shell/trayicon.h"
 #include "../app/shell/shell_support.h"
+#include "fakes/fakedbusservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,28 @@ TEST(TrayDesktopTest, ARelaunchThatCannotStartKeepsThisCopyRunning) {
     const QString text = QString::fromUtf8(f.readAll());
     EXPECT_EQ(text.count(QStringLiteral("ERROR [app] (main) Relaunch: ")), 2) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Quitting normally")));
+}
+
+// The file manager is asked to show the log with its every line on the disk.
+TEST(TrayDesktopTest, ShowLogFileFlushesTheLogAndAsksTheFileManager) {
+    Home home;
+    test::FakeDBusService fileManager(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                      QStringLiteral("org.freedesktop.FileManager1"));
+    ASSERT_TRUE(fileManager.ownsName());
+    fileManager.handle(QStringLiteral("/org/freedesktop/FileManager1"),
+                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"),
+                       [](const QDBusMessage &) { return QVariantList{}; });
+    HeldClaim claim;
+    AppShell shell(claim);
+    shell.log().info(LogArea::ui, QStringLiteral("the line just before"));
+    const std::uint64_t written = shell.log().linesOnDisk();
+    shell.statusMenu().fire(MenuCommand::showLogFile);
+    EXPECT_GT(shell.log().linesOnDisk(), written) << "flushed before the file manager looks";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls(QStringLiteral("ShowItems")).empty(); },
+                                10000));
+    const QDBusMessage call = fileManager.calls(QStringLiteral("ShowItems")).front();
+    EXPECT_EQ(call.arguments().value(0).toStringList(),
+              QStringList{QUrl::fromLocalFile(shell.log().filePath()).toString(QUrl::FullyEncoded)});
 }
 
 } // namespace
