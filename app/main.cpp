@@ -34,9 +34,8 @@ int main(int argc, char *argv[]) {
     }
 
     // Read once, off the way of the first paint: views move until the desktop says otherwise.
-    readDesktopReducesMotion(&app, [](std::optional<bool> reduce) {
-        Motion::setDesktopReducesMotion(reduce);
-    });
+    readDesktopReducesMotion(
+        &app, [](std::optional<bool> reduce) { Motion::setDesktopReducesMotion(reduce); });
     AppShell shell(*claim);
     return QApplication::exec();
 }

@@ -18,8 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QLocale>
+#include <QProcess>
 
 #include <atomic>
 #include <chrono>
@@ -70,10 +70,10 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
     });
 
     // Settings first: everything below reads them.
-    settings_ = std::make_unique<QSettings>(
-        folderBelow(userConfigFolder(), QStringLiteral("/.config")) +
-            QStringLiteral("/Orvane.conf"),
-        QSettings::IniFormat);
+    settings_ =
+        std::make_unique<QSettings>(folderBelow(userConfigFolder(), QStringLiteral("/.config")) +
+                                        QStringLiteral("/Orvane.conf"),
+                                    QSettings::IniFormat);
 
     // The catalogue before any text is made, so the first words are already in the language.
     const QStringList available = TranslationCatalogue::availableCodes();
@@ -132,7 +132,8 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
 
     QApplication::setWindowIcon(appIcon());
     popover_ = std::make_unique<Popover>();
-    connect(popover_.get(), &Popover::settingsRequested, this, [this] { windows_->openSettings(); });
+    connect(popover_.get(), &Popover::settingsRequested, this,
+            [this] { windows_->openSettings(); });
     connect(popover_.get(), &Popover::quitRequested, this,
             [this] { requestQuit(QStringLiteral("popover")); });
 
@@ -172,7 +173,9 @@ AppShell::~AppShell() {
     qInstallMessageHandler(previousHandler);
 }
 
-bool AppShell::canQuit() const { return app::canQuit(session_->state()); }
+bool AppShell::canQuit() const {
+    return app::canQuit(session_->state());
+}
 
 void AppShell::requestQuit(const QString &how) {
     if (!canQuit()) {
@@ -207,9 +210,13 @@ bool AppShell::relaunch(const QString &program) {
     return true;
 }
 
-void AppShell::showPopover() { popover_->showNear(tray_ ? tray_->anchor() : std::nullopt); }
+void AppShell::showPopover() {
+    popover_->showNear(tray_ ? tray_->anchor() : std::nullopt);
+}
 
-void AppShell::togglePopover() { popover_->toggleNear(tray_ ? tray_->anchor() : std::nullopt); }
+void AppShell::togglePopover() {
+    popover_->toggleNear(tray_ ? tray_->anchor() : std::nullopt);
+}
 
 void AppShell::updateTray() {
     const StatusMenuFacts facts = menu_->facts();

@@ -17,8 +17,8 @@ QWidget *makeStandIn(const QString &objectName, const QString &title, QSize size
     w->setObjectName(objectName);
     w->setWindowTitle(title);
     auto *layout = new QVBoxLayout(w);
-    auto *note = new QLabel(
-        QCoreApplication::translate("ShellWindows", "This window is not built yet."), w);
+    auto *note =
+        new QLabel(QCoreApplication::translate("ShellWindows", "This window is not built yet."), w);
     note->setTextFormat(Qt::PlainText);
     note->setAlignment(Qt::AlignCenter);
     layout->addWidget(note);

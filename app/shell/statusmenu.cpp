@@ -22,8 +22,7 @@ QIcon symbolIcon(const QString &name) {
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        paintSymbol(p, QPointF(px / 2.0, px / 2.0), name, px * 0.8, SymbolWeight::regular,
-                    colour);
+        paintSymbol(p, QPointF(px / 2.0, px / 2.0), name, px * 0.8, SymbolWeight::regular, colour);
         p.end();
         icon.addPixmap(QPixmap::fromImage(image));
     }

@@ -38,14 +38,17 @@ StatusMenuItem separator() {
 StatusMenuItem stopItem(Strictness strictness) {
     switch (strictness) {
     case Strictness::gentle:
-        return action(QCoreApplication::translate("StatusMenu", "Stop"), QStringLiteral("stop.fill"), MenuCommand::stop);
+        return action(QCoreApplication::translate("StatusMenu", "Stop"),
+                      QStringLiteral("stop.fill"), MenuCommand::stop);
     case Strictness::firm:
-        return action(QCoreApplication::translate("StatusMenu", "Stop…"), QStringLiteral("stop.fill"), MenuCommand::stopInPopover);
+        return action(QCoreApplication::translate("StatusMenu", "Stop…"),
+                      QStringLiteral("stop.fill"), MenuCommand::stopInPopover);
     case Strictness::strict:
-        return action(QCoreApplication::translate("StatusMenu", "Emergency exit…"), QStringLiteral("exclamationmark.octagon"),
-                      MenuCommand::stopInPopover);
+        return action(QCoreApplication::translate("StatusMenu", "Emergency exit…"),
+                      QStringLiteral("exclamationmark.octagon"), MenuCommand::stopInPopover);
     }
-    return action(QCoreApplication::translate("StatusMenu", "Stop"), QStringLiteral("stop.fill"), MenuCommand::stop);
+    return action(QCoreApplication::translate("StatusMenu", "Stop"), QStringLiteral("stop.fill"),
+                  MenuCommand::stop);
 }
 
 StatusMenuItem timelinesItem(const StatusMenuFacts &f) {
@@ -54,9 +57,9 @@ StatusMenuItem timelinesItem(const StatusMenuFacts &f) {
     item.title = QCoreApplication::translate("StatusMenu", "Timeline");
     item.symbol = QStringLiteral("list.bullet");
     for (const Routine &r : f.routines) {
-        StatusMenuItem choice = action(QString::fromStdString(r.name),
-                                       QString::fromStdString(r.symbol),
-                                       MenuCommand::selectTimeline);
+        StatusMenuItem choice =
+            action(QString::fromStdString(r.name), QString::fromStdString(r.symbol),
+                   MenuCommand::selectTimeline);
         choice.timeline = r.id;
         choice.checked = f.selected == r.id;
         item.submenu.push_back(std::move(choice));
@@ -71,9 +74,9 @@ void addPhaseItems(const StatusMenuFacts &f, std::vector<StatusMenuItem> &items)
         std::vector<StatusMenuItem> &items;
         Strictness strictness;
         void operator()(const phase::Idle &) const {
-            items.push_back(action(QCoreApplication::translate("StatusMenu", "Start “%1”").arg(selectedName(f)),
-                                   QStringLiteral("play.fill"), MenuCommand::start,
-                                   f.selectedCanStart));
+            items.push_back(
+                action(QCoreApplication::translate("StatusMenu", "Start “%1”").arg(selectedName(f)),
+                       QStringLiteral("play.fill"), MenuCommand::start, f.selectedCanStart));
             items.push_back(timelinesItem(f));
         }
         void operator()(const phase::Focus &) const { items.push_back(stopItem(strictness)); }
@@ -84,18 +87,21 @@ void addPhaseItems(const StatusMenuFacts &f, std::vector<StatusMenuItem> &items)
             items.push_back(stopItem(strictness));
         }
         void operator()(const phase::FreeBreak &) const {
-            items.push_back(
-                action(QCoreApplication::translate("StatusMenu", "End rest now"), QStringLiteral("forward.fill"), MenuCommand::endRest));
+            items.push_back(action(QCoreApplication::translate("StatusMenu", "End rest now"),
+                                   QStringLiteral("forward.fill"), MenuCommand::endRest));
             // A free break always offers the plain stop, whatever the strictness.
-            items.push_back(action(QCoreApplication::translate("StatusMenu", "Stop"), QStringLiteral("stop.fill"), MenuCommand::stop));
+            items.push_back(action(QCoreApplication::translate("StatusMenu", "Stop"),
+                                   QStringLiteral("stop.fill"), MenuCommand::stop));
         }
         void operator()(const phase::ReadyForNext &) const {
-            items.push_back(
-                action(QCoreApplication::translate("StatusMenu", "Next block"), QStringLiteral("play.fill"), MenuCommand::nextBlock));
-            items.push_back(action(QCoreApplication::translate("StatusMenu", "End"), QStringLiteral("stop.fill"), MenuCommand::stop));
+            items.push_back(action(QCoreApplication::translate("StatusMenu", "Next block"),
+                                   QStringLiteral("play.fill"), MenuCommand::nextBlock));
+            items.push_back(action(QCoreApplication::translate("StatusMenu", "End"),
+                                   QStringLiteral("stop.fill"), MenuCommand::stop));
         }
         void operator()(const phase::Paused &) const {
-            items.push_back(action(QCoreApplication::translate("StatusMenu", "Resume"), QStringLiteral("play.fill"), MenuCommand::resume));
+            items.push_back(action(QCoreApplication::translate("StatusMenu", "Resume"),
+                                   QStringLiteral("play.fill"), MenuCommand::resume));
             items.push_back(stopItem(strictness));
         }
     };
@@ -130,7 +136,8 @@ QString statusMenuHeader(const StatusMenuFacts &f) {
             return QCoreApplication::translate("StatusMenu", "Screen closed: get up and move");
         }
         QString operator()(const phase::BreakVerified &) const {
-            return QCoreApplication::translate("StatusMenu", "Exercise done · %1 min free").arg(minutes);
+            return QCoreApplication::translate("StatusMenu", "Exercise done · %1 min free")
+                .arg(minutes);
         }
         QString operator()(const phase::ReadyForNext &) const {
             return QCoreApplication::translate("StatusMenu", "Block over. Next one is waiting.");
@@ -139,7 +146,8 @@ QString statusMenuHeader(const StatusMenuFacts &f) {
             return QCoreApplication::translate("StatusMenu", "Paused: %1").arg(stepTitle(f));
         }
         QString running() const {
-            return QCoreApplication::translate("StatusMenu", "%1 · %2 min left").arg(stepTitle(f), QString::number(minutes));
+            return QCoreApplication::translate("StatusMenu", "%1 · %2 min left")
+                .arg(stepTitle(f), QString::number(minutes));
         }
     };
     return std::visit(Visitor{f, minutes}, f.state.phase);
@@ -157,20 +165,22 @@ std::vector<StatusMenuItem> statusMenuItems(const StatusMenuFacts &f) {
     addPhaseItems(f, items);
     items.push_back(separator());
     const bool idle = !f.state.isActive();
-    items.push_back(action(QCoreApplication::translate("StatusMenu", "Make a timeline with AI…"), QStringLiteral("sparkles"),
-                           MenuCommand::aiBuilder, idle));
-    items.push_back(action(QCoreApplication::translate("StatusMenu", "Timelines and Blocks…"), QStringLiteral("list.bullet.rectangle"),
-                           MenuCommand::library));
-    items.push_back(
-        action(QCoreApplication::translate("StatusMenu", "This week's report"), QStringLiteral("chart.bar"), MenuCommand::weeklyReport));
+    items.push_back(action(QCoreApplication::translate("StatusMenu", "Make a timeline with AI…"),
+                           QStringLiteral("sparkles"), MenuCommand::aiBuilder, idle));
+    items.push_back(action(QCoreApplication::translate("StatusMenu", "Timelines and Blocks…"),
+                           QStringLiteral("list.bullet.rectangle"), MenuCommand::library));
+    items.push_back(action(QCoreApplication::translate("StatusMenu", "This week's report"),
+                           QStringLiteral("chart.bar"), MenuCommand::weeklyReport));
     items.push_back(separator());
-    items.push_back(action(QCoreApplication::translate("StatusMenu", "Settings…"), QStringLiteral("gearshape"), MenuCommand::settings));
-    items.push_back(action(QCoreApplication::translate("StatusMenu", "Help"), QStringLiteral("questionmark.circle"), MenuCommand::help));
-    items.push_back(action(QCoreApplication::translate("StatusMenu", "Show Log File"), QStringLiteral("doc.text.magnifyingglass"),
-                           MenuCommand::showLogFile));
+    items.push_back(action(QCoreApplication::translate("StatusMenu", "Settings…"),
+                           QStringLiteral("gearshape"), MenuCommand::settings));
+    items.push_back(action(QCoreApplication::translate("StatusMenu", "Help"),
+                           QStringLiteral("questionmark.circle"), MenuCommand::help));
+    items.push_back(action(QCoreApplication::translate("StatusMenu", "Show Log File"),
+                           QStringLiteral("doc.text.magnifyingglass"), MenuCommand::showLogFile));
     items.push_back(separator());
-    items.push_back(
-        action(QCoreApplication::translate("StatusMenu", "Quit Orvane"), QStringLiteral("power"), MenuCommand::quit, canQuit(f.state)));
+    items.push_back(action(QCoreApplication::translate("StatusMenu", "Quit Orvane"),
+                           QStringLiteral("power"), MenuCommand::quit, canQuit(f.state)));
     return items;
 }
 

@@ -156,7 +156,9 @@ QIcon appIcon() {
     return icon;
 }
 
-QString escapedForTooltip(const QString &text) { return text.toHtmlEscaped(); }
+QString escapedForTooltip(const QString &text) {
+    return text.toHtmlEscaped();
+}
 
 TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent), tray_(new QSystemTrayIcon(this)) {
@@ -196,6 +198,8 @@ std::optional<QRect> TrayIcon::anchor() const {
     return g;
 }
 
-bool TrayIcon::trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayIcon::trayAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 } // namespace orvane::app

@@ -118,13 +118,12 @@ TEST_F(ShellProcessTest, TheClaimComesBeforeAnyFileIsRead) {
     ASSERT_TRUE(waitUntilRunning(folders));
 
     UserFolders traps(false);
-    for (const QString &file :
-         {traps.config + QStringLiteral("/Orvane/Orvane.conf"),
-          traps.state + QStringLiteral("/Orvane/Orvane.log"),
-          traps.data + QStringLiteral("/Orvane/state.json"),
-          traps.data + QStringLiteral("/Orvane/profiles.json"),
-          traps.data + QStringLiteral("/Orvane/routines.json"),
-          traps.data + QStringLiteral("/Orvane/settings.json")})
+    for (const QString &file : {traps.config + QStringLiteral("/Orvane/Orvane.conf"),
+                                traps.state + QStringLiteral("/Orvane/Orvane.log"),
+                                traps.data + QStringLiteral("/Orvane/state.json"),
+                                traps.data + QStringLiteral("/Orvane/profiles.json"),
+                                traps.data + QStringLiteral("/Orvane/routines.json"),
+                                traps.data + QStringLiteral("/Orvane/settings.json")})
         ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0) << file.toStdString();
     Orvane second(traps);
     ASSERT_TRUE(second.process.waitForFinished(30000)) << "the second launch read a file";
@@ -142,7 +141,8 @@ TEST_F(ShellProcessTest, TerminationQuitsNormallyAndReleasesTheName) {
         EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(app.process.exitCode(), 0);
         const QString log = folders.logText();
-        EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Quitting normally"))) << log.right(300).toStdString();
+        EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Quitting normally")))
+            << log.right(300).toStdString();
         EXPECT_TRUE(QTest::qWaitFor([] { return !nameOwned(); }, 10000));
         QSettings settings(folders.config + QStringLiteral("/Orvane/Orvane.conf"),
                            QSettings::IniFormat);

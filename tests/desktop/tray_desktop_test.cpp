@@ -3,15 +3,15 @@
 
 #include "trayhost.h"
 
+#include "../app/shell/shell_support.h"
 #include "controller/sessioncontroller.h"
+#include "fakes/fakedbusservice.h"
 #include "orvane/store/jsonstore.h"
 #include "platform/instanceclaim.h"
 #include "shell/appshell.h"
 #include "shell/popoverstandin.h"
 #include "shell/statusmenu.h"
 #include "shell/trayicon.h"
-#include "../app/shell/shell_support.h"
-#include "fakes/fakedbusservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,10 +51,12 @@ struct Home {
             qputenv(name, dir.filePath(QLatin1String(name)).toLocal8Bit());
         const QString data = dir.filePath(QStringLiteral("XDG_DATA_HOME/Orvane"));
         QDir().mkpath(data);
-        EXPECT_TRUE(JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
-                        .save({timeline.work}));
-        EXPECT_TRUE(JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
-                        .save({timeline.routine}));
+        EXPECT_TRUE(
+            JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
+                .save({timeline.work}));
+        EXPECT_TRUE(
+            JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+                .save({timeline.routine}));
         QSettings s(dir.filePath(QStringLiteral("XDG_CONFIG_HOME/Orvane/Orvane.conf")),
                     QSettings::IniFormat);
         s.setValue(QStringLiteral("starterLibraryAdded"), true);
@@ -93,7 +95,8 @@ void click(QWidget *icon, QPoint centre, int button) {
              QString::number(at.y() + 300)});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !icon->underMouse(); }, 10000));
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return icon->underMouse(); }, 10000)) << "the pointer is on the icon";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icon->underMouse(); }, 10000))
+        << "the pointer is on the icon";
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
@@ -137,8 +140,8 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
         },
         10000);
     EXPECT_TRUE(settled) << "Qt says " << shell.tray().anchor()->x() << ","
-                         << shell.tray().anchor()->y() << "; the server "
-                         << onServer.x() << "," << onServer.y();
+                         << shell.tray().anchor()->y() << "; the server " << onServer.x() << ","
+                         << onServer.y();
     const QRect where = onServer;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_TRUE(screen.contains(where)) << "a real place on the screen";
@@ -181,8 +184,10 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     auto grab = [&](const char *name) {
         const QString n = QLatin1String(name);
         const QImage picture = icon->grab().toImage();
-        EXPECT_TRUE(picture.save(shots().filePath(QStringLiteral("tray-icon-") + n + QStringLiteral(".png"))));
-        sheet.push_back(picture.scaled(picture.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        EXPECT_TRUE(picture.save(
+            shots().filePath(QStringLiteral("tray-icon-") + n + QStringLiteral(".png"))));
+        sheet.push_back(
+            picture.scaled(picture.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         QGuiApplication::primaryScreen()
             ->grabWindow(0, panel.x(), panel.y(), panel.width(), panel.height())
             .save(shots().filePath(QStringLiteral("tray-panel-") + n + QStringLiteral(".png")));
@@ -211,7 +216,8 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     QObject::connect(menu, &QMenu::aboutToShow, [&] { ++shows; });
     QObject::connect(menu, &QMenu::aboutToHide, [&] { ++hides; });
     click(icon, where.center(), 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000)) << shows << " shown, " << hides << " hidden";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
+        << shows << " shown, " << hides << " hidden";
     grabMenu("tray-menu-free-break.png");
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     clock = addSeconds(clock, 5 * 60);
@@ -257,8 +263,9 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
     Home home;
     home.timeline.routine.strictness = Strictness::strict;
     const QString data = home.dir.filePath(QStringLiteral("XDG_DATA_HOME/Orvane"));
-    ASSERT_TRUE(JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
-                    .save({home.timeline.routine}));
+    ASSERT_TRUE(
+        JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+            .save({home.timeline.routine}));
     HeldClaim claim;
     Date clock = nowOnTheWall();
     AppShell shell(claim, [&] { return clock; });
@@ -315,11 +322,12 @@ TEST(TrayDesktopTest, ShowLogFileFlushesTheLogAndAsksTheFileManager) {
     const std::uint64_t written = shell.log().linesOnDisk();
     shell.statusMenu().fire(MenuCommand::showLogFile);
     EXPECT_GT(shell.log().linesOnDisk(), written) << "flushed before the file manager looks";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls(QStringLiteral("ShowItems")).empty(); },
-                                10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !fileManager.calls(QStringLiteral("ShowItems")).empty(); }, 10000));
     const QDBusMessage call = fileManager.calls(QStringLiteral("ShowItems")).front();
-    EXPECT_EQ(call.arguments().value(0).toStringList(),
-              QStringList{QUrl::fromLocalFile(shell.log().filePath()).toString(QUrl::FullyEncoded)});
+    EXPECT_EQ(
+        call.arguments().value(0).toStringList(),
+        QStringList{QUrl::fromLocalFile(shell.log().filePath()).toString(QUrl::FullyEncoded)});
 }
 
 } // namespace

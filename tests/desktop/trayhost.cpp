@@ -61,8 +61,7 @@ QRect TrayHost::rootGeometry(xcb_window_t w) {
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
         xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr), &std::free);
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
-        xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0),
-                                        nullptr),
+        xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr),
         &std::free);
     if (!g || !t)
         return {};
@@ -78,9 +77,9 @@ QString xdotool(const QStringList &args) {
 }
 
 QStringList visibleWindowsNamed(const QString &name) {
-    const QString out = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"),
-                                 QLatin1Char('^') + name + QLatin1Char('$')});
+    const QString out =
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QLatin1Char('^') + name + QLatin1Char('$')});
     return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
 }
 

@@ -45,8 +45,8 @@ private:
     void openFolder(const QString &path) {
         const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
         if (!QDesktopServices::openUrl(folder))
-            log_.warn(LogArea::ui,
-                      QStringLiteral("The log folder could not be opened: ") + folder.toLocalFile());
+            log_.warn(LogArea::ui, QStringLiteral("The log folder could not be opened: ") +
+                                       folder.toLocalFile());
     }
 
     AppLog &log_;

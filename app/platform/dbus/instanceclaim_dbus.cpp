@@ -40,8 +40,8 @@ std::unique_ptr<DBusInstanceClaim> DBusInstanceClaim::claim(QDBusConnection bus,
     QDBusConnectionInterface *busInterface = bus.interface();
     if (!busInterface)
         return {};
-    const bool exported = bus.registerObject(objectPath(), &c->object_,
-                                             QDBusConnection::ExportAllSlots);
+    const bool exported =
+        bus.registerObject(objectPath(), &c->object_, QDBusConnection::ExportAllSlots);
     const QDeadlineTimer deadline(waitForName);
     for (;;) {
         // Watch before asking, so a release between the answer and the wait is not missed.

@@ -19,11 +19,11 @@ struct ShellTimeline {
 
     explicit ShellTimeline(Strictness strictness = Strictness::gentle) {
         RoutineStep focus = RoutineStep::fromBlock(work);
-        RoutineStep rest = RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 5,
-                                             std::nullopt, std::nullopt, std::nullopt);
-        RoutineStep move = RoutineStep::make(Uuid::random(),
-                                             stepkind::MoveBreak{movement::TimerOnly{60}}, 10,
-                                             std::nullopt, std::nullopt, std::nullopt);
+        RoutineStep rest = RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 5, std::nullopt,
+                                             std::nullopt, std::nullopt);
+        RoutineStep move =
+            RoutineStep::make(Uuid::random(), stepkind::MoveBreak{movement::TimerOnly{60}}, 10,
+                              std::nullopt, std::nullopt, std::nullopt);
         routine = Routine::make(Uuid::random(), "Day <b>&</b> night", "sun.max.fill",
                                 {focus, rest, move}, false, strictness);
     }
