@@ -57,8 +57,10 @@ struct UserFolders {
 // The program, stopped by its own pid if a test leaves it running.
 struct Orvane {
     QProcess process;
-    explicit Orvane(const UserFolders &folders, const QStringList &args = {}) {
-        process.setProcessEnvironment(folders.environment());
+    explicit Orvane(const UserFolders &folders, const QStringList &args = {})
+        : Orvane(folders.environment(), args) {}
+    Orvane(const QProcessEnvironment &environment, const QStringList &args) {
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(QStringLiteral(ORVANE_PROGRAM), args);
     }
@@ -163,6 +165,29 @@ TEST_F(ShellProcessTest, ARelaunchWaitsForTheCopyItReplaces) {
         [&] { return folders.logText().count(QStringLiteral("Launched: ")) == 2; }, 30000))
         << "the relaunched copy takes over";
     EXPECT_EQ(relaunch.process.state(), QProcess::Running);
+}
+
+// Without a session bus the claim is a locked file: a second launch finds it held and leaves.
+TEST_F(ShellProcessTest, WithoutASessionBusALockedFileKeepsOneCopy) {
+    UserFolders folders;
+    QProcessEnvironment noBus = folders.environment();
+    noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                 QStringLiteral("unix:path=") + folders.dir.filePath(QStringLiteral("no-bus")));
+    Orvane first(noBus, {});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return folders.logText().contains(QStringLiteral("Launched: ")); }, 30000));
+    EXPECT_TRUE(
+        folders.logText().contains(QStringLiteral("One instance held through the lock file")));
+
+    QProcess second;
+    second.setProcessEnvironment(noBus);
+    second.start(QStringLiteral(ORVANE_PROGRAM), {});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(second.readAllStandardError())
+                    .contains(QStringLiteral("Orvane is already running.")));
+    EXPECT_EQ(folders.logText().count(QStringLiteral("Launched: ")), 1);
+    EXPECT_EQ(first.process.state(), QProcess::Running);
 }
 
 } // namespace
