@@ -1,9 +1,7 @@
 #pragma once
 
-// Plain stand-ins for the break screen and the cue until their designed views land: they show
-// what the session needs the user to see, and nothing else.
-
-#include "content/moodcueinfo.h"
+// A plain stand-in for the break screen until its designed view lands: it shows what the
+// session needs the user to see, and nothing else.
 
 class QWidget;
 
@@ -13,7 +11,5 @@ class SessionController;
 
 // One break panel's content: what to do, and the time until the break ends.
 QWidget *makeBreakPlaceholder(SessionController &controller, bool isPrimary);
-// One cue: its word and title.
-QWidget *makeCuePlaceholder(const MoodCueInfo &info);
 
 } // namespace orvane::app

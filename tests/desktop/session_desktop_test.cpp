@@ -8,6 +8,7 @@
 #include "platform/noticepanel.h"
 #include "platform/platformfactory.h"
 #include "screens/blockednotice.h"
+#include "screens/moodcue.h"
 #include "screens/placeholders.h"
 #include "theme/style.h"
 #include "widgets/ovbutton.h"
@@ -99,7 +100,7 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     SessionController session(platform.adapters(), std::move(env));
     platform.setContent(
         {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
-         &makeCuePlaceholder, &makeBlockedNoticeView});
+         &makeMoodCue, &makeBlockedNoticeView});
     session.startUp();
 
     session.start();
@@ -159,7 +160,7 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
     SessionController session(platform.adapters(), std::move(env));
     platform.setContent(
         {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
-         &makeCuePlaceholder, &makeBlockedNoticeView});
+         &makeMoodCue, &makeBlockedNoticeView});
     session.startUp();
     session.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 3; }, 5000))

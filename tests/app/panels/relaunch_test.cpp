@@ -8,6 +8,7 @@
 #include "fakes/manualtimers.h"
 #include "platform/cuepanel.h"
 #include "platform/overlaybreakpresenter.h"
+#include "screens/moodcue.h"
 #include "screens/placeholders.h"
 
 #include "content/timeformat.h"
@@ -71,7 +72,7 @@ struct RelaunchPanels : ::testing::Test {
         });
         cue.setViewFactory([this, &c](const MoodCueInfo &info) {
             cueViews.push_back(&c);
-            return makeCuePlaceholder(info);
+            return makeMoodCue(info);
         });
     }
 
