@@ -221,8 +221,11 @@ void paintMoodCue(QPainter &p, const MoodCueModel &m, const MoodCueText &text,
         }
         lp.setOpacity(1);
         lp.setClipping(false);
-        lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        lp.fillPath(shape, Qt::black);
+        // Composition touches only what a fill covers: the corners are cleared from outside.
+        QPainterPath corners;
+        corners.addRect(local.adjusted(-1, -1, 1, 1));
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        lp.fillPath(corners.subtracted(shape), Qt::black);
     }
     const QRectF source(QPointF(0, 0), f.island.size() * ratio);
     p.drawImage(f.island, layer.image, source);
