@@ -6,8 +6,8 @@
 #include "platform/timers.h"
 
 #include <QMargins>
-#include <QSize>
 #include <QPointer>
+#include <QSize>
 
 #include <cstdint>
 #include <functional>

@@ -122,10 +122,85 @@ double layOutDetail(MoodCueText &t, const QString &text) {
     wrap(t.detail, text, font, 1, &height);
     const QTextLine first = t.detail.lineAt(0);
     const QString head = text.left(first.textStart() + first.textLength());
-    const QString rest = QFontMetricsF(font).elidedText(text.mid(head.size()).trimmed(),
-                                                        Qt::ElideRight, textWidth);
+    const QString rest =
+        QFontMetricsF(font).elidedText(text.mid(head.size()).trimmed(), Qt::ElideRight, textWidth);
     wrap(t.detail, head + QChar::LineSeparator + rest, font, detailLines, &height);
     return height;
+}
+
+void fillGlow(QPainter &p, const QColor &tint, QPointF centre, QSizeF size) {
+    p.save();
+    p.translate(centre);
+    p.scale(size.width() / 120.0, size.height() / 120.0);
+    QRadialGradient g(QPointF(0, 0), 60);
+    g.setColorAt(0, withOpacity(tint, 0.9));
+    g.setColorAt(0.5, withOpacity(tint, 0.25));
+    g.setColorAt(1, withOpacity(tint, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(0, 0), 60, 60);
+    p.restore();
+}
+
+// The glow changes size while the island pops, unrolls and rolls up, and stands still in
+// between: it is drawn straight while it changes, and from a picture once it held for a frame.
+void paintGlow(QPainter &p, const QColor &tint, QPointF centre, QSizeF size, double opacity,
+               double scale, MoodCueLayer &layer) {
+    const double deviceRatio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const MoodCueLayer::GlowKey key{size, tint.rgba(), deviceRatio * scale};
+    const bool steady = key == layer.lastGlow;
+    layer.lastGlow = key;
+    p.save();
+    p.setOpacity(opacity);
+    if (!steady) {
+        fillGlow(p, tint, centre, size);
+        p.restore();
+        return;
+    }
+    if (layer.glowKey != key || layer.glow.isNull()) {
+        const double ratio = std::max(0.25, key.ratio);
+        layer.glow = QImage(QSize(saturatingCeil<int>(size.width() * ratio),
+                                  saturatingCeil<int>(size.height() * ratio)),
+                            QImage::Format_ARGB32_Premultiplied);
+        layer.glow.setDevicePixelRatio(ratio);
+        layer.glow.fill(Qt::transparent);
+        QPainter gp(&layer.glow);
+        gp.setRenderHint(QPainter::Antialiasing);
+        fillGlow(gp, tint, QPointF(size.width() / 2, size.height() / 2), size);
+        layer.glowKey = key;
+    }
+    p.drawImage(QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), layer.glow);
+    p.restore();
+}
+
+void paintScene(QPainter &p, const QRectF &rect, double ratio, const MoodLook &look, bool breathes,
+                const MoodFrame &frame, MoodCueLayer &layer) {
+    const bool due = !(std::abs(frame.t - layer.sceneT) < moodFrameInterval(look.motif));
+    if (due || layer.scene.isNull() || layer.sceneSize != rect.size() ||
+        layer.sceneRatio != ratio || !(layer.sceneLook == look) ||
+        layer.sceneBreathes != breathes || layer.sceneDim != frame.dim) {
+        const QSize pixels(saturatingCeil<int>(rect.width() * ratio),
+                           saturatingCeil<int>(rect.height() * ratio));
+        if (layer.scene.width() < pixels.width() || layer.scene.height() < pixels.height() ||
+            layer.scene.devicePixelRatio() != ratio) {
+            layer.scene = QImage(QSize(saturatingCeil<int>(cueIslandWidth * ratio),
+                                       saturatingCeil<int>(cueIslandHeight * ratio)),
+                                 QImage::Format_ARGB32_Premultiplied);
+            layer.scene.setDevicePixelRatio(ratio);
+        }
+        QPainter sp(&layer.scene);
+        sp.setRenderHint(QPainter::Antialiasing);
+        sp.setClipRect(QRectF(QPointF(0, 0), rect.size()));
+        paintMoodScene(sp, QRectF(QPointF(0, 0), rect.size()), look, breathes, frame.t, frame.dim);
+        sp.end();
+        layer.sceneSize = rect.size();
+        layer.sceneT = frame.t;
+        layer.sceneRatio = ratio;
+        layer.sceneLook = look;
+        layer.sceneBreathes = breathes;
+        layer.sceneDim = frame.dim;
+    }
+    p.drawImage(rect.topLeft(), layer.scene, QRectF(QPointF(0, 0), rect.size() * ratio));
 }
 
 } // namespace
@@ -152,8 +227,8 @@ void layOutMoodCueText(MoodCueText &t, const MoodCueModel &m) {
 }
 
 void paintMoodCue(QPainter &p, const MoodCueModel &m, const MoodCueText &text,
-                  const MoodCueFrame &f, double elapsed, const MoodFrame &backdrop,
-                  double opacity, MoodCueLayer &layer) {
+                  const MoodCueFrame &f, double elapsed, const MoodFrame &backdrop, double opacity,
+                  MoodCueLayer &layer) {
     opacity = clampUnit(opacity);
     if (!(opacity > 0) || !(f.island.width() > 0) || !(f.scale > 0))
         return;
@@ -168,25 +243,15 @@ void paintMoodCue(QPainter &p, const MoodCueModel &m, const MoodCueText &text,
     p.translate(-centre);
 
     // The glow behind the island: a circle's radial fade, stretched with the island.
-    if (f.glow > 0) {
-        p.save();
-        p.setOpacity(opacity * clampUnit(f.glow));
-        p.translate(centre);
-        p.scale(f.glowSize.width() / 120.0, f.glowSize.height() / 120.0);
-        QRadialGradient g(QPointF(0, 0), 60);
-        g.setColorAt(0, withOpacity(m.tint, 0.9));
-        g.setColorAt(0.5, withOpacity(m.tint, 0.25));
-        g.setColorAt(1, withOpacity(m.tint, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(QPointF(0, 0), 60, 60);
-        p.restore();
-    }
+    if (f.glow > 0)
+        paintGlow(p, m.tint, centre, f.glowSize, opacity * clampUnit(f.glow), f.scale, layer);
 
     // The island is painted apart and then cut to its rounded shape: a clip path would leave
     // its corners jagged.
+    // At the device's resolution: the island grows past it by a few hundredths only while it
+    // overshoots, too briefly to show, and a resolution that followed would repaint everything.
     const double deviceRatio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const double ratio = std::max(1.0, deviceRatio) * std::max(1.0, f.scale);
+    const double ratio = std::max(1.0, deviceRatio);
     const QSize pixels(saturatingCeil<int>(cueIslandWidth * ratio),
                        saturatingCeil<int>(cueIslandHeight * ratio));
     if (layer.image.size() != pixels || layer.image.devicePixelRatio() != ratio) {
@@ -195,16 +260,42 @@ void paintMoodCue(QPainter &p, const MoodCueModel &m, const MoodCueText &text,
     }
     layer.image.fill(Qt::transparent);
     const QRectF local(QPointF(0, 0), f.island.size());
-    const QPainterPath shape = continuousRoundedRect(local, cueIslandRadius);
+    if (layer.shapeSize != local.size() || layer.shapeRatio != ratio ||
+        layer.shapeTint != m.tint.rgba()) {
+        // Flattening the rounded outline costs more than the rest of the cut: it is drawn
+        // once per size, as pictures the frames then copy.
+        // Cleared shapes rather than boolean ones: subtracting paths costs more than filling.
+        const QPainterPath shape = continuousRoundedRect(local, cueIslandRadius);
+        for (QImage *image : {&layer.corners, &layer.border}) {
+            if (image->size() != pixels || image->devicePixelRatio() != ratio) {
+                *image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+                image->setDevicePixelRatio(ratio);
+            }
+        }
+        layer.corners.fill(Qt::black);
+        QPainter cp(&layer.corners);
+        cp.setRenderHint(QPainter::Antialiasing);
+        cp.setCompositionMode(QPainter::CompositionMode_Clear);
+        cp.fillPath(shape, Qt::black);
+        cp.end();
+        layer.border.fill(Qt::transparent);
+        QPainter bp(&layer.border);
+        bp.setRenderHint(QPainter::Antialiasing);
+        bp.fillPath(shape, withOpacity(m.tint, 0.4));
+        bp.setCompositionMode(QPainter::CompositionMode_Clear);
+        bp.fillPath(insetContinuousRoundedRect(local, cueIslandRadius, 1), Qt::black);
+        bp.end();
+        layer.shapeSize = local.size();
+        layer.shapeRatio = ratio;
+        layer.shapeTint = m.tint.rgba();
+    }
     {
         QPainter lp(&layer.image);
         lp.setRenderHint(QPainter::Antialiasing);
         lp.setRenderHint(QPainter::TextAntialiasing);
         lp.setClipRect(local);
-        paintMoodScene(lp, local, look(m.mood, m.scene), breathes(m.mood), backdrop.t,
-                       backdrop.dim);
-        paintMoodEmblem(lp,
-                        QRectF(emblemPadding, emblemPadding, cueEmblemSide, cueEmblemSide),
+        paintScene(lp, local, ratio, look(m.mood, m.scene), breathes(m.mood), backdrop, layer);
+        paintMoodEmblem(lp, QRectF(emblemPadding, emblemPadding, cueEmblemSide, cueEmblemSide),
                         m.mood, m.symbol, m.tint, elapsed);
         if (f.textOpacity > 0) {
             lp.setOpacity(clampUnit(f.textOpacity));
@@ -221,20 +312,14 @@ void paintMoodCue(QPainter &p, const MoodCueModel &m, const MoodCueText &text,
         }
         lp.setOpacity(1);
         lp.setClipping(false);
-        // Composition touches only what a fill covers: the corners are cleared from outside.
-        QPainterPath corners;
-        corners.addRect(local.adjusted(-1, -1, 1, 1));
+        // The inner border, then the corners cleared: composition touches only what a fill
+        // covers, so the cut is the outside taken away.
+        lp.drawImage(QPointF(0, 0), layer.border);
         lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        lp.fillPath(corners.subtracted(shape), Qt::black);
+        lp.drawImage(QPointF(0, 0), layer.corners);
     }
     const QRectF source(QPointF(0, 0), f.island.size() * ratio);
     p.drawImage(f.island, layer.image, source);
-
-    // The inner border.
-    const QPainterPath border = continuousRoundedRect(f.island, cueIslandRadius)
-                                    .subtracted(insetContinuousRoundedRect(f.island,
-                                                                           cueIslandRadius, 1));
-    p.fillPath(border, withOpacity(m.tint, 0.4));
     p.restore();
 }
 
@@ -281,8 +366,7 @@ MoodFrame MoodCue::backdropFrame() const {
     // A frozen island is one picture: its scene stands at that time, in full daylight.
     if (frozenAt_)
         return {*frozenAt_, 1.0};
-    return moodFrame(FrameClock::shared().time(), systemNow(), Motion::reduceMotion(),
-                     calendar_);
+    return moodFrame(FrameClock::shared().time(), systemNow(), Motion::reduceMotion(), calendar_);
 }
 
 QSize MoodCue::sizeHint() const {

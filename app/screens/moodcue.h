@@ -33,10 +33,37 @@ struct MoodCueText {
 
 void layOutMoodCueText(MoodCueText &text, const MoodCueModel &model);
 
-// A buffer the island is painted into before its rounded corners cut it; kept by the caller
-// so frames allocate nothing.
+// What one frame leaves for the next, kept by the caller: the buffer the island is painted into
+// before its rounded corners cut it, the shapes of the last width, and the glow once it stands
+// still (open, its flash over), so that a frame that changes nothing of them allocates and
+// recomputes nothing.
 struct MoodCueLayer {
     QImage image;
+    // The island's outline for the last size: what lies outside its rounded shape, and its
+    // inner border in the tint, as pictures at the layer's resolution.
+    QSizeF shapeSize;
+    double shapeRatio = 0;
+    QRgb shapeTint = 0;
+    QImage corners;
+    QImage border;
+    // The scene, repainted at its own cadence (as a backdrop canvas would) or when the size
+    // changes; the island's other parts move at 60 frames a second.
+    QImage scene;
+    QSizeF sceneSize;
+    double sceneT = 0;
+    double sceneRatio = 0;
+    MoodLook sceneLook;
+    bool sceneBreathes = false;
+    double sceneDim = 1;
+    struct GlowKey {
+        QSizeF size;
+        QRgb tint = 0;
+        double ratio = 0;
+        friend bool operator==(const GlowKey &, const GlowKey &) = default;
+    };
+    GlowKey lastGlow;
+    GlowKey glowKey;
+    QImage glow; // for glowKey, at full opacity
 };
 
 // One frame of the island into `painter`, in the view's points: the glow behind, then the

@@ -63,7 +63,8 @@ QRect clientArea(xcb_window_t window) {
     const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
     const auto value = [&out](const QString &key) {
         const qsizetype at = out.indexOf(key);
-        return at < 0 ? -1 : out.mid(at + key.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        return at < 0 ? -1
+                      : out.mid(at + key.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     };
     return QRect(value(u"Absolute upper-left X:"_qs), value(u"Absolute upper-left Y:"_qs),
                  value(u"Width:"_qs), value(u"Height:"_qs));
@@ -349,24 +350,22 @@ TEST(SessionOnTheDesktop, TheCueOfANewPhaseLetsAClickReachTheClientBelow) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
         // Above the middle of the island, below the client's title bar: dark from the moment
         // the island has popped out until it has rolled up again, open or a bare circle.
-        const QPoint island =
-            panel->mapToGlobal(QPoint(CuePanel::padding.left() + 178, CuePanel::padding.top() + 20));
+        const QPoint island = panel->mapToGlobal(
+            QPoint(CuePanel::padding.left() + 178, CuePanel::padding.top() + 20));
         ASSERT_TRUE(clientArea(belowWindow).contains(island)) << "the cue lies over the client";
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 if (cue->shown() < 1.0 || cue->frame().pop != 1.0)
                     return false;
-                const QImage shot = first->grabWindow(0, island.x() - 1, island.y() - 1, 3, 3)
-                                        .toImage();
+                const QImage shot =
+                    first->grabWindow(0, island.x() - 1, island.y() - 1, 3, 3).toImage();
                 return !shot.isNull() && shot.pixelColor(1, 1).lightness() < 100;
             },
             10000))
             << "the island is on screen over the client";
         // The picture of the open island, if the machine is not too busy to catch it.
         (void)QTest::qWaitFor([&] { return cue->frame().openness == 1.0; }, 3000);
-        first
-            ->grabWindow(0, panel->x() - 40, panel->y(), panel->width() + 80,
-                         panel->height() + 40)
+        first->grabWindow(0, panel->x() - 40, panel->y(), panel->width() + 80, panel->height() + 40)
             .save(shots.filePath(composited ? u"cue-composited.png"_qs : u"cue.png"_qs));
 
         const int before = presses();

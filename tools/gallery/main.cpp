@@ -918,17 +918,17 @@ void cues() {
         MoodCueInfo info;
     };
     const Case cases[] = {
-        {"focus", galleryCue(Mood::focus, u"Focus"_qs, u"Deep work"_qs,
-                             u"25 min, Hides 4 apps"_qs, u"laptopcomputer"_qs)},
+        {"focus", galleryCue(Mood::focus, u"Focus"_qs, u"Deep work"_qs, u"25 min, Hides 4 apps"_qs,
+                             u"laptopcomputer"_qs)},
         {"rest", galleryCue(Mood::rest, u"Rest"_qs, u"Short break"_qs, u"5 min"_qs,
                             u"cup.and.saucer.fill"_qs, 1)},
         {"away", galleryCue(Mood::away, u"Screen closed"_qs, u"Walk outside"_qs,
                             u"15 min, Closes the whole screen"_qs, u"figure.walk"_qs, 2)},
-        {"move", galleryCue(Mood::move, u"Health"_qs, u"Stretch"_qs, u"2 min"_qs,
-                            u"figure.walk"_qs)},
-        {"done", galleryCue(Mood::done, u"Exercise done"_qs, u"Stretch"_qs,
-                            u"Exercise done. The rest of this block is free time."_qs,
-                            u"checkmark"_qs)},
+        {"move",
+         galleryCue(Mood::move, u"Health"_qs, u"Stretch"_qs, u"2 min"_qs, u"figure.walk"_qs)},
+        {"done",
+         galleryCue(Mood::done, u"Exercise done"_qs, u"Stretch"_qs,
+                    u"Exercise done. The rest of this block is free time."_qs, u"checkmark"_qs)},
         {"idle", galleryCue(Mood::idle, u"Timeline done"_qs, u"Workday"_qs,
                             u"Nice work. Every app is open again."_qs, u"flag.checkered"_qs)},
     };

@@ -294,9 +294,9 @@ TEST_F(CueFixture, HangsCentredFromTheTopOfTheMainScreenAndLetsClicksThrough) {
     EXPECT_TRUE(mask.contains(QPoint(pad.left() + 140, pad.top() + 30)));
     EXPECT_EQ(mask.boundingRect(), QRect(QPoint(pad.left(), pad.top()), QSize(280, 60)));
     const QRectF island(QPointF(pad.left(), pad.top()), QSizeF(280, 60));
-    EXPECT_EQ(mask, QRegion(continuousRoundedRect(island, CuePanel::islandRadius)
-                                .toFillPolygon()
-                                .toPolygon()))
+    EXPECT_EQ(
+        mask,
+        QRegion(continuousRoundedRect(island, CuePanel::islandRadius).toFillPolygon().toPolygon()))
         << "cut to the island's corners of 28, not to a capsule of half its height";
 }
 

@@ -29,7 +29,7 @@ constexpr Mood allMoods[] = {Mood::idle, Mood::focus, Mood::rest, Mood::away,
 
 TEST(CueCurvesTest, HoldTimesByMoodCloseTheIslandBeforeThePanelFades) {
     const std::pair<Mood, double> holds[] = {
-        {Mood::focus, 2.4}, {Mood::rest, 3.7}, {Mood::away, 3.7},  {Mood::idle, 3.2},
+        {Mood::focus, 2.4}, {Mood::rest, 3.7},  {Mood::away, 3.7}, {Mood::idle, 3.2},
         {Mood::move, 3.2},  {Mood::media, 3.2}, {Mood::done, 3.2}, {Mood::paused, 3.2},
     };
     for (const auto &[mood, hold] : holds) {
@@ -72,7 +72,8 @@ TEST(CueCurvesTest, OpennessPopAndGlowAtTheirMoments) {
         {Mood::idle, 0.2, 0, 1 - std::pow(1 - 0.2 / 0.38, 3), 0.16},
         // Move and done pop with a back ease from nothing, done at 0.45 s.
         {Mood::move, 0, 0, 0, 0.16},
-        {Mood::move, 0.45, 1 - std::pow(1 - 0.1 / 0.55, 3), 1, 0.16 + 0.5 * std::sin(M_PI * 0.15 / 1.4)},
+        {Mood::move, 0.45, 1 - std::pow(1 - 0.1 / 0.55, 3), 1,
+         0.16 + 0.5 * std::sin(M_PI * 0.15 / 1.4)},
         {Mood::done, 0.225, 0, 1 - 2.7 * 0.125 + 1.7 * 0.25, 0.16},
     };
     for (const Case &c : cases) {
@@ -173,14 +174,15 @@ MoodCueInfo cue(Mood mood, int scene, QString word, QString title, QString detai
 }
 
 TEST(CueModelTest, TintFromTheScenesAccentTextsAsTypedReadAsOne) {
-    const MoodCueModel m = makeMoodCueModel(
-        cue(Mood::rest, 1, u"Rest"_qs, u"<b>%1 & co</b>"_qs, u"5 min"_qs, u"cup.and.saucer.fill"_qs));
+    const MoodCueModel m = makeMoodCueModel(cue(Mood::rest, 1, u"Rest"_qs, u"<b>%1 & co</b>"_qs,
+                                                u"5 min"_qs, u"cup.and.saucer.fill"_qs));
     EXPECT_EQ(m.tint, QColor(0x9B, 0xD8, 0xE0)) << "rest's scene 1, not its base look";
     EXPECT_EQ(m.title, u"<b>%1 & co</b>"_qs);
     EXPECT_EQ(m.accessibleLabel, u"Rest, <b>%1 & co</b>, 5 min"_qs);
     EXPECT_EQ(m.symbol, u"cup.and.saucer.fill"_qs);
     // Scenes wrap like everywhere else.
-    EXPECT_EQ(makeMoodCueModel(cue(Mood::away, -1, u"x"_qs, {}, {})).tint, QColor(0xE4, 0xB9, 0xD0));
+    EXPECT_EQ(makeMoodCueModel(cue(Mood::away, -1, u"x"_qs, {}, {})).tint,
+              QColor(0xE4, 0xB9, 0xD0));
 }
 
 TEST(CueModelTest, AnEmptyTitleAndDetailLeaveTheWordAloneCentred) {
@@ -194,8 +196,8 @@ TEST(CueModelTest, AnEmptyTitleAndDetailLeaveTheWordAloneCentred) {
     EXPECT_NEAR(text.wordAt.y() + height / 2, 36, 1.0);
 
     MoodCueText full;
-    layOutMoodCueText(full, makeMoodCueModel(cue(Mood::focus, 0, u"Focus"_qs, u"Deep work"_qs,
-                                                 u"25 min"_qs)));
+    layOutMoodCueText(
+        full, makeMoodCueModel(cue(Mood::focus, 0, u"Focus"_qs, u"Deep work"_qs, u"25 min"_qs)));
     EXPECT_TRUE(full.hasTitle);
     EXPECT_TRUE(full.hasDetail);
     EXPECT_LT(full.wordAt.y(), full.titleAt.y());
