@@ -180,7 +180,7 @@ void SettingsView::build() {
     connect(model_, &QLineEdit::editingFinished, this, &SettingsView::writeModelServer);
     connect(timeout_, &QSpinBox::valueChanged, this, &SettingsView::writeModelServer);
 
-    setFixedWidth(width);
+    setFixedWidth(formWidth);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 

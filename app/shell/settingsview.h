@@ -32,7 +32,7 @@ QString soundTitle(Sound sound);
 class SettingsView final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int width = 440;
+    static constexpr int formWidth = 440;
 
     struct Context {
         QSettings *settings = nullptr;
