@@ -22,8 +22,7 @@ Fallback fallbackFor(BlockKind kind) {
         return {QCoreApplication::translate("BlockReport", "Deleted block"), "laptopcomputer",
                 "slate"};
     case BlockKind::freeBreak:
-        return {QCoreApplication::translate("BlockReport", "Rest"), "cup.and.saucer.fill",
-                "green"};
+        return {QCoreApplication::translate("BlockReport", "Rest"), "cup.and.saucer.fill", "green"};
     case BlockKind::moveBreak:
     case BlockKind::shortBreak:
     case BlockKind::longBreak:

@@ -18,14 +18,30 @@ namespace bus = orvane::app::bus;
 
 namespace {
 
-enum Exit { ok = 0, failed = 1, usage = 2, notRunning = 3, busy = 4, noTimeline = 5, notStarted = 6 };
+enum Exit {
+    ok = 0,
+    failed = 1,
+    usage = 2,
+    notRunning = 3,
+    busy = 4,
+    noTimeline = 5,
+    notStarted = 6
+};
 
+QString notOpen() {
+    return QCoreApplication::translate("Intents", "Orvane is not open.");
+}
 
-
-QString notOpen() { return QCoreApplication::translate("Intents", "Orvane is not open."); }
-
-void out(const QString &text) { QTextStream(stdout) << bus::withoutControlCharacters(text) << '\n'; }
-void err(const QString &text) { QTextStream(stderr) << bus::withoutControlCharacters(text) << '\n'; }
+// Text from the app (replies, names) is cleaned where it is taken in; these print as given.
+void out(const QString &text) {
+    QTextStream(stdout) << text << '\n';
+}
+void err(const QString &text) {
+    QTextStream(stderr) << text << '\n';
+}
+QString clean(const QString &text) {
+    return bus::withoutControlCharacters(text);
+}
 
 QString help() {
     return QCoreApplication::translate(
@@ -57,10 +73,10 @@ int failure(const QDBusMessage &reply) {
     if (name == bus::errorNotRunning() ||
         name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
         name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-        err(name == bus::errorNotRunning() ? reply.errorMessage() : notOpen());
+        err(name == bus::errorNotRunning() ? clean(reply.errorMessage()) : notOpen());
         return notRunning;
     }
-    err(reply.errorMessage().isEmpty() ? name : reply.errorMessage());
+    err(clean(reply.errorMessage().isEmpty() ? name : reply.errorMessage()));
     if (name == bus::errorBusy())
         return busy;
     if (name == bus::errorNoTimeline())
@@ -84,7 +100,7 @@ int textCall(const QString &method, const QList<QVariant> &args = {}) {
     if (reply.type() == QDBusMessage::ErrorMessage)
         return failure(reply);
     if (!reply.arguments().isEmpty())
-        out(reply.arguments().front().toString());
+        out(clean(reply.arguments().front().toString()));
     return ok;
 }
 
@@ -101,15 +117,22 @@ std::optional<bus::TimelineEntries> timelines(const QString &text, int &code) {
     }
     bus::TimelineEntries list;
     reply.arguments().front().value<QDBusArgument>() >> list;
+    for (bus::TimelineEntry &e : list) {
+        e.id = clean(e.id);
+        e.name = clean(e.name);
+    }
     return list;
 }
 
-bool isId(const QString &text) { return text.size() == 36 && !QUuid::fromString(text).isNull(); }
+bool isId(const QString &text) {
+    return text.size() == 36 && !QUuid::fromString(text).isNull();
+}
 
 int start(const QStringList &args) {
     if (args.size() > 1)
-        return usageError(QCoreApplication::translate("orvanectl", "start takes one timeline, by name or id; put a name with blanks "
-                             "in quotes."));
+        return usageError(QCoreApplication::translate(
+            "orvanectl", "start takes one timeline, by name or id; put a name with blanks "
+                         "in quotes."));
     if (args.isEmpty())
         return textCall(QStringLiteral("StartTimeline"), {QString()});
     const QString named = args.front();
@@ -129,11 +152,14 @@ int start(const QStringList &args) {
             chosen = exact;
     }
     if (chosen.isEmpty()) {
-        err(QCoreApplication::translate("orvanectl", "No timeline is named \"%1\".").arg(named));
+        err(QCoreApplication::translate("orvanectl", "No timeline is named \"%1\".")
+                .arg(clean(named)));
         return noTimeline;
     }
     if (chosen.size() > 1) {
-        err(QCoreApplication::translate("orvanectl", "\"%1\" names several timelines; give one of these names or ids:").arg(named));
+        err(QCoreApplication::translate(
+                "orvanectl", "\"%1\" names several timelines; give one of these names or ids:")
+                .arg(clean(named)));
         for (const bus::TimelineEntry &e : chosen)
             err(QStringLiteral("  ") + e.id + QStringLiteral("  ") + e.name);
         return usage;
@@ -143,7 +169,8 @@ int start(const QStringList &args) {
 
 int list(const QStringList &args) {
     if (args.size() > 1)
-        return usageError(QCoreApplication::translate("orvanectl", "timelines takes at most one text; put text with blanks in quotes."));
+        return usageError(QCoreApplication::translate(
+            "orvanectl", "timelines takes at most one text; put text with blanks in quotes."));
     int code = ok;
     const std::optional<bus::TimelineEntries> found =
         timelines(args.isEmpty() ? QString() : args.front(), code);
@@ -164,16 +191,18 @@ int run(const QStringList &arguments) {
         out(help());
         return ok;
     }
-    const bool known = QStringList{QStringLiteral("start"), QStringLiteral("stop"),
+    const bool known = QStringList{QStringLiteral("start"),      QStringLiteral("stop"),
                                    QStringLiteral("skip-break"), QStringLiteral("report"),
-                                   QStringLiteral("timelines"), QStringLiteral("show")}
+                                   QStringLiteral("timelines"),  QStringLiteral("show")}
                            .contains(command);
     if (!known)
-        return usageError(QCoreApplication::translate("orvanectl", "Unknown command \"%1\".").arg(command));
+        return usageError(QCoreApplication::translate("orvanectl", "Unknown command \"%1\".")
+                              .arg(clean(command)));
     const bool takesArgument =
         command == QLatin1String("start") || command == QLatin1String("timelines");
     if (!takesArgument && !rest.isEmpty())
-        return usageError(QCoreApplication::translate("orvanectl", "%1 takes no arguments.").arg(command));
+        return usageError(
+            QCoreApplication::translate("orvanectl", "%1 takes no arguments.").arg(clean(command)));
     if (!QDBusConnection::sessionBus().isConnected()) {
         err(notOpen());
         return notRunning;

@@ -10,9 +10,15 @@ namespace orvane::app {
 
 namespace {
 
-QString keyAddress() { return QStringLiteral("modelServer/address"); }
-QString keyModel() { return QStringLiteral("modelServer/model"); }
-QString keyTimeout() { return QStringLiteral("modelServer/timeout"); }
+QString keyAddress() {
+    return QStringLiteral("modelServer/address");
+}
+QString keyModel() {
+    return QStringLiteral("modelServer/model");
+}
+QString keyTimeout() {
+    return QStringLiteral("modelServer/timeout");
+}
 
 QString textFrom(const QVariant &value) {
     return value.metaType().id() == QMetaType::QString ? value.toString() : QString();

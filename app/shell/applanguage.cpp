@@ -69,8 +69,8 @@ QString chosen(const QSettings &settings, const QStringList &systemLanguages,
 }
 
 QString use(TranslationCatalogue &catalogue, const QSettings &settings) {
-    QString code = chosen(settings, QLocale::system().uiLanguages(),
-                          TranslationCatalogue::availableCodes());
+    QString code =
+        chosen(settings, QLocale::system().uiLanguages(), TranslationCatalogue::availableCodes());
     if (!catalogue.use(code)) {
         code = QStringLiteral("en");
         (void)catalogue.use(code);
@@ -79,9 +79,13 @@ QString use(TranslationCatalogue &catalogue, const QSettings &settings) {
     return code;
 }
 
-QString current() { return currentCode(); }
+QString current() {
+    return currentCode();
+}
 
-void setCurrent(const QString &code) { currentCode() = code; }
+void setCurrent(const QString &code) {
+    currentCode() = code;
+}
 
 QString name(const QString &code) {
     for (const Language &l : all())

@@ -29,7 +29,9 @@ struct Language {
 // English, Oʻzbekcha, Русский, 简体中文, 日本語, 한국어, Deutsch, Français, Español,
 // Português (Brasil), Türkçe.
 const std::vector<Language> &all();
-inline QString key() { return QStringLiteral("language"); }
+inline QString key() {
+    return QStringLiteral("language");
+}
 
 // The stored choice when it names a language of the table; anything else counts as absent.
 std::optional<QString> stored(const QSettings &settings);

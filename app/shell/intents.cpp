@@ -15,7 +15,9 @@ namespace orvane::app {
 
 namespace {
 
-IntentError failure(IntentFailure f) { return IntentError{f, intentFailureText(f)}; }
+IntentError failure(IntentFailure f) {
+    return IntentError{f, intentFailureText(f)};
+}
 
 } // namespace
 
@@ -28,8 +30,8 @@ IntentReply Intents::startTimeline(std::optional<Uuid> id) {
     std::optional<Routine> timeline;
     if (id) {
         const auto &all = session_.routines();
-        const auto it = std::find_if(all.begin(), all.end(),
-                                     [&](const Routine &r) { return r.id == *id; });
+        const auto it =
+            std::find_if(all.begin(), all.end(), [&](const Routine &r) { return r.id == *id; });
         if (it != all.end())
             timeline = *it;
     }
@@ -43,7 +45,8 @@ IntentReply Intents::startTimeline(std::optional<Uuid> id) {
     session_.start();
     if (!session_.state().isActive())
         return std::unexpected(failure(IntentFailure::notStarted));
-    return QCoreApplication::translate("Intents", "Started %1.").arg(QString::fromStdString(timeline->name));
+    return QCoreApplication::translate("Intents", "Started %1.")
+        .arg(QString::fromStdString(timeline->name));
 }
 
 IntentReply Intents::stopTimeline() {
@@ -52,7 +55,8 @@ IntentReply Intents::stopTimeline() {
     session_.send(ev::Stop{});
     if (!session_.state().isActive())
         return QCoreApplication::translate("Intents", "Stopped.");
-    return QCoreApplication::translate("Intents", "This timeline is strict. Use the emergency exit in Orvane.");
+    return QCoreApplication::translate(
+        "Intents", "This timeline is strict. Use the emergency exit in Orvane.");
 }
 
 IntentReply Intents::skipBreak() {
@@ -72,7 +76,8 @@ IntentReply Intents::weeklyReport() {
         const auto minutes = std::max<std::int64_t>(1, std::llround(rows[i].total.seconds / 60));
         parts << durationText(minutes) + QLatin1Char(' ') + rows[i].name;
     }
-    return QCoreApplication::translate("Intents", "This week: %1.").arg(parts.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Intents", "This week: %1.")
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 std::vector<TimelineItem> Intents::timelines(const QString &text) const {

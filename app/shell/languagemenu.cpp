@@ -12,8 +12,7 @@
 namespace orvane::app {
 
 LanguageMenu::LanguageMenu(SessionController &session, Context context, QWidget *parent)
-    : QToolButton(parent), session_(session), context_(std::move(context)),
-      menu_(new QMenu(this)) {
+    : QToolButton(parent), session_(session), context_(std::move(context)), menu_(new QMenu(this)) {
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -27,8 +26,7 @@ void LanguageMenu::rebuild() {
     const QString current = AppLanguage::current();
     setText(AppLanguage::name(current));
     setIcon(symbolIcon(QStringLiteral("globe"), palette().color(QPalette::ButtonText)));
-    setToolTip(QCoreApplication::translate("LanguageMenu",
-                                           "Language. Orvane restarts to apply it.")
+    setToolTip(QCoreApplication::translate("LanguageMenu", "Language. Orvane restarts to apply it.")
                    .toHtmlEscaped());
     setAccessibleName(QCoreApplication::translate("LanguageMenu", "Language"));
     menu_->clear();
@@ -36,8 +34,8 @@ void LanguageMenu::rebuild() {
             &QAction::triggered, this, [this] { choose(std::nullopt); });
     menu_->addSeparator();
     for (const AppLanguage::Language &language : AppLanguage::all()) {
-        QAction *action = menu_->addAction(QString(language.name).replace(
-            QLatin1Char('&'), QStringLiteral("&&")));
+        QAction *action = menu_->addAction(
+            QString(language.name).replace(QLatin1Char('&'), QStringLiteral("&&")));
         action->setData(language.code);
         action->setCheckable(true);
         action->setChecked(language.code == current);
@@ -46,7 +44,9 @@ void LanguageMenu::rebuild() {
     }
 }
 
-void LanguageMenu::updateEnabled() { setEnabled(!session_.state().isActive()); }
+void LanguageMenu::updateEnabled() {
+    setEnabled(!session_.state().isActive());
+}
 
 void LanguageMenu::choose(const std::optional<QString> &code) {
     // The menu may have been opened before a timeline started.
@@ -57,9 +57,8 @@ void LanguageMenu::choose(const std::optional<QString> &code) {
     else
         context_.settings->remove(AppLanguage::key());
     context_.settings->sync();
-    const QString program = context_.program.isEmpty()
-                                ? QCoreApplication::applicationFilePath()
-                                : context_.program;
+    const QString program =
+        context_.program.isEmpty() ? QCoreApplication::applicationFilePath() : context_.program;
     context_.log->info(LogArea::app, QStringLiteral("Language ") +
                                          (code ? *code : QStringLiteral("system")) +
                                          QStringLiteral(": relaunching"));

@@ -22,8 +22,7 @@ void LaunchAtLoginToggle::changed(bool on) {
     const orvane::Result<void> done = item_.setEnabled(on);
     if (done) {
         log_.info(LogArea::app, QStringLiteral("Launch at login ") + word +
-                                    QStringLiteral(", status ") +
-                                    QString::number(item_.status()));
+                                    QStringLiteral(", status ") + QString::number(item_.status()));
         return;
     }
     log_.error(LogArea::app, QStringLiteral("Launch at login ") + word +

@@ -26,13 +26,17 @@ namespace orvane::app {
 
 namespace {
 
-constexpr std::array allSounds{Sound::workStart,   Sound::restStart, Sound::healthStart,
-                               Sound::healthDone,  Sound::blocked,   Sound::sessionEnd};
+constexpr std::array allSounds{Sound::workStart,  Sound::restStart, Sound::healthStart,
+                               Sound::healthDone, Sound::blocked,   Sound::sessionEnd};
 // The slider works in thousandths: continuous to the eye, exact enough for a volume.
 constexpr int sliderScale = 1000;
 
-QString keySoundsEnabled() { return QStringLiteral("soundsEnabled"); }
-QString keySoundsVolume() { return QStringLiteral("soundsVolume"); }
+QString keySoundsEnabled() {
+    return QStringLiteral("soundsEnabled");
+}
+QString keySoundsVolume() {
+    return QStringLiteral("soundsVolume");
+}
 
 } // namespace
 
@@ -185,11 +189,14 @@ void SettingsView::build() {
 }
 
 void SettingsView::retranslate() {
-    autoStart_->setText(QCoreApplication::translate("SettingsView", "Start the next focus block on its own"));
-    blockDuringBreak_->setText(QCoreApplication::translate("SettingsView", "Keep apps blocked during the free part of a break"));
+    autoStart_->setText(
+        QCoreApplication::translate("SettingsView", "Start the next focus block on its own"));
+    blockDuringBreak_->setText(QCoreApplication::translate(
+        "SettingsView", "Keep apps blocked during the free part of a break"));
     languageLabel_->setText(QCoreApplication::translate("SettingsView", "Language"));
     sounds_->setTitle(QCoreApplication::translate("SettingsView", "Sounds"));
-    soundsEnabled_->setText(QCoreApplication::translate("SettingsView", "Play a sound when a block changes"));
+    soundsEnabled_->setText(
+        QCoreApplication::translate("SettingsView", "Play a sound when a block changes"));
     volume_->setAccessibleName(QCoreApplication::translate("SettingsView", "Volume"));
     const QColor secondary = palette().color(QPalette::PlaceholderText);
     speakerLow_->setPixmap(
@@ -200,7 +207,8 @@ void SettingsView::retranslate() {
         const QString title = soundTitle(allSounds[i]);
         soundTitles_[i]->setText(title);
         playButtons_[i]->setText(QCoreApplication::translate("SettingsView", "Play"));
-        playButtons_[i]->setAccessibleName(QCoreApplication::translate("SettingsView", "Play %1").arg(title));
+        playButtons_[i]->setAccessibleName(
+            QCoreApplication::translate("SettingsView", "Play %1").arg(title));
     }
     modelServer_->setTitle(QCoreApplication::translate("SettingsView", "Model server"));
     addressLabel_->setText(QCoreApplication::translate("SettingsView", "Address"));
@@ -246,11 +254,13 @@ void SettingsView::updateWarning() {
         warning_->hide();
         return;
     case ModelServerSettings::Address::notLoopback:
-        warning_->setText(QCoreApplication::translate("SettingsView", "This server is not on this computer. Orvane only asks a model "
-                             "server on this computer, so the builder will not use it."));
+        warning_->setText(QCoreApplication::translate(
+            "SettingsView", "This server is not on this computer. Orvane only asks a model "
+                            "server on this computer, so the builder will not use it."));
         break;
     case ModelServerSettings::Address::invalid:
-        warning_->setText(QCoreApplication::translate("SettingsView", "This is not a server address, such as http://127.0.0.1:8080."));
+        warning_->setText(QCoreApplication::translate(
+            "SettingsView", "This is not a server address, such as http://127.0.0.1:8080."));
         break;
     }
     warning_->show();

@@ -15,8 +15,7 @@ QIcon symbolIcon(const QString &name, const QColor &color, int side) {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    paintSymbol(p, QPointF(side / 2.0, side / 2.0), name, side * 0.8, SymbolWeight::regular,
-                color);
+    paintSymbol(p, QPointF(side / 2.0, side / 2.0), name, side * 0.8, SymbolWeight::regular, color);
     p.end();
     return QIcon(pixmap);
 }

@@ -49,8 +49,8 @@ TEST(BlockReport, RowsTakeTheLiveBlockElseTheRecordElseTheKind) {
         entry(BlockKind::focus, Uuid::random(), to, 900),
         entry(BlockKind::focus, Uuid::random(), at(13, 0), 0),
     };
-    ASSERT_TRUE(JSONStore<std::vector<SessionLogEntry>>(rig.file("log.json").toStdString())
-                    .save(log));
+    ASSERT_TRUE(
+        JSONStore<std::vector<SessionLogEntry>>(rig.file("log.json").toStdString()).save(log));
     SessionController &c = rig.launch();
 
     const std::vector<BlockReportRow> rows = c.blockReport(from, to);

@@ -10,15 +10,29 @@
 
 namespace orvane::app::bus {
 
-inline QString serviceName() { return QStringLiteral("org.orvane.Orvane"); }
-inline QString objectPath() { return QStringLiteral("/org/orvane/Orvane"); }
-inline QString interfaceName() { return QStringLiteral("org.orvane.Orvane1"); }
+inline QString serviceName() {
+    return QStringLiteral("org.orvane.Orvane");
+}
+inline QString objectPath() {
+    return QStringLiteral("/org/orvane/Orvane");
+}
+inline QString interfaceName() {
+    return QStringLiteral("org.orvane.Orvane1");
+}
 
 // The error names by failure; the message carries the text for the user.
-inline QString errorNotRunning() { return QStringLiteral("org.orvane.Orvane.Error.NotRunning"); }
-inline QString errorBusy() { return QStringLiteral("org.orvane.Orvane.Error.Busy"); }
-inline QString errorNoTimeline() { return QStringLiteral("org.orvane.Orvane.Error.NoTimeline"); }
-inline QString errorNotStarted() { return QStringLiteral("org.orvane.Orvane.Error.NotStarted"); }
+inline QString errorNotRunning() {
+    return QStringLiteral("org.orvane.Orvane.Error.NotRunning");
+}
+inline QString errorBusy() {
+    return QStringLiteral("org.orvane.Orvane.Error.Busy");
+}
+inline QString errorNoTimeline() {
+    return QStringLiteral("org.orvane.Orvane.Error.NoTimeline");
+}
+inline QString errorNotStarted() {
+    return QStringLiteral("org.orvane.Orvane.Error.NotStarted");
+}
 
 // One (id, name) pair of a timeline list.
 struct TimelineEntry {

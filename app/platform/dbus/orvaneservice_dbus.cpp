@@ -29,14 +29,16 @@ QString errorName(IntentFailure failure) {
     return bus::errorNotRunning();
 }
 
-QString invalidArgs() { return QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"); }
+QString invalidArgs() {
+    return QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+}
 
 bus::TimelineEntries entries(const std::vector<TimelineItem> &items) {
     bus::TimelineEntries out;
     out.reserve(qsizetype(items.size()));
     for (const TimelineItem &t : items)
-        out.push_back({QString::fromStdString(t.id.toString()),
-                       bus::withoutControlCharacters(t.name)});
+        out.push_back(
+            {QString::fromStdString(t.id.toString()), bus::withoutControlCharacters(t.name)});
     return out;
 }
 
@@ -101,8 +103,8 @@ public:
             log_.error(LogArea::app, QStringLiteral("Command service unavailable: no session bus"));
             return false;
         }
-        exported_ = connection_.registerVirtualObject(bus::objectPath(), this,
-                                                      QDBusConnection::SingleNode);
+        exported_ =
+            connection_.registerVirtualObject(bus::objectPath(), this, QDBusConnection::SingleNode);
         if (!exported_)
             log_.error(LogArea::app, QStringLiteral("Command service unavailable: ") +
                                          bus::objectPath() + QStringLiteral(" is taken"));
@@ -140,6 +142,7 @@ public:
     }
 
     bool exported_ = false;
+    int held() const { return int(held_.size()); }
 
 private:
     struct Held {
@@ -232,8 +235,17 @@ private:
 OrvaneServiceBus::OrvaneServiceBus(AppLog &log) : object_(std::make_unique<Object>(log)) {}
 OrvaneServiceBus::~OrvaneServiceBus() = default;
 
-bool OrvaneServiceBus::exportObject() { return object_->exportObject(); }
-bool OrvaneServiceBus::isExported() const { return object_->exported_; }
-void OrvaneServiceBus::setService(OrvaneService *service) { object_->setService(service); }
+bool OrvaneServiceBus::exportObject() {
+    return object_->exportObject();
+}
+bool OrvaneServiceBus::isExported() const {
+    return object_->exported_;
+}
+void OrvaneServiceBus::setService(OrvaneService *service) {
+    object_->setService(service);
+}
+int OrvaneServiceBus::heldCalls() const {
+    return object_->held();
+}
 
 } // namespace orvane::app

@@ -29,6 +29,8 @@ public:
     // From now on calls go to `service` (which must outlive this object, or be replaced by
     // null first); calls held so far are answered now. Null holds calls again.
     void setService(OrvaneService *service);
+    // How many calls wait for the service.
+    int heldCalls() const;
 
 private:
     class Object;

@@ -385,14 +385,12 @@ TEST_F(Folders, RunningAppsComeFirstThenTheInstalledOnesByName) {
     for (const InstalledApp &a : apps)
         listed << a.appId + (a.isRunning ? QStringLiteral("*") : QString()) + QLatin1Char(':') +
                       a.name;
-    EXPECT_THAT(listed, ElementsAre(QStringLiteral("Alpha*:Alpha"),
-                                    QStringLiteral("beta*:beta (entry)"),
-                                    QStringLiteral("unnamed*:unnamed"),
-                                    QStringLiteral("aardvark:aardvark"),
-                                    QStringLiteral("agent:Agent"),
-                                    QStringLiteral("same0:same"), QStringLiteral("same1:Same"),
-                                    QStringLiteral("twin:Twin (home)"),
-                                    QStringLiteral("zebra:Zebra")));
+    EXPECT_THAT(listed,
+                ElementsAre(QStringLiteral("Alpha*:Alpha"), QStringLiteral("beta*:beta (entry)"),
+                            QStringLiteral("unnamed*:unnamed"), QStringLiteral("aardvark:aardvark"),
+                            QStringLiteral("agent:Agent"), QStringLiteral("same0:same"),
+                            QStringLiteral("same1:Same"), QStringLiteral("twin:Twin (home)"),
+                            QStringLiteral("zebra:Zebra")));
     // Alpha has no entry: its window's icon.
     EXPECT_FALSE(apps[0].icon.isNull());
 }

@@ -52,7 +52,9 @@ struct Rig {
     bool idle() { return !c().state().isActive(); }
 };
 
-QString text(const IntentReply &reply) { return reply ? *reply : reply.error().message; }
+QString text(const IntentReply &reply) {
+    return reply ? *reply : reply.error().message;
+}
 
 std::optional<IntentFailure> failed(const IntentReply &reply) {
     return reply ? std::nullopt : std::optional(reply.error().failure);
@@ -103,8 +105,8 @@ TEST(Intents, StartRefusals) {
     {
         SCOPED_TRACE("a selected timeline without steps");
         Rig r;
-        Routine empty = Routine::make(Uuid::random(), "Empty", "leaf", {}, false,
-                                      Strictness::gentle);
+        Routine empty =
+            Routine::make(Uuid::random(), "Empty", "leaf", {}, false, Strictness::gentle);
         r.launch({empty});
         const IntentReply reply = r.intents->startTimeline(empty.id);
         EXPECT_EQ(failed(reply), IntentFailure::noTimeline);
@@ -179,9 +181,11 @@ TEST(Intents, WeeklyReportNamesTheFirstThreeBlocksByTime) {
     std::vector<SessionLogEntry> log;
     // Friday 18 December; the week began on Monday the 14th.
     const Date monday = makeUTCDate(2026, 12, 14, 8, 0, 0);
-    const std::vector<std::pair<const char *, double>> spent{
-        {"Writing", 200 * 60}, {"Reading", 90 * 60}, {"Email", 60 * 60},
-        {"Calls", 30 * 60},    {"Admin", 10 * 60}};
+    const std::vector<std::pair<const char *, double>> spent{{"Writing", 200 * 60},
+                                                             {"Reading", 90 * 60},
+                                                             {"Email", 60 * 60},
+                                                             {"Calls", 30 * 60},
+                                                             {"Admin", 10 * 60}};
     for (const auto &[name, seconds] : spent) {
         SessionLogEntry e;
         e.id = Uuid::random();
@@ -206,8 +210,8 @@ TEST(Intents, WeeklyReportRoundsHalvesUpAndShowsAtLeastAMinute) {
     Rig r;
     const Date monday = makeUTCDate(2026, 12, 14, 8, 0, 0);
     std::vector<SessionLogEntry> log;
-    for (const auto &[name, seconds] : std::vector<std::pair<const char *, int>>{{"Long", 90},
-                                                                                 {"Short", 20}}) {
+    for (const auto &[name, seconds] :
+         std::vector<std::pair<const char *, int>>{{"Long", 90}, {"Short", 20}}) {
         SessionLogEntry e;
         e.id = Uuid::random();
         e.profileID = Uuid::random();
@@ -217,7 +221,8 @@ TEST(Intents, WeeklyReportRoundsHalvesUpAndShowsAtLeastAMinute) {
         log.push_back(e);
     }
     r.launch({}, log);
-    EXPECT_EQ(text(r.intents->weeklyReport()), QStringLiteral("This week: 2 min Long, 1 min Short."));
+    EXPECT_EQ(text(r.intents->weeklyReport()),
+              QStringLiteral("This week: 2 min Long, 1 min Short."));
 }
 
 TEST(Intents, WeeklyReportOfAnEmptyWeek) {

@@ -15,10 +15,10 @@ using namespace orvane::app::testing;
 
 namespace {
 
-const QStringList available{
-    QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-    QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("pt-BR"), QStringLiteral("ru"),
-    QStringLiteral("tr"), QStringLiteral("uz"), QStringLiteral("zh-Hans")};
+const QStringList available{QStringLiteral("de"),    QStringLiteral("en"),     QStringLiteral("es"),
+                            QStringLiteral("fr"),    QStringLiteral("ja"),     QStringLiteral("ko"),
+                            QStringLiteral("pt-BR"), QStringLiteral("ru"),     QStringLiteral("tr"),
+                            QStringLiteral("uz"),    QStringLiteral("zh-Hans")};
 
 } // namespace
 
@@ -28,11 +28,11 @@ TEST(AppLanguage, TheTableInItsOrderWithOwnNames) {
         codes << l.code;
         names << l.name;
     }
-    EXPECT_EQ(codes, (QStringList{QStringLiteral("en"), QStringLiteral("uz"), QStringLiteral("ru"),
-                                  QStringLiteral("zh-Hans"), QStringLiteral("ja"),
-                                  QStringLiteral("ko"), QStringLiteral("de"), QStringLiteral("fr"),
-                                  QStringLiteral("es"), QStringLiteral("pt-BR"),
-                                  QStringLiteral("tr")}));
+    EXPECT_EQ(codes,
+              (QStringList{QStringLiteral("en"), QStringLiteral("uz"), QStringLiteral("ru"),
+                           QStringLiteral("zh-Hans"), QStringLiteral("ja"), QStringLiteral("ko"),
+                           QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                           QStringLiteral("pt-BR"), QStringLiteral("tr")}));
     EXPECT_EQ(names[1], QString::fromUtf8("O\u02BBzbekcha"));
     EXPECT_EQ(names[9], QString::fromUtf8("Português (Brasil)"));
     EXPECT_EQ(AppLanguage::name(QStringLiteral("it")), QStringLiteral("English"));
@@ -81,7 +81,8 @@ TEST(AppLanguage, TheRelaunchCommandAndAChildThatCannotStart) {
             return result;
         };
     };
-    EXPECT_TRUE(AppLanguage::startRelaunch(QStringLiteral("/opt/My Apps/orvane"), log, record(true)));
+    EXPECT_TRUE(
+        AppLanguage::startRelaunch(QStringLiteral("/opt/My Apps/orvane"), log, record(true)));
     EXPECT_EQ(program, QStringLiteral("/bin/sh"));
     EXPECT_EQ(arguments, (QStringList{QStringLiteral("-c"),
                                       QStringLiteral("sleep 0.6; exec \"$0\" --relaunched"),
@@ -105,9 +106,9 @@ struct MenuRig {
     MenuRig() {
         Profile deep = Profile::block(BlockMode::onlyApps, "Deep", "laptopcomputer", 25, {},
                                       movement::TimerOnly{60}, std::nullopt, false);
-        rig.seed({deep}, {Routine::make(Uuid::random(), "Day", "sun.max.fill",
-                                        {RoutineStep::fromBlock(deep)}, false,
-                                        Strictness::gentle)});
+        rig.seed({deep},
+                 {Routine::make(Uuid::random(), "Day", "sun.max.fill",
+                                {RoutineStep::fromBlock(deep)}, false, Strictness::gentle)});
         rig.launch();
         LanguageMenu::Context context;
         context.settings = rig.defaults.get();

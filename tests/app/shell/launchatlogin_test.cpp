@@ -178,7 +178,8 @@ TEST(LaunchAtLoginToggle, ARefusedChangeShowsTheRealStateAndLogsTheWayBack) {
     EXPECT_EQ(r.item.calls, (std::vector<bool>{true, false}));
     const QStringList lines = r.lines();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ERROR [app] (main) Launch at login on failed: ")))
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("ERROR [app] (main) Launch at login on failed: ")))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("refused")));
     EXPECT_EQ(lines[1], QStringLiteral("INFO  [app] (main) Launch at login off, status 0"));

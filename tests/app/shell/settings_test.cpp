@@ -2,11 +2,11 @@
 // player and the builder.
 #include "app/controller_support.h"
 
+#include "content/translationcatalogue.h"
 #include "orvane/store/jsonstore.h"
 #include "platform/loginitem.h"
 #include "platform/modelserversettings.h"
 #include "platform/sound/soundplayer.h"
-#include "content/translationcatalogue.h"
 #include "shell/settingsview.h"
 #include "widgets/ovbutton.h"
 
@@ -71,7 +71,7 @@ TEST(SettingsView, EmptySettingsShowSoundsOnAtPointEight) {
 
 TEST(SettingsView, StoredVolumesAreReadThroughTheOneReader) {
     const std::vector<std::pair<QVariant, int>> cases{
-        {QStringLiteral("nan"), 800}, {QStringLiteral("inf"), 800}, {QStringLiteral("0.02"), 100},
+        {QStringLiteral("nan"), 800}, {QStringLiteral("inf"), 800},  {QStringLiteral("0.02"), 100},
         {QStringLiteral("3"), 1000},  {QStringLiteral("loud"), 800}, {0.5, 500}};
     for (const auto &[stored, slider] : cases) {
         SCOPED_TRACE(stored.toString().toStdString());
@@ -139,8 +139,7 @@ TEST(SettingsView, SessionTogglesSaveAtOnceAndFollowChangesElsewhere) {
     keepBlocked->setChecked(true);
     EXPECT_TRUE(f.rig.controller->settings().blockDuringBreak);
     f.rig.controller->waitForPendingSaves();
-    const auto saved =
-        JSONStore<SessionSettings>(f.rig.file("settings.json").toStdString()).load();
+    const auto saved = JSONStore<SessionSettings>(f.rig.file("settings.json").toStdString()).load();
     ASSERT_TRUE(saved && *saved);
     EXPECT_TRUE((*saved)->blockDuringBreak);
     SessionSettings off = f.rig.controller->settings();
@@ -196,7 +195,7 @@ TEST(ModelServerSettings, ReadStrictly) {
     s.setValue(QStringLiteral("modelServer/address"), QStringLiteral("http://127.0.0.1:8080"));
     s.setValue(QStringLiteral("modelServer/model"), QStringLiteral("qwen"));
     const std::vector<std::pair<QVariant, int>> timeouts{
-        {QStringLiteral("30"), 30}, {QStringLiteral("30.5"), 60}, {QStringLiteral("soon"), 60},
+        {QStringLiteral("30"), 30}, {QStringLiteral("30.5"), 60},   {QStringLiteral("soon"), 60},
         {QStringLiteral("1"), 5},   {QStringLiteral("99999"), 600}, {45, 45}};
     for (const auto &[stored, seconds] : timeouts) {
         SCOPED_TRACE(stored.toString().toStdString());
