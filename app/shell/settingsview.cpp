@@ -185,7 +185,8 @@ void SettingsView::build() {
     connect(timeout_, &QSpinBox::valueChanged, this, &SettingsView::writeModelServer);
 
     setFixedWidth(formWidth);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    fitHeight();
 }
 
 void SettingsView::retranslate() {
@@ -217,6 +218,7 @@ void SettingsView::retranslate() {
     timeout_->setSuffix(QCoreApplication::translate("SettingsView", " s"));
     updateWarning();
     pullSession();
+    fitHeight();
 }
 
 void SettingsView::pullSession() {
@@ -252,6 +254,7 @@ void SettingsView::updateWarning() {
     case ModelServerSettings::Address::loopback:
         warning_->clear();
         warning_->hide();
+        fitHeight();
         return;
     case ModelServerSettings::Address::notLoopback:
         warning_->setText(QCoreApplication::translate(
@@ -264,6 +267,15 @@ void SettingsView::updateWarning() {
         break;
     }
     warning_->show();
+    fitHeight();
+}
+
+void SettingsView::fitHeight() {
+    // The form's own height at its fixed width: the window takes the form's size.
+    QLayout *l = layout();
+    const int height =
+        l->hasHeightForWidth() ? l->totalHeightForWidth(formWidth) : l->totalSizeHint().height();
+    setFixedHeight(height);
 }
 
 void SettingsView::showSection(SettingsSection section) {

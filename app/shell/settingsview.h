@@ -66,6 +66,7 @@ private:
     void pullSounds();
     void writeModelServer();
     void updateWarning();
+    void fitHeight();
 
     SessionController &session_;
     Context context_;
