@@ -69,7 +69,7 @@ protected:
         rig.launch();
         intents = std::make_unique<Intents>(*rig.controller, [this] { return rig.clock; });
         intents->onShowPopover = [this] { ++popovers; };
-        service = std::make_unique<OrvaneServiceBus>(*rig.log);
+        service = std::make_unique<OrvaneServiceBus>();
         ASSERT_TRUE(service->exportObject());
         service->setService(intents.get());
         ASSERT_TRUE(QDBusConnection::sessionBus().registerService(bus::serviceName()));
@@ -220,7 +220,7 @@ TEST_F(Service, ShowRaisesThePopoverAndReportAnswers) {
 TEST_F(Service, CallsBeforeTheControllerIsReadyAreHeldAndAnswered) {
     rig.seed({deep}, {timeline("Deep Work")});
     rig.launch();
-    service = std::make_unique<OrvaneServiceBus>(*rig.log);
+    service = std::make_unique<OrvaneServiceBus>();
     ASSERT_TRUE(service->exportObject());
     ASSERT_TRUE(QDBusConnection::sessionBus().registerService(bus::serviceName()));
 
@@ -237,7 +237,7 @@ TEST_F(Service, CallsBeforeTheControllerIsReadyAreHeldAndAnswered) {
 
 TEST_F(Service, CallsHeldWhenTheAppGoesAwayAreNotRunning) {
     rig.launch();
-    service = std::make_unique<OrvaneServiceBus>(*rig.log);
+    service = std::make_unique<OrvaneServiceBus>();
     ASSERT_TRUE(service->exportObject());
     ASSERT_TRUE(QDBusConnection::sessionBus().registerService(bus::serviceName()));
     QProcess p;

@@ -1,7 +1,6 @@
 #include "platform/dbus/orvaneservice_dbus.h"
 
 #include "platform/dbus/orvanebus.h"
-#include "platform/log/applog.h"
 #include "platform/orvaneservice.h"
 
 #include <QDBusConnection>
@@ -78,7 +77,7 @@ const char *const introspection =
 
 class OrvaneServiceBus::Object final : public QDBusVirtualObject {
 public:
-    explicit Object(AppLog &log) : log_(log) {
+    Object() {
         qDBusRegisterMetaType<bus::TimelineEntry>();
         qDBusRegisterMetaType<bus::TimelineEntries>();
     }
@@ -95,20 +94,23 @@ public:
             connection_.unregisterObject(bus::objectPath());
     }
 
-    bool exportObject() {
+    orvane::Result<void> exportObject() {
         if (exported_)
-            return true;
+            return {};
         connection_ = QDBusConnection::sessionBus();
+        orvane::Error e;
+        e.kind = orvane::Error::Kind::serviceFailed;
         if (!connection_.isConnected()) {
-            log_.error(LogArea::app, QStringLiteral("Command service unavailable: no session bus"));
-            return false;
+            e.message = "no session bus";
+            return orvane::fail(e);
         }
         exported_ =
             connection_.registerVirtualObject(bus::objectPath(), this, QDBusConnection::SingleNode);
-        if (!exported_)
-            log_.error(LogArea::app, QStringLiteral("Command service unavailable: ") +
-                                         bus::objectPath() + QStringLiteral(" is taken"));
-        return exported_;
+        if (!exported_) {
+            e.message = (bus::objectPath() + QStringLiteral(" is taken")).toStdString();
+            return orvane::fail(e);
+        }
+        return {};
     }
 
     void setService(OrvaneService *service) {
@@ -226,16 +228,15 @@ private:
         return call.createReply();
     }
 
-    AppLog &log_;
     QDBusConnection connection_{QString()};
     OrvaneService *service_ = nullptr;
     std::deque<Held> held_;
 };
 
-OrvaneServiceBus::OrvaneServiceBus(AppLog &log) : object_(std::make_unique<Object>(log)) {}
+OrvaneServiceBus::OrvaneServiceBus() : object_(std::make_unique<Object>()) {}
 OrvaneServiceBus::~OrvaneServiceBus() = default;
 
-bool OrvaneServiceBus::exportObject() {
+orvane::Result<void> OrvaneServiceBus::exportObject() {
     return object_->exportObject();
 }
 bool OrvaneServiceBus::isExported() const {
