@@ -2,6 +2,7 @@
 
 #include "platform/modelserversettings.h"
 #include "platform/sound/soundplayer.h"
+#include "screens/accessiblehidden.h"
 #include "shell/launchatlogin.h"
 #include "shell/symbolicon.h"
 #include "widgets/ovbutton.h"
@@ -109,6 +110,9 @@ void SettingsView::build() {
     speakerHigh_ = new QLabel(volumeRow_);
     volume_ = new QSlider(Qt::Horizontal, volumeRow_);
     volume_->setRange(int(0.1 * sliderScale), sliderScale);
+    // The speakers only show the slider's ends; the slider carries the name "Volume".
+    hideFromAccessibility(speakerLow_);
+    hideFromAccessibility(speakerHigh_);
     v->addWidget(speakerLow_);
     v->addWidget(volume_, 1);
     v->addWidget(speakerHigh_);

@@ -207,6 +207,25 @@ TEST_F(Service, AMalformedIdIsInvalidArgsAndStartsNothing) {
               QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
 }
 
+TEST_F(Service, TheInterfaceIsIntrospectable) {
+    serve({timeline("Deep Work")});
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        bus::serviceName(), bus::objectPath(),
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call);
+    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 20'000);
+    ASSERT_FALSE(pending.isError()) << pending.error().message().toStdString();
+    const QString xml = pending.reply().arguments().value(0).toString();
+    for (const char *part :
+         {"org.orvane.Orvane1", "StartTimeline", "TimelinesById", "a(ss)", "ShowPopover"})
+        EXPECT_TRUE(xml.contains(QString::fromLatin1(part))) << part;
+    QDBusMessage unknown = QDBusMessage::createMethodCall(
+        bus::serviceName(), bus::objectPath(), bus::interfaceName(), QStringLiteral("Explode"));
+    pending = QDBusConnection::sessionBus().asyncCall(unknown);
+    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 20'000);
+    EXPECT_TRUE(pending.isError());
+}
+
 TEST_F(Service, ShowRaisesThePopoverAndReportAnswers) {
     serve({timeline("Deep Work")});
     CtlRun r = ctl({QStringLiteral("show")});
