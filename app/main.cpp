@@ -1,6 +1,8 @@
 #include "content/appinfo.h"
+#include "platform/dbus/orvaneservice_dbus.h"
 #include "platform/desktopmotion.h"
 #include "platform/instanceclaim.h"
+#include "platform/log/applog.h"
 #include "shell/appshell.h"
 #include "theme/motion.h"
 
@@ -22,6 +24,10 @@ int main(int argc, char *argv[]) {
     // The tray app has no main window: closing the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The command service's object first, holding its calls until the shell is ready: a
+    // second launch's ShowPopover may follow the name at once.
+    OrvaneServiceBus service;
+    const orvane::Result<void> exported = service.exportObject();
     // Before any file is read: a second copy must never open the same stores. A relaunch
     // waits for the copy it replaces to let go.
     const bool relaunched = QApplication::arguments().contains(QStringLiteral("--relaunched"));
@@ -36,6 +42,10 @@ int main(int argc, char *argv[]) {
     // Read once, off the way of the first paint: views move until the desktop says otherwise.
     readDesktopReducesMotion(
         &app, [](std::optional<bool> reduce) { Motion::setDesktopReducesMotion(reduce); });
-    AppShell shell(*claim);
+    AppShell shell(*claim, &service);
+    if (!exported)
+        shell.log().warn(LogArea::app,
+                         QStringLiteral("The command service is not on the session bus; "
+                                        "orvanectl cannot reach this copy"));
     return QApplication::exec();
 }

@@ -42,7 +42,6 @@ public:
     Outcome outcome() const override { return outcome_; }
     QString means() const override { return QStringLiteral("lock file"); }
     bool askOwnerToShow() override { return false; }
-    void setOnShowRequested(std::function<void()>) override {}
 
 private:
     int fd_ = -1;

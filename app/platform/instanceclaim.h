@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 namespace orvane::app {
@@ -26,14 +25,12 @@ public:
     // Only when taken: asks the owner to show its popover. False when the owner cannot be
     // reached (a lock file has no channel to its owner, or the owner did not answer).
     virtual bool askOwnerToShow() = 0;
-    // Only when ours: what a later launch's request to show the popover does. Requests that
-    // arrive before this is set are kept and run once it is.
-    virtual void setOnShowRequested(std::function<void()> show) = 0;
 };
 
 // Claims `name` ("org.orvane.Orvane") on the session bus, or, without a session bus, a
 // locked file named after it in $XDG_RUNTIME_DIR. A process that follows one that is quitting
 // (a relaunch) passes a wait: it tries again until the name is free or the wait has passed.
+// Export the app's service object before: a call that follows the name at once must find it.
 std::unique_ptr<InstanceClaim> claimInstance(const QString &name,
                                              std::chrono::milliseconds waitForName);
 

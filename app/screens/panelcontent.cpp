@@ -2,7 +2,7 @@
 
 #include "screens/blockednotice.h"
 #include "screens/breakview.h"
-#include "screens/placeholders.h"
+#include "screens/moodcue.h"
 
 namespace orvane::app {
 
@@ -11,7 +11,7 @@ PanelContent makePanelContent(SessionController &controller, MoodVariety &moods)
     content.breakView = [&controller, &moods](bool isPrimary) -> QWidget * {
         return new BreakView(controller, moods, isPrimary);
     };
-    content.cueView = &makeCuePlaceholder;
+    content.cueView = &makeMoodCue;
     content.noticeView = &makeBlockedNoticeView;
     return content;
 }

@@ -2,6 +2,8 @@
 
 #include "content/appinfo.h"
 #include "controller/sessioncontroller.h"
+#include "platform/autostart_xdg.h"
+#include "platform/dbus/orvaneservice_dbus.h"
 #include "platform/filereveal.h"
 #include "platform/instanceclaim.h"
 #include "platform/log/launchlog.h"
@@ -9,6 +11,8 @@
 #include "platform/quitsignals.h"
 #include "platform/xdgfolders.h"
 #include "screens/panelcontent.h"
+#include "shell/applanguage.h"
+#include "shell/intents.h"
 #include "shell/menubarlabel.h"
 #include "shell/popoverstandin.h"
 #include "shell/shellwindows.h"
@@ -19,7 +23,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
 
 #include <atomic>
 #include <chrono>
@@ -51,16 +54,9 @@ QString folderBelow(const std::optional<QString> &base, const QString &fallback)
 
 } // namespace
 
-QString chosenLanguage(const QSettings &settings, const QStringList &available,
-                       const QStringList &systemLanguages) {
-    const QString stored = settings.value(QStringLiteral("language")).toStringList().value(0);
-    if (!stored.isEmpty() && available.contains(stored))
-        return stored;
-    return TranslationCatalogue::bestMatch(systemLanguages, available);
-}
-
-AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
-    : QObject(parent), claim_(claim), clock_(clock ? std::move(clock) : Clock(&wallClock)) {
+AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock, QObject *parent)
+    : QObject(parent), claim_(claim), service_(service),
+      clock_(clock ? std::move(clock) : Clock(&wallClock)) {
     // A signal that comes while the shell is still being built is answered once the event
     // loop runs, when everything below exists: it quits as the user's Quit does.
     signals_ = std::make_unique<QuitSignals>([this](int signal) {
@@ -76,20 +72,14 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
                                     QSettings::IniFormat);
 
     // The catalogue before any text is made, so the first words are already in the language.
-    const QStringList available = TranslationCatalogue::availableCodes();
-    const QString language = chosenLanguage(*settings_, available, QLocale::system().uiLanguages());
-    const Result<void> loaded = catalogue_.use(language);
+    const QString language = AppLanguage::use(catalogue_, *settings_);
 
     log_ = std::make_unique<AppLog>(AppLog::defaultFolder());
     LaunchLog::Facts facts = LaunchLog::currentFacts();
-    facts.appLanguage = catalogue_.code().isEmpty() ? QStringLiteral("?") : catalogue_.code();
+    facts.appLanguage = language;
     LaunchLog::begin(*log_, *settings_, facts);
     LaunchLog::installTerminateHandler(*log_);
     log_->info(LogArea::app, QStringLiteral("One instance held through the ") + claim_.means());
-    if (!loaded)
-        log_->warn(LogArea::app, QStringLiteral("The catalogue of \"") + language +
-                                     QStringLiteral("\" could not be loaded: ") +
-                                     Log::describe(loaded.error()));
 
     moods_ = std::make_unique<MoodVariety>(*settings_);
     const QString dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
@@ -118,10 +108,12 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
     session.startUp();
 
     const bool setupDone = settings_->value(QStringLiteral("onboardingDone"), false).toBool();
-    // The login item is not read yet: its word stays "unknown" until it is.
+    loginItem_ = std::make_unique<XdgAutostart>(XdgAutostart::defaultFolder(),
+                                                QCoreApplication::applicationFilePath());
     log_->info(LogArea::app, QStringLiteral("Launched: setup done ") +
                                  (setupDone ? QStringLiteral("true") : QStringLiteral("false")) +
-                                 QStringLiteral(", launch at login unknown"));
+                                 QStringLiteral(", launch at login ") +
+                                 loginItemWord(loginItem_->status()));
 
     // Every hook before the tray, the menu or a D-Bus request can reach them.
     reveal_ = makeFileReveal(*log_);
@@ -129,6 +121,14 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
     session.showSetup = [this](SetupMode mode) { windows_->showSetup(mode); };
     session.showAIBuilder = [this] { windows_->showAIBuilder(); };
     session.openLibrary = [this] { windows_->openLibrary(); };
+    session.openSettings = [this](SettingsSection section) { windows_->openSettings(section); };
+    windows_->settingsContext =
+        SettingsView::Context{settings_.get(), loginItem_.get(), log_.get(),
+                              LanguageMenu::Context{settings_.get(), log_.get(), [this] {
+                                                        requestQuit(QStringLiteral("language"));
+                                                    }}};
+    intents_ = std::make_unique<Intents>(session, clock_);
+    intents_->onShowPopover = [this] { showPopover(); };
 
     QApplication::setWindowIcon(appIcon());
     popover_ = std::make_unique<Popover>();
@@ -153,7 +153,8 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
                         &SessionController::routinesChanged, &SessionController::profilesChanged})
         connect(&session, signal, this, &AppShell::updateTray);
     updateTray();
-    claim_.setOnShowRequested([this] { showPopover(); });
+    if (service_)
+        service_->setService(intents_.get());
 
     if (!tray_->trayAvailable()) {
         log_->info(LogArea::ui, QStringLiteral("No system tray: the popover opens as a window"));
@@ -164,6 +165,9 @@ AppShell::AppShell(InstanceClaim &claim, Clock clock, QObject *parent)
 }
 
 AppShell::~AppShell() {
+    // Calls from now on are answered "not running".
+    if (service_)
+        service_->setService(nullptr);
     finish();
     tray_.reset();
     menu_.reset();
@@ -194,17 +198,8 @@ bool AppShell::relaunch(const QString &program) {
                                                      "Orvane keeps running"));
         return false;
     }
-    // The shell waits a moment so this copy is well on its way out; the new copy waits for
-    // the name besides.
-    if (!QProcess::startDetached(QStringLiteral("/bin/sh"),
-                                 {QStringLiteral("-c"),
-                                  QStringLiteral("sleep 0.6; exec \"$0\" --relaunched"),
-                                  file.absoluteFilePath()})) {
-        log_->error(LogArea::app,
-                    QStringLiteral("Relaunch: the new copy could not be started; Orvane keeps "
-                                   "running"));
+    if (!AppLanguage::startRelaunch(file.absoluteFilePath(), *log_))
         return false;
-    }
     log_->info(LogArea::app, QStringLiteral("Relaunching"));
     QCoreApplication::quit();
     return true;

@@ -16,6 +16,9 @@ namespace orvane::app {
 
 class FileRevealPort;
 class InstanceClaim;
+class Intents;
+class LoginItem;
+class OrvaneServiceBus;
 class PopoverStandIn;
 class QuitSignals;
 class SessionController;
@@ -37,7 +40,10 @@ public:
     using Clock = std::function<Date()>;
 
     // Without a clock, the wall clock.
-    explicit AppShell(InstanceClaim &claim, Clock clock = {}, QObject *parent = nullptr);
+    // `service` (may be null) is the command service's object on the bus; the shell serves it
+    // once every hook is set.
+    AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock = {},
+             QObject *parent = nullptr);
     ~AppShell() override;
 
     // False while a strict timeline runs: the one answer for every way of quitting.
@@ -64,6 +70,7 @@ private:
     void finish();
 
     InstanceClaim &claim_;
+    OrvaneServiceBus *service_;
     Clock clock_;
     std::unique_ptr<QuitSignals> signals_;
     std::unique_ptr<QSettings> settings_;
@@ -73,16 +80,13 @@ private:
     PlatformAdapters platform_;
     std::unique_ptr<SessionController> session_;
     std::unique_ptr<FileRevealPort> reveal_;
+    std::unique_ptr<LoginItem> loginItem_;
+    std::unique_ptr<Intents> intents_;
     std::unique_ptr<ShellWindows> windows_;
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<StatusMenu> menu_;
     std::unique_ptr<TrayIcon> tray_;
     bool finished_ = false;
 };
-
-// The catalogue to load: the stored "language" (a one-element list) when a catalogue serves
-// it, else the system's best match.
-QString chosenLanguage(const QSettings &settings, const QStringList &available,
-                       const QStringList &systemLanguages);
 
 } // namespace orvane::app

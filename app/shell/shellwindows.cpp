@@ -84,13 +84,22 @@ void ShellWindows::openLibrary() {
     bringForward(library_);
 }
 
-void ShellWindows::openSettings() {
+void ShellWindows::openSettings(SettingsSection section) {
     log_.info(LogArea::ui, QStringLiteral("Open settings"));
-    if (!settings_)
-        settings_ = makeStandIn(QStringLiteral("settings"),
-                                QCoreApplication::translate("ShellWindows", "Settings"),
-                                QSize(440, 360), false);
+    if (!settings_) {
+        const QString title = QCoreApplication::translate("ShellWindows", "Settings");
+        if (settingsContext) {
+            auto *view = new SettingsView(session_, *settingsContext);
+            view->setObjectName(QStringLiteral("settings"));
+            view->setWindowTitle(title);
+            settings_ = view;
+        } else {
+            settings_ = makeStandIn(QStringLiteral("settings"), title, QSize(440, 360), false);
+        }
+    }
     bringForward(settings_);
+    if (auto *view = qobject_cast<SettingsView *>(settings_.data()))
+        view->showSection(section);
 }
 
 } // namespace orvane::app

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "shell/settingsview.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace orvane::app {
 
@@ -11,8 +15,8 @@ class SessionController;
 enum class SetupMode;
 
 // The windows the shell opens on request: the library, the first-run setup, the AI builder
-// and the settings. Each is a plain stand-in with its title and size until its own view is
-// built; none of them changes anything.
+// and the settings. The settings show their form; the others are plain stand-ins with their
+// titles and sizes until their own views are built, and change nothing.
 class ShellWindows final {
 public:
     ShellWindows(SessionController &session, AppLog &log);
@@ -26,7 +30,11 @@ public:
     void showAIBuilder();
     // Opens the library on the tab the caller chose, or brings it forward.
     void openLibrary();
-    void openSettings();
+    // Opens the settings at a section, or brings them forward there.
+    void openSettings(SettingsSection section = SettingsSection::general);
+
+    // What the settings form needs; until it is set the settings open as a stand-in.
+    std::optional<SettingsView::Context> settingsContext;
 
     QWidget *setupWindow() const { return setup_; }
     QWidget *aiWindow() const { return ai_; }

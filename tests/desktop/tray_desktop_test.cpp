@@ -38,8 +38,6 @@ public:
     Outcome outcome() const override { return Outcome::ours; }
     QString means() const override { return QStringLiteral("test"); }
     bool askOwnerToShow() override { return false; }
-    void setOnShowRequested(std::function<void()> show) override { show_ = std::move(show); }
-    std::function<void()> show_;
 };
 
 // Fresh XDG folders for this process, with one timeline to run.
@@ -119,7 +117,7 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     Home home;
     HeldClaim claim;
     Date clock = nowOnTheWall();
-    AppShell shell(claim, [&] { return clock; });
+    AppShell shell(claim, nullptr, [&] { return clock; });
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
 
     QWidget *icon = nullptr;
@@ -247,12 +245,12 @@ TEST(TrayDesktopTest, ARunningTimelineGoesOnAfterAQuit) {
     HeldClaim claim;
     Date clock = nowOnTheWall();
     {
-        AppShell shell(claim, [&] { return clock; });
+        AppShell shell(claim, nullptr, [&] { return clock; });
         shell.session().start();
         ASSERT_EQ(shell.session().state().phase, Phase(phase::Focus{0}));
     }
     clock = addSeconds(clock, 60);
-    AppShell again(claim, [&] { return clock; });
+    AppShell again(claim, nullptr, [&] { return clock; });
     EXPECT_EQ(again.session().state().phase, Phase(phase::Focus{0}));
     EXPECT_EQ(again.tray().label().image, LabelImage::ring);
 }
@@ -268,7 +266,7 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
             .save({home.timeline.routine}));
     HeldClaim claim;
     Date clock = nowOnTheWall();
-    AppShell shell(claim, [&] { return clock; });
+    AppShell shell(claim, nullptr, [&] { return clock; });
     shell.session().start();
     shell.statusMenu().fire(MenuCommand::quit);
     emit shell.popover().quitRequested();
@@ -290,7 +288,7 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
 TEST(TrayDesktopTest, ARelaunchThatCannotStartKeepsThisCopyRunning) {
     Home home;
     HeldClaim claim;
-    AppShell shell(claim);
+    AppShell shell(claim, nullptr);
     shell.session().start();
     const QString missing = home.dir.filePath(QStringLiteral("no-such-program"));
     EXPECT_FALSE(shell.relaunch(missing));
@@ -317,7 +315,7 @@ TEST(TrayDesktopTest, ShowLogFileFlushesTheLogAndAsksTheFileManager) {
                        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"),
                        [](const QDBusMessage &) { return QVariantList{}; });
     HeldClaim claim;
-    AppShell shell(claim);
+    AppShell shell(claim, nullptr);
     shell.log().info(LogArea::ui, QStringLiteral("the line just before"));
     const std::uint64_t written = shell.log().linesOnDisk();
     shell.statusMenu().fire(MenuCommand::showLogFile);

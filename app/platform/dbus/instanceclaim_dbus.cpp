@@ -9,28 +9,12 @@
 
 namespace orvane::app {
 
-void ShowPopoverObject::setOnShow(std::function<void()> show) {
-    show_ = std::move(show);
-    // Launches that asked before the shell was ready are answered now, once each.
-    for (; show_ && waiting_ > 0; --waiting_)
-        show_();
-}
-
-void ShowPopoverObject::ShowPopover() {
-    if (show_)
-        show_();
-    else
-        ++waiting_;
-}
-
 DBusInstanceClaim::DBusInstanceClaim(QDBusConnection bus, QString name)
     : bus_(std::move(bus)), name_(std::move(name)) {}
 
 DBusInstanceClaim::~DBusInstanceClaim() {
-    if (outcome_ == Outcome::ours) {
+    if (outcome_ == Outcome::ours)
         bus_.unregisterService(name_);
-        bus_.unregisterObject(objectPath());
-    }
 }
 
 std::unique_ptr<DBusInstanceClaim> DBusInstanceClaim::claim(QDBusConnection bus,
@@ -40,8 +24,6 @@ std::unique_ptr<DBusInstanceClaim> DBusInstanceClaim::claim(QDBusConnection bus,
     QDBusConnectionInterface *busInterface = bus.interface();
     if (!busInterface)
         return {};
-    const bool exported =
-        bus.registerObject(objectPath(), &c->object_, QDBusConnection::ExportAllSlots);
     const QDeadlineTimer deadline(waitForName);
     for (;;) {
         // Watch before asking, so a release between the answer and the wait is not missed.
@@ -52,11 +34,8 @@ std::unique_ptr<DBusInstanceClaim> DBusInstanceClaim::claim(QDBusConnection bus,
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
             busInterface->registerService(name, QDBusConnectionInterface::DontQueueService,
                                           QDBusConnectionInterface::DontAllowReplacement);
-        if (!reply.isValid()) {
-            if (exported)
-                bus.unregisterObject(objectPath());
+        if (!reply.isValid())
             return {};
-        }
         if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
             c->outcome_ = Outcome::ours;
             return c;
@@ -66,8 +45,6 @@ std::unique_ptr<DBusInstanceClaim> DBusInstanceClaim::claim(QDBusConnection bus,
         QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    if (exported)
-        bus.unregisterObject(objectPath());
     c->outcome_ = Outcome::taken;
     return c;
 }
@@ -78,10 +55,6 @@ bool DBusInstanceClaim::askOwnerToShow() {
     // The owner may still be starting up; it answers once its shell is ready.
     const QDBusMessage answer = bus_.call(call, QDBus::Block, 30'000);
     return answer.type() == QDBusMessage::ReplyMessage;
-}
-
-void DBusInstanceClaim::setOnShowRequested(std::function<void()> show) {
-    object_.setOnShow(std::move(show));
 }
 
 } // namespace orvane::app

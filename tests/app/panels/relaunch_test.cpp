@@ -9,7 +9,7 @@
 #include "platform/cuepanel.h"
 #include "platform/overlaybreakpresenter.h"
 #include "screens/breakview.h"
-#include "screens/placeholders.h"
+#include "screens/moodcue.h"
 #include "widgets/ovbutton.h"
 
 #include "content/timeformat.h"
@@ -73,7 +73,7 @@ struct RelaunchPanels : ::testing::Test {
         });
         cue.setViewFactory([this, &c](const MoodCueInfo &info) {
             cueViews.push_back(&c);
-            return makeCuePlaceholder(info);
+            return makeMoodCue(info);
         });
     }
 
