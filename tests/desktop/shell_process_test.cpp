@@ -190,5 +190,18 @@ TEST_F(ShellProcessTest, WithoutASessionBusALockedFileKeepsOneCopy) {
     EXPECT_EQ(first.process.state(), QProcess::Running);
 }
 
+TEST_F(ShellProcessTest, OrvanectlShowBringsThePopoverForward) {
+    UserFolders folders;
+    Orvane app(folders);
+    ASSERT_TRUE(waitUntilRunning(folders));
+    ASSERT_TRUE(visibleWindowsNamed(QStringLiteral("Orvane")).isEmpty());
+    QProcess ctl;
+    ctl.start(QStringLiteral(ORVANECTL_PROGRAM), {QStringLiteral("show")});
+    ASSERT_TRUE(ctl.waitForFinished(30000));
+    EXPECT_EQ(ctl.exitCode(), 0) << ctl.readAllStandardError().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return !visibleWindowsNamed(QStringLiteral("Orvane")).isEmpty(); }, 20000));
+}
+
 } // namespace
 } // namespace orvane::app
