@@ -456,6 +456,13 @@
     </message>
 </context>
 <context>
+    <name>MenuBarLabel</name>
+    <message>
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarView</name>
     <message>
         <source>Start with “%1”</source>
@@ -1131,6 +1138,33 @@
     </message>
 </context>
 <context>
+    <name>ShellWindows</name>
+    <message>
+        <source>This window is not built yet.</source>
+        <translation>This window is not built yet.</translation>
+    </message>
+    <message>
+        <source>New block</source>
+        <translation>New block</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvane</source>
+        <translation>Welcome to Orvane</translation>
+    </message>
+    <message>
+        <source>Build a timeline with AI</source>
+        <translation>Build a timeline with AI</translation>
+    </message>
+    <message>
+        <source>Timelines and Blocks</source>
+        <translation>Timelines and Blocks</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
@@ -1256,6 +1290,97 @@
     </message>
 </context>
 <context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stop…</source>
+        <translation>Stop…</translation>
+    </message>
+    <message>
+        <source>Emergency exit…</source>
+        <translation>Emergency exit…</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Start “%1”</source>
+        <translation>Start “%1”</translation>
+    </message>
+    <message>
+        <source>End rest now</source>
+        <translation>End rest now</translation>
+    </message>
+    <message>
+        <source>Next block</source>
+        <translation>Next block</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Ready: %1</source>
+        <translation>Ready: %1</translation>
+    </message>
+    <message>
+        <source>Screen closed: get up and move</source>
+        <translation>Screen closed: get up and move</translation>
+    </message>
+    <message>
+        <source>Exercise done · %1 min free</source>
+        <translation>Exercise done · %1 min free</translation>
+    </message>
+    <message>
+        <source>Block over. Next one is waiting.</source>
+        <translation>Block over. Next one is waiting.</translation>
+    </message>
+    <message>
+        <source>Paused: %1</source>
+        <translation>Paused: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min left</source>
+        <translation>%1 · %2 min left</translation>
+    </message>
+    <message>
+        <source>Make a timeline with AI…</source>
+        <translation>Make a timeline with AI…</translation>
+    </message>
+    <message>
+        <source>Timelines and Blocks…</source>
+        <translation>Timelines and Blocks…</translation>
+    </message>
+    <message>
+        <source>This week&apos;s report</source>
+        <translation>This week&apos;s report</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Show Log File</source>
+        <translation>Show Log File</translation>
+    </message>
+    <message>
+        <source>Quit Orvane</source>
+        <translation>Quit Orvane</translation>
+    </message>
+</context>
+<context>
     <name>StepText</name>
     <message>
         <source>Deleted Work block</source>
@@ -1341,6 +1466,21 @@
     <message>
         <source>Break</source>
         <translation>Break</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::PopoverStandIn</name>
+    <message>
+        <source>The timelines, the dial and today&apos;s card will show here.</source>
+        <translation>The timelines, the dial and today&apos;s card will show here.</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Quit Orvane</source>
+        <translation>Quit Orvane</translation>
     </message>
 </context>
 <context>

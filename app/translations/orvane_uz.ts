@@ -441,6 +441,13 @@
     </message>
 </context>
 <context>
+    <name>MenuBarLabel</name>
+    <message>
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MenuBarView</name>
     <message>
         <source>Start with “%1”</source>
@@ -1116,6 +1123,33 @@
     </message>
 </context>
 <context>
+    <name>ShellWindows</name>
+    <message>
+        <source>This window is not built yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build a timeline with AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timelines and Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
@@ -1241,6 +1275,97 @@
     </message>
 </context>
 <context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency exit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End rest now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed: get up and move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done · %1 min free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block over. Next one is waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 min left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a timeline with AI…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timelines and Blocks…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week&apos;s report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StepText</name>
     <message>
         <source>Deleted Work block</source>
@@ -1325,6 +1450,21 @@
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::PopoverStandIn</name>
+    <message>
+        <source>The timelines, the dial and today&apos;s card will show here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Orvane</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

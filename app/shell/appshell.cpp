@@ -1,0 +1,230 @@
+#include "shell/appshell.h"
+
+#include "content/appinfo.h"
+#include "controller/sessioncontroller.h"
+#include "platform/autostart_xdg.h"
+#include "platform/dbus/orvaneservice_dbus.h"
+#include "platform/filereveal.h"
+#include "platform/instanceclaim.h"
+#include "platform/log/launchlog.h"
+#include "platform/log/logdescribe.h"
+#include "platform/quitsignals.h"
+#include "platform/xdgfolders.h"
+#include "screens/panelcontent.h"
+#include "shell/applanguage.h"
+#include "shell/intents.h"
+#include "shell/menubarlabel.h"
+#include "shell/popoverstandin.h"
+#include "shell/shellwindows.h"
+#include "shell/statusmenu.h"
+#include "shell/trayicon.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <atomic>
+#include <chrono>
+
+namespace orvane::app {
+namespace {
+
+Date wallClock() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
+}
+
+// Qt's own warnings go to stderr only; the app log keeps a copy so a report holds them too.
+std::atomic<AppLog *> messageLog{nullptr};
+QtMessageHandler previousHandler = nullptr;
+
+void copyQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (AppLog *log = messageLog.load(); log && type != QtDebugMsg && type != QtInfoMsg) {
+        const LogType level = type == QtWarningMsg ? LogType::defaultLevel : LogType::error;
+        log->write(level, LogArea::app, QStringLiteral("Qt: ") + message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString folderBelow(const std::optional<QString> &base, const QString &fallback) {
+    return (base ? *base : QDir::homePath() + fallback) + QStringLiteral("/Orvane");
+}
+
+} // namespace
+
+AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock, QObject *parent)
+    : QObject(parent), claim_(claim), service_(service),
+      clock_(clock ? std::move(clock) : Clock(&wallClock)) {
+    // A signal that comes while the shell is still being built is answered once the event
+    // loop runs, when everything below exists: it quits as the user's Quit does.
+    signals_ = std::make_unique<QuitSignals>([this](int signal) {
+        log_->info(LogArea::app,
+                   QStringLiteral("Signal %1: quitting").arg(QString::number(signal)));
+        QCoreApplication::quit();
+    });
+
+    // Settings first: everything below reads them.
+    settings_ =
+        std::make_unique<QSettings>(folderBelow(userConfigFolder(), QStringLiteral("/.config")) +
+                                        QStringLiteral("/Orvane.conf"),
+                                    QSettings::IniFormat);
+
+    // The catalogue before any text is made, so the first words are already in the language.
+    const QString language = AppLanguage::use(catalogue_, *settings_);
+
+    log_ = std::make_unique<AppLog>(AppLog::defaultFolder());
+    LaunchLog::Facts facts = LaunchLog::currentFacts();
+    facts.appLanguage = language;
+    LaunchLog::begin(*log_, *settings_, facts);
+    LaunchLog::installTerminateHandler(*log_);
+    log_->info(LogArea::app, QStringLiteral("One instance held through the ") + claim_.means());
+
+    moods_ = std::make_unique<MoodVariety>(*settings_);
+    const QString dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
+    platform_ = makePlatformAdapters(dataFolder + QStringLiteral("/Media"), *log_);
+
+    const auto firstDay = std::chrono::weekday{static_cast<unsigned>(QLocale().firstDayOfWeek())};
+    Result<Calendar> calendar = Calendar::current(firstDay);
+    if (!calendar)
+        log_->warn(LogArea::app,
+                   QStringLiteral("The time zone cannot be read; days are counted in UTC: ") +
+                       Log::describe(calendar.error()));
+    SessionController::Environment env;
+    env.dataFolder = dataFolder;
+    env.defaults = settings_.get();
+    env.clock = clock_;
+    env.calendar = calendar ? *calendar : Calendar::utc(firstDay);
+    env.moods = moods_.get();
+    env.log = log_.get();
+    session_ = std::make_unique<SessionController>(platform_.adapters(), std::move(env));
+    SessionController &session = *session_;
+    platform_.setContent(makePanelContent(session, *moods_));
+
+    messageLog.store(log_.get());
+    previousHandler = qInstallMessageHandler(&copyQtMessage);
+
+    session.startUp();
+
+    const bool setupDone = settings_->value(QStringLiteral("onboardingDone"), false).toBool();
+    loginItem_ = std::make_unique<XdgAutostart>(XdgAutostart::defaultFolder(),
+                                                QCoreApplication::applicationFilePath());
+    log_->info(LogArea::app, QStringLiteral("Launched: setup done ") +
+                                 (setupDone ? QStringLiteral("true") : QStringLiteral("false")) +
+                                 QStringLiteral(", launch at login ") +
+                                 loginItemWord(loginItem_->status()));
+
+    // Every hook before the tray, the menu or a D-Bus request can reach them.
+    reveal_ = makeFileReveal(*log_);
+    windows_ = std::make_unique<ShellWindows>(session, *log_);
+    session.showSetup = [this](SetupMode mode) { windows_->showSetup(mode); };
+    session.showAIBuilder = [this] { windows_->showAIBuilder(); };
+    session.openLibrary = [this] { windows_->openLibrary(); };
+    session.openSettings = [this](SettingsSection section) { windows_->openSettings(section); };
+    windows_->settingsContext =
+        SettingsView::Context{settings_.get(), loginItem_.get(), log_.get(),
+                              LanguageMenu::Context{settings_.get(), log_.get(), [this] {
+                                                        requestQuit(QStringLiteral("language"));
+                                                    }}};
+    intents_ = std::make_unique<Intents>(session, clock_);
+    intents_->onShowPopover = [this] { showPopover(); };
+
+    QApplication::setWindowIcon(appIcon());
+    popover_ = std::make_unique<Popover>();
+    connect(popover_.get(), &Popover::settingsRequested, this,
+            [this] { windows_->openSettings(); });
+    connect(popover_.get(), &Popover::quitRequested, this,
+            [this] { requestQuit(QStringLiteral("popover")); });
+
+    menu_ = std::make_unique<StatusMenu>(session, *log_, clock_);
+    menu_->openPopover = [this] { showPopover(); };
+    menu_->openSettings = [this] { windows_->openSettings(); };
+    menu_->revealFile = [this](const QString &path) { reveal_->reveal(path); };
+    menu_->quit = [this] { requestQuit(QStringLiteral("tray menu")); };
+
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppShell::finish);
+
+    // Live from here on.
+    tray_ = std::make_unique<TrayIcon>(menu_->menu());
+    connect(tray_.get(), &TrayIcon::leftClicked, this, &AppShell::togglePopover);
+    for (auto signal : {&SessionController::stateChanged, &SessionController::nowChanged,
+                        &SessionController::selectedRoutineIDChanged,
+                        &SessionController::routinesChanged, &SessionController::profilesChanged})
+        connect(&session, signal, this, &AppShell::updateTray);
+    updateTray();
+    if (service_)
+        service_->setService(intents_.get());
+
+    if (!tray_->trayAvailable()) {
+        log_->info(LogArea::ui, QStringLiteral("No system tray: the popover opens as a window"));
+        showPopover();
+    }
+    if (!setupDone)
+        windows_->showSetup(SetupMode::welcome);
+}
+
+AppShell::~AppShell() {
+    // Calls from now on are answered "not running".
+    if (service_)
+        service_->setService(nullptr);
+    finish();
+    tray_.reset();
+    menu_.reset();
+    popover_.reset();
+    windows_.reset();
+    messageLog.store(nullptr);
+    qInstallMessageHandler(previousHandler);
+}
+
+bool AppShell::canQuit() const {
+    return app::canQuit(session_->state());
+}
+
+void AppShell::requestQuit(const QString &how) {
+    if (!canQuit()) {
+        log_->info(LogArea::app, QStringLiteral("Quit refused (") + how +
+                                     QStringLiteral("): a strict timeline is running"));
+        return;
+    }
+    QCoreApplication::quit();
+}
+
+bool AppShell::relaunch(const QString &program) {
+    const QFileInfo file(program);
+    if (!file.isFile() || !file.isExecutable()) {
+        log_->error(LogArea::app, QStringLiteral("Relaunch: ") + program +
+                                      QStringLiteral(" is no program that can be started; "
+                                                     "Orvane keeps running"));
+        return false;
+    }
+    if (!AppLanguage::startRelaunch(file.absoluteFilePath(), *log_))
+        return false;
+    log_->info(LogArea::app, QStringLiteral("Relaunching"));
+    QCoreApplication::quit();
+    return true;
+}
+
+void AppShell::showPopover() {
+    popover_->showNear(tray_ ? tray_->anchor() : std::nullopt);
+}
+
+void AppShell::togglePopover() {
+    popover_->toggleNear(tray_ ? tray_->anchor() : std::nullopt);
+}
+
+void AppShell::updateTray() {
+    const StatusMenuFacts facts = menu_->facts();
+    tray_->show(MenuBarLabel::of(facts.state, session_->now()), statusMenuHeader(facts));
+}
+
+void AppShell::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    // A running timeline is left as it is: its state is saved and the next launch goes on.
+    session_->waitForPendingSaves();
+    LaunchLog::end(*log_, *settings_);
+}
+
+} // namespace orvane::app

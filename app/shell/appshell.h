@@ -1,0 +1,92 @@
+#pragma once
+
+#include "content/moodvariety.h"
+#include "content/translationcatalogue.h"
+#include "platform/log/applog.h"
+#include "platform/platformfactory.h"
+
+#include <QObject>
+#include <QSettings>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orvane::app {
+
+class FileRevealPort;
+class InstanceClaim;
+class Intents;
+class LoginItem;
+class OrvaneServiceBus;
+class PopoverStandIn;
+class QuitSignals;
+class SessionController;
+class ShellWindows;
+class StatusMenu;
+class TrayIcon;
+
+// The popover the shell hosts.
+using Popover = PopoverStandIn;
+
+// The composition root: builds the settings, the catalogue, the log, the adapters and the one
+// controller in that order, wires every hook, then puts the tray, its menu and the D-Bus
+// requests live. Build it on the GUI thread after the QApplication and after the instance
+// claim; it lives until the process ends.
+class AppShell final : public QObject {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<Date()>;
+
+    // Without a clock, the wall clock.
+    // `service` (may be null) is the command service's object on the bus; the shell serves it
+    // once every hook is set.
+    AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock = {},
+             QObject *parent = nullptr);
+    ~AppShell() override;
+
+    // False while a strict timeline runs: the one answer for every way of quitting.
+    bool canQuit() const;
+    // Quits unless canQuit() refuses; the refusal is logged with `how` ("tray menu", …).
+    void requestQuit(const QString &how);
+    // Starts a fresh copy of `program` that takes over once this one has quit (it waits for the
+    // name), then quits. When the copy cannot be started this one logs why and keeps running:
+    // the session and its guard are never lost. False when nothing was started.
+    bool relaunch(const QString &program);
+    // Opens the popover near the tray icon, or as a window when there is no tray.
+    void showPopover();
+    void togglePopover();
+
+    SessionController &session() { return *session_; }
+    AppLog &log() { return *log_; }
+    TrayIcon &tray() { return *tray_; }
+    StatusMenu &statusMenu() { return *menu_; }
+    Popover &popover() { return *popover_; }
+    ShellWindows &windows() { return *windows_; }
+
+private:
+    void updateTray();
+    void finish();
+
+    InstanceClaim &claim_;
+    OrvaneServiceBus *service_;
+    Clock clock_;
+    std::unique_ptr<QuitSignals> signals_;
+    std::unique_ptr<QSettings> settings_;
+    TranslationCatalogue catalogue_;
+    std::unique_ptr<AppLog> log_;
+    std::unique_ptr<MoodVariety> moods_;
+    PlatformAdapters platform_;
+    std::unique_ptr<SessionController> session_;
+    std::unique_ptr<FileRevealPort> reveal_;
+    std::unique_ptr<LoginItem> loginItem_;
+    std::unique_ptr<Intents> intents_;
+    std::unique_ptr<ShellWindows> windows_;
+    std::unique_ptr<Popover> popover_;
+    std::unique_ptr<StatusMenu> menu_;
+    std::unique_ptr<TrayIcon> tray_;
+    bool finished_ = false;
+};
+
+} // namespace orvane::app

@@ -1,0 +1,105 @@
+#include "shell/shellwindows.h"
+
+#include "controller/sessioncontroller.h"
+#include "platform/log/applog.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace orvane::app {
+namespace {
+
+QWidget *makeStandIn(const QString &objectName, const QString &title, QSize size, bool resizable) {
+    auto *w = new QWidget(nullptr, Qt::Window);
+    w->setObjectName(objectName);
+    w->setWindowTitle(title);
+    auto *layout = new QVBoxLayout(w);
+    auto *note =
+        new QLabel(QCoreApplication::translate("ShellWindows", "This window is not built yet."), w);
+    note->setTextFormat(Qt::PlainText);
+    note->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note);
+    if (resizable)
+        w->resize(size);
+    else
+        w->setFixedSize(size);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size);
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
+    return w;
+}
+
+} // namespace
+
+void bringForward(QWidget *window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+ShellWindows::ShellWindows(SessionController &session, AppLog &log)
+    : session_(session), log_(log) {}
+
+ShellWindows::~ShellWindows() {
+    for (QWidget *w : {setup_.data(), ai_.data(), library_.data(), settings_.data()})
+        delete w;
+}
+
+void ShellWindows::showSetup(SetupMode mode) {
+    log_.info(LogArea::ui, QStringLiteral("Open setup window: ") + toString(mode));
+    if (setup_)
+        setup_->close();
+    const QString title = mode == SetupMode::newProfile
+                              ? QCoreApplication::translate("ShellWindows", "New block")
+                              : QCoreApplication::translate("ShellWindows", "Welcome to Orvane");
+    QWidget *w = makeStandIn(QStringLiteral("setup"), title, QSize(720, 680), false);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    setup_ = w;
+    bringForward(w);
+}
+
+void ShellWindows::showAIBuilder() {
+    log_.info(LogArea::ui, QStringLiteral("Open AI builder"));
+    if (ai_) {
+        ai_->close();
+        delete ai_.data();
+    }
+    ai_ = makeStandIn(QStringLiteral("aiBuilder"),
+                      QCoreApplication::translate("ShellWindows", "Build a timeline with AI"),
+                      QSize(720, 660), false);
+    bringForward(ai_);
+}
+
+void ShellWindows::openLibrary() {
+    log_.info(LogArea::ui, QStringLiteral("Open library, tab ") + toString(session_.libraryTab()));
+    if (!library_)
+        library_ = makeStandIn(QStringLiteral("library"),
+                               QCoreApplication::translate("ShellWindows", "Timelines and Blocks"),
+                               QSize(1240, 800), true);
+    bringForward(library_);
+}
+
+void ShellWindows::openSettings(SettingsSection section) {
+    log_.info(LogArea::ui, QStringLiteral("Open settings"));
+    if (!settings_) {
+        const QString title = QCoreApplication::translate("ShellWindows", "Settings");
+        if (settingsContext) {
+            auto *view = new SettingsView(session_, *settingsContext);
+            view->setObjectName(QStringLiteral("settings"));
+            view->setWindowTitle(title);
+            settings_ = view;
+        } else {
+            settings_ = makeStandIn(QStringLiteral("settings"), title, QSize(440, 360), false);
+        }
+    }
+    bringForward(settings_);
+    if (auto *view = qobject_cast<SettingsView *>(settings_.data()))
+        view->showSection(section);
+}
+
+} // namespace orvane::app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/settingsview.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace orvane::app {
+
+class AppLog;
+class SessionController;
+enum class SetupMode;
+
+// The windows the shell opens on request: the library, the first-run setup, the AI builder
+// and the settings. The settings show their form; the others are plain stand-ins with their
+// titles and sizes until their own views are built, and change nothing.
+class ShellWindows final {
+public:
+    ShellWindows(SessionController &session, AppLog &log);
+    ~ShellWindows();
+    ShellWindows(const ShellWindows &) = delete;
+    ShellWindows &operator=(const ShellWindows &) = delete;
+
+    // Closes an open setup window first, then opens a fresh one.
+    void showSetup(SetupMode mode);
+    // Closes the previous AI builder first, then opens a fresh one.
+    void showAIBuilder();
+    // Opens the library on the tab the caller chose, or brings it forward.
+    void openLibrary();
+    // Opens the settings at a section, or brings them forward there.
+    void openSettings(SettingsSection section = SettingsSection::general);
+
+    // What the settings form needs; until it is set the settings open as a stand-in.
+    std::optional<SettingsView::Context> settingsContext;
+
+    QWidget *setupWindow() const { return setup_; }
+    QWidget *aiWindow() const { return ai_; }
+    QWidget *libraryWindow() const { return library_; }
+    QWidget *settingsWindow() const { return settings_; }
+
+private:
+    SessionController &session_;
+    AppLog &log_;
+    // Cleared as soon as the window closes.
+    QPointer<QWidget> setup_;
+    // Kept after closing, until the next one replaces it.
+    QPointer<QWidget> ai_;
+    QPointer<QWidget> library_;
+    QPointer<QWidget> settings_;
+};
+
+// Shows `window` in front and gives it the keyboard.
+void bringForward(QWidget *window);
+
+} // namespace orvane::app

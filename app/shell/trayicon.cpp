@@ -1,0 +1,205 @@
+#include "shell/trayicon.h"
+
+#include "shell/shellresources.h"
+#include "theme/angles.h"
+#include "theme/symbols.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QSystemTrayIcon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane::app {
+namespace {
+
+// Trays paint their own background, light or dark: light strokes on a dark halo read on both.
+const QColor strokeColor(0xF7, 0xF7, 0xFA);
+const QColor haloColor(0, 0, 0, 150);
+constexpr double haloWidth = 1.6; // added to each stroke, in points of the 18-point design
+
+// The design is 18 by 18 points; `pixels` scales it.
+constexpr double designSize = 18;
+
+QFont badgeFont(double pixelSize) {
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    font.setWeight(QFont::Bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// Text with its dark halo, centred in `box`, shrunk to fit its width.
+void paintHaloText(QPainter &p, const QRectF &box, const QString &text, double pixelSize) {
+    QFont font = badgeFont(pixelSize);
+    QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text);
+    if (width > box.width()) {
+        font = badgeFont(pixelSize * box.width() / width);
+        metrics = QFontMetricsF(font);
+    }
+    QPainterPath path;
+    const double w = metrics.horizontalAdvance(text);
+    const double baseline = box.center().y() + (metrics.capHeight()) / 2.0;
+    path.addText(QPointF(box.center().x() - w / 2.0, baseline), font, text);
+    p.setPen(QPen(haloColor, std::max(1.0, pixelSize * 0.28), Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(strokeColor);
+    p.drawPath(path);
+}
+
+void paintRing(QPainter &p, const MenuBarLabel &label) {
+    const QRectF bounds(0, 0, designSize, designSize);
+    const QRectF inset = bounds.adjusted(2.1, 2.1, -2.1, -2.1);
+    auto stroke = [&](const QPainterPath &path, QColor colour, double width, bool dashed) {
+        QPen halo(haloColor, width + haloWidth, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(halo);
+        p.drawPath(path);
+        QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap);
+        if (dashed)
+            pen.setDashPattern(dashPattern({2.0, 2.5}, width));
+        p.setPen(pen);
+        p.drawPath(path);
+    };
+    p.setBrush(Qt::NoBrush);
+    QPainterPath track;
+    track.addEllipse(inset);
+    QColor trackColour = strokeColor;
+    trackColour.setAlphaF(0.3);
+    stroke(track, trackColour, 2.2, false);
+    const double fraction = std::min(1.0, label.ringFraction);
+    if (fraction > 0) {
+        stroke(trimmedCircle(inset, 0, fraction), strokeColor, 2.2, label.dashed);
+    }
+    if (label.minutes)
+        paintHaloText(p, inset.adjusted(2.0, 2.0, -2.0, -2.0), QString::number(*label.minutes),
+                      7.6);
+}
+
+void paintSymbolWithBadge(QPainter &p, const MenuBarLabel &label) {
+    const QString name = MenuBarLabel::symbolName(label.image);
+    const bool badge = label.minutes.has_value();
+    const QPointF centre = badge ? QPointF(7.0, 7.6) : QPointF(9, 9);
+    const double size = badge ? 12.5 : 15.0;
+    const QPainterPath glyph = symbolPath(name, size).translated(centre);
+    p.setPen(QPen(haloColor, haloWidth * 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(glyph);
+    p.setPen(Qt::NoPen);
+    p.setBrush(strokeColor);
+    p.drawPath(glyph);
+    if (!badge)
+        return;
+    const QString text = QString::number(*label.minutes);
+    const double width = std::clamp(3.8 * text.size() + 3.0, 8.0, 13.0);
+    const QRectF pill(designSize - width, designSize - 8.4, width, 8.4);
+    p.setPen(QPen(haloColor, 0.8));
+    p.setBrush(QColor(0x1C, 0x1C, 0x22));
+    p.drawRoundedRect(pill, 4.2, 4.2);
+    paintHaloText(p, pill.adjusted(1.0, 0, -1.0, 0), text, 7.2);
+}
+
+} // namespace
+
+QImage paintTrayImage(const MenuBarLabel &label, int pixels) {
+    ensureShellResources();
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pixels / designSize, pixels / designSize);
+    switch (label.image) {
+    case LabelImage::appIcon: {
+        QSvgRenderer svg(QStringLiteral(":/orvane/shell/MenuBarIcon.svg"));
+        svg.render(&p, QRectF(0, 0, designSize, designSize));
+        break;
+    }
+    case LabelImage::ring:
+        paintRing(p, label);
+        break;
+    case LabelImage::cup:
+    case LabelImage::figureStand:
+    case LabelImage::figureWalk:
+    case LabelImage::forward:
+        paintSymbolWithBadge(p, label);
+        break;
+    }
+    return image;
+}
+
+QIcon trayIconFor(const MenuBarLabel &label) {
+    QIcon icon;
+    for (int px : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(paintTrayImage(label, px)));
+    return icon;
+}
+
+QIcon appIcon() {
+    ensureShellResources();
+    QIcon icon;
+    QSvgRenderer svg(QStringLiteral(":/orvane/shell/org.orvane.Orvane.svg"));
+    for (int px : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        svg.render(&p, QRectF(0, 0, px, px));
+        p.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QString escapedForTooltip(const QString &text) {
+    return text.toHtmlEscaped();
+}
+
+TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
+    : QObject(parent), tray_(new QSystemTrayIcon(this)) {
+    tray_->setContextMenu(menu);
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                // A second click soon after the first comes as a double click: each click
+                // counts, so two quick clicks open and close the popover.
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    emit leftClicked();
+            });
+}
+
+TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::show(const MenuBarLabel &label, const QString &line) {
+    if (!shown_ || !(label == label_)) {
+        label_ = label;
+        tray_->setIcon(trayIconFor(label));
+        ++iconChanges_;
+    }
+    const QString tooltip = escapedForTooltip(line);
+    if (!shown_ || tooltip != tooltip_) {
+        tooltip_ = tooltip;
+        tray_->setToolTip(tooltip);
+    }
+    if (!shown_) {
+        shown_ = true;
+        tray_->show();
+    }
+}
+
+std::optional<QRect> TrayIcon::anchor() const {
+    const QRect g = tray_->geometry();
+    if (!g.isValid() || g.isEmpty())
+        return std::nullopt;
+    return g;
+}
+
+bool TrayIcon::trayAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+} // namespace orvane::app

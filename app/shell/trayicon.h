@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/menubarlabel.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace orvane::app {
+
+// The tray draws no text beside its icon: the label is painted into the icon itself, the
+// minutes inside the ring or as a badge on a symbol.
+QImage paintTrayImage(const MenuBarLabel &label, int pixels);
+// The icon at every size a tray asks for (16 to 64 pixels).
+QIcon trayIconFor(const MenuBarLabel &label);
+// The app's own icon, for windows and the desktop entry.
+QIcon appIcon();
+// Tooltips may be read as markup: the line is shown as text.
+QString escapedForTooltip(const QString &text);
+
+// The tray item: its icon and tooltip follow the label and the menu's header line, replaced
+// only when what they show changes. A left click toggles the popover; the context menu opens
+// on a right click.
+class TrayIcon final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TrayIcon(QMenu *menu, QObject *parent = nullptr);
+    ~TrayIcon() override;
+
+    void show(const MenuBarLabel &label, const QString &line);
+    // Where the tray put the icon, when it says.
+    std::optional<QRect> anchor() const;
+    bool trayAvailable() const;
+    QSystemTrayIcon &item() { return *tray_; }
+    // How many icons were handed to the tray so far.
+    int iconChanges() const { return iconChanges_; }
+    const MenuBarLabel &label() const { return label_; }
+
+signals:
+    void leftClicked();
+
+private:
+    QSystemTrayIcon *tray_;
+    MenuBarLabel label_;
+    QString tooltip_;
+    bool shown_ = false;
+    int iconChanges_ = 0;
+};
+
+} // namespace orvane::app

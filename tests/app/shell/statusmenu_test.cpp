@@ -1,0 +1,239 @@
+#include "shell/statusmenu.h"
+#include "shell/statusmenumodel.h"
+
+#include "controller_support.h"
+#include "shell_support.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace orvane::app {
+namespace {
+
+using testing::ShellTimeline;
+
+struct Row {
+    QString title;
+    MenuCommand command;
+    bool enabled;
+    friend bool operator==(const Row &, const Row &) = default;
+};
+void PrintTo(const Row &r, std::ostream *os) {
+    *os << '"' << r.title.toStdString() << "\" #" << static_cast<int>(r.command)
+        << (r.enabled ? "" : " (disabled)");
+}
+
+// The phase items: the rows between the first and second separator.
+std::vector<Row> phaseRows(const std::vector<StatusMenuItem> &items) {
+    std::vector<Row> rows;
+    int separators = 0;
+    for (const StatusMenuItem &item : items) {
+        if (item.kind == StatusMenuItem::Kind::separator) {
+            ++separators;
+            continue;
+        }
+        if (separators == 1)
+            rows.push_back({item.title, item.command, item.enabled});
+    }
+    return rows;
+}
+
+const StatusMenuItem &itemOf(const std::vector<StatusMenuItem> &items, MenuCommand command) {
+    const StatusMenuItem *item = findMenuItem(items, command, std::nullopt);
+    EXPECT_NE(item, nullptr);
+    static const StatusMenuItem none;
+    return item ? *item : none;
+}
+
+StatusMenuFacts factsFor(const ShellTimeline &t, SessionState state, double secondsIn) {
+    StatusMenuFacts f;
+    f.state = std::move(state);
+    f.now = t.after(secondsIn);
+    f.routines = {t.routine};
+    f.profiles = {t.work};
+    f.selected = t.routine.id;
+    f.selectedCanStart = true;
+    return f;
+}
+
+struct MenuCase {
+    const char *name;
+    Strictness strictness;
+    Phase phase;
+    QString header;
+    std::vector<Row> rows;
+    bool aiEnabled;
+    bool quitEnabled;
+};
+
+TEST(StatusMenuModelTest, OffersThePhasesActionsByStrictness) {
+    const QString stop = QStringLiteral("Stop");
+    const Row gentleStop{stop, MenuCommand::stop, true};
+    const Row firmStop{QStringLiteral("Stop…"), MenuCommand::stopInPopover, true};
+    const Row exit{QStringLiteral("Emergency exit…"), MenuCommand::stopInPopover, true};
+    const std::vector<MenuCase> cases = {
+        {"gentle focus",
+         Strictness::gentle,
+         phase::Focus{0},
+         QStringLiteral("Deep & wide · 25 min left"),
+         {gentleStop},
+         false,
+         true},
+        {"firm focus",
+         Strictness::firm,
+         phase::Focus{0},
+         QStringLiteral("Deep & wide · 25 min left"),
+         {firmStop},
+         false,
+         true},
+        {"strict focus",
+         Strictness::strict,
+         phase::Focus{0},
+         QStringLiteral("Deep & wide · 25 min left"),
+         {exit},
+         false,
+         false},
+        {"firm free break: the plain stop",
+         Strictness::firm,
+         phase::FreeBreak{1},
+         QStringLiteral("Rest · 25 min left"),
+         {{QStringLiteral("End rest now"), MenuCommand::endRest, true}, gentleStop},
+         false,
+         true},
+        {"strict movement pending",
+         Strictness::strict,
+         phase::BreakPending{2},
+         QStringLiteral("Screen closed: get up and move"),
+         {exit},
+         false,
+         false},
+        {"strict movement done",
+         Strictness::strict,
+         phase::BreakVerified{2},
+         QStringLiteral("Exercise done · 25 min free"),
+         {exit},
+         false,
+         false},
+        {"next block waits",
+         Strictness::strict,
+         phase::ReadyForNext{0},
+         QStringLiteral("Block over. Next one is waiting."),
+         {{QStringLiteral("Next block"), MenuCommand::nextBlock, true},
+          {QStringLiteral("End"), MenuCommand::stop, true}},
+         false,
+         false},
+        {"gentle pause",
+         Strictness::gentle,
+         phase::Paused{resume::Focus{0, 100}},
+         QStringLiteral("Paused: Deep & wide"),
+         {{QStringLiteral("Resume"), MenuCommand::resume, true}, gentleStop},
+         false,
+         true},
+        {"strict pause",
+         Strictness::strict,
+         phase::Paused{resume::Focus{0, 100}},
+         QStringLiteral("Paused: Deep & wide"),
+         {{QStringLiteral("Resume"), MenuCommand::resume, true}, exit},
+         false,
+         false},
+    };
+    for (const MenuCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShellTimeline t(c.strictness);
+        const auto items = statusMenuItems(factsFor(t, t.in(c.phase), 10));
+        EXPECT_EQ(items.front().title, c.header);
+        EXPECT_EQ(items.front().symbol, QStringLiteral("circle.fill"));
+        EXPECT_FALSE(items.front().enabled);
+        EXPECT_EQ(phaseRows(items), c.rows);
+        EXPECT_EQ(itemOf(items, MenuCommand::aiBuilder).enabled, c.aiEnabled);
+        EXPECT_EQ(itemOf(items, MenuCommand::quit).enabled, c.quitEnabled);
+        EXPECT_EQ(canQuit(t.in(c.phase)), c.quitEnabled);
+        EXPECT_TRUE(itemOf(items, MenuCommand::library).enabled);
+        EXPECT_TRUE(itemOf(items, MenuCommand::showLogFile).enabled);
+    }
+}
+
+TEST(StatusMenuModelTest, IdleOffersTheSelectedTimelineOnlyWhenItCanStart) {
+    const ShellTimeline t(Strictness::strict);
+    StatusMenuFacts f = factsFor(t, SessionState::idle(), 0);
+    auto items = statusMenuItems(f);
+    EXPECT_EQ(items.front().title, QStringLiteral("Ready: Day <b>&</b> night"));
+    EXPECT_EQ(items.front().symbol, QStringLiteral("circle"));
+    EXPECT_EQ(phaseRows(items).front(),
+              (Row{QStringLiteral("Start “Day <b>&</b> night”"), MenuCommand::start, true}));
+    EXPECT_TRUE(itemOf(items, MenuCommand::quit).enabled) << "nothing runs: quitting is fine";
+    EXPECT_TRUE(itemOf(items, MenuCommand::aiBuilder).enabled);
+    const StatusMenuItem *choice = findMenuItem(items, MenuCommand::selectTimeline, t.routine.id);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->checked);
+
+    f.selectedCanStart = false;
+    EXPECT_FALSE(itemOf(statusMenuItems(f), MenuCommand::start).enabled);
+
+    f.selected.reset();
+    f.routines.clear();
+    items = statusMenuItems(f);
+    EXPECT_EQ(items.front().title, QStringLiteral("Ready: "));
+    EXPECT_EQ(phaseRows(items).front().title, QStringLiteral("Start “”"));
+    const auto timelines = std::find_if(items.begin(), items.end(), [](const auto &i) {
+        return i.kind == StatusMenuItem::Kind::submenu;
+    });
+    ASSERT_NE(timelines, items.end());
+    EXPECT_TRUE(timelines->submenu.empty()) << "no timelines, an empty submenu";
+}
+
+// The menu's own texts, as the user sees them in the QMenu.
+QStringList menuTexts(const QMenu &menu) {
+    QStringList out;
+    for (QAction *a : menu.actions())
+        if (!a->isSeparator())
+            out << a->text();
+    return out;
+}
+
+TEST(StatusMenuTest, ShowsNamesWithTheirAmpersandsAndRebuildsOnlyOnChange) {
+    testing::ControllerRig rig;
+    const ShellTimeline t(Strictness::strict);
+    rig.seed({t.work}, {t.routine});
+    SessionController &session = rig.launch();
+    session.select(t.routine);
+    StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
+    const QStringList texts = menuTexts(*menu.menu());
+    EXPECT_EQ(texts.value(0), QStringLiteral("Ready: Day <b>&&</b> night"));
+    EXPECT_EQ(texts.value(1), QStringLiteral("Start “Day <b>&&</b> night”"));
+    const int builds = menu.builds();
+    rig.tickAt(addSeconds(rig.clock, 1));
+    EXPECT_EQ(menu.builds(), builds) << "nothing it shows changed";
+    session.start();
+    rig.settle();
+    EXPECT_GT(menu.builds(), builds) << "a new phase, a new menu";
+    EXPECT_EQ(menuTexts(*menu.menu()).value(0), QStringLiteral("Deep && wide · 25 min left"));
+}
+
+TEST(StatusMenuTest, AnItemChosenAfterTheStateMovedOnDoesNothing) {
+    testing::ControllerRig rig;
+    const ShellTimeline t(Strictness::strict);
+    rig.seed({t.work}, {t.routine});
+    SessionController &session = rig.launch();
+    session.select(t.routine);
+    StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
+    int quits = 0;
+    menu.quit = [&] { ++quits; };
+    // Quit was enabled when the menu opened; a strict timeline started before it was chosen.
+    QAction *quit = menu.menu()->actions().back();
+    ASSERT_TRUE(quit->isEnabled());
+    session.start();
+    menu.fire(MenuCommand::quit);
+    EXPECT_EQ(quits, 0) << "a strict timeline runs now";
+    // And a start chosen from a menu opened while idle starts nothing twice.
+    menu.fire(MenuCommand::start);
+    EXPECT_EQ(session.state().phase, Phase(phase::Focus{0}));
+    EXPECT_FALSE(rig.logLinesContaining(QStringLiteral("no longer applies")).isEmpty());
+    session.send(ev::EmergencyExitConfirmed{});
+    menu.fire(MenuCommand::quit);
+    EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+} // namespace orvane::app

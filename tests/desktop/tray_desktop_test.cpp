@@ -1,0 +1,332 @@
+// The shell in this process, with a real XEmbed tray: the icon is taken in, clicks on it open
+// the popover and the menu, and its picture follows the phase.
+
+#include "trayhost.h"
+
+#include "../app/shell/shell_support.h"
+#include "controller/sessioncontroller.h"
+#include "fakes/fakedbusservice.h"
+#include "orvane/store/jsonstore.h"
+#include "platform/instanceclaim.h"
+#include "shell/appshell.h"
+#include "shell/popoverstandin.h"
+#include "shell/statusmenu.h"
+#include "shell/trayicon.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace orvane::app {
+namespace {
+
+using testing::TrayHost;
+using testing::xdotool;
+
+// The shell here holds no name: the process tests cover the claim.
+class HeldClaim final : public InstanceClaim {
+public:
+    Outcome outcome() const override { return Outcome::ours; }
+    QString means() const override { return QStringLiteral("test"); }
+    bool askOwnerToShow() override { return false; }
+};
+
+// Fresh XDG folders for this process, with one timeline to run.
+struct Home {
+    QTemporaryDir dir;
+    testing::ShellTimeline timeline{Strictness::gentle};
+    Home() {
+        for (const char *name : {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            qputenv(name, dir.filePath(QLatin1String(name)).toLocal8Bit());
+        const QString data = dir.filePath(QStringLiteral("XDG_DATA_HOME/Orvane"));
+        QDir().mkpath(data);
+        EXPECT_TRUE(
+            JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
+                .save({timeline.work}));
+        EXPECT_TRUE(
+            JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+                .save({timeline.routine}));
+        QSettings s(dir.filePath(QStringLiteral("XDG_CONFIG_HOME/Orvane/Orvane.conf")),
+                    QSettings::IniFormat);
+        s.setValue(QStringLiteral("starterLibraryAdded"), true);
+        s.setValue(QStringLiteral("onboardingDone"), true);
+        s.setValue(QStringLiteral("selectedRoutine"),
+                   QString::fromStdString(timeline.routine.id.toString()));
+    }
+};
+
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+// Qt's own widget that the tray takes in.
+QWidget *trayWidget() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (QByteArray(w->metaObject()->className()).contains("SystemTrayIcon"))
+            return w;
+    return nullptr;
+}
+
+// As a hand does it: the pointer comes to the icon from elsewhere, then clicks.
+// As a hand does it: the pointer comes to the icon from elsewhere, the icon sees it arrive,
+// then the button goes down.
+// Each click lands a little away from the one before, so that two clicks in quick succession
+// stay two clicks and never make a double click.
+void click(QWidget *icon, QPoint centre, int button) {
+    static int n = 0;
+    const QPoint at = centre + (n++ % 2 ? QPoint(4, 4) : QPoint(-4, -4));
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 300),
+             QString::number(at.y() + 300)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !icon->underMouse(); }, 10000));
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icon->underMouse(); }, 10000))
+        << "the pointer is on the icon";
+    xdotool({QStringLiteral("click"), QString::number(button)});
+}
+
+// The session's clock starts at the wall clock's time, so the notifications it schedules are
+// due only after the test (dunst would show them over the tray).
+Date nowOnTheWall() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
+}
+
+QDir shots() {
+    QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    return dir;
+}
+
+TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady());
+    Home home;
+    HeldClaim claim;
+    Date clock = nowOnTheWall();
+    AppShell shell(claim, nullptr, [&] { return clock; });
+    ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
+
+    QWidget *icon = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            icon = trayWidget();
+            return icon && icon->isVisible() && tray.isEmbedded(icon->winId()) &&
+                   shell.tray().anchor();
+        },
+        20000))
+        << "the tray took the icon in";
+    // The tray moves the icon into place after taking it in: follow it until it rests.
+    QRect onServer;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            onServer = tray.rootGeometry(icon->winId());
+            return shell.tray().anchor() == onServer;
+        },
+        10000);
+    EXPECT_TRUE(settled) << "Qt says " << shell.tray().anchor()->x() << ","
+                         << shell.tray().anchor()->y() << "; the server " << onServer.x() << ","
+                         << onServer.y();
+    const QRect where = onServer;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(screen.contains(where)) << "a real place on the screen";
+    EXPECT_LE(where.top(), 24) << "in the panel at the top";
+    EXPECT_GE(where.width(), 16);
+    EXPECT_FALSE(shell.popover().isOpen());
+
+    click(icon, where.center(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.popover().isOpen(); }, 10000))
+        << "a left click opens the popover";
+    EXPECT_GE(shell.popover().geometry().top(), where.bottom()) << "under the icon";
+    click(icon, where.center(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.popover().isOpen(); }, 10000))
+        << "and a second one closes it";
+
+    click(icon, where.center(), 3);
+    QMenu *menu = shell.statusMenu().menu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
+        << "a right click opens the menu";
+    EXPECT_FALSE(shell.popover().isOpen());
+    PaintCounter painted(menu);
+    auto grabMenu = [&](const char *name) {
+        // The screen shows the menu once it has painted itself.
+        const int before = painted.count;
+        menu->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > before; }, 10000));
+        QCoreApplication::processEvents();
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, menu->x() - 40, 0, menu->width() + 80, menu->y() + menu->height() + 10)
+            .save(shots().filePath(QLatin1String(name)));
+    };
+    grabMenu("tray-menu-idle.png");
+    const QRect panel(screen.right() - 300, 0, 301, 24);
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 10000));
+
+    // The icon by phase, as Qt draws it into the tray's window, and the panel around it.
+    // Each phase's icon also goes, eight times enlarged, onto one sheet to look at.
+    std::vector<QImage> sheet;
+    auto grab = [&](const char *name) {
+        const QString n = QLatin1String(name);
+        const QImage picture = icon->grab().toImage();
+        EXPECT_TRUE(picture.save(
+            shots().filePath(QStringLiteral("tray-icon-") + n + QStringLiteral(".png"))));
+        sheet.push_back(
+            picture.scaled(picture.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, panel.x(), panel.y(), panel.width(), panel.height())
+            .save(shots().filePath(QStringLiteral("tray-panel-") + n + QStringLiteral(".png")));
+    };
+    SessionController &session = shell.session();
+    grab("idle");
+    const int iconsIdle = shell.tray().iconChanges();
+    clock = addSeconds(clock, 1);
+    session.clockTick();
+    EXPECT_EQ(shell.tray().iconChanges(), iconsIdle) << "nothing new to show, no new icon";
+
+    session.start();
+    ASSERT_EQ(session.state().phase, Phase(phase::Focus{0}));
+    EXPECT_EQ(shell.tray().label().image, LabelImage::ring);
+    EXPECT_EQ(shell.tray().item().toolTip(), QStringLiteral("Deep &amp; wide · 25 min left"));
+    grab("focus-start");
+    clock = addSeconds(clock, 15 * 60);
+    session.clockTick();
+    EXPECT_EQ(shell.tray().label().minutes, 10);
+    grab("focus-10m");
+    clock = addSeconds(clock, 10 * 60);
+    session.clockTick();
+    ASSERT_EQ(session.state().phase, Phase(phase::FreeBreak{1}));
+    grab("free-break");
+    int shows = 0, hides = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, [&] { ++shows; });
+    QObject::connect(menu, &QMenu::aboutToHide, [&] { ++hides; });
+    click(icon, where.center(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
+        << shows << " shown, " << hides << " hidden";
+    grabMenu("tray-menu-free-break.png");
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    clock = addSeconds(clock, 5 * 60);
+    session.clockTick();
+    ASSERT_EQ(session.state().phase, Phase(phase::BreakPending{2}));
+    EXPECT_EQ(shell.tray().label().image, LabelImage::figureStand);
+    grab("break-pending");
+    session.send(ev::MovementVerified{});
+    ASSERT_EQ(session.state().phase, Phase(phase::BreakVerified{2}));
+    grab("break-verified");
+    session.send(ev::Stop{});
+    EXPECT_EQ(shell.tray().label().image, LabelImage::appIcon);
+
+    QImage all(static_cast<int>(sheet.size()) * 200, 200, QImage::Format_ARGB32);
+    all.fill(QColor(0x33, 0x33, 0x38));
+    QPainter p(&all);
+    for (std::size_t i = 0; i < sheet.size(); ++i)
+        p.drawImage(static_cast<int>(i) * 200 + 12, 12, sheet[i]);
+    p.end();
+    EXPECT_TRUE(all.save(shots().filePath(QStringLiteral("tray-icons-by-phase.png"))));
+}
+
+TEST(TrayDesktopTest, ARunningTimelineGoesOnAfterAQuit) {
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady());
+    Home home;
+    HeldClaim claim;
+    Date clock = nowOnTheWall();
+    {
+        AppShell shell(claim, nullptr, [&] { return clock; });
+        shell.session().start();
+        ASSERT_EQ(shell.session().state().phase, Phase(phase::Focus{0}));
+    }
+    clock = addSeconds(clock, 60);
+    AppShell again(claim, nullptr, [&] { return clock; });
+    EXPECT_EQ(again.session().state().phase, Phase(phase::Focus{0}));
+    EXPECT_EQ(again.tray().label().image, LabelImage::ring);
+}
+
+TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady());
+    Home home;
+    home.timeline.routine.strictness = Strictness::strict;
+    const QString data = home.dir.filePath(QStringLiteral("XDG_DATA_HOME/Orvane"));
+    ASSERT_TRUE(
+        JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+            .save({home.timeline.routine}));
+    HeldClaim claim;
+    Date clock = nowOnTheWall();
+    AppShell shell(claim, nullptr, [&] { return clock; });
+    shell.session().start();
+    shell.statusMenu().fire(MenuCommand::quit);
+    emit shell.popover().quitRequested();
+    shell.popover().showNear(std::nullopt);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.popover(), 10000));
+    QTest::keyClick(&shell.popover(), Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shell.canQuit());
+    shell.log().flush();
+    QFile f(shell.log().filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("Status menu: an item that no longer applies")), 1)
+        << "the menu's Quit asks again when chosen";
+    EXPECT_EQ(text.count(QStringLiteral("Quit refused (popover)")), 2)
+        << "the popover's button and Ctrl+Q: " << text.toStdString();
+}
+
+TEST(TrayDesktopTest, ARelaunchThatCannotStartKeepsThisCopyRunning) {
+    Home home;
+    HeldClaim claim;
+    AppShell shell(claim, nullptr);
+    shell.session().start();
+    const QString missing = home.dir.filePath(QStringLiteral("no-such-program"));
+    EXPECT_FALSE(shell.relaunch(missing));
+    QFile notAProgram(home.dir.filePath(QStringLiteral("plain-file")));
+    ASSERT_TRUE(notAProgram.open(QIODevice::WriteOnly));
+    notAProgram.close();
+    EXPECT_FALSE(shell.relaunch(notAProgram.fileName()));
+    EXPECT_EQ(shell.session().state().phase, Phase(phase::Focus{0})) << "the session goes on";
+    shell.log().flush();
+    QFile f(shell.log().filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("ERROR [app] (main) Relaunch: ")), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Quitting normally")));
+}
+
+// The file manager is asked to show the log with its every line on the disk.
+TEST(TrayDesktopTest, ShowLogFileFlushesTheLogAndAsksTheFileManager) {
+    Home home;
+    test::FakeDBusService fileManager(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                      QStringLiteral("org.freedesktop.FileManager1"));
+    ASSERT_TRUE(fileManager.ownsName());
+    fileManager.handle(QStringLiteral("/org/freedesktop/FileManager1"),
+                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"),
+                       [](const QDBusMessage &) { return QVariantList{}; });
+    HeldClaim claim;
+    AppShell shell(claim, nullptr);
+    shell.log().info(LogArea::ui, QStringLiteral("the line just before"));
+    const std::uint64_t written = shell.log().linesOnDisk();
+    shell.statusMenu().fire(MenuCommand::showLogFile);
+    EXPECT_GT(shell.log().linesOnDisk(), written) << "flushed before the file manager looks";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !fileManager.calls(QStringLiteral("ShowItems")).empty(); }, 10000));
+    const QDBusMessage call = fileManager.calls(QStringLiteral("ShowItems")).front();
+    EXPECT_EQ(
+        call.arguments().value(0).toStringList(),
+        QStringList{QUrl::fromLocalFile(shell.log().filePath()).toString(QUrl::FullyEncoded)});
+}
+
+} // namespace
+} // namespace orvane::app
