@@ -11,6 +11,7 @@
 #include <orvane/util/numeric.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -44,6 +45,25 @@ QColor mixColors(const QColor &a, const QColor &b, double t) {
     auto lerp = [t](float x, float y) { return static_cast<float>(x + (y - x) * t); };
     return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()),
                             lerp(a.blueF(), b.blueF()), lerp(a.alphaF(), b.alphaF()));
+}
+
+// The ring is read as one element: its label says the title, the time left and the counter,
+// and nothing inside it is announced on its own.
+class RingAccessible : public QAccessibleWidget {
+public:
+    explicit RingAccessible(QWidget *ring) : QAccessibleWidget(ring, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
+QAccessibleInterface *ringFactory(const QString &, QObject *object) {
+    if (auto *ring = qobject_cast<StateRing *>(object))
+        return new RingAccessible(ring);
+    return nullptr;
 }
 
 constexpr double columnSpacing = 4;
@@ -236,9 +256,12 @@ void RingCenter::changeEvent(QEvent *event) {
 StateRing::StateRing(QWidget *parent)
     : QWidget(parent), halo_(new TimelineHalo(this)), dial_(new StateDial(ringDialDiameter, this)),
       center_(new RingCenter) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ringFactory);
+        return true;
+    }();
+    (void)installed;
     dial_->setCenter(center_);
-    // One element for assistive technology: the dial and its texts are read as one label.
-    dial_->setAccessibleName(QString());
     connect(&glowChange_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     place();
