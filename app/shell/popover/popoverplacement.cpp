@@ -47,10 +47,12 @@ QRect popoverPlacement(QSize size, std::optional<QRect> anchor, std::optional<QP
     std::size_t screen = primary;
     QPoint topLeft;
     if (anchor && anchor->isValid()) {
-        screen = screenFor(anchor->center(), screens, primary);
+        // QRect's centre rounds down across an even width; the icon's middle is at half its size.
+        const QPoint middle(anchor->x() + anchor->width() / 2, anchor->y() + anchor->height() / 2);
+        screen = screenFor(middle, screens, primary);
         const QRect &g = screens[screen].geometry;
-        const bool lowerHalf = anchor->center().y() > g.center().y();
-        topLeft.setX(anchor->center().x() - s.width() / 2);
+        const bool lowerHalf = middle.y() > g.y() + g.height() / 2;
+        topLeft.setX(middle.x() - s.width() / 2);
         topLeft.setY(lowerHalf ? anchor->top() - popoverAnchorGap - s.height()
                                : anchor->bottom() + 1 + popoverAnchorGap);
     } else if (cursor) {
