@@ -275,7 +275,7 @@ Mood popoverMood(const SessionController &c) {
 
 PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWidget *parent)
     : QWidget(parent), controller_(controller), moods_(moods) {
-    setFixedWidth(width);
+    setFixedWidth(columnWidth);
     auto *backdrop = new Backdrop(this);
     backdrop->setObjectName(QStringLiteral("backdrop"));
     wash_ = new MoodWash(Mood::idle, 0, 300, this);
@@ -497,7 +497,7 @@ void PopoverView::showEmergencyExit() {
     if (exit_)
         return;
     exit_ = new EmergencyExitView(controller_, [this] { closeEmergencyExit(); });
-    exit_->setFixedWidth(width);
+    exit_->setFixedWidth(columnWidth);
     pages_->addWidget(exit_);
     pages_->setCurrentWidget(exit_);
     exit_->setFocus();
@@ -524,7 +524,7 @@ bool PopoverView::isShowingEmergencyExit() const {
 QSize PopoverView::sizeHint() const {
     QWidget *page = pages_->currentWidget();
     const int h = page ? page->sizeHint().height() : 0;
-    return {width, std::max(h, page ? page->minimumSizeHint().height() : 0)};
+    return {columnWidth, std::max(h, page ? page->minimumSizeHint().height() : 0)};
 }
 
 bool PopoverView::event(QEvent *event) {
@@ -536,7 +536,7 @@ bool PopoverView::event(QEvent *event) {
 void PopoverView::resizeEvent(QResizeEvent *event) {
     if (auto *backdrop = findChild<QWidget *>(QStringLiteral("backdrop"), Qt::FindDirectChildrenOnly))
         backdrop->setGeometry(rect());
-    wash_->setGeometry(0, 0, width, std::min(height(), 300));
+    wash_->setGeometry(0, 0, columnWidth, std::min(height(), 300));
     QWidget::resizeEvent(event);
 }
 

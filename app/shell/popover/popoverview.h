@@ -99,7 +99,7 @@ public:
     EmergencyExitView *emergencyExit() const { return exit_; }
     QWidget *column() const { return column_; }
 
-    static constexpr int width = 380;
+    static constexpr int columnWidth = 380;
 
     QSize sizeHint() const override;
 

@@ -44,7 +44,7 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
     setWindowTitle(QCoreApplication::translate("PopoverView", "Orvane"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (titled_)
-        setFixedWidth(PopoverView::width);
+        setFixedWidth(PopoverView::columnWidth);
     view_->move(0, 0);
     connect(view_, &PopoverView::contentHeightChanged, this, &PopoverWindow::contentHeightChanged);
     connect(&height_, &AnimatedValue::changed, this,
@@ -80,8 +80,8 @@ void PopoverWindow::showNear(std::optional<QRect> anchor) {
     view_->refresh();
     const int h = view_->sizeHint().height();
     height_.jumpTo(h);
-    view_->resize(PopoverView::width, h);
-    const QRect place = placementFor(QSize(PopoverView::width, h));
+    view_->resize(PopoverView::columnWidth, h);
+    const QRect place = placementFor(QSize(PopoverView::columnWidth, h));
     if (titled_) {
         resize(place.size());
         if (!isVisible())
@@ -161,12 +161,12 @@ void PopoverWindow::contentHeightChanged() {
 
 void PopoverWindow::applyHeight(int h) {
     h = std::max(h, 1);
-    view_->resize(PopoverView::width, std::max(h, view_->minimumSizeHint().height()));
+    view_->resize(PopoverView::columnWidth, std::max(h, view_->minimumSizeHint().height()));
     if (!isVisible()) {
-        resize(PopoverView::width, h);
+        resize(PopoverView::columnWidth, h);
         return;
     }
-    const QRect place = placementFor(QSize(PopoverView::width, h));
+    const QRect place = placementFor(QSize(PopoverView::columnWidth, h));
     if (titled_)
         resize(place.size());
     else
