@@ -321,7 +321,7 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     backdrop->lower();
     wash_->stackUnder(pages_);
 
-    const auto changed = [this] { refresh(); };
+    const auto changed = [this] { refreshIfShown(); };
     connect(&controller_, &SessionController::stateChanged, this, [this] { stateChanged(); });
     for (auto signal : {&SessionController::profilesChanged, &SessionController::routinesChanged,
                         &SessionController::selectedRoutineIDChanged,
@@ -356,7 +356,6 @@ void PopoverView::buildHeader(QVBoxLayout *layout) {
     guide_->setTextFormat(Qt::PlainText);
     guide_->setWordWrap(true);
     guide_->setFont(textFont(TextStyle::caption));
-    guide_->setForegroundRole(QPalette::PlaceholderText);
     text->addWidget(guide_);
     header->addLayout(text, 1);
     layout->addLayout(header);
@@ -372,7 +371,6 @@ void PopoverView::buildNowLine(QVBoxLayout *layout) {
     nowRule_->setWordWrap(true);
     nowRule_->setAlignment(Qt::AlignHCenter);
     nowRule_->setFont(textFont(TextStyle::caption));
-    nowRule_->setForegroundRole(QPalette::PlaceholderText);
     v->addWidget(nowRule_);
     auto *capsule = new NextCapsule(nowLine_);
     capsule->setFont(textFont(TextStyle::caption, FontWeight::medium));
@@ -403,7 +401,23 @@ void PopoverView::stateChanged() {
     if (wasRunning_ && !running)
         closeEmergencyExit();
     wasRunning_ = running;
+    refreshIfShown();
+}
+
+void PopoverView::refreshIfShown() {
+    if (isVisible())
+        refresh();
+}
+
+void PopoverView::showEvent(QShowEvent *event) {
     refresh();
+    QWidget::showEvent(event);
+}
+
+void PopoverView::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        refreshIfShown();
+    QWidget::changeEvent(event);
 }
 
 void PopoverView::refresh() {
@@ -414,6 +428,14 @@ void PopoverView::refresh() {
     shared_ = s;
     hasShared_ = true;
 
+    for (QLabel *label : {guide_, nowRule_}) {
+        const QColor secondary = secondaryStyle(theme);
+        if (label->palette().color(QPalette::WindowText) != secondary) {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, secondary);
+            label->setPalette(p);
+        }
+    }
     mascot_->setPhase(s.phaseKey);
     status_->setState(s.statusText, s.statusColor, s.running);
     const QString guide = s.guide.value_or(QString());

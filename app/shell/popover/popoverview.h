@@ -110,6 +110,8 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildHeader(QVBoxLayout *layout);
@@ -117,6 +119,8 @@ private:
     void applyNowLine(const NowLineModel &model);
     void fadeIn(QWidget *row);
     void stateChanged();
+    // Closed, the popover reads nothing: the controller's clock costs it no work.
+    void refreshIfShown();
 
     SessionController &controller_;
     MoodVariety &moods_;

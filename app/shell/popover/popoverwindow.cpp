@@ -10,19 +10,12 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <cmath>
 
 namespace orvane::app {
-
-namespace {
-
-// A tray click that lands this soon after the popup closed on the same press is that press's
-// own click on the icon, not a new request to open it.
-constexpr qint64 reopenGuardMs = 400;
-
-} // namespace
 
 std::vector<PlacementScreen> desktopScreens() {
     std::vector<PlacementScreen> out;
@@ -53,6 +46,8 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
     const int h = view_->sizeHint().height();
     height_.jumpTo(h);
     applyHeight(h);
+    if (!titled_)
+        qApp->installEventFilter(this);
 }
 
 PopoverWindow::~PopoverWindow() = default;
@@ -75,6 +70,7 @@ QRect PopoverWindow::placementFor(QSize size) const {
 
 void PopoverWindow::showNear(std::optional<QRect> anchor) {
     anchor_ = anchor;
+    outsideClose_.invalidate();
     // Whoever opened the library last, a row of this popover opens it from now on.
     controller_.openLibrary = openLibrary_;
     view_->refresh();
@@ -102,10 +98,10 @@ void PopoverWindow::toggleNear(std::optional<QRect> anchor) {
         close();
         return;
     }
-    if (outsideClose_.isValid() && outsideClose_.elapsed() < reopenGuardMs) {
-        outsideClose_.invalidate();
+    // A tray click this soon after the popup closed on an outside press, with no other press
+    // in between, is that press's own click on the icon, not a new request to open it.
+    if (outsideClose_.isValid() && outsideClose_.elapsed() < reopenGuardMs_)
         return;
-    }
     showNear(anchor);
 }
 
@@ -121,10 +117,24 @@ void PopoverWindow::close() {
     closingOurselves_ = false;
 }
 
+void PopoverWindow::mousePressEvent(QMouseEvent *event) {
+    // A popup sees every press while it is open; one outside it closes it (Qt's own handling).
+    if (!titled_ && !rect().contains(event->position().toPoint())) {
+        outsideClose_.start();
+        closingPress_ = event->timestamp();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+bool PopoverWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress && outsideClose_.isValid() && !isVisible() &&
+        static_cast<QMouseEvent *>(event)->timestamp() != closingPress_)
+        outsideClose_.invalidate(); // a new click: the next toggle opens again
+    return QWidget::eventFilter(watched, event);
+}
+
 void PopoverWindow::closeEvent(QCloseEvent *event) {
     // Qt closes a popup when the pointer goes down outside it; it stays built for next time.
-    if (!closingOurselves_ && !titled_ && QGuiApplication::mouseButtons() != Qt::NoButton)
-        outsideClose_.start();
     event->ignore();
     closingOurselves_ = true;
     hide();

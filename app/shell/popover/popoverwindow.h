@@ -49,6 +49,10 @@ public:
     // Where it would stand now for `size` (its placement).
     QRect placementFor(QSize size) const;
 
+    // How long after an outside press a tray click still counts as that press (a tray that
+    // reports clicks over D-Bus shows us no press of its own); tests lengthen it.
+    void setReopenGuard(int milliseconds) { reopenGuardMs_ = milliseconds; }
+
     // Tests give their own screens and pointer.
     void setScreensSource(ScreensSource source);
     void setCursorSource(CursorSource source);
@@ -62,6 +66,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -78,8 +84,11 @@ private:
     ScreensSource screens_;
     CursorSource cursor_;
     AnimatedValue height_{0.0};
-    // When it last closed because the pointer went down outside it.
+    // When it last closed because the pointer went down outside it, and that press's time: the
+    // same press, handed on to the tray icon under it, is not a new click.
     QElapsedTimer outsideClose_;
+    quint64 closingPress_ = 0;
+    int reopenGuardMs_ = 500;
     bool closingOurselves_ = false;
 };
 

@@ -213,6 +213,8 @@ RoutinePicker::RoutinePicker(SessionController &controller, QWidget *parent)
     layout->addWidget(new_);
     layout->addStretch(1);
     setWidget(row_);
+    // The scroll area fills the widget it is given; the row lies on the popover's own ground.
+    row_->setAutoFillBackground(false);
 
     // Ctrl+1 … Ctrl+9 for the first nine chips. The keys stand back while a text field has
     // the focus or the picker is not on screen (the emergency exit's page is up).
