@@ -5,8 +5,10 @@
 #include "controller_support.h"
 
 #include "shell/popover/popoverwindow.h"
+#include "xdesk.h"
 
 #include <QGuiApplication>
+#include <qguiapplication_platform.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -14,6 +16,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 using namespace orvane;
 using namespace orvane::app;
@@ -32,8 +38,10 @@ public:
         setFixedSize(24, 24);
     }
     int clicks = 0;
+    int presses = 0;
 
 protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
     void mouseReleaseEvent(QMouseEvent *) override {
         ++clicks;
         popover_.toggleNear(frameGeometry());
@@ -44,7 +52,22 @@ private:
     PopoverWindow &popover_;
 };
 
+// Sends what Qt has queued for the X server (a hidden popup's ungrab among it) and waits until
+// the server and then the window manager have handled it, so the next click of another client
+// meets the desktop as it is.
+void syncWithServer() {
+    QCoreApplication::processEvents();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11);
+    xcb_connection_t *c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    static XDesk desk;
+    desk.startBarrier();
+    ASSERT_TRUE(QTest::qWaitFor([] { return desk.barrierPassed(); }, deadlineMs));
+}
+
 bool clickAt(QPoint p) {
+    syncWithServer();
     return QProcess::execute(QStringLiteral("xdotool"),
                              {QStringLiteral("mousemove"), QString::number(p.x()),
                               QString::number(p.y()), QStringLiteral("click"),
@@ -60,6 +83,7 @@ TEST(PopoverDesktop, OpensUnderTheIconClosesOnAClickOutsideAndToggles) {
     // However busy the machine, the tray's report of the closing click counts as that click.
     popover.setReopenGuard(10 * 60 * 1000);
     StandInIcon icon(popover);
+
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     icon.move(area.left() + area.width() / 2, area.top());
@@ -89,8 +113,11 @@ TEST(PopoverDesktop, OpensUnderTheIconClosesOnAClickOutsideAndToggles) {
 
     // The next click on the icon is a new press: it opens it.
     const int before = icon.clicks;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QWidget::mouseGrabber() == nullptr; }, deadlineMs));
     ASSERT_TRUE(clickAt(onIcon));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return icon.clicks == before + 1; }, deadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icon.clicks == before + 1; }, deadlineMs))
+        << "presses " << icon.presses << " clicks " << icon.clicks << " open " << popover.isOpen()
+        << " grabber " << (QWidget::mouseGrabber() ? 1 : 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popover.isVisible(); }, deadlineMs));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&popover));
 
