@@ -664,6 +664,104 @@
     </message>
 </context>
 <context>
+    <name>PopoverView</name>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation>Free rest</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Screen open</source>
+        <translation>Screen open</translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation>Block over</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Stand up and do the exercise. The screen opens again when it is done.</source>
+        <translation>Stand up and do the exercise. The screen opens again when it is done.</translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation>Exercise done. The rest of this block is free time.</translation>
+    </message>
+    <message>
+        <source>The block is over. Press Next block when you are ready.</source>
+        <translation>The block is over. Press Next block when you are ready.</translation>
+    </message>
+    <message>
+        <source>Paused while you were away. Press Resume when you are back.</source>
+        <translation>Paused while you were away. Press Resume when you are back.</translation>
+    </message>
+    <message>
+        <source>Pick a timeline, then press Start. Click a block to start from it.</source>
+        <translation>Pick a timeline, then press Start. Click a block to start from it.</translation>
+    </message>
+    <message>
+        <source>Exercise done · free time</source>
+        <translation>Exercise done · free time</translation>
+    </message>
+    <message>
+        <source>Ready for the next block</source>
+        <translation>Ready for the next block</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation>Block %1 of %2</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation>Next: %1, %2</translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>RoutinePicker</name>
+    <message>
+        <source>Timelines</source>
+        <translation>Timelines</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>New timeline (your blocks in your order) or new block</source>
+        <translation>New timeline (your blocks in your order) or new block</translation>
+    </message>
+    <message>
+        <source>New timeline…</source>
+        <translation>New timeline…</translation>
+    </message>
+    <message>
+        <source>New block…</source>
+        <translation>New block…</translation>
+    </message>
+    <message>
+        <source>Edit timeline…</source>
+        <translation>Edit timeline…</translation>
+    </message>
+</context>
+<context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
@@ -805,6 +903,28 @@
     <message>
         <source>Session state</source>
         <translation>Session state</translation>
+    </message>
+</context>
+<context>
+    <name>StateRing</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>StepStrip</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>Starts over after the last step</source>
+        <translation>Starts over after the last step</translation>
     </message>
 </context>
 <context>

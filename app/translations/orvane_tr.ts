@@ -656,6 +656,104 @@
     </message>
 </context>
 <context>
+    <name>PopoverView</name>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up and do the exercise. The screen opens again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block is over. Press Next block when you are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused while you were away. Press Resume when you are back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a timeline, then press Start. Click a block to start from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done · free time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for the next block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoutinePicker</name>
+    <message>
+        <source>Timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New timeline (your blocks in your order) or new block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New timeline…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New block…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit timeline…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
@@ -796,6 +894,28 @@
     <name>StateDial</name>
     <message>
         <source>Session state</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateRing</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepStrip</name>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts over after the last step</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

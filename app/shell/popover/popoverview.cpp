@@ -38,7 +38,8 @@ template <class... F> struct Overloaded : F... {
     using F::operator()...;
 };
 
-QString tr(const char *text) {
+// A text marked below with QT_TRANSLATE_NOOP, looked up at the call.
+QString popoverText(const char *text) {
     return QCoreApplication::translate("PopoverView", text);
 }
 
@@ -216,8 +217,8 @@ PopoverShared makePopoverShared(const SessionController &c) {
     };
     s.phaseLabel = std::visit(
         Overloaded{
-            [](const phase::BreakVerified &) { return tr("Exercise done · free time"); },
-            [](const phase::ReadyForNext &) { return tr("Ready for the next block"); },
+            [](const phase::BreakVerified &) { return QCoreApplication::translate("PopoverView", "Exercise done · free time"); },
+            [](const phase::ReadyForNext &) { return QCoreApplication::translate("PopoverView", "Ready for the next block"); },
             [&](const phase::Idle &) {
                 return s.idleStep ? StepText::title(*s.idleStep, c.profiles()) : QString();
             },
@@ -230,11 +231,11 @@ PopoverShared makePopoverShared(const SessionController &c) {
     // No counter for a step the timeline no longer has (it was shortened after the choice).
     if (!steps.empty() && validIndex(s.shownStep, steps.size()))
         s.stepCounter =
-            tr("Block %1 of %2").arg(QString::number(s.shownStep + 1), QString::number(steps.size()));
-    s.statusText = tr(texts.status);
+            QCoreApplication::translate("PopoverView", "Block %1 of %2").arg(QString::number(s.shownStep + 1), QString::number(steps.size()));
+    s.statusText = popoverText(texts.status);
     s.statusColor = statusColor(state.phase, s.currentTint, theme);
     if (texts.guide)
-        s.guide = tr(texts.guide);
+        s.guide = popoverText(texts.guide);
     return s;
 }
 
@@ -259,7 +260,7 @@ NowLineModel makeNowLineModel(const SessionController &c, std::int64_t shownStep
     if (next) {
         m.hasNext = true;
         m.nextColor = Theme::color(StepText::swatch(*next, c.profiles()).fill);
-        m.nextText = tr("Next: %1, %2")
+        m.nextText = QCoreApplication::translate("PopoverView", "Next: %1, %2")
                          .arg(StepText::title(*next, c.profiles()), durationText(next->minutes));
     }
     return m;
@@ -343,13 +344,13 @@ void PopoverView::buildHeader(QVBoxLayout *layout) {
     auto *text = new QVBoxLayout;
     text->setSpacing(3);
     auto *titleRow = new QHBoxLayout;
-    auto *title = new QLabel(tr("Orvane"));
+    auto *title = new QLabel(QCoreApplication::translate("PopoverView", "Orvane"));
     title->setTextFormat(Qt::PlainText);
     title->setFont(Theme::font(FontSpec{textStyleSize(TextStyle::body), FontWeight::semibold,
                                         FontDesign::rounded, false}));
     titleRow->addWidget(title);
     titleRow->addStretch(1);
-    status_ = new StatusChip(tr("Ready"), Theme::current().color(OVColor::textSecondary), false);
+    status_ = new StatusChip(QCoreApplication::translate("PopoverView", "Ready"), Theme::current().color(OVColor::textSecondary), false);
     titleRow->addWidget(status_);
     text->addLayout(titleRow);
     guide_ = new QLabel;
