@@ -1,7 +1,7 @@
 // The popover as a real popup on the headless desktop: it lies inside the screen under the
 // icon it hangs from, a click outside closes it, and the click on the icon that closed it does
 // not open it again while the next one does. A small window of ours stands in for the tray
-// icon, so the pointer's press reaches it the way it reaches an embedded tray icon.
+// icon: like an icon embedded in a panel, the window manager keeps no grab on it.
 #include "controller_support.h"
 
 #include "shell/popover/popoverwindow.h"
@@ -33,7 +33,8 @@ constexpr int deadlineMs = 15000;
 class StandInIcon : public QWidget {
 public:
     explicit StandInIcon(PopoverWindow &popover)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                                   Qt::WindowStaysOnTopHint),
           popover_(popover) {
         setFixedSize(24, 24);
     }
