@@ -500,3 +500,37 @@ TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
     EXPECT_FALSE(FrameClock::shared().isTicking());
     Motion::overrideReduceMotion(true);
 }
+
+// ---- Changes of the column
+
+TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight) {
+    Motion::setTestFactor(1); // changes of state animate, also under reduce motion
+    c().chooseStartStep(1); // the walk: the ring in its coral, styled as a pending break
+    PopoverWindow &w = open();
+    StateRing *ring = w.view()->ring();
+    const QColor idle = ring->glowColor();
+    const int idleHeight = w.height();
+
+    // Idle to a focus block: the ring's style and colour change, so the glow eases over 0.6 s;
+    // the guide line goes, so the popup shrinks to the new column with the 0.15 s ease-out of
+    // reduce motion.
+    startAt(0);
+    EXPECT_TRUE(ring->isChangingGlow());
+    EXPECT_NE(ring->glowColor(), ring->ringModel().color);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring->isChangingGlow(); }, 10000));
+    EXPECT_EQ(ring->glowColor(), ring->ringModel().color);
+    EXPECT_NE(ring->glowColor(), idle);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.height() == w.view()->sizeHint().height(); }, 10000));
+    EXPECT_LT(w.height(), idleHeight);
+    EXPECT_EQ(w.geometry().top(), 30); // still hanging from the icon
+
+    // A change of tint within one style does not ease.
+    c().send(ev::Stop{});
+    rig.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring->isChangingGlow(); }, 10000));
+    c().chooseStartStep(3);
+    rig.settle();
+    EXPECT_FALSE(ring->isChangingGlow());
+    Motion::setTestFactor(0);
+}
