@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -63,6 +65,17 @@ QAccessibleInterface *chipFactory(const QString &, QObject *object) {
     if (auto *chip = qobject_cast<RoutineChip *>(object))
         return new ChipAccessible(chip);
     return nullptr;
+}
+
+// A menu item's symbol, drawn in the menu's text colour.
+QIcon symbolIcon(const QString &symbol, const QColor &color) {
+    QPixmap pixmap(32, 32);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintSymbol(p, QPointF(8, 8), symbol, 13, SymbolWeight::regular, color);
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -200,11 +213,14 @@ RoutinePicker::RoutinePicker(SessionController &controller, QWidget *parent)
     new_->setToolTip(plainToolTip(QCoreApplication::translate(
         "RoutinePicker", "New timeline (your blocks in your order) or new block")));
     newMenu_ = new QMenu(this);
+    const QColor menuColor = newMenu_->palette().color(QPalette::WindowText);
     QAction *timeline = newMenu_->addAction(
+        symbolIcon(QStringLiteral("list.bullet.rectangle"), menuColor),
         menuText(QCoreApplication::translate("RoutinePicker", "New timeline…")));
     connect(timeline, &QAction::triggered, this, &RoutinePicker::newTimeline);
     QAction *block =
-        newMenu_->addAction(menuText(QCoreApplication::translate("RoutinePicker", "New block…")));
+        newMenu_->addAction(symbolIcon(QStringLiteral("square.grid.2x2"), menuColor),
+                            menuText(QCoreApplication::translate("RoutinePicker", "New block…")));
     connect(block, &QAction::triggered, this, [this] { controller_.showBlocks(std::nullopt); });
     connect(new_, &QAbstractButton::clicked, this, [this] {
         if (new_->isEnabled())
