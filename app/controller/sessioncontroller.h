@@ -92,6 +92,9 @@ public:
     std::int64_t dailyGoal() const { return dailyGoal_; }
     void setDailyGoal(std::int64_t goal);
     Date now() const { return now_; }
+    // The user's calendar: local days ("today", the streak) and the time of day the mood
+    // scenes dim by.
+    const Calendar &calendar() const { return env_.calendar; }
     double movementProgress() const { return movementProgress_; }
     LibraryTab libraryTab() const { return libraryTab_; }
     void setLibraryTab(LibraryTab tab);

@@ -25,7 +25,7 @@ Seconds cueDisplaySeconds(Mood mood) {
 }
 
 CuePanel::CuePanel(ViewFactory makeView, std::shared_ptr<PanelPlatform> platform,
-                   std::shared_ptr<Timers> timers, std::optional<qreal> cornerRadius)
+                   std::shared_ptr<Timers> timers, qreal cornerRadius)
     : makeView_(std::move(makeView)), platform_(platform), timers_(timers),
       cornerRadius_(cornerRadius), slot_(PanelRole::cue, QStringLiteral("cue"), platform, timers) {}
 
@@ -49,20 +49,22 @@ void CuePanel::show(const MoodCueInfo &info) {
     if (!view)
         return;
     view->adjustSize();
-    const QSize island = view->sizeHint().expandedTo(view->minimumSizeHint()).expandedTo({1, 1});
-    const QSize size(island.width() + padding.left() + padding.right(),
-                     island.height() + padding.top() + padding.bottom());
+    // The view fills the panel; a view smaller than the padding still keeps a one-point island.
+    const QSize size = view->sizeHint()
+                           .expandedTo(view->minimumSizeHint())
+                           .expandedTo(QSize(padding.left() + padding.right() + 1,
+                                             padding.top() + padding.bottom() + 1));
+    const QRect island = QRect(QPoint(0, 0), size).marginsRemoved(padding);
 
     ++shows_;
-    slot_.ensure().setContent(view, padding);
+    slot_.ensure().setContent(view);
     slot_.fade()->stop();
 
     // Qt's y axis points down: the panel hangs from the top of the free area.
     const QRect visible = screen->availableGeometry();
     const QRect frame(visible.x() + (visible.width() - size.width()) / 2, visible.y(), size.width(),
                       size.height());
-    slot_.present(frame, QRect(QPoint(padding.left(), padding.top()), island),
-                  cornerRadius_.value_or(island.height() / 2.0), 1.0);
+    slot_.present(frame, island, cornerRadius_, 1.0);
 
     hideTask_ = timers_->once(cueDisplaySeconds(info.mood), [this] {
         auto done = std::move(hideTask_);

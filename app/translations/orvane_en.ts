@@ -201,11 +201,106 @@
     <name>BreakScreen</name>
     <message>
         <source>Break</source>
-        <translation>Break</translation>
+        <translation type="vanished">Break</translation>
     </message>
     <message>
         <source>Time to move</source>
-        <translation>Time to move</translation>
+        <translation type="vanished">Time to move</translation>
+    </message>
+</context>
+<context>
+    <name>BreakView</name>
+    <message>
+        <source>keep moving</source>
+        <translation>keep moving</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Emergency exit</source>
+        <translation>Emergency exit</translation>
+    </message>
+    <message>
+        <source>Stand up. Step away from the screen.</source>
+        <translation>Stand up. Step away from the screen.</translation>
+    </message>
+    <message>
+        <source>Stand up</source>
+        <translation>Stand up</translation>
+    </message>
+    <message>
+        <source>Stand up and stretch</source>
+        <translation>Stand up and stretch</translation>
+    </message>
+    <message>
+        <source>Walk away for a minute</source>
+        <translation>Walk away for a minute</translation>
+    </message>
+    <message>
+        <source>Stand up and sit down a few times.</source>
+        <translation>Stand up and sit down a few times.</translation>
+    </message>
+    <message>
+        <source>Raise your arms above your head, slowly.</source>
+        <translation>Raise your arms above your head, slowly.</translation>
+    </message>
+    <message>
+        <source>Bend to one side, then the other.</source>
+        <translation>Bend to one side, then the other.</translation>
+    </message>
+    <message>
+        <source>Tilt your head gently to each shoulder.</source>
+        <translation>Tilt your head gently to each shoulder.</translation>
+    </message>
+    <message>
+        <source>Step away from the computer. The screen opens when the block ends.</source>
+        <translation>Step away from the computer. The screen opens when the block ends.</translation>
+    </message>
+    <message>
+        <source>Watch the video. The screen opens when the block ends.</source>
+        <translation>Watch the video. The screen opens when the block ends.</translation>
+    </message>
+    <message>
+        <source>Look at the picture and rest. The screen opens when the block ends.</source>
+        <translation>Look at the picture and rest. The screen opens when the block ends.</translation>
+    </message>
+    <message>
+        <source>Move a little. The screen opens when the time is up.</source>
+        <translation>Move a little. The screen opens when the time is up.</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation>Exercise done</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation>Next: %1, %2</translation>
+    </message>
+    <message>
+        <source>Skip break</source>
+        <translation>Skip break</translation>
+    </message>
+    <message>
+        <source>Skip in %1 s</source>
+        <translation>Skip in %1 s</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Break, %1 seconds left</source>
+        <translation>Break, %1 seconds left</translation>
     </message>
 </context>
 <context>
@@ -274,6 +369,181 @@
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarView</name>
+    <message>
+        <source>Start with “%1”</source>
+        <translation>Start with “%1”</translation>
+    </message>
+    <message>
+        <source>Start “%1”</source>
+        <translation>Start “%1”</translation>
+    </message>
+    <message>
+        <source>Exercise done · free time</source>
+        <translation>Exercise done · free time</translation>
+    </message>
+    <message>
+        <source>Ready for the next block</source>
+        <translation>Ready for the next block</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation>Block %1 of %2</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation>Free rest</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Stand up and do the exercise. The screen opens again when it is done.</source>
+        <translation>Stand up and do the exercise. The screen opens again when it is done.</translation>
+    </message>
+    <message>
+        <source>Screen open</source>
+        <translation>Screen open</translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation>Exercise done. The rest of this block is free time.</translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation>Block over</translation>
+    </message>
+    <message>
+        <source>The block is over. Press Next block when you are ready.</source>
+        <translation>The block is over. Press Next block when you are ready.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Paused while you were away. Press Resume when you are back.</source>
+        <translation>Paused while you were away. Press Resume when you are back.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Pick a timeline, then press Start. Click a block to start from it.</source>
+        <translation>Pick a timeline, then press Start. Click a block to start from it.</translation>
+    </message>
+    <message>
+        <source>Times you opened a blocked app during focus today. None so far.</source>
+        <translation>Times you opened a blocked app during focus today. None so far.</translation>
+    </message>
+    <message>
+        <source>Times you opened a blocked app during focus today. Most: %1 ×%2</source>
+        <translation>Times you opened a blocked app during focus today. Most: %1 ×%2</translation>
+    </message>
+    <message>
+        <source>%1 min focused</source>
+        <translation>%1 min focused</translation>
+    </message>
+    <message>
+        <source>Work blocks</source>
+        <translation>Work blocks</translation>
+    </message>
+    <message>
+        <source>Blocks that limit your apps, finished today, out of your daily goal.</source>
+        <translation>Blocks that limit your apps, finished today, out of your daily goal.</translation>
+    </message>
+    <message>
+        <source>Day streak</source>
+        <translation>Day streak</translation>
+    </message>
+    <message>
+        <source>Days in a row with a screen-closing block done and none skipped</source>
+        <translation>Days in a row with a screen-closing block done and none skipped</translation>
+    </message>
+    <message>
+        <source>Blocked tries</source>
+        <translation>Blocked tries</translation>
+    </message>
+    <message>
+        <source>Open the weekly report by block</source>
+        <translation>Open the weekly report by block</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>A block in this timeline was deleted. Edit the timeline.</source>
+        <translation>A block in this timeline was deleted. Edit the timeline.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Emergency exit</source>
+        <translation>Emergency exit</translation>
+    </message>
+    <message>
+        <source>Keep going</source>
+        <translation>Keep going</translation>
+    </message>
+    <message>
+        <source>End rest now</source>
+        <translation>End rest now</translation>
+    </message>
+    <message>
+        <source>Next block</source>
+        <translation>Next block</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Timelines</source>
+        <translation>Timelines</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Stats, Help, Quit</source>
+        <translation>Stats, Help, Quit</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -666,66 +936,6 @@
 <context>
     <name>PopoverView</name>
     <message>
-        <source>Running</source>
-        <translation>Running</translation>
-    </message>
-    <message>
-        <source>Free rest</source>
-        <translation>Free rest</translation>
-    </message>
-    <message>
-        <source>Screen closed</source>
-        <translation>Screen closed</translation>
-    </message>
-    <message>
-        <source>Screen open</source>
-        <translation>Screen open</translation>
-    </message>
-    <message>
-        <source>Block over</source>
-        <translation>Block over</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Paused</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Ready</translation>
-    </message>
-    <message>
-        <source>Stand up and do the exercise. The screen opens again when it is done.</source>
-        <translation>Stand up and do the exercise. The screen opens again when it is done.</translation>
-    </message>
-    <message>
-        <source>Exercise done. The rest of this block is free time.</source>
-        <translation>Exercise done. The rest of this block is free time.</translation>
-    </message>
-    <message>
-        <source>The block is over. Press Next block when you are ready.</source>
-        <translation>The block is over. Press Next block when you are ready.</translation>
-    </message>
-    <message>
-        <source>Paused while you were away. Press Resume when you are back.</source>
-        <translation>Paused while you were away. Press Resume when you are back.</translation>
-    </message>
-    <message>
-        <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation>Pick a timeline, then press Start. Click a block to start from it.</translation>
-    </message>
-    <message>
-        <source>Exercise done · free time</source>
-        <translation>Exercise done · free time</translation>
-    </message>
-    <message>
-        <source>Ready for the next block</source>
-        <translation>Ready for the next block</translation>
-    </message>
-    <message>
-        <source>Block %1 of %2</source>
-        <translation>Block %1 of %2</translation>
-    </message>
-    <message>
         <source>Next: %1, %2</source>
         <translation>Next: %1, %2</translation>
     </message>
@@ -962,6 +1172,13 @@
             <numerusform>%n minute left</numerusform>
             <numerusform>%n minutes left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WaitButton</name>
+    <message>
+        <source>Stop now</source>
+        <translation>Stop now</translation>
     </message>
 </context>
 <context>

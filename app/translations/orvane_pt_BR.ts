@@ -194,13 +194,97 @@
     </message>
 </context>
 <context>
-    <name>BreakScreen</name>
+    <name>BreakView</name>
+    <message>
+        <source>keep moving</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Break</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time to move</source>
+        <source>Emergency exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up. Step away from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up and stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk away for a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up and sit down a few times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise your arms above your head, slowly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bend to one side, then the other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt your head gently to each shoulder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step away from the computer. The screen opens when the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch the video. The screen opens when the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look at the picture and rest. The screen opens when the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move a little. The screen opens when the time is up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break, %1 seconds left</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -269,6 +353,181 @@
     </message>
     <message>
         <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarView</name>
+    <message>
+        <source>Start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done · free time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for the next block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up and do the exercise. The screen opens again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done. The rest of this block is free time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block is over. Press Next block when you are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused while you were away. Press Resume when you are back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a timeline, then press Start. Click a block to start from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times you opened a blocked app during focus today. None so far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times you opened a blocked app during focus today. Most: %1 ×%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min focused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks that limit your apps, finished today, out of your daily goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days in a row with a screen-closing block done and none skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the weekly report by block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A block in this timeline was deleted. Edit the timeline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep going</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End rest now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stats, Help, Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -662,66 +921,6 @@
 <context>
     <name>PopoverView</name>
     <message>
-        <source>Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free rest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block over</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stand up and do the exercise. The screen opens again when it is done.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The block is over. Press Next block when you are ready.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paused while you were away. Press Resume when you are back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exercise done · free time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready for the next block</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Next: %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -958,6 +1157,13 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WaitButton</name>
+    <message>
+        <source>Stop now</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

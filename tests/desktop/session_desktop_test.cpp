@@ -5,17 +5,22 @@
 
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
+#include "platform/cuepanel.h"
 #include "platform/noticepanel.h"
 #include "platform/platformfactory.h"
 #include "screens/blockednotice.h"
-#include "screens/placeholders.h"
+#include "screens/panelcontent.h"
+#include "screens/moodcue.h"
+#include "theme/motion.h"
 #include "theme/style.h"
 #include "widgets/ovbutton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -48,6 +53,21 @@ xcb_window_t waitForWindow(XDesk &desk, const XClient &client) {
         },
         10000);
     return found;
+}
+
+// Where a window's own area lies on the screen, without the window manager's frame.
+QRect clientArea(xcb_window_t window) {
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    info.waitForFinished(10000);
+    const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto value = [&out](const QString &key) {
+        const qsizetype at = out.indexOf(key);
+        return at < 0 ? -1
+                      : out.mid(at + key.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    };
+    return QRect(value(u"Absolute upper-left X:"_qs), value(u"Absolute upper-left Y:"_qs),
+                 value(u"Width:"_qs), value(u"Height:"_qs));
 }
 
 } // namespace
@@ -97,9 +117,7 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     env.moods = &moods;
     env.runClock = false;
     SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(
-        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
-         &makeCuePlaceholder, &makeBlockedNoticeView});
+    platform.setContent(makePanelContent(session, moods));
     session.startUp();
 
     session.start();
@@ -157,9 +175,7 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
     env.moods = &moods;
     env.runClock = false;
     SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(
-        {[&session](bool isPrimary) { return makeBreakPlaceholder(session, isPrimary); },
-         &makeCuePlaceholder, &makeBlockedNoticeView});
+    platform.setContent(makePanelContent(session, moods));
     session.startUp();
     session.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 3; }, 5000))
@@ -233,4 +249,134 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
     compositor.waitForFinished(5000);
     session.send(ev::Stop{});
     EXPECT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 1; }, 5000));
+}
+
+// The cue of a new phase hangs over the user's window, animated, and lets clicks through to it:
+// on the bare desktop, and with a compositing manager started (and stopped) by the test.
+TEST(SessionOnTheDesktop, TheCueOfANewPhaseLetsAClickReachTheClientBelow) {
+    XDesk desk;
+    ASSERT_TRUE(desk.ok());
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    // A block that hides nothing, so the client below stays.
+    Profile write = Profile::block(BlockMode::blockApps, "Write", "pencil", 25, {},
+                                   movement::TimerOnly{60}, std::nullopt, false);
+    Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill",
+                                {RoutineStep::fromBlock(write)}, false, Strictness::gentle);
+    ASSERT_TRUE(
+        JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
+            .save({write}));
+    ASSERT_TRUE(
+        JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+            .save({day}));
+    QSettings defaults(dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
+    defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
+    QSettings moodSettings(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
+    MoodVariety moods(moodSettings);
+    AppLog log(dir.filePath(QStringLiteral("logs")), false);
+    PlatformAdapters platform =
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
+    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
+    SessionController::Environment env;
+    env.dataFolder = data;
+    env.defaults = &defaults;
+    env.clock = [&clock] { return clock; };
+    env.log = &log;
+    env.moods = &moods;
+    env.runClock = false;
+    SessionController session(platform.adapters(), std::move(env));
+    platform.setContent(makePanelContent(session, moods));
+    session.startUp();
+    // The island as the user sees it, moving.
+    Motion::overrideReduceMotion(false);
+    const auto restoreMotion = qScopeGuard([] { Motion::overrideReduceMotion(std::nullopt); });
+
+    // The user's window, a real X client that reports every click, under where the cue hangs
+    // on the first screen.
+    QScreen *first = QGuiApplication::screens().at(0);
+    const QRect area = first->availableGeometry();
+    // Its report goes to a file, line by line; `exec` keeps one process, stopped by its pid.
+    const QString report = dir.filePath(QStringLiteral("xev.txt"));
+    XClient below(QStringLiteral("sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec stdbuf -oL xev -event button -geometry 800x400+%1+%2 >'%3'")
+                       .arg(area.center().x() - 400)
+                       .arg(area.y())
+                       .arg(report)});
+    const xcb_window_t belowWindow = waitForWindow(desk, below);
+    ASSERT_NE(belowWindow, 0u);
+    desk.activate(belowWindow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.activeWindow() == belowWindow; }, 10000));
+    const auto presses = [&] {
+        QFile file(report);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count("ButtonPress event") : 0;
+    };
+
+    const QDir shots(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
+    shots.mkpath(QStringLiteral("."));
+    QProcess compositor;
+    compositor.setStandardOutputFile(QProcess::nullDevice());
+    compositor.setStandardErrorFile(QProcess::nullDevice());
+    for (const bool composited : {false, true}) {
+        SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
+        if (composited) {
+            compositor.start(QStringLiteral("xcompmgr"), {});
+            ASSERT_TRUE(compositor.waitForStarted(5000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return platform.panels.platform->hasCompositor(); }, 10000));
+        }
+        setCompositorActive(platform.panels.platform->hasCompositor());
+
+        session.start(); // focus: a "Focus" cue
+        MoodCue *cue = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QWidget *panel = platform.cue->panel();
+                cue = panel && panel->isVisible() ? panel->findChild<MoodCue *>() : nullptr;
+                return cue && !cue->isHidden();
+            },
+            10000))
+            << "the cue shows";
+        EXPECT_EQ(cue->model().word, u"Focus"_qs);
+        QWidget *panel = cue->window();
+        EXPECT_EQ(panel->mask().isEmpty(), composited)
+            << "without a compositor the window is cut to the island";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        // Above the middle of the island, below the client's title bar: dark from the moment
+        // the island has popped out until it has rolled up again, open or a bare circle.
+        const QPoint island = panel->mapToGlobal(
+            QPoint(CuePanel::padding.left() + 178, CuePanel::padding.top() + 20));
+        ASSERT_TRUE(clientArea(belowWindow).contains(island)) << "the cue lies over the client";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (cue->shown() < 1.0 || cue->frame().pop != 1.0)
+                    return false;
+                const QImage shot =
+                    first->grabWindow(0, island.x() - 1, island.y() - 1, 3, 3).toImage();
+                return !shot.isNull() && shot.pixelColor(1, 1).lightness() < 100;
+            },
+            10000))
+            << "the island is on screen over the client";
+        // The picture of the open island, if the machine is not too busy to catch it.
+        (void)QTest::qWaitFor([&] { return cue->frame().openness == 1.0; }, 3000);
+        first->grabWindow(0, panel->x() - 40, panel->y(), panel->width() + 80, panel->height() + 40)
+            .save(shots.filePath(composited ? u"cue-composited.png"_qs : u"cue.png"_qs));
+
+        const int before = presses();
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("mousemove"), QString::number(island.x()),
+                                     QString::number(island.y()), QStringLiteral("click"),
+                                     QStringLiteral("1")}),
+                  0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return presses() > before; }, 10000))
+            << "the click went through the cue to the client below";
+        EXPECT_EQ(desk.activeWindow(), belowWindow) << "the cue took no focus";
+
+        session.send(ev::Stop{});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 10000))
+            << "the cue hides on its own";
+    }
+    setCompositorActive(false);
+    compositor.terminate(); // this QProcess's own child only
+    compositor.waitForFinished(5000);
 }

@@ -6,6 +6,7 @@
 #include "screens/moodcanvas.h"
 #include "screens/moodwash.h"
 #include "screens/blockednotice.h"
+#include "screens/moodcue.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -50,6 +51,9 @@ using namespace orvane::app;
 
 // The break screen's parts (screenparts.cpp).
 void galleryScreenParts(const QDir &out, int &written);
+void galleryBreakScreens(const QDir &out, int &written);
+// The popover's rows (popoverrows.cpp).
+void galleryPopoverRows(const QDir &out, int &written);
 
 namespace {
 
@@ -895,6 +899,78 @@ void notices() {
     setCompositorActive(false);
 }
 
+// The cue island at frozen moments of its life for several moods, over both appearances (the
+// island itself is always dark), fully open under reduce motion, and as an uncomposited window
+// shows it: fully open without its outer glow.
+MoodCueInfo galleryCue(Mood mood, QString word, QString title, QString detail, QString symbol,
+                       int scene = 0) {
+    MoodCueInfo info;
+    info.id = Uuid::random();
+    info.mood = mood;
+    info.scene = scene;
+    info.word = std::move(word);
+    info.title = std::move(title);
+    info.detail = std::move(detail);
+    info.symbol = std::move(symbol);
+    return info;
+}
+
+void cues() {
+    struct Case {
+        const char *name;
+        MoodCueInfo info;
+    };
+    const Case cases[] = {
+        {"focus", galleryCue(Mood::focus, u"Focus"_qs, u"Deep work"_qs, u"25 min, Hides 4 apps"_qs,
+                             u"laptopcomputer"_qs)},
+        {"rest", galleryCue(Mood::rest, u"Rest"_qs, u"Short break"_qs, u"5 min"_qs,
+                            u"cup.and.saucer.fill"_qs, 1)},
+        {"away", galleryCue(Mood::away, u"Screen closed"_qs, u"Walk outside"_qs,
+                            u"15 min, Closes the whole screen"_qs, u"figure.walk"_qs, 2)},
+        {"move",
+         galleryCue(Mood::move, u"Health"_qs, u"Stretch"_qs, u"2 min"_qs, u"figure.walk"_qs)},
+        {"done",
+         galleryCue(Mood::done, u"Exercise done"_qs, u"Stretch"_qs,
+                    u"Exercise done. The rest of this block is free time."_qs, u"checkmark"_qs)},
+        {"idle", galleryCue(Mood::idle, u"Timeline done"_qs, u"Workday"_qs,
+                            u"Nice work. Every app is open again."_qs, u"flag.checkered"_qs)},
+    };
+    setCompositorActive(true);
+    for (const Case &c : cases) {
+        for (double t : {0.15, 0.35, 0.6, 1.0, 2.0, 2.6, 3.4}) {
+            both(QStringLiteral("cue-%1-t%2")
+                     .arg(QLatin1String(c.name))
+                     .arg(static_cast<int>(std::lround(t * 100)), 3, 10, QLatin1Char('0')),
+                 [&c, t] { return new MoodCue(c.info, t); });
+        }
+        // Reduce motion, no frozen time: fully open, still, glow at its resting level.
+        both(QStringLiteral("cue-%1-still").arg(QLatin1String(c.name)),
+             [&c] { return new MoodCue(c.info); });
+    }
+    // Texts: only the word; a long title and a detail that needs shrinking and cutting; names
+    // that look like markup or placeholders, shown as typed; non-Latin scripts.
+    const Case texts[] = {
+        {"wordonly", galleryCue(Mood::focus, u"Focus"_qs, {}, {}, u"circle"_qs)},
+        {"long",
+         galleryCue(Mood::focus, u"Focus"_qs,
+                    u"A block with a rather long name that cannot fit on one line"_qs,
+                    u"1 h 30 min, Hides Firefox, Slack, Telegram, Discord, Steam and every other "
+                    "app that is not on the list of allowed apps"_qs,
+                    u"laptopcomputer"_qs)},
+        {"markup", galleryCue(Mood::rest, u"Rest"_qs, u"<b>%1 & %2</b>"_qs, u"5 min, <i>x</i>"_qs,
+                              u"no.such.symbol"_qs)},
+        {"cjk", galleryCue(Mood::focus, u"Focus"_qs, u"深度工作"_qs, u"25 分钟, 隐藏 4 个应用"_qs,
+                           u"laptopcomputer"_qs)},
+    };
+    for (const Case &c : texts)
+        both(QStringLiteral("cue-text-%1").arg(QLatin1String(c.name)),
+             [&c] { return new MoodCue(c.info, 1.6); });
+    setCompositorActive(false);
+    for (const Case &c : cases)
+        both(QStringLiteral("cue-%1-uncomposited").arg(QLatin1String(c.name)),
+             [&c] { return new MoodCue(c.info, 0.15); });
+}
+
 // All pictures whose names start with `prefix` and end in `tail`, side by side, to look at
 // many states at once.
 void contactSheet(const QString &prefix, const QString &tail, int columns) {
@@ -950,6 +1026,7 @@ int main(int argc, char **argv) {
     focusRings();
     counting();
     galleryScreenParts(out, written);
+    galleryPopoverRows(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
@@ -958,6 +1035,8 @@ int main(int argc, char **argv) {
     });
     moods();
     notices();
+    galleryBreakScreens(out, written);
+    cues();
 
     contactSheet(QStringLiteral("mood-"), QStringLiteral("-dark"), 3);
     for (const char *tail : {"-dark", "-light"}) {
@@ -970,7 +1049,12 @@ int main(int argc, char **argv) {
         contactSheet(QStringLiteral("focus-"), QLatin1String(tail), 2);
         contactSheet(QStringLiteral("moodwash-"), QLatin1String(tail), 4);
         contactSheet(QStringLiteral("notice-"), QLatin1String(tail), 2);
+        contactSheet(QStringLiteral("popover-"), QLatin1String(tail), 3);
+        contactSheet(QStringLiteral("cue-"), QLatin1String(tail), 4);
     }
+    contactSheet(QStringLiteral("break-"), QStringLiteral("-primary"), 4);
+    contactSheet(QStringLiteral("break-"), QStringLiteral("-secondary"), 4);
+    contactSheet(QStringLiteral("breakrun-"), QStringLiteral("-primary"), 3);
     QTextStream(stdout) << written << " pictures in " << out.absolutePath() << "\n";
     return 0;
 }

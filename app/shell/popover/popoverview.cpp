@@ -7,11 +7,14 @@
 #include "controller/sessioncontroller.h"
 #include "screens/emergencyexitview.h"
 #include "screens/moodwash.h"
+#include "shell/popover/actionsrow.h"
+#include "shell/popover/popoverfooter.h"
 #include "shell/popover/popovermotion.h"
 #include "shell/popover/routinepicker.h"
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
 #include "shell/popover/textline.h"
+#include "shell/popover/todaycard.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/typography.h"
@@ -34,89 +37,8 @@ namespace orvane::app {
 
 namespace {
 
-template <class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
-
-// A text marked below with QT_TRANSLATE_NOOP, looked up at the call.
-QString popoverText(const char *text) {
-    return QCoreApplication::translate("PopoverView", text);
-}
-
 bool validIndex(std::int64_t index, std::size_t count) {
     return index >= 0 && static_cast<std::uint64_t>(index) < count;
-}
-
-struct PhaseTexts {
-    const char *key;
-    const char *status;
-    const char *guide; // null: none
-};
-
-PhaseTexts phaseTexts(const Phase &phase) {
-    return std::visit(
-        Overloaded{
-            [](const phase::Focus &) { return PhaseTexts{"focus", "Running", nullptr}; },
-            [](const phase::FreeBreak &) { return PhaseTexts{"free", "Free rest", nullptr}; },
-            [](const phase::BreakPending &) {
-                return PhaseTexts{"pending", "Screen closed",
-                                  "Stand up and do the exercise. The screen opens again when it "
-                                  "is done."};
-            },
-            [](const phase::BreakVerified &) {
-                return PhaseTexts{"verified", "Screen open",
-                                  "Exercise done. The rest of this block is free time."};
-            },
-            [](const phase::ReadyForNext &) {
-                return PhaseTexts{"ready", "Block over",
-                                  "The block is over. Press Next block when you are ready."};
-            },
-            [](const phase::Paused &) {
-                return PhaseTexts{"paused", "Paused",
-                                  "Paused while you were away. Press Resume when you are back."};
-            },
-            [](const phase::Idle &) {
-                return PhaseTexts{"idle", "Ready",
-                                  "Pick a timeline, then press Start. Click a block to start "
-                                  "from it."};
-            },
-        },
-        phase);
-}
-
-// The texts above only mark their sources for the catalogue; they are looked up here.
-[[maybe_unused]] void catalogueTexts() {
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Running");
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Free rest");
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Screen closed");
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Screen open");
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Block over");
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Paused");
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Ready");
-    (void)QT_TRANSLATE_NOOP(
-        "PopoverView",
-        "Stand up and do the exercise. The screen opens again when it is done.");
-    (void)QT_TRANSLATE_NOOP("PopoverView", "Exercise done. The rest of this block is free time.");
-    (void)QT_TRANSLATE_NOOP("PopoverView",
-                            "The block is over. Press Next block when you are ready.");
-    (void)QT_TRANSLATE_NOOP("PopoverView",
-                            "Paused while you were away. Press Resume when you are back.");
-    (void)QT_TRANSLATE_NOOP("PopoverView",
-                            "Pick a timeline, then press Start. Click a block to start from it.");
-}
-
-QColor statusColor(const Phase &phase, const std::optional<QColor> &tint, const Theme &theme) {
-    return std::visit(
-        Overloaded{
-            [&](const phase::Focus &) { return tint.value_or(theme.color(OVColor::focus)); },
-            [&](const phase::FreeBreak &) { return tint.value_or(theme.color(OVColor::success)); },
-            [&](const phase::BreakPending &) { return tint.value_or(theme.color(OVColor::move)); },
-            [&](const phase::BreakVerified &) { return theme.color(OVColor::success); },
-            [&](const phase::ReadyForNext &) { return theme.color(OVColor::success); },
-            [&](const phase::Paused &) { return theme.color(OVColor::warning); },
-            [&](const phase::Idle &) { return secondaryStyle(theme); },
-        },
-        phase);
 }
 
 // The next-step capsule: a dot in the step's colour and "Next: …", one line.
@@ -197,48 +119,6 @@ protected:
 
 } // namespace
 
-PopoverShared makePopoverShared(const SessionController &c) {
-    const SessionState &state = c.state();
-    const Theme theme = Theme::current();
-    PopoverShared s;
-    const std::vector<RoutineStep> steps = c.displayedSteps();
-    s.running = state.isActive();
-    s.shownStep = stepIndex(state.phase).value_or(c.startStep());
-    const PhaseTexts texts = phaseTexts(state.phase);
-    s.phaseKey = QString::fromLatin1(texts.key);
-    if (validIndex(c.startStep(), steps.size()))
-        s.idleStep = steps[static_cast<std::size_t>(c.startStep())];
-    const std::optional<RoutineStep> current = state.currentStep();
-    const std::optional<RoutineStep> tinted = current ? current : s.idleStep;
-    if (tinted)
-        s.currentTint = Theme::color(StepText::swatch(*tinted, c.profiles()).fill);
-    const auto currentTitle = [&] {
-        return current ? StepText::title(*current, c.profiles()) : QString();
-    };
-    s.phaseLabel = std::visit(
-        Overloaded{
-            [](const phase::BreakVerified &) { return QCoreApplication::translate("PopoverView", "Exercise done · free time"); },
-            [](const phase::ReadyForNext &) { return QCoreApplication::translate("PopoverView", "Ready for the next block"); },
-            [&](const phase::Idle &) {
-                return s.idleStep ? StepText::title(*s.idleStep, c.profiles()) : QString();
-            },
-            [&](const phase::Focus &) { return currentTitle(); },
-            [&](const phase::FreeBreak &) { return currentTitle(); },
-            [&](const phase::BreakPending &) { return currentTitle(); },
-            [&](const phase::Paused &) { return currentTitle(); },
-        },
-        state.phase);
-    // No counter for a step the timeline no longer has (it was shortened after the choice).
-    if (!steps.empty() && validIndex(s.shownStep, steps.size()))
-        s.stepCounter =
-            QCoreApplication::translate("PopoverView", "Block %1 of %2").arg(QString::number(s.shownStep + 1), QString::number(steps.size()));
-    s.statusText = popoverText(texts.status);
-    s.statusColor = statusColor(state.phase, s.currentTint, theme);
-    if (texts.guide)
-        s.guide = popoverText(texts.guide);
-    return s;
-}
-
 NowLineModel makeNowLineModel(const SessionController &c, std::int64_t shownStep) {
     NowLineModel m;
     const std::vector<RoutineStep> steps = c.displayedSteps();
@@ -275,7 +155,7 @@ Mood popoverMood(const SessionController &c) {
 // ---- PopoverView
 
 PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWidget *parent)
-    : QWidget(parent), controller_(controller), moods_(moods) {
+    : QWidget(parent), controller_(controller), moods_(moods), state_(controller) {
     setFixedWidth(columnWidth);
     auto *backdrop = new Backdrop(this);
     backdrop->setObjectName(QStringLiteral("backdrop"));
@@ -292,44 +172,45 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
     auto *top = new QWidget(column_);
-    topLayout_ = new QVBoxLayout(top);
-    topLayout_->setContentsMargins(16, 16, 16, 16);
-    topLayout_->setSpacing(16);
-    buildHeader(topLayout_);
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(16, 16, 16, 16);
+    topLayout->setSpacing(16);
+    buildHeader(topLayout);
     picker_ = new RoutinePicker(controller_, top);
-    topLayout_->addWidget(picker_);
+    topLayout->addWidget(picker_);
     strip_ = new StepStrip(controller_, top);
-    topLayout_->addWidget(strip_);
+    topLayout->addWidget(strip_);
     ring_ = new StateRing(top);
-    topLayout_->addWidget(ring_, 0, Qt::AlignHCenter);
-    buildNowLine(topLayout_);
-    for (int i = 0; i < 2; ++i) {
-        slots_[i] = new QWidget(top);
-        slots_[i]->setFixedHeight(0);
-        topLayout_->addWidget(slots_[i]);
-    }
+    topLayout->addWidget(ring_, 0, Qt::AlignHCenter);
+    buildNowLine(topLayout);
+    actions_ = new ActionsRow(top);
+    topLayout->addWidget(actions_);
+    today_ = new TodayCard(top);
+    topLayout->addWidget(today_);
     columnLayout->addWidget(top);
     columnLayout->addWidget(new Divider(column_));
     auto *bottom = new QWidget(column_);
-    bottomLayout_ = new QVBoxLayout(bottom);
-    bottomLayout_->setContentsMargins(16, 16, 16, 16);
-    slots_[2] = new QWidget(bottom);
-    slots_[2]->setFixedHeight(0);
-    bottomLayout_->addWidget(slots_[2]);
+    auto *bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(16, 16, 16, 16);
+    footer_ = new PopoverFooter(bottom);
+    bottomLayout->addWidget(footer_);
     columnLayout->addWidget(bottom);
+    state_.bind(*actions_);
+    state_.bind(*today_);
+    state_.bind(*footer_);
+    connect(&state_, &MenuBarState::emergencyExitChanged, this,
+            &PopoverView::presentEmergencyExit);
     pages_->addWidget(column_);
 
     backdrop->lower();
     wash_->stackUnder(pages_);
 
     const auto changed = [this] { refreshIfShown(); };
-    connect(&controller_, &SessionController::stateChanged, this, [this] { stateChanged(); });
-    for (auto signal : {&SessionController::profilesChanged, &SessionController::routinesChanged,
+    for (auto signal : {&SessionController::stateChanged, &SessionController::profilesChanged, &SessionController::routinesChanged,
                         &SessionController::selectedRoutineIDChanged,
                         &SessionController::startStepChanged, &SessionController::nowChanged,
                         &SessionController::movementProgressChanged})
         connect(&controller_, signal, this, changed);
-    wasRunning_ = controller_.state().isActive();
     refresh();
 }
 
@@ -350,7 +231,7 @@ void PopoverView::buildHeader(QVBoxLayout *layout) {
                                         FontDesign::rounded, false}));
     titleRow->addWidget(title);
     titleRow->addStretch(1);
-    status_ = new StatusChip(QCoreApplication::translate("PopoverView", "Ready"), Theme::current().color(OVColor::textSecondary), false);
+    status_ = new StatusChip(QString(), Theme::current().color(OVColor::textSecondary), false);
     titleRow->addWidget(status_);
     text->addLayout(titleRow);
     guide_ = new QLabel;
@@ -380,39 +261,21 @@ void PopoverView::buildNowLine(QVBoxLayout *layout) {
     layout->addWidget(nowLine_);
 }
 
-void PopoverView::setRow(Slot slot, QWidget *row) {
-    const int i = static_cast<int>(slot);
-    QVBoxLayout *layout = slot == Slot::footer ? bottomLayout_ : topLayout_;
-    QWidget *old = slots_[i];
-    row->setParent(old->parentWidget());
-    layout->replaceWidget(old, row);
-    delete old;
-    slots_[i] = row;
-    row->show();
-}
-
-QWidget *PopoverView::row(Slot slot) const {
-    return slots_[static_cast<int>(slot)];
-}
-
-void PopoverView::stateChanged() {
-    const bool running = controller_.state().isActive();
-    // The typed sentence belongs to the run it was opened for: when that run ends by any other
-    // way, the sheet goes, so the sentence can never end a later run.
-    if (wasRunning_ && !running)
-        closeEmergencyExit();
-    wasRunning_ = running;
-    refreshIfShown();
-}
-
 void PopoverView::refreshIfShown() {
     if (isVisible())
         refresh();
 }
 
 void PopoverView::showEvent(QShowEvent *event) {
+    state_.setOpen(true);
     refresh();
     QWidget::showEvent(event);
+}
+
+void PopoverView::hideEvent(QHideEvent *event) {
+    // Closed, the today card's numbers wait for the next opening.
+    state_.setOpen(false);
+    QWidget::hideEvent(event);
 }
 
 void PopoverView::changeEvent(QEvent *event) {
@@ -423,11 +286,14 @@ void PopoverView::changeEvent(QEvent *event) {
 
 void PopoverView::refresh() {
     const Theme theme = Theme::fromPalette(palette());
-    const PopoverShared s = makePopoverShared(controller_);
-    const bool phaseChanged = hasShared_ && s.phaseKey != shared_.phaseKey;
-    const bool stepChanged = hasShared_ && s.shownStep != shared_.shownStep;
-    shared_ = s;
-    hasShared_ = true;
+    const PopoverModel &s = state_.model();
+    const bool phaseChanged = hasShown_ && s.phaseKey != shownKey_;
+    const bool stepChanged = hasShown_ && s.shownStep != shownStep_;
+    shownKey_ = s.phaseKey;
+    shownStep_ = s.shownStep;
+    hasShown_ = true;
+    const std::optional<QColor> tint =
+        s.currentTint ? std::optional<QColor>(Theme::color(*s.currentTint)) : std::nullopt;
 
     for (QLabel *label : {guide_, nowRule_}) {
         const QColor secondary = secondaryStyle(theme);
@@ -438,14 +304,13 @@ void PopoverView::refresh() {
         }
     }
     mascot_->setPhase(s.phaseKey);
-    status_->setState(s.statusText, s.statusColor, s.running);
-    const QString guide = s.guide.value_or(QString());
-    if (guide != guide_->text()) {
-        guide_->setText(guide);
+    status_->setState(s.status.text, theme.color(s.status.color), s.running);
+    if (s.guide != guide_->text()) {
+        guide_->setText(s.guide);
         if (phaseChanged)
             fadeIn(guide_);
     }
-    guide_->setVisible(s.guide.has_value());
+    guide_->setVisible(!s.guide.isEmpty());
 
     picker_->refresh();
     strip_->setModel(makeStepStripModel(controller_, s.shownStep));
@@ -455,7 +320,7 @@ void PopoverView::refresh() {
     StateRingInput in;
     in.phase = state.phase;
     in.idleStep = s.idleStep;
-    in.currentTint = s.currentTint;
+    in.currentTint = tint;
     in.phaseKey = s.phaseKey;
     in.progress = progress;
     in.movementProgress = controller_.movementProgress();
@@ -476,8 +341,10 @@ void PopoverView::refresh() {
     applyNowLine(makeNowLineModel(controller_, s.shownStep));
     if (stepChanged && nowLine_->isVisible())
         fadeIn(nowLine_);
-    if (phaseChanged && slots_[0])
-        fadeIn(slots_[0]);
+    // The action row's controls change with the phase: the new ones fade in (a widget tree
+    // cannot scale, so the 0.94 scale of the full motion is left out).
+    if (phaseChanged)
+        fadeIn(actions_);
 
     const Mood mood = popoverMood(controller_);
     wash_->setMood(mood, moods_.scene(mood, state.phaseStartedAt));
@@ -517,26 +384,34 @@ void PopoverView::fadeIn(QWidget *row) {
 }
 
 void PopoverView::showEmergencyExit() {
+    state_.perform(PopoverAction::emergencyExit);
+}
+
+void PopoverView::closeEmergencyExit() {
+    state_.closeEmergencyExit();
+}
+
+void PopoverView::presentEmergencyExit(bool showing) {
+    if (!showing) {
+        if (!exit_)
+            return;
+        EmergencyExitView *sheet = exit_;
+        exit_ = nullptr;
+        pages_->setCurrentWidget(column_);
+        pages_->removeWidget(sheet);
+        // Called from the sheet's own buttons: it goes once their handlers are done.
+        sheet->hide();
+        sheet->deleteLater();
+        emit contentHeightChanged();
+        return;
+    }
     if (exit_)
         return;
-    exit_ = new EmergencyExitView(controller_, [this] { closeEmergencyExit(); });
+    exit_ = new EmergencyExitView(controller_, [this] { state_.closeEmergencyExit(); });
     exit_->setFixedWidth(columnWidth);
     pages_->addWidget(exit_);
     pages_->setCurrentWidget(exit_);
     exit_->setFocus();
-    emit contentHeightChanged();
-}
-
-void PopoverView::closeEmergencyExit() {
-    if (!exit_)
-        return;
-    EmergencyExitView *sheet = exit_;
-    exit_ = nullptr;
-    pages_->setCurrentWidget(column_);
-    pages_->removeWidget(sheet);
-    // Called from the sheet's own buttons: it goes once their handlers are done.
-    sheet->hide();
-    sheet->deleteLater();
     emit contentHeightChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/mood.h"
+#include "shell/popover/menubarstate.h"
 
 #include <orvane/model/routine.h>
 
@@ -19,32 +20,19 @@ class QVBoxLayout;
 
 namespace orvane::app {
 
+class ActionsRow;
 class EmergencyExitView;
 class MoodVariety;
 class MoodWash;
 class RoutinePicker;
 class SessionController;
+class PopoverFooter;
 class StateMascot;
 class StateRing;
 class StatusChip;
 class StepStrip;
 class TextLine;
-
-// The popover's values shared by its rows, derived from the controller on every refresh.
-struct PopoverShared {
-    std::int64_t shownStep = 0; // the phase's step; while idle the chosen start step
-    bool running = false;
-    QString phaseKey; // "focus", "free", "pending", "verified", "ready", "paused", "idle"
-    std::optional<RoutineStep> idleStep;
-    std::optional<QColor> currentTint;
-    QString phaseLabel;
-    QString stepCounter;
-    QString statusText;
-    QColor statusColor;
-    std::optional<QString> guide;
-    friend bool operator==(const PopoverShared &, const PopoverShared &) = default;
-};
-PopoverShared makePopoverShared(const SessionController &controller);
+class TodayCard;
 
 // The line under the ring: the rule of the shown block and the step that comes next.
 struct NowLineModel {
@@ -62,31 +50,30 @@ Mood popoverMood(const SessionController &controller);
 
 // The popover's column, 380 points wide: header, timeline picker, step strip, state ring, now
 // line, action row, today card, a divider across the whole width and the footer, over the
-// mood wash. The emergency exit opens as a page of its own in place of the column (a dialog
-// would close the popup). Rows rebuild only when their model changed; the rows that change
-// with the phase or the shown step fade in.
+// mood wash. The rows' models and actions go through the one state holder; the emergency exit
+// opens as a page of its own in place of the column (a dialog would close the popup). Rows
+// rebuild only when their model changed; the rows that change with the phase or the shown
+// step fade in.
 class PopoverView : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Slot { actions, today, footer };
-
     PopoverView(SessionController &controller, MoodVariety &moods, QWidget *parent = nullptr);
     ~PopoverView() override;
-
-    // The rows built beside this one: the action row, the today card and the footer. The view
-    // owns them from now on; until one is given, its place stays empty.
-    void setRow(Slot slot, QWidget *row);
-    QWidget *row(Slot slot) const;
 
     // Reads the controller again; the controller's change signals call it.
     void refresh();
 
+    // What the strict stop control and the sheet's Cancel do, through the state holder.
     void showEmergencyExit();
     void closeEmergencyExit();
     bool isShowingEmergencyExit() const;
 
-    const PopoverShared &shared() const { return shared_; }
+    MenuBarState &state() { return state_; }
+    const PopoverModel &shared() const { return state_.model(); }
+    ActionsRow *actionsRow() const { return actions_; }
+    TodayCard *todayCard() const { return today_; }
+    PopoverFooter *footer() const { return footer_; }
     RoutinePicker *picker() const { return picker_; }
     StepStrip *strip() const { return strip_; }
     StateRing *ring() const { return ring_; }
@@ -111,6 +98,7 @@ protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -118,14 +106,16 @@ private:
     void buildNowLine(QVBoxLayout *layout);
     void applyNowLine(const NowLineModel &model);
     void fadeIn(QWidget *row);
-    void stateChanged();
+    void presentEmergencyExit(bool showing);
     // Closed, the popover reads nothing: the controller's clock costs it no work.
     void refreshIfShown();
 
     SessionController &controller_;
     MoodVariety &moods_;
-    PopoverShared shared_;
-    bool hasShared_ = false;
+    MenuBarState state_;
+    QString shownKey_;
+    std::int64_t shownStep_ = -1;
+    bool hasShown_ = false;
     NowLineModel nowModel_;
     std::int64_t nowIdentity_ = -1;
 
@@ -141,11 +131,10 @@ private:
     QWidget *nowLine_;
     QLabel *nowRule_;
     QWidget *nextCapsule_;
-    QVBoxLayout *topLayout_;
-    QVBoxLayout *bottomLayout_;
-    QWidget *slots_[3] = {};
+    ActionsRow *actions_;
+    TodayCard *today_;
+    PopoverFooter *footer_;
     EmergencyExitView *exit_ = nullptr;
-    bool wasRunning_ = false;
 };
 
 } // namespace orvane::app

@@ -43,6 +43,10 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
     connect(&height_, &AnimatedValue::changed, this,
             [this] { applyHeight(static_cast<int>(std::lround(height_.value()))); });
     connect(&controller_, &SessionController::stateChanged, this, &PopoverWindow::stateChanged);
+    // Settings and Quit are the shell's to decide (its one quit rule).
+    connect(&view_->state(), &MenuBarState::settingsRequested, this,
+            &PopoverWindow::settingsRequested);
+    connect(&view_->state(), &MenuBarState::quitRequested, this, &PopoverWindow::quitRequested);
     const int h = view_->sizeHint().height();
     height_.jumpTo(h);
     applyHeight(h);

@@ -2,7 +2,8 @@
 
 #include "content/palette.h"
 #include "controller/sessioncontroller.h"
-#include "shell/popover/popoverkeys.h"
+#include "shell/popover/actionsrow.h"
+#include "shell/popover/popoverfooter.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
@@ -306,7 +307,7 @@ QMenu *RoutinePicker::contextMenuFor(RoutineChip *chip) {
 }
 
 void RoutinePicker::activateShortcut(int digit) {
-    if (!isVisible() || textFieldHasFocus())
+    if (!isVisible() || textInputHasFocus())
         return;
     for (RoutineChip *chip : chips_)
         if (chip->chip().shortcutDigit == digit && chip->isEnabled()) {

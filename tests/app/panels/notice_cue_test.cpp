@@ -3,6 +3,7 @@
 #include "panels/placeholder.h"
 #include "platform/cuepanel.h"
 #include "platform/noticepanel.h"
+#include "theme/shapes.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -182,9 +183,10 @@ TEST(CueDisplaySeconds, ByMood) {
         EXPECT_EQ(cueDisplaySeconds(mood), seconds) << static_cast<int>(mood);
 }
 
-// A cue of this mood whose view is a placeholder of the given size, headed by `word`.
+// A cue of this mood whose view is a placeholder of the given size (the whole panel), headed by
+// `word`.
 MoodCueInfo cueOf(Mood mood, const QString &word = QStringLiteral("Focus"),
-                  QSize size = {300, 64}) {
+                  QSize size = {576, 126}) {
     MoodCueInfo info;
     info.id = Uuid::random();
     info.mood = mood;
@@ -271,11 +273,11 @@ TEST_F(CueFixture, HideFadesAtOnceAndCancelsTheTimer) {
 
 TEST_F(CueFixture, HangsCentredFromTheTopOfTheMainScreenAndLetsClicksThrough) {
     platform->main = screen(1);
-    cue->show(cueOf(Mood::rest, QStringLiteral("Rest"), {280, 60}));
+    const QMargins pad = CuePanel::padding;
+    const QSize size = QSize(280, 60).grownBy(pad);
+    cue->show(cueOf(Mood::rest, QStringLiteral("Rest"), size));
     QWidget *panel = cue->panel();
     ASSERT_TRUE(panel);
-    const QMargins pad = CuePanel::padding;
-    const QSize size(280 + pad.left() + pad.right(), 60 + pad.top() + pad.bottom());
     const QRect area = screen(1)->availableGeometry();
     EXPECT_EQ(panel->geometry(),
               QRect(QPoint(area.x() + (area.width() - size.width()) / 2, area.y()), size));
@@ -285,9 +287,17 @@ TEST_F(CueFixture, HangsCentredFromTheTopOfTheMainScreenAndLetsClicksThrough) {
     EXPECT_TRUE(panel->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_FALSE(panel->isActiveWindow());
     EXPECT_EQ(platform->prepared.back().second, PanelRole::cue);
-    // Without a compositor only the island shows, not its padding.
-    EXPECT_FALSE(panel->mask().contains(QPoint(10, 10)));
-    EXPECT_TRUE(panel->mask().contains(QPoint(pad.left() + 140, pad.top() + 30)));
+    // Without a compositor only the island shows, not its padding: the island's rounded shape,
+    // not a capsule's.
+    const QRegion mask = panel->mask();
+    EXPECT_FALSE(mask.contains(QPoint(10, 10)));
+    EXPECT_TRUE(mask.contains(QPoint(pad.left() + 140, pad.top() + 30)));
+    EXPECT_EQ(mask.boundingRect(), QRect(QPoint(pad.left(), pad.top()), QSize(280, 60)));
+    const QRectF island(QPointF(pad.left(), pad.top()), QSizeF(280, 60));
+    EXPECT_EQ(
+        mask,
+        QRegion(continuousRoundedRect(island, CuePanel::islandRadius).toFillPolygon().toPolygon()))
+        << "cut to the island's corners of 28, not to a capsule of half its height";
 }
 
 TEST_F(CueFixture, WithoutAMainScreenNothingIsShownOrScheduled) {

@@ -318,7 +318,8 @@ TEST_F(PanelsDesktop, TheCueLetsClicksThroughAndNeitherItNorTheNoticeTakesTheFoc
 
     CuePanel cue(
         [](const MoodCueInfo &info) {
-            return new Placeholder(info.word, Qt::black, {300, 60});
+            return new Placeholder(info.word, Qt::black,
+                                   CuePanel::islandSize.grownBy(CuePanel::padding));
         },
         backends.platform, backends.timers);
     MoodCueInfo info;

@@ -8,7 +8,9 @@
 #include "fakes/manualtimers.h"
 #include "platform/cuepanel.h"
 #include "platform/overlaybreakpresenter.h"
-#include "screens/placeholders.h"
+#include "screens/breakview.h"
+#include "screens/moodcue.h"
+#include "widgets/ovbutton.h"
 
 #include "content/timeformat.h"
 
@@ -67,11 +69,11 @@ struct RelaunchPanels : ::testing::Test {
     void giveViews(SessionController &c) {
         overlay.setContentFactory([this, &c](bool isPrimary) {
             breakViews.push_back(&c);
-            return makeBreakPlaceholder(c, isPrimary);
+            return new BreakView(c, rig.moods, isPrimary);
         });
         cue.setViewFactory([this, &c](const MoodCueInfo &info) {
             cueViews.push_back(&c);
-            return makeCuePlaceholder(info);
+            return makeMoodCue(info);
         });
     }
 
@@ -101,13 +103,21 @@ TEST_F(RelaunchPanels, APendingBreakIsShownAgainOnEveryScreenWithTheController) 
     ASSERT_EQ(overlay.panels().size(), 2);
     EXPECT_EQ(breakViews, (std::vector<const SessionController *>{&again, &again}))
         << "one view per screen, each made for the relaunched controller";
-    // The main screen's view reads the controller: the time left of the restored break.
-    const auto clocks = overlay.panels()[0]->findChildren<QLabel *>() +
-                        overlay.panels()[1]->findChildren<QLabel *>();
-    const QString left = clockString(again.displayedSeconds());
-    EXPECT_EQ(std::count_if(clocks.begin(), clocks.end(),
-                            [&](const QLabel *l) { return l->text() == left; }),
-              1);
+    // Each view reads the controller: the movement still to do of the restored break, and on
+    // the main screen alone the skip its strictness allows.
+    int primaries = 0;
+    for (QWidget *panel : overlay.panels()) {
+        auto *view = panel->findChild<BreakView *>();
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(view->gauge());
+        EXPECT_EQ(view->gauge()->text(), clockString(60));
+        if (view->isPrimary()) {
+            ++primaries;
+            ASSERT_TRUE(view->skipButton());
+            EXPECT_TRUE(view->skipButton()->isEnabled()) << "a gentle break skips at once";
+        }
+    }
+    EXPECT_EQ(primaries, 1);
 }
 
 TEST_F(RelaunchPanels, AFocusBlockThatEndedWhileClosedShowsItsBreakWithTheController) {

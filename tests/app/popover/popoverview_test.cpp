@@ -4,7 +4,8 @@
 #include "controller_support.h"
 
 #include "screens/emergencyexitview.h"
-#include "shell/popover/popoverkeys.h"
+#include "shell/popover/actionsrow.h"
+#include "shell/popover/popoverfooter.h"
 #include "shell/popover/popoverview.h"
 #include "shell/popover/popoverwindow.h"
 #include "shell/popover/routinepicker.h"
@@ -375,7 +376,7 @@ TEST_F(PopoverTest, CtrlDigitPicksAChipButNotWhileTypingOrOnTheExitPage) {
     EXPECT_EQ(c().selectedRoutineID(), lib.other.id);
 
     field->setFocus();
-    ASSERT_TRUE(textFieldHasFocus());
+    ASSERT_TRUE(textInputHasFocus());
     QTest::keyClick(field, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(c().selectedRoutineID(), lib.other.id);
 

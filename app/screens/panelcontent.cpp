@@ -1,0 +1,19 @@
+#include "screens/panelcontent.h"
+
+#include "screens/blockednotice.h"
+#include "screens/breakview.h"
+#include "screens/moodcue.h"
+
+namespace orvane::app {
+
+PanelContent makePanelContent(SessionController &controller, MoodVariety &moods) {
+    PanelContent content;
+    content.breakView = [&controller, &moods](bool isPrimary) -> QWidget * {
+        return new BreakView(controller, moods, isPrimary);
+    };
+    content.cueView = &makeMoodCue;
+    content.noticeView = &makeBlockedNoticeView;
+    return content;
+}
+
+} // namespace orvane::app

@@ -1,0 +1,210 @@
+// What the break screen costs on a real desktop with two monitors: from the session asking for
+// the break (the controller performing its PresentBreak) until a panel is mapped on every
+// screen; the first frame of a primary screen at 1920 x 1080; and the CPU of both screens
+// animating at their frame cadence, motion on. Run through tools/bench-break.sh.
+#include "content/moodvariety.h"
+#include "controller/sessioncontroller.h"
+#include "platform/platformfactory.h"
+#include "screens/breakview.h"
+#include "screens/moodbackdrop.h"
+#include "screens/moodchip.h"
+#include "screens/panelcontent.h"
+#include "theme/motion.h"
+
+#include "orvane/store/jsonstore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+using namespace orvane;
+using namespace orvane::app;
+
+namespace {
+
+double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+QString figures(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    return QStringLiteral("median %1 ms, worst %2 ms (%3 runs)")
+        .arg(median, 0, 'f', 2)
+        .arg(ms.back(), 0, 'f', 2)
+        .arg(ms.size());
+}
+
+bool everyPanelMapped(const OverlayBreakPresenter &overlay) {
+    const auto panels = overlay.panels();
+    if (panels.size() != QGuiApplication::screens().size())
+        return false;
+    for (QWidget *panel : panels) {
+        QWindow *w = panel->windowHandle();
+        if (!w || !w->isExposed())
+            return false;
+    }
+    return true;
+}
+
+// Runs the event loop until `done` or 10 s, checking after every pass of the loop.
+void spinUntil(const std::function<bool()> &done) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    Motion::overrideReduceMotion(false);
+    QTextStream out(stdout);
+    out << QGuiApplication::screens().size() << " screens\n";
+
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    const Profile walk = Profile::block(BlockMode::blockAll, "Walk", "figure.walk", 5, {},
+                                        movement::TimerOnly{600}, std::nullopt, false);
+    const Profile deep = Profile::block(BlockMode::onlyApps, "Deep work", "laptopcomputer", 25,
+                                        {"code"}, movement::TimerOnly{60}, std::nullopt, false);
+    const Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill",
+                                      {RoutineStep::fromBlock(walk), RoutineStep::fromBlock(deep)},
+                                      false, Strictness::gentle);
+    (void)JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
+        .save({walk, deep});
+    (void)JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+        .save({day});
+    QSettings defaults(dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
+    defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
+    QSettings moodSettings(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
+    MoodVariety moods(moodSettings);
+    AppLog log(dir.filePath(QStringLiteral("logs")), false);
+    PlatformAdapters platform =
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
+    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
+    SessionController::Environment env;
+    env.dataFolder = data;
+    env.defaults = &defaults;
+    env.clock = [&clock] { return clock; };
+    env.log = &log;
+    env.moods = &moods;
+    env.runClock = false;
+    SessionController session(platform.adapters(), std::move(env));
+    platform.setContent(makePanelContent(session, moods));
+    session.startUp();
+    session.select(day);
+
+    // 1. Break asked -> a panel mapped on every screen.
+    std::vector<double> toMapped, inStart;
+    for (int run = 0; run < 8; ++run) {
+        QElapsedTimer t;
+        t.start();
+        session.start(); // enters the break and performs its PresentBreak before it returns
+        inStart.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-6);
+        spinUntil([&] { return everyPanelMapped(*platform.overlay); });
+        toMapped.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-6);
+        if (run == 7)
+            break;
+        session.send(ev::Stop{});
+        // The panels fade out before they go; the next break starts from none.
+        spinUntil([&] { return platform.overlay->panels().isEmpty(); });
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 700)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        clock += std::chrono::minutes(1);
+    }
+    out << "break asked -> every screen's panel mapped: " << figures(toMapped) << "\n";
+    out << "  of which the start itself (engine, effects, panels made and shown): "
+        << figures(inStart) << "\n";
+    out.flush();
+
+    // 2. The first frame of a new primary screen at 1920 x 1080, painted into an image.
+    std::vector<double> firstFrame, buildAndFirst;
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (int run = 0; run < 10; ++run) {
+        QElapsedTimer whole;
+        whole.start();
+        BreakView view(session, moods, true);
+        view.resize(1920, 1080);
+        view.finishFadeIn();
+        QElapsedTimer frame;
+        frame.start();
+        {
+            QPainter p(&image);
+            view.render(&p);
+        }
+        firstFrame.push_back(static_cast<double>(frame.nsecsElapsed()) * 1e-6);
+        buildAndFirst.push_back(static_cast<double>(whole.nsecsElapsed()) * 1e-6);
+    }
+    out << "first frame of a primary screen at 1920 x 1080: " << figures(firstFrame) << "\n";
+    std::vector<double> contentFrame;
+    for (int run = 0; run < 10; ++run) {
+        BreakView view(session, moods, true);
+        view.resize(1920, 1080);
+        view.finishFadeIn();
+        view.backdrop()->hide();
+        QElapsedTimer frame;
+        frame.start();
+        {
+            QPainter p(&image);
+            view.render(&p);
+        }
+        contentFrame.push_back(static_cast<double>(frame.nsecsElapsed()) * 1e-6);
+    }
+    out << "  of which the content over the scene: " << figures(contentFrame) << "\n";
+    out << "  made, laid out and first frame: " << figures(buildAndFirst) << "\n";
+    out.flush();
+
+    // 3. Both screens shown, animating at their cadence, for 6 s.
+    spinUntil([&] { return everyPanelMapped(*platform.overlay); });
+    QElapsedTimer warm;
+    warm.start();
+    while (warm.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto cpuOver = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        QElapsedTimer wall;
+        const double cpu0 = processCpuSeconds();
+        wall.start();
+        loop.exec();
+        const double cpu = processCpuSeconds() - cpu0;
+        return 100.0 * cpu / (static_cast<double>(wall.nsecsElapsed()) * 1e-9);
+    };
+    QString looks;
+    std::vector<BreakView *> views;
+    for (QWidget *panel : platform.overlay->panels())
+        if (auto *v = panel->findChild<BreakView *>()) {
+            views.push_back(v);
+            looks += QLatin1Char(' ') + moodSceneKey(v->model().mood, v->model().scene);
+        }
+    out << "two screens shown for 6 s (" << looks.trimmed()
+        << "): " << QString::number(cpuOver(6000), 'f', 1) << " % of one core\n";
+    // The same with only the painted scenes, to tell the scene's share from the content's.
+    for (BreakView *v : views) {
+        v->content()->hide();
+        if (v->chip())
+            v->chip()->hide();
+    }
+    out << "  the painted scenes alone: " << QString::number(cpuOver(6000), 'f', 1)
+        << " % of one core\n";
+    session.send(ev::Stop{});
+    return 0;
+}

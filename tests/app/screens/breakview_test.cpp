@@ -1,0 +1,279 @@
+// The break screen on a controller over fakes: what each kind of screen shows, the skip and
+// the emergency exit it sends, the keyboard for the exit's field, the kept look, the fade under
+// reduce motion, and renders where a pixel shows the fault.
+#include "app/controller_support.h"
+#include "screens/breakview.h"
+#include "screens/emergencyexitview.h"
+#include "screens/moodbackdrop.h"
+#include "screens/moodchip.h"
+#include "theme/motion.h"
+#include "widgets/ovbutton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace orvane::app {
+namespace {
+
+using testing::ControllerRig;
+
+struct BreakScreen : ::testing::Test {
+    ControllerRig rig;
+    Profile walk = Profile::block(BlockMode::blockAll, "Walk", "figure.walk", 5, {},
+                                  movement::TimerOnly{60}, std::nullopt, false);
+    Profile deep = Profile::block(BlockMode::onlyApps, "Deep work", "laptopcomputer", 25, {"code"},
+                                  movement::TimerOnly{60}, std::nullopt, false);
+
+    void SetUp() override {
+        Motion::overrideReduceMotion(true);
+        Motion::setTestFactor(0);
+    }
+    void TearDown() override {
+        Motion::setTestFactor(0);
+        Motion::overrideReduceMotion(std::nullopt);
+    }
+
+    SessionController &breakOf(Strictness strictness, const Profile &breakBlock) {
+        const Routine day = Routine::make(
+            Uuid::random(), "Day", "sun.max.fill",
+            {RoutineStep::fromBlock(breakBlock), RoutineStep::fromBlock(deep)}, false, strictness);
+        // A new run each time: no session of an earlier case to take up.
+        rig.controller.reset();
+        QFile::remove(rig.file("state.json"));
+        rig.seed({breakBlock, deep}, {day});
+        auto &c = rig.launch();
+        c.select(day);
+        c.start();
+        rig.settle();
+        EXPECT_EQ(c.state().phase, Phase(phase::BreakPending{0}));
+        return c;
+    }
+    SessionController &breakOf(Strictness strictness) { return breakOf(strictness, walk); }
+
+    // A screen as the panel shows it, at a small size that keeps the renders quick.
+    std::unique_ptr<BreakView> screen(SessionController &c, bool primary) {
+        auto view = std::make_unique<BreakView>(c, rig.moods, primary);
+        view->resize(1280, 800);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        view->finishFadeIn();
+        QCoreApplication::processEvents();
+        return view;
+    }
+};
+
+QList<QWidget *> visibleParts(const BreakView &view) {
+    QList<QWidget *> out;
+    for (QWidget *w : view.findChildren<QWidget *>())
+        if (w->isVisibleTo(&view))
+            out << w;
+    return out;
+}
+
+TEST_F(BreakScreen, ASecondScreenShowsTheBackdropAndTheGaugeOnlyEvenWhenStrict) {
+    auto &c = breakOf(Strictness::strict);
+    auto view = screen(c, false);
+    EXPECT_EQ(view->currentLayout(), BreakLayout::gaugeOnly);
+    ASSERT_TRUE(view->gauge());
+    EXPECT_EQ(view->gauge()->diameter(), 220);
+    EXPECT_FALSE(view->chip());
+    EXPECT_FALSE(view->skipButton());
+    EXPECT_FALSE(view->exitButton());
+    EXPECT_FALSE(view->headlineLabel());
+    EXPECT_FALSE(view->nextLine());
+    for (QWidget *w : visibleParts(*view))
+        EXPECT_FALSE(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w))
+            << w->metaObject()->className();
+
+    // Pixels: away from the gauge, the screen is the bare backdrop (no chip at the top, no
+    // buttons at the bottom).
+    MoodBackdrop bare(view->model().mood, view->model().scene);
+    bare.setCalendar(c.calendar());
+    bare.resize(view->size());
+    const QImage shown = view->grab().toImage();
+    const QImage backdrop = bare.grab().toImage();
+    for (const QPoint p : {QPoint(640, 48), QPoint(1180, 760), QPoint(100, 760), QPoint(640, 700)})
+        EXPECT_EQ(shown.pixel(p), backdrop.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_NE(shown.pixel(640, 400 - 110 + 11), backdrop.pixel(640, 400 - 110 + 11))
+        << "the ring's track is there";
+}
+
+TEST_F(BreakScreen, ThePrimaryScreenShowsTextsGaugeNextLineChipAndTheSkipOfItsStrictness) {
+    struct Case {
+        Strictness strictness;
+        bool skip;
+        bool skipEnabled;
+        bool exit;
+    } const cases[] = {
+        {Strictness::gentle, true, true, false},
+        {Strictness::firm, true, false, false},
+        {Strictness::strict, false, false, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(toString(k.strictness).data());
+        auto &c = breakOf(k.strictness);
+        auto view = screen(c, true);
+        EXPECT_EQ(view->currentLayout(), BreakLayout::plain);
+        ASSERT_TRUE(view->headlineLabel());
+        EXPECT_EQ(view->headlineLabel()->text(), u"Walk"_qs);
+        EXPECT_EQ(view->headlineLabel()->textFormat(), Qt::PlainText);
+        ASSERT_TRUE(view->gauge());
+        EXPECT_EQ(view->gauge()->diameter(), 280);
+        EXPECT_EQ(view->gauge()->text(), u"01:00"_qs);
+        EXPECT_EQ(view->gauge()->accessibleName(), u"Break, 60 seconds left"_qs);
+        ASSERT_TRUE(view->nextLine());
+        EXPECT_EQ(view->nextLine()->line().text, u"Next: Deep work, 25 min"_qs);
+        ASSERT_TRUE(view->chip());
+        EXPECT_TRUE(view->chip()->isVisible());
+        EXPECT_EQ(view->chip()->word(), u"Health"_qs);
+        EXPECT_EQ(view->skipButton() != nullptr, k.skip);
+        if (view->skipButton())
+            EXPECT_EQ(view->skipButton()->isEnabled(), k.skipEnabled);
+        EXPECT_EQ(view->exitButton() != nullptr, k.exit);
+    }
+}
+
+TEST_F(BreakScreen, TheSkipSendsTheSkipAndAFirmOneWaitsForTheControllersClock) {
+    auto &c = breakOf(Strictness::firm);
+    auto view = screen(c, true);
+    QPointer<OVButton> skip = view->skipButton();
+    ASSERT_TRUE(skip);
+    EXPECT_EQ(skip->text(), u"Skip in 30 s"_qs);
+    QTest::mouseClick(skip, Qt::LeftButton);
+    rig.settle();
+    EXPECT_EQ(c.state().phase, Phase(phase::BreakPending{0})) << "a disabled button sends nothing";
+
+    rig.tickAt(addSeconds(rig.clock, 29.2));
+    EXPECT_EQ(view->skipButton()->text(), u"Skip in 1 s"_qs);
+    EXPECT_FALSE(view->skipButton()->isEnabled());
+    rig.tickAt(addSeconds(rig.clock, 0.8));
+    ASSERT_TRUE(view->skipButton());
+    EXPECT_EQ(view->skipButton()->text(), u"Skip break"_qs);
+    ASSERT_TRUE(view->skipButton()->isEnabled());
+
+    const auto mark = rig.mark();
+    QTest::mouseClick(view->skipButton(), Qt::LeftButton);
+    rig.settle();
+    EXPECT_EQ(c.state().phase, Phase(phase::Focus{1}));
+    EXPECT_FALSE(rig.linesSince(mark).filter(u"skipBreakRequested"_qs).isEmpty());
+}
+
+TEST_F(BreakScreen, PastTheEndTheContentGoesAtOnceAndTheBackdropKeepsTheLookOfTheBreak) {
+    auto &c = breakOf(Strictness::gentle);
+    auto view = screen(c, true);
+    const Mood mood = view->model().mood;
+    const auto scene = view->model().scene;
+    ASSERT_TRUE(view->kept());
+    QTest::mouseClick(view->skipButton(), Qt::LeftButton);
+    rig.settle();
+    ASSERT_EQ(c.state().phase, Phase(phase::Focus{1}));
+    EXPECT_EQ(view->contentOpacity(), 0);
+    EXPECT_FALSE(view->content()->isVisible());
+    EXPECT_FALSE(view->chip()->isVisible());
+    EXPECT_EQ(view->backdrop()->mood(), mood) << "not the focus mood of the next step";
+    EXPECT_EQ(view->backdrop()->scene(), scene);
+}
+
+TEST_F(BreakScreen, TheEmergencyExitTakesTheKeyboardAndSendsTheExitOnTheSentence) {
+    auto &c = breakOf(Strictness::strict);
+    auto view = screen(c, true);
+    // Another window holds the focus, as when a strict break could not take the keyboard.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    ASSERT_TRUE(view->exitButton());
+    QTest::mouseClick(view->exitButton(), Qt::LeftButton);
+    ASSERT_TRUE(view->isShowingEmergencyExit());
+    EXPECT_EQ(view->currentLayout(), BreakLayout::exitCard);
+    ASSERT_TRUE(view->exitView());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == view.get(); }, 5000))
+        << "the panel is made the active window";
+    EXPECT_EQ(QApplication::focusWidget(), view->exitView()->field());
+    EXPECT_FALSE(view->chip()->isVisible()) << "no chip over the card";
+
+    // Escape cancels back to the content; the card starts empty the next time.
+    QTest::keyClicks(view->exitView()->field(), u"I am"_qs);
+    QTest::keyClick(view->exitView()->field(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isShowingEmergencyExit(); }, 5000));
+    EXPECT_EQ(view->currentLayout(), BreakLayout::plain);
+    EXPECT_EQ(c.state().phase, Phase(phase::BreakPending{0}));
+
+    QTest::mouseClick(view->exitButton(), Qt::LeftButton);
+    ASSERT_TRUE(view->exitView());
+    EXPECT_TRUE(view->exitView()->typed().isEmpty());
+    QTest::keyClicks(view->exitView()->field(),
+                     u"I am choosing to stop now, and I accept losing this session."_qs);
+    QTest::keyClick(view->exitView()->field(), Qt::Key_Return);
+    rig.settle();
+    EXPECT_EQ(c.state().phase, Phase(phase::Idle{}));
+    EXPECT_FALSE(rig.logLinesContaining(u"emergencyExitConfirmed"_qs).isEmpty());
+}
+
+TEST_F(BreakScreen, UnderReduceMotionTheContentStillFadesInWithoutTheRise) {
+    auto &c = breakOf(Strictness::gentle);
+    Motion::setTestFactor(1);
+    BreakView view(c, rig.moods, true);
+    view.resize(1280, 800);
+    EXPECT_EQ(view.contentOpacity(), 0);
+    view.show();
+    double seenBetween = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const double o = view.contentOpacity();
+            if (o > 0 && o < 1) {
+                seenBetween = o;
+                EXPECT_EQ(view.contentOffset(), 0) << "no rise under reduce motion";
+                EXPECT_EQ(view.content()->y(), 0);
+            }
+            return o == 1;
+        },
+        10000));
+    EXPECT_GT(seenBetween, 0) << "the fade ran instead of jumping";
+    EXPECT_EQ(view.content()->y(), 0);
+
+    // With motion on, the content rises 10 points into place as it fades.
+    Motion::overrideReduceMotion(false);
+    BreakView moving(c, rig.moods, true);
+    moving.resize(1280, 800);
+    EXPECT_EQ(moving.contentOffset(), 10);
+    moving.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moving.contentOpacity() == 1; }, 10000));
+    EXPECT_EQ(moving.contentOffset(), 0);
+}
+
+TEST_F(BreakScreen, AtZeroProgressTheOrbStillDrawsItsDot) {
+    Profile away = walk;
+    away.closesWholeBlock = true;
+    away.movement = movement::TimerOnly{600};
+    const Routine day = Routine::make(Uuid::random(), "Off", "moon.fill",
+                                      {RoutineStep::fromBlock(away), RoutineStep::fromBlock(deep)},
+                                      false, Strictness::gentle);
+    rig.seed({away, deep}, {day});
+    auto &c = rig.launch();
+    c.select(day);
+    c.start();
+    rig.settle();
+    auto view = screen(c, false);
+    ASSERT_TRUE(view->gauge()->isOrb());
+    ASSERT_EQ(view->model().progress, 0);
+    const QImage image = view->grab().toImage();
+    // The arc sits 0.07 of the diameter outside the orb and starts at the top.
+    const QPoint centre = view->gauge()->geometry().center();
+    const int radius = static_cast<int>(220 * 0.57);
+    const QColor dot = image.pixelColor(centre.x(), centre.y() - radius);
+    const QColor beside = image.pixelColor(centre.x() - 24, centre.y() - radius + 2);
+    EXPECT_GT(dot.lightness(), beside.lightness() + 40)
+        << "the dot: " << dot.name().toStdString() << " beside it: " << beside.name().toStdString();
+}
+
+} // namespace
+} // namespace orvane::app
