@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/blockreport.h"
 #include "platform/adapters.h"
 #include "platform/log/applog.h"
 
@@ -35,6 +36,8 @@ class MoodVariety;
 enum class LibraryTab { timelines, blocks, stats };
 // Which kind of setup window to open.
 enum class SetupMode { welcome, newProfile };
+// The part of the settings window to show.
+enum class SettingsSection { general, sounds, modelServer };
 
 // The one owner of the running state: the library of blocks and timelines, the session log,
 // the blocked tries, the settings and the session state, each kept in its own JSON file. Every
@@ -92,8 +95,8 @@ public:
     std::int64_t dailyGoal() const { return dailyGoal_; }
     void setDailyGoal(std::int64_t goal);
     Date now() const { return now_; }
-    // The user's calendar: local days ("today", the streak) and the time of day the mood
-    // scenes dim by.
+    // The user's calendar: local days and weeks ("today", the streak, the report) and the
+    // time of day the mood scenes dim by.
     const Calendar &calendar() const { return env_.calendar; }
     double movementProgress() const { return movementProgress_; }
     LibraryTab libraryTab() const { return libraryTab_; }
@@ -107,6 +110,8 @@ public:
     std::function<void(SetupMode)> showSetup;
     std::function<void()> showAIBuilder;
     std::function<void()> openLibrary;
+    // Opens the settings window at this section (the builder's link to its model server).
+    std::function<void(SettingsSection)> openSettings;
 
     // ---- Events and effects.
     // Runs one event through the engine and carries out what it returns. Never re-entered:
@@ -143,6 +148,15 @@ public:
     void showBlocks(std::optional<Uuid> blockID);
     void showRoutines(std::optional<Uuid> routineID);
     void showStats();
+
+    // ---- Reports.
+    // One row per block that ran in [from, to), most time first, each shown by the block as
+    // the library holds it now, else by what the log recorded, else by its kind. Changes
+    // nothing; computed afresh on every call.
+    std::vector<BlockReportRow> blockReport(Date from, Date to) const;
+
+    // ---- Sounds. A preview from the settings: plays even with sounds off.
+    void previewSound(Sound sound);
 
     // ---- First-run setup.
     void finishOnboarding(const std::vector<PersonaPack> &packs, std::optional<QString> timeline,
@@ -289,5 +303,6 @@ private:
 
 QString toString(LibraryTab tab);
 QString toString(SetupMode mode);
+QString toString(SettingsSection section);
 
 } // namespace orvane::app

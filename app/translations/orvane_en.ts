@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>BlockReport</name>
+    <message>
+        <source>Deleted block</source>
+        <translation>Deleted block</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
     <name>BlockText</name>
     <message>
         <source>stand up %1 s</source>
@@ -335,6 +350,75 @@
     <message>
         <source>%1 → Rest ×%2 → Health</source>
         <translation>%1 → Rest ×%2 → Health</translation>
+    </message>
+</context>
+<context>
+    <name>Intents</name>
+    <message>
+        <source>Orvane is not open.</source>
+        <translation>Orvane is not open.</translation>
+    </message>
+    <message>
+        <source>A timeline is already running.</source>
+        <translation>A timeline is already running.</translation>
+    </message>
+    <message>
+        <source>There is no timeline to start.</source>
+        <translation>There is no timeline to start.</translation>
+    </message>
+    <message>
+        <source>The timeline did not start. Open Orvane to see why.</source>
+        <translation>The timeline did not start. Open Orvane to see why.</translation>
+    </message>
+    <message>
+        <source>Started %1.</source>
+        <translation>Started %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is running.</source>
+        <translation>Nothing is running.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>This timeline is strict. Use the emergency exit in Orvane.</source>
+        <translation>This timeline is strict. Use the emergency exit in Orvane.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>No blocks this week yet.</source>
+        <translation>No blocks this week yet.</translation>
+    </message>
+    <message>
+        <source>This week: %1.</source>
+        <translation>This week: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language. Orvane restarts to apply it.</source>
+        <translation>Language. Orvane restarts to apply it.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>System language</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLoginToggle</name>
+    <message>
+        <source>Open Orvane at login</source>
+        <translation>Open Orvane at login</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1075,100 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>Work starts</source>
+        <translation>Work starts</translation>
+    </message>
+    <message>
+        <source>Rest starts</source>
+        <translation>Rest starts</translation>
+    </message>
+    <message>
+        <source>Health: time to move</source>
+        <translation>Health: time to move</translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation>Exercise done</translation>
+    </message>
+    <message>
+        <source>Blocked app</source>
+        <translation>Blocked app</translation>
+    </message>
+    <message>
+        <source>Timeline ends</source>
+        <translation>Timeline ends</translation>
+    </message>
+    <message>
+        <source>Start the next focus block on its own</source>
+        <translation>Start the next focus block on its own</translation>
+    </message>
+    <message>
+        <source>Keep apps blocked during the free part of a break</source>
+        <translation>Keep apps blocked during the free part of a break</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Play a sound when a block changes</source>
+        <translation>Play a sound when a block changes</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Play %1</translation>
+    </message>
+    <message>
+        <source>Model server</source>
+        <translation>Model server</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Time limit</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily goal: %n blocks</source>
+        <translation>
+            <numerusform>Daily goal: %n block</numerusform>
+            <numerusform>Daily goal: %n blocks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</source>
+        <translation>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</translation>
+    </message>
+    <message>
+        <source>This is not a server address, such as http://127.0.0.1:8080.</source>
+        <translation>This is not a server address, such as http://127.0.0.1:8080.</translation>
+    </message>
+</context>
+<context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
@@ -1249,6 +1427,73 @@
     <message>
         <source>Choose the picture or video again for this block.</source>
         <translation>Choose the picture or video again for this block.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanectl</name>
+    <message>
+        <source>Usage: orvanectl COMMAND
+Drives the running Orvane; meant for terminals and keyboard shortcuts.
+
+  start [NAME|ID]   Start timeline (the selected one when none is named)
+  stop              Stop
+  skip-break        Skip break
+  report            This week
+  timelines [TEXT]  The timelines, or those whose name contains TEXT
+  show              Open Orvane
+  --help            This help
+
+Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
+running, 5 no timeline to start, 6 the timeline did not start.</source>
+        <translation>Usage: orvanectl COMMAND
+Drives the running Orvane; meant for terminals and keyboard shortcuts.
+
+  start [NAME|ID]   Start timeline (the selected one when none is named)
+  stop              Stop
+  skip-break        Skip break
+  report            This week
+  timelines [TEXT]  The timelines, or those whose name contains TEXT
+  show              Open Orvane
+  --help            This help
+
+Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
+running, 5 no timeline to start, 6 the timeline did not start.</translation>
+    </message>
+    <message>
+        <source>Try &apos;orvanectl --help&apos;.</source>
+        <translation>Try &apos;orvanectl --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Orvane gave no list of timelines.</source>
+        <translation>Orvane gave no list of timelines.</translation>
+    </message>
+    <message>
+        <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
+        <translation>start takes one timeline, by name or id; put a name with blanks in quotes.</translation>
+    </message>
+    <message>
+        <source>No timeline is named &quot;%1&quot;.</source>
+        <translation>No timeline is named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
+        <translation>&quot;%1&quot; names several timelines; give one of these names or ids:</translation>
+    </message>
+    <message>
+        <source>timelines takes at most one text; put text with blanks in quotes.</source>
+        <translation>timelines takes at most one text; put text with blanks in quotes.</translation>
+    </message>
+    <message>
+        <source>A command is missing.</source>
+        <translation>A command is missing.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Unknown command &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments.</source>
+        <translation>%1 takes no arguments.</translation>
     </message>
 </context>
 </TS>

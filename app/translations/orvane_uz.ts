@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>BlockReport</name>
+    <message>
+        <source>Deleted block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BlockText</name>
     <message>
         <source>stand up %1 s</source>
@@ -319,6 +334,75 @@
     </message>
     <message>
         <source>%1 → Rest ×%2 → Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Intents</name>
+    <message>
+        <source>Orvane is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A timeline is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no timeline to start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The timeline did not start. Open Orvane to see why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This timeline is strict. Use the emergency exit in Orvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No blocks this week yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language. Orvane restarts to apply it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLoginToggle</name>
+    <message>
+        <source>Open Orvane at login</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -976,6 +1060,100 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>Work starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health: time to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the next focus block on its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep apps blocked during the free part of a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play a sound when a block changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily goal: %n blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a server address, such as http://127.0.0.1:8080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
@@ -1233,6 +1411,61 @@
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvanectl</name>
+    <message>
+        <source>Usage: orvanectl COMMAND
+Drives the running Orvane; meant for terminals and keyboard shortcuts.
+
+  start [NAME|ID]   Start timeline (the selected one when none is named)
+  stop              Stop
+  skip-break        Skip break
+  report            This week
+  timelines [TEXT]  The timelines, or those whose name contains TEXT
+  show              Open Orvane
+  --help            This help
+
+Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
+running, 5 no timeline to start, 6 the timeline did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;orvanectl --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane gave no list of timelines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timeline is named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timelines takes at most one text; put text with blanks in quotes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -354,7 +354,9 @@ TEST(SoundPlayer, ReadsTheSettingsStrictly) {
         {QVariant(QStringLiteral("nan")), 0.8f},
         {QVariant(true), 0.8f},
         {QVariant(7.0), 1.0f},
-        {QVariant(-1.0), 0.0f},
+        {QVariant(-1.0), 0.1f},
+        {QVariant(0.0), 0.1f},
+        {QVariant(QStringLiteral("inf")), 0.8f},
     };
     for (const auto &[value, expected] : volumes) {
         SCOPED_TRACE(value.toString().toStdString());

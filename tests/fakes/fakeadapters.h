@@ -115,7 +115,9 @@ public:
 class FakeSounds final : public SoundPort {
 public:
     explicit FakeSounds(Calls &c) : calls(c) {}
-    void play(Sound s, bool) override { calls.add("sound " + std::string(orvane::toString(s))); }
+    void play(Sound s, bool force) override {
+        calls.add("sound " + std::string(orvane::toString(s)) + (force ? " forced" : ""));
+    }
     void playKey(const QString &key, bool) override { calls.add("sound key " + key.toStdString()); }
     Calls &calls;
 };

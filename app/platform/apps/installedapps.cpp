@@ -1,5 +1,6 @@
 #include "platform/apps/installedapps.h"
 
+#include "platform/appguard.h"
 #include "platform/xdgfolders.h"
 
 #include <QCollator>
@@ -132,6 +133,52 @@ DesktopEntryIndex::installedApps(const std::vector<WorkspaceApp> &running) const
     QCollator collator{QLocale(lang)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(apps.begin(), apps.end(), [&](const InstalledApp &a, const InstalledApp &b) {
+        const int c = collator.compare(a.name, b.name);
+        return c != 0 ? c < 0 : a.appId < b.appId;
+    });
+    return apps;
+}
+
+std::vector<InstalledApp> DesktopEntryIndex::installedApps(const Workspace &workspace) {
+    reload();
+    const std::set<QString> &never = AppGuard::alwaysAllowed();
+    std::vector<InstalledApp> apps;
+    QHash<QString, qsizetype> listedAt; // every id and alias already listed
+    const auto known = [&](const QString &id) { return listedAt.contains(id); };
+    for (const WorkspaceApp &app : workspace.runningApps()) {
+        if (!app.regular || app.appId.isEmpty() || never.contains(app.appId))
+            continue;
+        InstalledApp listed{app.appId, app.name, {}, true};
+        if (const DesktopEntry *e = byId(app.appId)) {
+            listed.name = e->name;
+            listed.icon = desktopIcon(e->icon);
+        }
+        if (listed.name.isEmpty())
+            listed.name = app.name.isEmpty() ? app.appId : app.name;
+        if (listed.icon.isNull())
+            listed.icon = workspace.icon(app.pid);
+        // A later window of the same app replaces what an earlier one gave.
+        if (const auto it = listedAt.constFind(app.appId); it != listedAt.constEnd()) {
+            apps[size_t(*it)] = listed;
+            continue;
+        }
+        listedAt.insert(app.appId, qsizetype(apps.size()));
+        for (const QString &alias : app.aliases)
+            if (!listedAt.contains(alias))
+                listedAt.insert(alias, qsizetype(apps.size()));
+        apps.push_back(std::move(listed));
+    }
+    for (const DesktopEntry &e : entries) {
+        if (!e.isListedApp() || known(e.id) || never.contains(e.id))
+            continue;
+        listedAt.insert(e.id, qsizetype(apps.size()));
+        apps.push_back(InstalledApp{e.id, e.name, desktopIcon(e.icon), false});
+    }
+    QCollator collator{QLocale(lang)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(), [&](const InstalledApp &a, const InstalledApp &b) {
+        if (a.isRunning != b.isRunning)
+            return a.isRunning;
         const int c = collator.compare(a.name, b.name);
         return c != 0 ? c < 0 : a.appId < b.appId;
     });

@@ -59,7 +59,7 @@ float SoundPlayer::volumeFrom(const QVariant &value) {
     }
     if (!ok || !std::isfinite(v))
         return defaultVolume;
-    return static_cast<float>(std::clamp(v, 0.0, 1.0));
+    return static_cast<float>(std::clamp(v, 0.1, 1.0));
 }
 
 bool SoundPlayer::isEnabled() const {

@@ -50,7 +50,8 @@ public:
     // The app's own settings file.
     static SettingsReader userSettings();
     // Strict readings of the two settings: a value of another kind counts as absent. The
-    // settings file keeps every value as text, so a number written as text is a number.
+    // settings file keeps every value as text, so a number written as text is a number. A
+    // volume that is no finite number counts as absent (0.8); any other is held to 0.1…1.0.
     static bool enabledFrom(const QVariant &value);
     static float volumeFrom(const QVariant &value);
 

@@ -4,6 +4,7 @@
 #include "controller/sessioncontroller.h"
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popoverfooter.h"
+#include "shell/symbolicon.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
@@ -16,8 +17,6 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QPixmap>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -66,17 +65,6 @@ QAccessibleInterface *chipFactory(const QString &, QObject *object) {
     if (auto *chip = qobject_cast<RoutineChip *>(object))
         return new ChipAccessible(chip);
     return nullptr;
-}
-
-// A menu item's symbol, drawn in the menu's text colour.
-QIcon symbolIcon(const QString &symbol, const QColor &color) {
-    QPixmap pixmap(32, 32);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintSymbol(p, QPointF(8, 8), symbol, 13, SymbolWeight::regular, color);
-    return QIcon(pixmap);
 }
 
 } // namespace

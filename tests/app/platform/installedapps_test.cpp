@@ -322,3 +322,75 @@ TEST(WindowIcon, ReadsEveryImageThatFitsAndStopsAtOneThatDoesNot) {
 }
 
 } // namespace
+
+// --- The apps offered for choosing: running first -----------------------------------------------
+
+namespace {
+
+// A desktop whose running apps the test lists; every window has a red icon.
+class ListedWorkspace final : public Workspace {
+public:
+    std::vector<WorkspaceApp> apps;
+    QIcon windowIcon;
+
+    WorkspaceApp &add(qint32 pid, const QString &id, const QString &name, bool regular = true) {
+        WorkspaceApp a;
+        a.pid = pid;
+        a.appId = id;
+        a.name = name;
+        a.regular = regular;
+        apps.push_back(a);
+        return apps.back();
+    }
+    std::vector<WorkspaceApp> runningApps() const override { return apps; }
+    std::optional<WorkspaceApp> app(qint32) const override { return std::nullopt; }
+    std::optional<WorkspaceApp> frontmost() const override { return std::nullopt; }
+    void hide(qint32) override {}
+    void unhide(qint32) override {}
+    void activate(qint32) override {}
+    QIcon icon(qint32) const override { return windowIcon; }
+};
+
+} // namespace
+
+TEST_F(Folders, RunningAppsComeFirstThenTheInstalledOnesByName) {
+    const QString home = dir(QStringLiteral("h/applications"));
+    const QString sys = dir(QStringLiteral("s/applications"));
+    write(QStringLiteral("s/applications/aardvark.desktop"), app("aardvark"));
+    write(QStringLiteral("s/applications/beta.desktop"), app("beta (entry)"));
+    write(QStringLiteral("h/applications/twin.desktop"), app("Twin (home)"));
+    write(QStringLiteral("s/applications/twin.desktop"), app("Twin (system)"));
+    write(QStringLiteral("s/applications/org.gnome.Nautilus.desktop"), app("Files"));
+    write(QStringLiteral("s/applications/agent.desktop"), app("Agent"));
+    write(QStringLiteral("s/applications/same1.desktop"), app("Same"));
+    write(QStringLiteral("s/applications/same0.desktop"), app("same"));
+    DesktopEntryIndex index({home, sys}, QStringLiteral("en"));
+
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ListedWorkspace ws;
+    ws.windowIcon = QIcon(QPixmap::fromImage(red));
+    ws.add(1, QStringLiteral("beta"), QStringLiteral("beta (window)"));
+    ws.add(2, QStringLiteral("Alpha"), QStringLiteral("Alpha"));
+    ws.add(3, QString(), QStringLiteral("No id"));
+    ws.add(4, QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Files"));
+    ws.add(5, QStringLiteral("agent"), QStringLiteral("Agent"), false); // a background agent
+    ws.add(6, QStringLiteral("unnamed"), QString());
+
+    // Written after the index was built: the scan reads the folders again.
+    write(QStringLiteral("s/applications/zebra.desktop"), app("Zebra"));
+
+    const std::vector<InstalledApp> apps = index.installedApps(ws);
+    QStringList listed;
+    for (const InstalledApp &a : apps)
+        listed << a.appId + (a.isRunning ? QStringLiteral("*") : QString()) + QLatin1Char(':') +
+                      a.name;
+    EXPECT_THAT(listed,
+                ElementsAre(QStringLiteral("Alpha*:Alpha"), QStringLiteral("beta*:beta (entry)"),
+                            QStringLiteral("unnamed*:unnamed"), QStringLiteral("aardvark:aardvark"),
+                            QStringLiteral("agent:Agent"), QStringLiteral("same0:same"),
+                            QStringLiteral("same1:Same"), QStringLiteral("twin:Twin (home)"),
+                            QStringLiteral("zebra:Zebra")));
+    // Alpha has no entry: its window's icon.
+    EXPECT_FALSE(apps[0].icon.isNull());
+}
