@@ -64,8 +64,8 @@ QRect popoverPlacement(QSize size, std::optional<QRect> anchor, std::optional<QP
         topLeft.setX(a.right() + 1 - popoverEdgeMargin - s.width());
         topLeft.setY(a.top() + popoverEdgeMargin);
     }
-    const QRect area = screens[screen].available.isValid() ? screens[screen].available
-                                                           : screens[screen].geometry;
+    const QRect area =
+        screens[screen].available.isValid() ? screens[screen].available : screens[screen].geometry;
     topLeft.setX(clampInto(topLeft.x(), s.width(), area.left(), area.width()));
     topLeft.setY(clampInto(topLeft.y(), s.height(), area.top(), area.height()));
     return QRect(topLeft, s);

@@ -198,18 +198,18 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     state_.bind(*actions_);
     state_.bind(*today_);
     state_.bind(*footer_);
-    connect(&state_, &MenuBarState::emergencyExitChanged, this,
-            &PopoverView::presentEmergencyExit);
+    connect(&state_, &MenuBarState::emergencyExitChanged, this, &PopoverView::presentEmergencyExit);
     pages_->addWidget(column_);
 
     backdrop->lower();
     wash_->stackUnder(pages_);
 
     const auto changed = [this] { refreshIfShown(); };
-    for (auto signal : {&SessionController::stateChanged, &SessionController::profilesChanged, &SessionController::routinesChanged,
-                        &SessionController::selectedRoutineIDChanged,
-                        &SessionController::startStepChanged, &SessionController::nowChanged,
-                        &SessionController::movementProgressChanged})
+    for (auto signal :
+         {&SessionController::stateChanged, &SessionController::profilesChanged,
+          &SessionController::routinesChanged, &SessionController::selectedRoutineIDChanged,
+          &SessionController::startStepChanged, &SessionController::nowChanged,
+          &SessionController::movementProgressChanged})
         connect(&controller_, signal, this, changed);
     refresh();
 }
@@ -432,7 +432,8 @@ bool PopoverView::event(QEvent *event) {
 }
 
 void PopoverView::resizeEvent(QResizeEvent *event) {
-    if (auto *backdrop = findChild<QWidget *>(QStringLiteral("backdrop"), Qt::FindDirectChildrenOnly))
+    if (auto *backdrop =
+            findChild<QWidget *>(QStringLiteral("backdrop"), Qt::FindDirectChildrenOnly))
         backdrop->setGeometry(rect());
     wash_->setGeometry(0, 0, columnWidth, std::min(height(), 300));
     QWidget::resizeEvent(event);

@@ -36,7 +36,7 @@ class TodayCard;
 
 // The line under the ring: the rule of the shown block and the step that comes next.
 struct NowLineModel {
-    bool present = false;      // only for a valid shown step
+    bool present = false;        // only for a valid shown step
     std::optional<QString> rule; // none when the step's block is gone
     bool hasNext = false;
     QColor nextColor;

@@ -134,8 +134,8 @@ void RoutineChip::setChip(const PickerChip &chip) {
 
 QSize RoutineChip::sizeHint() const {
     const double textWidth = QFontMetricsF(chipFont(chip_.selected)).horizontalAdvance(chip_.name);
-    const double w = chipPaddingH + discSize + (chip_.name.isEmpty() ? 0 : discSpacing + textWidth) +
-                     chipPaddingH;
+    const double w = chipPaddingH + discSize +
+                     (chip_.name.isEmpty() ? 0 : discSpacing + textWidth) + chipPaddingH;
     return {saturatingCast<int>(std::ceil(w)), static_cast<int>(chipHeight)};
 }
 
@@ -224,8 +224,9 @@ RoutinePicker::RoutinePicker(SessionController &controller, QWidget *parent)
     // Ctrl+1 … Ctrl+9 for the first nine chips. The keys stand back while a text field has
     // the focus or the picker is not on screen (the emergency exit's page is up).
     for (int digit = 1; digit <= 9; ++digit) {
-        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + digit)),
-                                       this, nullptr, nullptr, Qt::WindowShortcut);
+        auto *shortcut =
+            new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + digit)), this,
+                          nullptr, nullptr, Qt::WindowShortcut);
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, [this, digit] { activateShortcut(digit); });
         shortcuts_.push_back(shortcut);

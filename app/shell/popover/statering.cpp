@@ -17,6 +17,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +26,7 @@ namespace orvane::app {
 
 namespace {
 
-template <class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
+template <class... F> struct Overloaded : F... { using F::operator()...; };
 
 RingStyle idleRingStyle(const RoutineStep *idleStep) {
     if (!idleStep)
@@ -184,21 +183,30 @@ QFont RingCenter::clockFont() const {
 }
 
 RingCenter::Rows RingCenter::rows() const {
-    // The column keeps the height of the large clock, so the dial's middle stays put when
-    // the clock changes size.
+    // The clock keeps the height of the large size, so the dial's middle stays put when the
+    // clock changes size; the whole column is centred in the dial.
     const double clockHeight = QFontMetricsF(Theme::timerFont(44)).height();
     const QFontMetricsF tfm(titleFont());
     const QFontMetricsF cfm(counterFont());
-    const double capsuleHeight = tfm.height() + 2 * capsulePaddingV;
+    const double w = width();
+    // A long title wraps onto a second line rather than losing its end.
+    const double room = std::max(0.0, w - 2 * capsulePaddingH);
+    const QRectF text = tfm.boundingRect(QRectF(0, 0, room, 2 * tfm.lineSpacing()),
+                                         Qt::AlignHCenter | Qt::TextWordWrap, title_);
+    const double lines = title_.isEmpty()
+                             ? 1.0
+                             : std::clamp(std::round(text.height() / tfm.lineSpacing()), 1.0, 2.0);
+    const double capsuleHeight =
+        lines * tfm.height() + (lines - 1) * tfm.leading() + 2 * capsulePaddingV;
+    const double capsuleWidth =
+        std::min(w, (title_.isEmpty() ? 0.0 : text.width()) + 2 * capsulePaddingH);
     const double total = clockHeight + columnSpacing + capsuleHeight + columnSpacing + cfm.height();
     double y = (height() - total) / 2;
-    const double w = width();
     Rows r;
     r.clock = QRectF(0, y, w, clockHeight);
     y += clockHeight + columnSpacing;
-    const double capsuleWidth =
-        std::min(w, tfm.horizontalAdvance(title_) + 2 * capsulePaddingH);
     r.capsule = QRectF((w - capsuleWidth) / 2, y, capsuleWidth, capsuleHeight);
+    r.capsuleLines = static_cast<int>(lines);
     y += capsuleHeight + columnSpacing;
     r.counter = QRectF(0, y, w, cfm.height());
     return r;
@@ -209,10 +217,8 @@ QRectF RingCenter::titleCapsule() const {
 }
 
 QSize RingCenter::sizeHint() const {
-    const double clockHeight = QFontMetricsF(Theme::timerFont(44)).height();
-    const double h = clockHeight + columnSpacing + QFontMetricsF(titleFont()).height() +
-                     2 * capsulePaddingV + columnSpacing + QFontMetricsF(counterFont()).height();
-    return {static_cast<int>(ringCenterWidth), saturatingCast<int>(std::ceil(h))};
+    // The dial's whole middle: the column centres itself in it, whatever its title's lines.
+    return {static_cast<int>(ringCenterWidth), static_cast<int>(ringDialDiameter)};
 }
 
 void RingCenter::paintEvent(QPaintEvent *) {
@@ -234,9 +240,20 @@ void RingCenter::paintEvent(QPaintEvent *) {
     const QFont tf = titleFont();
     p.setFont(tf);
     p.setPen(primaryStyle(theme));
-    const QRectF titleRect = r.capsule.adjusted(capsulePaddingH, 0, -capsulePaddingH, 0);
-    p.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine,
-               QFontMetricsF(tf).elidedText(title_, Qt::ElideRight, titleRect.width()));
+    const QRectF titleRect =
+        r.capsule.adjusted(capsulePaddingH, capsulePaddingV, -capsulePaddingH, -capsulePaddingV);
+    if (r.capsuleLines <= 1) {
+        p.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine,
+                   QFontMetricsF(tf).elidedText(title_, Qt::ElideRight, titleRect.width()));
+    } else {
+        // Two lines at most: whatever does not fit is cut at the end of the second.
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        p.save();
+        p.setClipRect(titleRect);
+        p.drawText(titleRect, title_, option);
+        p.restore();
+    }
 
     const QFont cf = counterFont();
     p.setFont(cf);
@@ -268,8 +285,8 @@ StateRing::StateRing(QWidget *parent)
 }
 
 QSize StateRing::sizeHint() const {
-    const int side = saturatingCast<int>(
-        std::ceil(dialViewSize(ringDialDiameter) + 2 * ringDialPadding));
+    const int side =
+        saturatingCast<int>(std::ceil(dialViewSize(ringDialDiameter) + 2 * ringDialPadding));
     return {side, side};
 }
 

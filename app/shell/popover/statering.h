@@ -100,6 +100,7 @@ private:
     struct Rows {
         QRectF clock;
         QRectF capsule;
+        int capsuleLines = 1;
         QRectF counter;
     };
     Rows rows() const;

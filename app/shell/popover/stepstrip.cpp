@@ -1,7 +1,7 @@
 #include "shell/popover/stepstrip.h"
 
-#include "shell/popover/textline.h"
 #include "controller/sessioncontroller.h"
+#include "shell/popover/textline.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
@@ -22,9 +22,8 @@ bool operator==(const StepStripModel &a, const StepStripModel &b) {
     const RoutineTimelineInput &y = b.timeline;
     return a.name == b.name && a.loops == b.loops && a.totalText == b.totalText &&
            x.steps == y.steps && x.profiles == y.profiles && x.current == y.current &&
-           x.isRunning == y.isRunning && x.progress == y.progress &&
-           x.selectable == y.selectable && x.height == y.height && x.gap == y.gap &&
-           x.markerSpace == y.markerSpace;
+           x.isRunning == y.isRunning && x.progress == y.progress && x.selectable == y.selectable &&
+           x.height == y.height && x.gap == y.gap && x.markerSpace == y.markerSpace;
 }
 
 StepStripModel makeStepStripModel(const SessionController &c, std::int64_t shownStep) {
@@ -71,8 +70,10 @@ double stepStripProgress(double progress) {
 }
 
 StepStrip::StepStrip(SessionController &controller, QWidget *parent)
-    : QWidget(parent), controller_(controller), card_(new SurfaceFrame(surface::Card{16, std::nullopt}, this)),
-      name_(new TextLine(textFont(TextStyle::callout, FontWeight::semibold), TextLine::Tone::primary, card_)),
+    : QWidget(parent), controller_(controller),
+      card_(new SurfaceFrame(surface::Card{16, std::nullopt}, this)),
+      name_(new TextLine(textFont(TextStyle::callout, FontWeight::semibold),
+                         TextLine::Tone::primary, card_)),
       repeats_(new TextLine(textFont(TextStyle::caption), TextLine::Tone::secondary, card_)),
       total_(new TextLine(textFont(TextStyle::caption, FontWeight::medium, true),
                           TextLine::Tone::secondary, card_)),
@@ -89,8 +90,8 @@ StepStrip::StepStrip(SessionController &controller, QWidget *parent)
     header->addWidget(name_, 1);
     repeats_->setSymbol(QStringLiteral("repeat"));
     repeats_->setText(QCoreApplication::translate("StepStrip", "Repeats"));
-    repeats_->setToolTip(plainToolTip(
-        QCoreApplication::translate("StepStrip", "Starts over after the last step")));
+    repeats_->setToolTip(
+        plainToolTip(QCoreApplication::translate("StepStrip", "Starts over after the last step")));
     header->addWidget(repeats_);
     header->addWidget(total_);
     column->addLayout(header);

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-
 namespace orvane::app {
 
 class SessionController;
@@ -15,9 +14,9 @@ class SurfaceFrame;
 class TextLine;
 
 struct StepStripModel {
-    QString name;        // the displayed timeline's name, as stored
-    bool loops = false;  // shows "Repeats"
-    QString totalText;   // "%lld min": the steps' minutes, lengths below 0 counting as 0
+    QString name;       // the displayed timeline's name, as stored
+    bool loops = false; // shows "Repeats"
+    QString totalText;  // "%lld min": the steps' minutes, lengths below 0 counting as 0
     RoutineTimelineInput timeline;
     friend bool operator==(const StepStripModel &, const StepStripModel &);
 };

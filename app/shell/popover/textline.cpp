@@ -72,8 +72,8 @@ void TextLine::paintEvent(QPaintEvent *) {
     }
     p.setFont(font_);
     p.setPen(color);
-    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               shownText());
+    p.drawText(QRectF(x, 0, width() - x, height()),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }
 
 void TextLine::changeEvent(QEvent *event) {

@@ -52,9 +52,8 @@ TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QS
     if (total < 1)
         total = 1;
     const double inset = n > 1 ? segmentInset : 0.0;
-    const double progress = std::isfinite(input.progress) && input.progress > 0
-                                ? std::min(input.progress, 1.0)
-                                : 0.0;
+    const double progress =
+        std::isfinite(input.progress) && input.progress > 0 ? std::min(input.progress, 1.0) : 0.0;
 
     double a = -std::numbers::pi / 2;
     for (std::size_t i = 0; i < n; ++i) {
@@ -72,7 +71,9 @@ TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QS
             arc.color = input.colors[i];
             if (input.isRunning) {
                 arc.trackOpacity = 0.25;
-                arc.fillShare = index < input.current ? 1.0 : index == input.current ? progress : 0.0;
+                arc.fillShare = index < input.current    ? 1.0
+                                : index == input.current ? progress
+                                                         : 0.0;
             } else {
                 arc.trackOpacity = index == input.current ? 1.0 : 0.5;
             }

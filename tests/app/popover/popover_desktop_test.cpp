@@ -8,12 +8,12 @@
 #include "xdesk.h"
 
 #include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class StandInIcon : public QWidget {
 public:
     explicit StandInIcon(PopoverWindow &popover)
         : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
-                                   Qt::WindowStaysOnTopHint),
+                               Qt::WindowStaysOnTopHint),
           popover_(popover) {
         setFixedSize(24, 24);
     }

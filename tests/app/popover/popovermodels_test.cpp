@@ -33,7 +33,8 @@ TimelineHaloGeometry halo(std::vector<std::int64_t> minutes, int current, double
                           bool running, std::vector<QColor> colors = {}) {
     if (colors.empty())
         colors.assign(minutes.size(), red);
-    return makeTimelineHaloGeometry({colors, minutes, current, progress, running}, QSizeF(246, 246));
+    return makeTimelineHaloGeometry({colors, minutes, current, progress, running},
+                                    QSizeF(246, 246));
 }
 
 } // namespace
@@ -147,13 +148,16 @@ TEST(TimelineHaloGeometry, HugeLengthsDoNotOverflow) {
 namespace {
 
 RoutineStep focusStep() {
-    return RoutineStep::make(Uuid::random(), stepkind::Focus{Uuid::random()}, 25, std::nullopt, std::nullopt, std::nullopt);
+    return RoutineStep::make(Uuid::random(), stepkind::Focus{Uuid::random()}, 25, std::nullopt,
+                             std::nullopt, std::nullopt);
 }
 RoutineStep moveStep() {
-    return RoutineStep::make(Uuid::random(), stepkind::MoveBreak{movement::TimerOnly{60}}, 5, std::nullopt, std::nullopt, std::nullopt);
+    return RoutineStep::make(Uuid::random(), stepkind::MoveBreak{movement::TimerOnly{60}}, 5,
+                             std::nullopt, std::nullopt, std::nullopt);
 }
 RoutineStep freeStep() {
-    return RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 5, std::nullopt, std::nullopt, std::nullopt);
+    return RoutineStep::make(Uuid::random(), stepkind::FreeBreak{}, 5, std::nullopt, std::nullopt,
+                             std::nullopt);
 }
 
 } // namespace
@@ -169,10 +173,10 @@ TEST(StateRingModel, StyleFillAndDecorationPerPhase) {
     const Case cases[] = {
         {phase::Focus{0}, QStringLiteral("focus"), RingStyle::focus, DialKind::focus, 0.75},
         {phase::FreeBreak{0}, QStringLiteral("free"), RingStyle::verified, DialKind::rest, 0.75},
-        {phase::BreakPending{0}, QStringLiteral("pending"), RingStyle::breakPending,
-         DialKind::move, 0.4},
-        {phase::BreakVerified{0}, QStringLiteral("verified"), RingStyle::verified,
-         DialKind::done, 1},
+        {phase::BreakPending{0}, QStringLiteral("pending"), RingStyle::breakPending, DialKind::move,
+         0.4},
+        {phase::BreakVerified{0}, QStringLiteral("verified"), RingStyle::verified, DialKind::done,
+         1},
         {phase::ReadyForNext{0}, QStringLiteral("ready"), RingStyle::idle, DialKind::ready, 1},
         {phase::Paused{resume::Focus{0, 60}}, QStringLiteral("paused"), RingStyle::paused,
          DialKind::paused, 0.75},
@@ -226,10 +230,8 @@ TEST(StateRingModel, ClockSizeByLength) {
         double size;
     };
     const Case cases[] = {
-        {1500, QStringLiteral("25:00"), 44},
-        {3599, QStringLiteral("59:59"), 44},
-        {3600, QStringLiteral("1:00:00"), 34},
-        {36000, QStringLiteral("10:00:00"), 34},
+        {1500, QStringLiteral("25:00"), 44},   {3599, QStringLiteral("59:59"), 44},
+        {3600, QStringLiteral("1:00:00"), 34}, {36000, QStringLiteral("10:00:00"), 34},
         {-5, QStringLiteral("00:00"), 44},
     };
     for (const Case &c : cases) {
@@ -287,14 +289,31 @@ TEST(RoutinePickerModel, SelectionRules) {
     SessionState single = runningConfig(a);
     single.config->routineID.reset(); // one block played on its own
     const Case cases[] = {
-        {"idle, B chosen", SessionState::idle(), b.id, {false, true, false}, {true, true, true}, true},
-        {"idle, nothing chosen", SessionState::idle(), std::nullopt, {false, false, false},
-         {true, true, true}, true},
-        {"idle, a deleted timeline chosen", SessionState::idle(), Uuid::random(),
-         {false, false, false}, {true, true, true}, true},
+        {"idle, B chosen",
+         SessionState::idle(),
+         b.id,
+         {false, true, false},
+         {true, true, true},
+         true},
+        {"idle, nothing chosen",
+         SessionState::idle(),
+         std::nullopt,
+         {false, false, false},
+         {true, true, true},
+         true},
+        {"idle, a deleted timeline chosen",
+         SessionState::idle(),
+         Uuid::random(),
+         {false, false, false},
+         {true, true, true},
+         true},
         // The running timeline stays selected even when another one is the selection.
-        {"running C, B chosen", runningConfig(c), b.id, {false, false, true},
-         {false, false, true}, false},
+        {"running C, B chosen",
+         runningConfig(c),
+         b.id,
+         {false, false, true},
+         {false, false, true},
+         false},
         {"running one block", single, b.id, {false, false, false}, {false, false, false}, false},
     };
     for (const Case &k : cases) {
@@ -359,8 +378,7 @@ TEST(PopoverPlacement, AgainstTheTrayIconTheCursorOrTheCorner) {
         {"icon at the right end of the top panel", QRect(1890, 2, 24, 24), std::nullopt,
          QPoint(1920 - 380, 30)},
         {"icon at the left end", QRect(2, 2, 24, 24), std::nullopt, QPoint(0, 30)},
-        {"icon on the second screen", QRect(3170, 2, 24, 24), std::nullopt,
-         QPoint(3200 - 380, 30)},
+        {"icon on the second screen", QRect(3170, 2, 24, 24), std::nullopt, QPoint(3200 - 380, 30)},
         // A tray at the bottom: the popover opens upwards, its bottom above the icon.
         {"icon in a bottom panel", QRect(1000, 1052, 24, 24), std::nullopt,
          QPoint(1012 - 190, 1052 - 4 - 700)},
@@ -382,11 +400,12 @@ TEST(PopoverPlacement, AgainstTheTrayIconTheCursorOrTheCorner) {
 
 TEST(PopoverPlacement, LargerThanTheScreenKeepsItsTopLeftInside) {
     const std::vector<PlacementScreen> screens{{QRect(0, 0, 800, 600), QRect(0, 24, 800, 576)}};
-    const QRect r = popoverPlacement(QSize(380, 900), QRect(700, 0, 20, 20), std::nullopt, screens, 0);
+    const QRect r =
+        popoverPlacement(QSize(380, 900), QRect(700, 0, 20, 20), std::nullopt, screens, 0);
     EXPECT_EQ(r.topLeft(), QPoint(420, 24));
     // An anchor off every screen goes to the nearest one; no screens at all, to the origin.
-    const QRect off = popoverPlacement(QSize(380, 300), QRect(5000, 5000, 10, 10), std::nullopt,
-                                       screens, 0);
+    const QRect off =
+        popoverPlacement(QSize(380, 300), QRect(5000, 5000, 10, 10), std::nullopt, screens, 0);
     EXPECT_TRUE(screens[0].available.contains(off));
     EXPECT_EQ(popoverPlacement(QSize(380, 300), std::nullopt, std::nullopt, {}, 0),
               QRect(0, 0, 380, 300));

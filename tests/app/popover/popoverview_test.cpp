@@ -52,7 +52,8 @@ QPalette paletteFor(Appearance a) {
 }
 
 bool near(QColor a, QColor b, int tolerance = 16) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
@@ -98,7 +99,8 @@ protected:
         if (!window) {
             window = std::make_unique<PopoverWindow>(c(), rig.moods, [this] { ++libraryOpened; });
             window->setScreensSource([] {
-                return std::vector<PlacementScreen>{{QRect(0, 0, 1920, 1080), QRect(0, 28, 1920, 1052)}};
+                return std::vector<PlacementScreen>{
+                    {QRect(0, 0, 1920, 1080), QRect(0, 28, 1920, 1052)}};
             });
         }
         window->showNear(QRect(900, 2, 24, 24));
@@ -193,9 +195,10 @@ TEST_F(PopoverTest, EachPhaseDrawsItsRingAndRowsInBothAppearances) {
             EXPECT_EQ(view.ring()->dial()->kind(), k.kind) << k.name;
             EXPECT_EQ(view.statusChip()->text(), k.status) << k.name;
             EXPECT_EQ(view.width(), 380);
-            image.save(out.filePath(QStringLiteral("popover-%1-%2.png")
-                                        .arg(QLatin1String(k.name),
-                                             QLatin1String(a == Appearance::dark ? "dark" : "light"))));
+            image.save(
+                out.filePath(QStringLiteral("popover-%1-%2.png")
+                                 .arg(QLatin1String(k.name),
+                                      QLatin1String(a == Appearance::dark ? "dark" : "light"))));
             // The glow behind the ring is the ring's colour: just inside the glow's edge
             // beside the dial, the picture leans to it.
             const QRect ring = view.ring()->geometry().translated(
@@ -263,7 +266,8 @@ TEST_F(PopoverTest, ChipsAreSelectedForAssistiveTechnology) {
     PopoverView view(c(), rig.moods);
     view.show();
     view.refresh();
-    QAccessibleInterface *selected = QAccessible::queryAccessibleInterface(view.picker()->chips()[0]);
+    QAccessibleInterface *selected =
+        QAccessible::queryAccessibleInterface(view.picker()->chips()[0]);
     QAccessibleInterface *other = QAccessible::queryAccessibleInterface(view.picker()->chips()[1]);
     ASSERT_TRUE(selected && other);
     EXPECT_TRUE(selected->state().selected);
@@ -480,7 +484,8 @@ TEST_F(PopoverTest, EscapeClosesItAndABreakClosesItSoTheBreakGetsTheKeyboard) {
 }
 
 TEST_F(PopoverTest, WithoutATrayItIsAPlainTitledWindow) {
-    PopoverWindow titled(c(), rig.moods, [] {}, true);
+    PopoverWindow titled(
+        c(), rig.moods, [] {}, true);
     EXPECT_FALSE(titled.windowFlags().testFlag(Qt::Popup));
     EXPECT_FALSE(titled.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(titled.windowTitle(), QStringLiteral("Orvane"));
@@ -506,7 +511,7 @@ TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
 
 TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight) {
     Motion::setTestFactor(1); // changes of state animate, also under reduce motion
-    c().chooseStartStep(1); // the walk: the ring in its coral, styled as a pending break
+    c().chooseStartStep(1);   // the walk: the ring in its coral, styled as a pending break
     PopoverWindow &w = open();
     StateRing *ring = w.view()->ring();
     const QColor idle = ring->glowColor();
@@ -521,8 +526,8 @@ TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ring->isChangingGlow(); }, 10000));
     EXPECT_EQ(ring->glowColor(), ring->ringModel().color);
     EXPECT_NE(ring->glowColor(), idle);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.height() == w.view()->sizeHint().height(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.height() == w.view()->sizeHint().height(); }, 10000));
     EXPECT_LT(w.height(), idleHeight);
     EXPECT_EQ(w.geometry().top(), 30); // still hanging from the icon
 
