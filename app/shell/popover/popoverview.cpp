@@ -28,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -162,7 +161,12 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     wash_ = new MoodWash(Mood::idle, 0, 300, this);
     wash_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    pages_ = new QStackedWidget(this);
+    // The column and the exit page take turns; a hidden one takes no room, so the popup is as
+    // tall as the page it shows.
+    pages_ = new QWidget(this);
+    pagesLayout_ = new QVBoxLayout(pages_);
+    pagesLayout_->setContentsMargins(0, 0, 0, 0);
+    pagesLayout_->setSpacing(0);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(pages_);
@@ -199,7 +203,7 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     state_.bind(*today_);
     state_.bind(*footer_);
     connect(&state_, &MenuBarState::emergencyExitChanged, this, &PopoverView::presentEmergencyExit);
-    pages_->addWidget(column_);
+    pagesLayout_->addWidget(column_);
 
     backdrop->lower();
     wash_->stackUnder(pages_);
@@ -397,8 +401,8 @@ void PopoverView::presentEmergencyExit(bool showing) {
             return;
         EmergencyExitView *sheet = exit_;
         exit_ = nullptr;
-        pages_->setCurrentWidget(column_);
-        pages_->removeWidget(sheet);
+        pagesLayout_->removeWidget(sheet);
+        column_->show();
         // Called from the sheet's own buttons: it goes once their handlers are done.
         sheet->hide();
         sheet->deleteLater();
@@ -409,8 +413,9 @@ void PopoverView::presentEmergencyExit(bool showing) {
         return;
     exit_ = new EmergencyExitView(controller_, [this] { state_.closeEmergencyExit(); });
     exit_->setFixedWidth(columnWidth);
-    pages_->addWidget(exit_);
-    pages_->setCurrentWidget(exit_);
+    column_->hide();
+    pagesLayout_->addWidget(exit_);
+    exit_->show();
     exit_->setFocus();
     emit contentHeightChanged();
 }
@@ -420,7 +425,7 @@ bool PopoverView::isShowingEmergencyExit() const {
 }
 
 QSize PopoverView::sizeHint() const {
-    QWidget *page = pages_->currentWidget();
+    QWidget *page = exit_ ? static_cast<QWidget *>(exit_) : column_;
     const int h = page ? page->sizeHint().height() : 0;
     return {columnWidth, std::max(h, page ? page->minimumSizeHint().height() : 0)};
 }

@@ -15,7 +15,6 @@
 
 class QGraphicsOpacityEffect;
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace orvane::app {
@@ -119,7 +118,8 @@ private:
     NowLineModel nowModel_;
     std::int64_t nowIdentity_ = -1;
 
-    QStackedWidget *pages_;
+    QWidget *pages_;
+    QVBoxLayout *pagesLayout_;
     QWidget *column_;
     MoodWash *wash_;
     StateMascot *mascot_;

@@ -421,6 +421,9 @@ TEST_F(PopoverTest, TheEmergencyExitIsAPageThatGoesWhenTheRunEndsAnotherWay) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size());
     EXPECT_TRUE(w.isOpen());
     EXPECT_EQ(w.view()->emergencyExit()->width(), 380);
+    // The popup is as tall as the page it shows, not as the column behind it.
+    EXPECT_LT(w.view()->sizeHint().height(), w.view()->column()->sizeHint().height());
+    EXPECT_EQ(w.height(), w.view()->sizeHint().height());
 
     // The run ends by another way (the break screen's own exit): the sentence can never end
     // a later run.
