@@ -107,10 +107,11 @@ void galleryPopoverView(const QDir &out, int &written) {
         for (Appearance a : {Appearance::dark, Appearance::light}) {
             QApplication::setPalette(paletteFor(a));
             ControllerRig rig;
-            rig.defaults->setValue(QStringLiteral("starterLibraryAdded"), true);
-            if (std::string_view(s.name) != "no-timeline") {
-                rig.seed({lib.deep, lib.walk, lib.tea, lib.long_}, {lib.day, lib.strict, lib.hour});
-            }
+            if (std::string_view(s.name) == "no-timeline")
+                rig.seed({lib.deep}, {});
+            else
+                rig.seed({lib.deep, lib.walk, lib.tea, lib.long_},
+                         {lib.day, lib.strict, lib.hour});
             rig.launch();
             s.reach(rig);
             rig.settle();
