@@ -1025,6 +1025,44 @@
     </message>
 </context>
 <context>
+    <name>PopoverView</name>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation>Next: %1, %2</translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>RoutinePicker</name>
+    <message>
+        <source>Timelines</source>
+        <translation>Timelines</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>New timeline (your blocks in your order) or new block</source>
+        <translation>New timeline (your blocks in your order) or new block</translation>
+    </message>
+    <message>
+        <source>New timeline…</source>
+        <translation>New timeline…</translation>
+    </message>
+    <message>
+        <source>New block…</source>
+        <translation>New block…</translation>
+    </message>
+    <message>
+        <source>Edit timeline…</source>
+        <translation>Edit timeline…</translation>
+    </message>
+</context>
+<context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
@@ -1290,6 +1328,13 @@
     </message>
 </context>
 <context>
+    <name>StateRing</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
@@ -1378,6 +1423,21 @@
     <message>
         <source>Quit Orvane</source>
         <translation>Quit Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>StepStrip</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>Starts over after the last step</source>
+        <translation>Starts over after the last step</translation>
     </message>
 </context>
 <context>

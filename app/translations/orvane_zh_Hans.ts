@@ -1006,6 +1006,44 @@
     </message>
 </context>
 <context>
+    <name>PopoverView</name>
+    <message>
+        <source>Next: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoutinePicker</name>
+    <message>
+        <source>Timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New timeline (your blocks in your order) or new block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New timeline…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New block…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit timeline…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
@@ -1270,6 +1308,13 @@
     </message>
 </context>
 <context>
+    <name>StateRing</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
@@ -1357,6 +1402,21 @@
     </message>
     <message>
         <source>Quit Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepStrip</name>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts over after the last step</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

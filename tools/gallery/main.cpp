@@ -54,6 +54,8 @@ void galleryScreenParts(const QDir &out, int &written);
 void galleryBreakScreens(const QDir &out, int &written);
 // The popover's rows (popoverrows.cpp).
 void galleryPopoverRows(const QDir &out, int &written);
+// The whole popover (popoverview.cpp).
+void galleryPopoverView(const QDir &out, int &written);
 
 namespace {
 
@@ -1027,6 +1029,7 @@ int main(int argc, char **argv) {
     counting();
     galleryScreenParts(out, written);
     galleryPopoverRows(out, written);
+    galleryPopoverView(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();

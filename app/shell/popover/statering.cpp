@@ -1,0 +1,352 @@
+#include "shell/popover/statering.h"
+
+#include "content/timeformat.h"
+#include "theme/digitroll.h"
+#include "theme/motion.h"
+#include "theme/shapes.h"
+#include "theme/style.h"
+#include "theme/typography.h"
+#include "widgets/statedial.h"
+
+#include <orvane/util/numeric.h>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane::app {
+
+namespace {
+
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+
+RingStyle idleRingStyle(const RoutineStep *idleStep) {
+    if (!idleStep)
+        return RingStyle::idle;
+    return std::visit(Overloaded{
+                          [](const stepkind::Focus &) { return RingStyle::idle; },
+                          [](const stepkind::MoveBreak &) { return RingStyle::breakPending; },
+                          [](const stepkind::FreeBreak &) { return RingStyle::verified; },
+                      },
+                      idleStep->kind);
+}
+
+QColor mixColors(const QColor &a, const QColor &b, double t) {
+    t = clampUnit(t);
+    auto lerp = [t](float x, float y) { return static_cast<float>(x + (y - x) * t); };
+    return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()),
+                            lerp(a.blueF(), b.blueF()), lerp(a.alphaF(), b.alphaF()));
+}
+
+// The ring is read as one element: its label says the title, the time left and the counter,
+// and nothing inside it is announced on its own.
+class RingAccessible : public QAccessibleWidget {
+public:
+    explicit RingAccessible(QWidget *ring) : QAccessibleWidget(ring, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
+QAccessibleInterface *ringFactory(const QString &, QObject *object) {
+    if (auto *ring = qobject_cast<StateRing *>(object))
+        return new RingAccessible(ring);
+    return nullptr;
+}
+
+constexpr double columnSpacing = 4;
+constexpr double capsulePaddingH = 10;
+constexpr double capsulePaddingV = 3;
+
+QFont titleFont() {
+    return textFont(TextStyle::caption, FontWeight::semibold);
+}
+QFont counterFont() {
+    return textFont(TextStyle::caption, FontWeight::regular, true);
+}
+
+} // namespace
+
+RingStyle ringStyle(const Phase &phase, const RoutineStep *idleStep) {
+    return std::visit(Overloaded{
+                          [&](const phase::Idle &) { return idleRingStyle(idleStep); },
+                          [](const phase::Focus &) { return RingStyle::focus; },
+                          [](const phase::FreeBreak &) { return RingStyle::verified; },
+                          [](const phase::BreakPending &) { return RingStyle::breakPending; },
+                          [](const phase::BreakVerified &) { return RingStyle::verified; },
+                          [](const phase::ReadyForNext &) { return RingStyle::idle; },
+                          [](const phase::Paused &) { return RingStyle::paused; },
+                      },
+                      phase);
+}
+
+QColor ringStyleColor(RingStyle style, const Theme &theme) {
+    switch (style) {
+    case RingStyle::focus:
+        return theme.color(OVColor::focus);
+    case RingStyle::breakPending:
+        return theme.color(OVColor::move);
+    case RingStyle::verified:
+        return theme.color(OVColor::success);
+    case RingStyle::idle:
+    case RingStyle::paused:
+        return theme.color(OVColor::textSecondary);
+    }
+    return theme.color(OVColor::textSecondary);
+}
+
+double ringDialFill(const Phase &phase, double progress, double movementProgress) {
+    const double toCome = 1.0 - dialFill(progress);
+    return std::visit(Overloaded{
+                          [](const phase::Idle &) { return 1.0; },
+                          [&](const phase::Focus &) { return toCome; },
+                          [&](const phase::FreeBreak &) { return toCome; },
+                          [&](const phase::BreakPending &) { return dialFill(movementProgress); },
+                          [](const phase::BreakVerified &) { return 1.0; },
+                          [](const phase::ReadyForNext &) { return 1.0; },
+                          [&](const phase::Paused &) { return toCome; },
+                      },
+                      phase);
+}
+
+DialKind ringDialKind(const QString &phaseKey) {
+    if (phaseKey == QLatin1String("focus"))
+        return DialKind::focus;
+    if (phaseKey == QLatin1String("free"))
+        return DialKind::rest;
+    if (phaseKey == QLatin1String("pending"))
+        return DialKind::move;
+    if (phaseKey == QLatin1String("verified"))
+        return DialKind::done;
+    if (phaseKey == QLatin1String("paused"))
+        return DialKind::paused;
+    if (phaseKey == QLatin1String("ready"))
+        return DialKind::ready;
+    return DialKind::idle;
+}
+
+double ringClockPointSize(const QString &clock) {
+    return clock.size() <= 5 ? 44.0 : 34.0;
+}
+
+StateRingModel makeStateRingModel(const StateRingInput &in, const Theme &theme) {
+    StateRingModel m;
+    m.style = ringStyle(in.phase, in.idleStep ? &*in.idleStep : nullptr);
+    m.color = in.currentTint.value_or(ringStyleColor(m.style, theme));
+    m.kind = ringDialKind(in.phaseKey);
+    m.fill = ringDialFill(in.phase, in.progress, in.movementProgress);
+    m.clock = clockString(in.displayedSeconds);
+    m.clockPointSize = ringClockPointSize(m.clock);
+    m.title = in.phaseLabel;
+    m.counter = in.stepCounter;
+    m.accessibleName = QCoreApplication::translate("StateRing", "%1, %2, %3")
+                           .arg(in.phaseLabel, spokenMinutes(in.displayedSeconds), in.stepCounter);
+    m.halo = in.halo;
+    return m;
+}
+
+// ---- RingCenter
+
+RingCenter::RingCenter(QWidget *parent) : QWidget(parent), clock_(new DigitRoll({}, this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(clock_, &DigitRoll::changed, this, qOverload<>(&QWidget::update));
+}
+
+void RingCenter::setContent(const StateRingModel &model, bool animated) {
+    clockSize_ = model.clockPointSize;
+    clock_->setText(model.clock, animated);
+    title_ = model.title;
+    counter_ = model.counter;
+    color_ = model.color;
+    update();
+}
+
+QFont RingCenter::clockFont() const {
+    QFont f = Theme::timerFont(clockSize_);
+    const double width = QFontMetricsF(f).horizontalAdvance(clock_->text());
+    if (width > ringCenterWidth && width > 0) {
+        const double scale = std::max(ringClockMinimumScale, ringCenterWidth / width);
+        f.setPointSizeF(clockSize_ * scale);
+    }
+    return f;
+}
+
+RingCenter::Rows RingCenter::rows() const {
+    // The clock keeps the height of the large size, so the dial's middle stays put when the
+    // clock changes size; the whole column is centred in the dial.
+    const double clockHeight = QFontMetricsF(Theme::timerFont(44)).height();
+    const QFontMetricsF tfm(titleFont());
+    const QFontMetricsF cfm(counterFont());
+    const double w = width();
+    // A long title wraps onto a second line rather than losing its end.
+    const double room = std::max(0.0, w - 2 * capsulePaddingH);
+    const QRectF text = tfm.boundingRect(QRectF(0, 0, room, 2 * tfm.lineSpacing()),
+                                         Qt::AlignHCenter | Qt::TextWordWrap, title_);
+    const double lines = title_.isEmpty()
+                             ? 1.0
+                             : std::clamp(std::round(text.height() / tfm.lineSpacing()), 1.0, 2.0);
+    const double capsuleHeight =
+        lines * tfm.height() + (lines - 1) * tfm.leading() + 2 * capsulePaddingV;
+    const double capsuleWidth =
+        std::min(w, (title_.isEmpty() ? 0.0 : text.width()) + 2 * capsulePaddingH);
+    const double total = clockHeight + columnSpacing + capsuleHeight + columnSpacing + cfm.height();
+    double y = (height() - total) / 2;
+    Rows r;
+    r.clock = QRectF(0, y, w, clockHeight);
+    y += clockHeight + columnSpacing;
+    r.capsule = QRectF((w - capsuleWidth) / 2, y, capsuleWidth, capsuleHeight);
+    r.capsuleLines = static_cast<int>(lines);
+    y += capsuleHeight + columnSpacing;
+    r.counter = QRectF(0, y, w, cfm.height());
+    return r;
+}
+
+QRectF RingCenter::titleCapsule() const {
+    return rows().capsule;
+}
+
+QSize RingCenter::sizeHint() const {
+    // The dial's whole middle: the column centres itself in it, whatever its title's lines.
+    return {static_cast<int>(ringCenterWidth), static_cast<int>(ringDialDiameter)};
+}
+
+void RingCenter::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Theme theme = Theme::fromPalette(palette());
+    const Rows r = rows();
+
+    p.setFont(clockFont());
+    p.setPen(primaryStyle(theme));
+    clock_->paint(p, r.clock, Qt::AlignHCenter | Qt::AlignVCenter);
+
+    // The capsule stays when the title is empty: the ring keeps its shape without a timeline.
+    const QPainterPath capsule = capsulePath(r.capsule);
+    p.fillPath(capsule, withOpacity(color_, 0.18));
+    p.setPen(QPen(withOpacity(color_, 0.4), 1));
+    p.drawPath(capsulePath(r.capsule.adjusted(0.5, 0.5, -0.5, -0.5)));
+    const QFont tf = titleFont();
+    p.setFont(tf);
+    p.setPen(primaryStyle(theme));
+    const QRectF titleRect =
+        r.capsule.adjusted(capsulePaddingH, capsulePaddingV, -capsulePaddingH, -capsulePaddingV);
+    if (r.capsuleLines <= 1) {
+        p.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine,
+                   QFontMetricsF(tf).elidedText(title_, Qt::ElideRight, titleRect.width()));
+    } else {
+        // Two lines at most: whatever does not fit is cut at the end of the second.
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        p.save();
+        p.setClipRect(titleRect);
+        p.drawText(titleRect, title_, option);
+        p.restore();
+    }
+
+    const QFont cf = counterFont();
+    p.setFont(cf);
+    p.setPen(withOpacity(primaryStyle(theme), 0.5)); // the tertiary style
+    p.drawText(r.counter, Qt::AlignCenter | Qt::TextSingleLine,
+               QFontMetricsF(cf).elidedText(counter_, Qt::ElideRight, r.counter.width()));
+}
+
+void RingCenter::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+// ---- StateRing
+
+StateRing::StateRing(QWidget *parent)
+    : QWidget(parent), halo_(new TimelineHalo(this)), dial_(new StateDial(ringDialDiameter, this)),
+      center_(new RingCenter) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ringFactory);
+        return true;
+    }();
+    (void)installed;
+    dial_->setCenter(center_);
+    connect(&glowChange_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    place();
+}
+
+QSize StateRing::sizeHint() const {
+    const int side =
+        saturatingCast<int>(std::ceil(dialViewSize(ringDialDiameter) + 2 * ringDialPadding));
+    return {side, side};
+}
+
+void StateRing::place() {
+    halo_->setGeometry(rect());
+    const QSize dialSize = dial_->sizeHint();
+    QRect r(QPoint(0, 0), dialSize);
+    r.moveCenter(rect().center());
+    dial_->setGeometry(r);
+    halo_->lower();
+}
+
+void StateRing::resizeEvent(QResizeEvent *event) {
+    place();
+    QWidget::resizeEvent(event);
+}
+
+QColor StateRing::glowColor() const {
+    return mixColors(glowFrom_, model_.color, glowChange_.value());
+}
+
+void StateRing::setModel(const StateRingModel &model) {
+    if (hasModel_ && model == model_)
+        return;
+    const bool styleChanged = hasModel_ && model.style != model_.style;
+    if (styleChanged) {
+        glowFrom_ = glowColor();
+        glowChange_.jumpTo(0.0);
+        glowChange_.animateTo(1.0, ringGlowSeconds, Motion::easeInOut());
+    } else if (!glowChange_.isAnimating()) {
+        glowFrom_ = model.color;
+    }
+    const bool clockAnimated = hasModel_;
+    model_ = model;
+    hasModel_ = true;
+    dial_->setState(model.kind, model.fill, model.color);
+    halo_->setInput(model.halo);
+    center_->setContent(model, clockAnimated);
+    setAccessibleName(model.accessibleName);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent e(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+    update();
+}
+
+void StateRing::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = QRectF(rect()).center();
+    const double radius = ringGlowDiameter / 2;
+    QRadialGradient g(c, radius);
+    const QColor glow = glowColor();
+    // From the start radius of 20 to the circle's edge.
+    g.setColorAt(20.0 / radius, withOpacity(glow, 0.35));
+    g.setColorAt(1.0, withOpacity(glow, 0.0));
+    g.setColorAt(0.0, withOpacity(glow, 0.35));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(c, radius, radius);
+}
+
+} // namespace orvane::app

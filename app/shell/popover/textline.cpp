@@ -1,0 +1,85 @@
+#include "shell/popover/textline.h"
+
+#include "theme/style.h"
+#include "theme/symbols.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace orvane::app {
+
+namespace {
+constexpr double symbolGap = 3;
+} // namespace
+
+TextLine::TextLine(const QFont &font, Tone tone, QWidget *parent)
+    : QWidget(parent), font_(font), tone_(tone) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TextLine::setText(const QString &text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void TextLine::setSymbol(const QString &symbol) {
+    symbol_ = symbol;
+    updateGeometry();
+    update();
+}
+
+double TextLine::symbolWidth() const {
+    return symbol_.isEmpty() ? 0.0 : QFontMetricsF(font_).height() * 0.8 + symbolGap;
+}
+
+QString TextLine::shownText() const {
+    return QFontMetricsF(font_).elidedText(text_, Qt::ElideRight,
+                                           std::max(0.0, width() - symbolWidth()));
+}
+
+QSize TextLine::sizeHint() const {
+    const QFontMetricsF fm(font_);
+    return {static_cast<int>(std::ceil(symbolWidth() + fm.horizontalAdvance(text_))),
+            static_cast<int>(std::ceil(fm.height()))};
+}
+
+QSize TextLine::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
+
+void TextLine::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Theme theme = Theme::fromPalette(palette());
+    QColor color = primaryStyle(theme);
+    if (tone_ == Tone::secondary)
+        color = secondaryStyle(theme);
+    else if (tone_ == Tone::tertiary)
+        color = withOpacity(primaryStyle(theme), 0.5);
+    double x = 0;
+    if (!symbol_.isEmpty()) {
+        const double size = QFontMetricsF(font_).height() * 0.8;
+        paintSymbol(p, {size / 2, height() / 2.0}, symbol_, size, SymbolWeight::regular, color);
+        x = size + symbolGap;
+    }
+    p.setFont(font_);
+    p.setPen(color);
+    p.drawText(QRectF(x, 0, width() - x, height()),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+}
+
+void TextLine::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace orvane::app

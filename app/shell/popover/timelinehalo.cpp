@@ -1,0 +1,128 @@
+#include "shell/popover/timelinehalo.h"
+
+#include "screens/accessiblehidden.h"
+#include "theme/style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvane::app {
+
+namespace {
+
+constexpr double twoPi = 2 * std::numbers::pi;
+// Each segment stands this far in from both of its ends when there are several.
+constexpr double segmentInset = 0.0375;
+// Half of the shortest arc drawn: a step too short for its insets still shows as a dot.
+constexpr double shortestHalfArc = 0.012;
+
+double radiansToDegrees(double r) {
+    return r * 180.0 / std::numbers::pi;
+}
+
+QPainterPath arcPath(const QPointF &centre, double radius, double from, double to) {
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QPainterPath path;
+    // Qt turns counter-clockwise with y up; the halo's angles turn clockwise with y down.
+    path.arcMoveTo(box, -radiansToDegrees(from));
+    path.arcTo(box, -radiansToDegrees(from), -radiansToDegrees(to - from));
+    return path;
+}
+
+} // namespace
+
+TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QSizeF size) {
+    TimelineHaloGeometry g;
+    const double w = std::isfinite(size.width()) ? std::max(0.0, size.width()) : 0.0;
+    const double h = std::isfinite(size.height()) ? std::max(0.0, size.height()) : 0.0;
+    g.centre = {w / 2, h / 2};
+    g.radius = std::max(0.0, std::min(w, h) / 2 - 3);
+    const std::size_t n = input.minutes.size();
+    if (n == 0)
+        return g;
+
+    // Summed as doubles: a damaged file's huge lengths must not overflow.
+    double total = 0;
+    for (std::int64_t m : input.minutes)
+        total += m > 0 ? static_cast<double>(m) : 0.0;
+    if (total < 1)
+        total = 1;
+    const double inset = n > 1 ? segmentInset : 0.0;
+    const double progress =
+        std::isfinite(input.progress) && input.progress > 0 ? std::min(input.progress, 1.0) : 0.0;
+
+    double a = -std::numbers::pi / 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double minutes = input.minutes[i] > 0 ? static_cast<double>(input.minutes[i]) : 0.0;
+        const double sweep = minutes * twoPi / total;
+        const double end = a + sweep;
+        const double mid = a + sweep / 2;
+        const double arcEnd = std::max(end - inset, mid + shortestHalfArc);
+        const double arcStart = std::min(mid - shortestHalfArc, a + inset);
+        if (i < input.colors.size()) {
+            const auto index = static_cast<std::int64_t>(i);
+            HaloArc arc;
+            arc.from = arcStart;
+            arc.to = arcEnd;
+            arc.color = input.colors[i];
+            if (input.isRunning) {
+                arc.trackOpacity = 0.25;
+                arc.fillShare = index < input.current    ? 1.0
+                                : index == input.current ? progress
+                                                         : 0.0;
+            } else {
+                arc.trackOpacity = index == input.current ? 1.0 : 0.5;
+            }
+            g.arcs.push_back(arc);
+        }
+        a = end;
+    }
+    return g;
+}
+
+void paintTimelineHalo(QPainter &painter, const TimelineHaloGeometry &g) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const HaloArc &arc : g.arcs) {
+        QPen pen(withOpacity(arc.color, arc.trackOpacity), g.lineWidth, Qt::SolidLine, Qt::RoundCap,
+                 Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        painter.setPen(pen);
+        painter.drawPath(arcPath(g.centre, g.radius, arc.from, arc.to));
+        if (arc.fillShare > 0) {
+            pen.setColor(arc.color);
+            painter.setPen(pen);
+            painter.drawPath(arcPath(g.centre, g.radius, arc.from,
+                                     arc.from + (arc.to - arc.from) * arc.fillShare));
+        }
+    }
+    painter.restore();
+}
+
+TimelineHalo::TimelineHalo(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hideFromAccessibility(this);
+}
+
+void TimelineHalo::setInput(TimelineHaloInput input) {
+    if (input == input_)
+        return;
+    input_ = std::move(input);
+    update();
+}
+
+TimelineHaloGeometry TimelineHalo::haloGeometry() const {
+    return makeTimelineHaloGeometry(input_, QSizeF(size()));
+}
+
+void TimelineHalo::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    paintTimelineHalo(p, haloGeometry());
+}
+
+} // namespace orvane::app

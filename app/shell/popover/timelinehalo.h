@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace orvane::app {
+
+// What the halo around the state dial shows: one arc per step of the timeline.
+struct TimelineHaloInput {
+    std::vector<QColor> colors;        // one per step
+    std::vector<std::int64_t> minutes; // one per step
+    int current = 0;                   // the shown step
+    double progress = 0;               // share of the current phase that has passed
+    bool isRunning = false;
+    friend bool operator==(const TimelineHaloInput &, const TimelineHaloInput &) = default;
+};
+
+// One segment of the halo. Angles are radians clockwise on screen from 3 o'clock, so −π/2
+// is 12 o'clock; `from` < `to`.
+struct HaloArc {
+    double from = 0;
+    double to = 0;
+    QColor color;
+    double trackOpacity = 0;
+    double fillShare = 0; // 0…1 of the arc drawn at full colour over the track
+    friend bool operator==(const HaloArc &, const HaloArc &) = default;
+};
+
+struct TimelineHaloGeometry {
+    QPointF centre;
+    double radius = 0;
+    double lineWidth = 4;
+    std::vector<HaloArc> arcs; // steps without a colour are left out
+    friend bool operator==(const TimelineHaloGeometry &, const TimelineHaloGeometry &) = default;
+};
+
+// Lengths below 0 weigh nothing; a progress that is negative or not finite counts as 0 and
+// one above 1 as 1.
+TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QSizeF size);
+
+void paintTimelineHalo(QPainter &painter, const TimelineHaloGeometry &geometry);
+
+// The ring of arcs behind the dial. Takes no clicks and is hidden from accessibility.
+class TimelineHalo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TimelineHalo(QWidget *parent = nullptr);
+
+    const TimelineHaloInput &input() const { return input_; }
+    void setInput(TimelineHaloInput input);
+    TimelineHaloGeometry haloGeometry() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TimelineHaloInput input_;
+};
+
+} // namespace orvane::app

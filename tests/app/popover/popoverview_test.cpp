@@ -1,0 +1,545 @@
+// The popover on the offscreen platform over a controller with fakes: each phase drawn with
+// reduce motion on (and written to the build folder), the rows' texts shown as typed, the
+// keys, the exit page, the library hook and the window's opening and closing.
+#include "controller_support.h"
+
+#include "screens/emergencyexitview.h"
+#include "shell/popover/actionsrow.h"
+#include "shell/popover/popoverfooter.h"
+#include "shell/popover/popoverview.h"
+#include "shell/popover/popoverwindow.h"
+#include "shell/popover/routinepicker.h"
+#include "shell/popover/statering.h"
+#include "shell/popover/stepstrip.h"
+#include "shell/popover/textline.h"
+#include "shell/popover/timelinehalo.h"
+#include "theme/frameclock.h"
+#include "theme/motion.h"
+#include "widgets/statedial.h"
+#include "widgets/statuschip.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace orvane;
+using namespace orvane::app;
+using namespace orvane::app::testing;
+
+namespace {
+
+QPalette paletteFor(Appearance a) {
+    const Theme theme(a);
+    QPalette p;
+    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
+    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
+    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
+    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
+    return p;
+}
+
+bool near(QColor a, QColor b, int tolerance = 16) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Deep work (focus), Walk (movement break), Tea (free break), Deep work again.
+struct Library {
+    Profile deep = Profile::block(BlockMode::onlyApps, "Deep <b>work</b>", "laptopcomputer", 25,
+                                  {"code"}, movement::TimerOnly{60}, std::nullopt, false);
+    Profile walk = Profile::block(BlockMode::blockAll, "Walk", "figure.walk", 5, {},
+                                  movement::TimerOnly{60}, std::nullopt, false);
+    Profile tea = Profile::block(BlockRole::rest, "Tea", "cup.and.saucer.fill", 5,
+                                 movement::TimerOnly{60}, std::nullopt);
+    Routine day = Routine::make(Uuid::random(), "My <i>day</i> & more", "sun.max.fill",
+                                {RoutineStep::fromBlock(deep), RoutineStep::fromBlock(walk),
+                                 RoutineStep::fromBlock(tea), RoutineStep::fromBlock(deep)},
+                                true, Strictness::gentle);
+    Routine other = Routine::make(Uuid::random(), "Other", "leaf", {RoutineStep::fromBlock(deep)},
+                                  false, Strictness::gentle);
+
+    void seed(ControllerRig &rig) const { rig.seed({deep, walk, tea}, {day, other}); }
+};
+
+class PopoverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Motion::overrideReduceMotion(true);
+        Motion::setTestFactor(0);
+        saved_ = QApplication::palette();
+        QApplication::setPalette(paletteFor(Appearance::dark));
+        lib.seed(rig);
+        rig.launch();
+        c().select(lib.day);
+    }
+    void TearDown() override {
+        window.reset();
+        QApplication::setPalette(saved_);
+        Motion::setTestFactor(1);
+        Motion::overrideReduceMotion(std::nullopt);
+    }
+
+    SessionController &c() { return *rig.controller; }
+
+    PopoverWindow &open() {
+        if (!window) {
+            window = std::make_unique<PopoverWindow>(c(), rig.moods, [this] { ++libraryOpened; });
+            window->setScreensSource([] {
+                return std::vector<PlacementScreen>{
+                    {QRect(0, 0, 1920, 1080), QRect(0, 28, 1920, 1052)}};
+            });
+        }
+        window->showNear(QRect(900, 2, 24, 24));
+        rig.settle();
+        return *window;
+    }
+
+    // Starts the day at `step`.
+    void startAt(std::int64_t step) {
+        c().chooseStartStep(step);
+        c().start();
+        rig.settle();
+    }
+
+    QImage shot(PopoverView &view) {
+        view.refresh();
+        QCoreApplication::processEvents();
+        QImage image(view.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        view.render(&image);
+        return image;
+    }
+
+    Library lib;
+    ControllerRig rig;
+    std::unique_ptr<PopoverWindow> window;
+    int libraryOpened = 0;
+
+private:
+    QPalette saved_;
+};
+
+} // namespace
+
+// ---- Each phase
+
+TEST_F(PopoverTest, EachPhaseDrawsItsRingAndRowsInBothAppearances) {
+    struct Case {
+        const char *name;
+        std::function<void()> reach;
+        QString key;
+        DialKind kind;
+        QString status;
+    };
+    const Case cases[] = {
+        {"idle", [] {}, QStringLiteral("idle"), DialKind::idle, QStringLiteral("Ready")},
+        {"focus", [&] { startAt(0); }, QStringLiteral("focus"), DialKind::focus,
+         QStringLiteral("Running")},
+        {"pending", [&] { startAt(1); }, QStringLiteral("pending"), DialKind::move,
+         QStringLiteral("Screen closed")},
+        {"verified",
+         [&] {
+             startAt(1);
+             c().send(ev::MovementVerified{});
+         },
+         QStringLiteral("verified"), DialKind::done, QStringLiteral("Screen open")},
+        {"free", [&] { startAt(2); }, QStringLiteral("free"), DialKind::rest,
+         QStringLiteral("Free rest")},
+        {"paused",
+         [&] {
+             startAt(0);
+             rig.tickAt(at(9, 5));
+             c().send(ev::UserIdle{at(9, 4)});
+         },
+         QStringLiteral("paused"), DialKind::paused, QStringLiteral("Paused")},
+        {"ready",
+         [&] {
+             SessionSettings s = c().settings();
+             s.autoStartNextFocus = false;
+             c().setSettings(s);
+             startAt(2);
+             rig.tickAt(at(9, 6));
+         },
+         QStringLiteral("ready"), DialKind::ready, QStringLiteral("Block over")},
+    };
+    const QDir out(QStringLiteral(ORVANE_POPOVER_SHOTS));
+    out.mkpath(QStringLiteral("."));
+    for (const Case &k : cases) {
+        c().send(ev::Stop{});
+        rig.settle();
+        rig.clock = at(9, 0);
+        c().clockTick();
+        k.reach();
+        rig.settle();
+        for (Appearance a : {Appearance::dark, Appearance::light}) {
+            QApplication::setPalette(paletteFor(a));
+            PopoverView view(c(), rig.moods);
+            view.resize(view.sizeHint());
+            view.show();
+            const QImage image = shot(view);
+            ASSERT_EQ(view.shared().phaseKey, k.key) << k.name;
+            EXPECT_EQ(view.ring()->dial()->kind(), k.kind) << k.name;
+            EXPECT_EQ(view.statusChip()->text(), k.status) << k.name;
+            EXPECT_EQ(view.width(), 380);
+            image.save(
+                out.filePath(QStringLiteral("popover-%1-%2.png")
+                                 .arg(QLatin1String(k.name),
+                                      QLatin1String(a == Appearance::dark ? "dark" : "light"))));
+            // The glow behind the ring is the ring's colour: just inside the glow's edge
+            // beside the dial, the picture leans to it.
+            const QRect ring = view.ring()->geometry().translated(
+                view.ring()->parentWidget()->mapTo(&view, QPoint()));
+            const QColor glow = image.pixelColor(ring.left() + 10, ring.center().y());
+            const QColor tint = view.ring()->ringModel().color;
+            const QColor background = Theme(a).color(OVColor::bgBase);
+            const auto distance = [](QColor x, QColor y) {
+                return std::abs(x.red() - y.red()) + std::abs(x.green() - y.green()) +
+                       std::abs(x.blue() - y.blue());
+            };
+            EXPECT_LE(distance(glow, tint), distance(background, tint) + 1) << k.name;
+        }
+    }
+}
+
+TEST_F(PopoverTest, WhileRunningOtherChipsAndTheNewMenuAreDisabled) {
+    startAt(0);
+    c().setSelectedRoutineID(lib.other.id); // ignored for the chips: the run decides
+    PopoverView view(c(), rig.moods);
+    view.show();
+    view.refresh();
+    ASSERT_EQ(view.picker()->chips().size(), 2u);
+    EXPECT_TRUE(view.picker()->chips()[0]->isSelected());
+    EXPECT_TRUE(view.picker()->chips()[0]->isEnabled());
+    EXPECT_FALSE(view.picker()->chips()[1]->isEnabled());
+    EXPECT_FALSE(view.picker()->newButton()->isEnabled());
+    // Running strips take no clicks.
+    EXPECT_FALSE(view.strip()->timeline()->model().selectable);
+}
+
+// ---- Texts as typed
+
+TEST_F(PopoverTest, NamesAreShownAsTypedAndTooltipsEscaped) {
+    PopoverView view(c(), rig.moods);
+    view.resize(view.sizeHint());
+    view.show();
+    view.refresh();
+    // The strip's name and the ring's title: markup and ampersands are drawn as they stand.
+    EXPECT_EQ(view.strip()->nameLabel()->text(), QStringLiteral("My <i>day</i> & more"));
+    EXPECT_EQ(view.ring()->center()->title(), QStringLiteral("Deep <b>work</b>"));
+    // Tooltips are read as markup by Qt: the name's own signs arrive escaped.
+    const QString tip = view.strip()->nameLabel()->toolTip();
+    EXPECT_FALSE(tip.contains(QStringLiteral("<i>")));
+    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;i&gt;day&lt;/i&gt; &amp; more")));
+    EXPECT_TRUE(view.picker()->newButton()->toolTip().contains(
+        QStringLiteral("New timeline (your blocks in your order) or new block")));
+    RoutineChip *chip = view.picker()->chips()[0];
+    EXPECT_EQ(chip->accessibleName(), QStringLiteral("My <i>day</i> & more"));
+    // Drawn as text, the title's "<b>" takes room of its own: as rich text it would vanish and
+    // the capsule would be narrower than for the plain words.
+    c().chooseStartStep(1);
+    view.refresh();
+    const double walk = view.ring()->center()->titleCapsule().width();
+    c().chooseStartStep(0);
+    view.refresh();
+    EXPECT_GT(view.ring()->center()->titleCapsule().width(), walk + 30);
+    // Menus double the ampersand Qt would read as an accelerator mark.
+    EXPECT_EQ(menuText(QStringLiteral("Tea & cake")), QStringLiteral("Tea && cake"));
+    for (QAction *a : view.picker()->newMenu()->actions())
+        EXPECT_FALSE(a->text().remove(QStringLiteral("&&")).contains(QLatin1Char('&')));
+}
+
+TEST_F(PopoverTest, ChipsAreSelectedForAssistiveTechnology) {
+    PopoverView view(c(), rig.moods);
+    view.show();
+    view.refresh();
+    QAccessibleInterface *selected =
+        QAccessible::queryAccessibleInterface(view.picker()->chips()[0]);
+    QAccessibleInterface *other = QAccessible::queryAccessibleInterface(view.picker()->chips()[1]);
+    ASSERT_TRUE(selected && other);
+    EXPECT_TRUE(selected->state().selected);
+    EXPECT_FALSE(other->state().selected);
+    // The ring is one element, read as one label.
+    QAccessibleInterface *ring = QAccessible::queryAccessibleInterface(view.ring());
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->childCount(), 0);
+    EXPECT_EQ(ring->text(QAccessible::Name),
+              QStringLiteral("Deep <b>work</b>, 25 minutes left, Block 1 of 4"));
+}
+
+// ---- Halo pixels
+
+TEST_F(PopoverTest, HaloDrawsDamagedLengthsAndProgressAsZero) {
+    TimelineHalo halo;
+    halo.resize(246, 246);
+    const auto render = [&] {
+        QImage image(halo.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        halo.render(&image);
+        return image;
+    };
+    // -30 minutes weigh nothing: the second step's arc runs all the way round, so the bottom
+    // of the ring is green. Taken as it stands, the first step would sweep backwards.
+    halo.setInput({{Qt::red, Qt::green}, {-30, 30}, 1, 0, false});
+    QImage image = render();
+    EXPECT_TRUE(near(image.pixelColor(123, 243), QColor(Qt::green), 40));
+    // A progress that is not a number fills nothing of the current step: its track stays faint.
+    halo.setInput({{Qt::red}, {25}, 0, std::numeric_limits<double>::quiet_NaN(), true});
+    image = render();
+    const QColor right = image.pixelColor(243, 123);
+    EXPECT_GT(right.red(), 30);
+    EXPECT_LT(right.red(), 110);
+}
+
+// ---- Strip and picker input
+
+TEST_F(PopoverTest, AStripClickChoosesTheStartStep) {
+    PopoverView view(c(), rig.moods);
+    view.resize(view.sizeHint());
+    view.show();
+    view.refresh();
+    QCoreApplication::processEvents();
+    const auto &buttons = view.strip()->timeline()->segmentButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    EXPECT_EQ(c().startStep(), 2);
+    EXPECT_EQ(view.shared().shownStep, 2);
+    EXPECT_EQ(view.ring()->center()->title(), QStringLiteral("Tea"));
+}
+
+TEST_F(PopoverTest, TheWheelScrollsThePickerSideways) {
+    for (int i = 0; i < 8; ++i) {
+        Routine r = lib.other;
+        r.id = Uuid::random();
+        r.name = "A timeline with a long name " + std::to_string(i);
+        c().save(r);
+    }
+    PopoverView view(c(), rig.moods);
+    view.resize(view.sizeHint());
+    view.show();
+    view.refresh();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = view.picker()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QWheelEvent wheel(QPointF(10, 10), view.picker()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.picker()->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+}
+
+TEST_F(PopoverTest, ChipMenusOpenTheLibrary) {
+    PopoverView view(c(), rig.moods);
+    view.show();
+    view.refresh();
+    int opened = 0;
+    c().openLibrary = [&] { ++opened; };
+    QMenu *menu = view.picker()->contextMenuFor(view.picker()->chips()[1]);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Edit timeline…"));
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(c().routineToShow(), lib.other.id);
+    EXPECT_EQ(c().libraryTab(), LibraryTab::timelines);
+    EXPECT_EQ(opened, 1);
+    // "New timeline…" adds one, selects it and opens the library on it.
+    const std::size_t before = c().routines().size();
+    view.picker()->newMenu()->actions()[0]->trigger();
+    ASSERT_EQ(c().routines().size(), before + 1);
+    EXPECT_EQ(c().selectedRoutineID(), c().routines().back().id);
+    EXPECT_EQ(c().routineToShow(), c().routines().back().id);
+    EXPECT_EQ(opened, 2);
+}
+
+// ---- Keys
+
+TEST_F(PopoverTest, CtrlDigitPicksAChipButNotWhileTypingOrOnTheExitPage) {
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *field = new QLineEdit(&host);
+    layout->addWidget(field);
+    auto *view = new PopoverView(c(), rig.moods);
+    layout->addWidget(view);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    view->picker()->setFocus();
+
+    QTest::keyClick(&host, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(c().selectedRoutineID(), lib.other.id);
+
+    field->setFocus();
+    ASSERT_TRUE(textInputHasFocus());
+    QTest::keyClick(field, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(c().selectedRoutineID(), lib.other.id);
+
+    view->picker()->setFocus();
+    QTest::keyClick(&host, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(c().selectedRoutineID(), lib.day.id);
+
+    // The tenth chip and later have no key; a digit beyond the chips does nothing.
+    QTest::keyClick(&host, Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(c().selectedRoutineID(), lib.day.id);
+
+    // The exit page stands in for the column: its keys stand back.
+    startAt(0);
+    view->showEmergencyExit();
+    QCoreApplication::processEvents();
+    c().setSelectedRoutineID(lib.day.id);
+    QTest::keyClick(&host, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(c().state().config->routineID, lib.day.id);
+    EXPECT_EQ(c().selectedRoutineID(), lib.day.id);
+}
+
+// ---- The exit page
+
+TEST_F(PopoverTest, TheEmergencyExitIsAPageThatGoesWhenTheRunEndsAnotherWay) {
+    Routine strict = lib.day;
+    strict.strictness = Strictness::strict;
+    c().save(strict);
+    startAt(0);
+    ASSERT_EQ(c().state().strictness(), Strictness::strict);
+    PopoverWindow &w = open();
+    const QWidgetList before = QApplication::topLevelWidgets();
+    w.view()->showEmergencyExit();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.view()->isShowingEmergencyExit());
+    EXPECT_TRUE(w.view()->emergencyExit()->isVisible());
+    EXPECT_FALSE(w.view()->column()->isVisible());
+    // A page of the popup, not a window of its own: the popup stays open.
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size());
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(w.view()->emergencyExit()->width(), 380);
+    // The popup is as tall as the page it shows, not as the column behind it.
+    EXPECT_LT(w.view()->sizeHint().height(), w.view()->column()->sizeHint().height());
+    EXPECT_EQ(w.height(), w.view()->sizeHint().height());
+
+    // The run ends by another way (the break screen's own exit): the sentence can never end
+    // a later run.
+    c().send(ev::EmergencyExitConfirmed{});
+    rig.settle();
+    EXPECT_FALSE(w.view()->isShowingEmergencyExit());
+    EXPECT_TRUE(w.view()->column()->isVisible());
+    startAt(0);
+    EXPECT_FALSE(w.view()->isShowingEmergencyExit());
+}
+
+// ---- The window
+
+TEST_F(PopoverTest, EveryShowSetsTheLibraryHookWithoutALogLine) {
+    c().openLibrary = nullptr;
+    const auto mark = rig.mark();
+    PopoverWindow &w = open();
+    ASSERT_TRUE(c().openLibrary);
+    c().openLibrary();
+    EXPECT_EQ(libraryOpened, 1);
+    // Someone else takes the hook; the next show sets it again.
+    c().openLibrary = [] {};
+    w.close();
+    open();
+    c().openLibrary();
+    EXPECT_EQ(libraryOpened, 2);
+    EXPECT_TRUE(rig.linesSince(mark).filter(QStringLiteral("[ui]")).isEmpty());
+}
+
+TEST_F(PopoverTest, PlacedUnderTheIconAndToggled) {
+    PopoverWindow &w = open();
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(w.geometry().top(), 30);
+    EXPECT_EQ(w.geometry().center().x(), 912 - 1);
+    EXPECT_EQ(w.width(), 380);
+    EXPECT_TRUE(QRect(0, 28, 1920, 1052).contains(w.geometry()));
+    w.toggleNear(QRect(900, 2, 24, 24));
+    EXPECT_FALSE(w.isOpen());
+    w.toggleNear(QRect(900, 2, 24, 24));
+    EXPECT_TRUE(w.isOpen());
+    // Without an icon's geometry: at the top edge of the screen under the pointer.
+    w.close();
+    w.setCursorSource([] { return std::optional<QPoint>(QPoint(300, 700)); });
+    w.showNear(std::nullopt);
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(110, 32));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::Popup));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(PopoverTest, EscapeClosesItAndABreakClosesItSoTheBreakGetsTheKeyboard) {
+    PopoverWindow &w = open();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isOpen());
+    open();
+    startAt(0);
+    EXPECT_TRUE(w.isOpen()); // a focus block presents nothing
+    c().send(ev::Stop{});
+    startAt(1);
+    ASSERT_TRUE(std::holds_alternative<phase::BreakPending>(c().state().phase));
+    EXPECT_FALSE(w.isOpen());
+}
+
+TEST_F(PopoverTest, WithoutATrayItIsAPlainTitledWindow) {
+    PopoverWindow titled(
+        c(), rig.moods, [] {}, true);
+    EXPECT_FALSE(titled.windowFlags().testFlag(Qt::Popup));
+    EXPECT_FALSE(titled.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(titled.windowTitle(), QStringLiteral("Orvane"));
+    titled.showNear(std::nullopt);
+    EXPECT_TRUE(titled.isOpen());
+    titled.close();
+    EXPECT_FALSE(titled.isOpen());
+}
+
+TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
+    Motion::overrideReduceMotion(false);
+    FrameClock::shared().refresh();
+    PopoverWindow &w = open();
+    FrameClock::shared().refresh();
+    EXPECT_TRUE(FrameClock::shared().isTicking());
+    w.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(FrameClock::shared().isTicking());
+    Motion::overrideReduceMotion(true);
+}
+
+// ---- Changes of the column
+
+TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight) {
+    Motion::setTestFactor(1); // changes of state animate, also under reduce motion
+    c().chooseStartStep(1);   // the walk: the ring in its coral, styled as a pending break
+    PopoverWindow &w = open();
+    StateRing *ring = w.view()->ring();
+    const QColor idle = ring->glowColor();
+    const int idleHeight = w.height();
+
+    // Idle to a focus block: the ring's style and colour change, so the glow eases over 0.6 s;
+    // the guide line goes, so the popup shrinks to the new column with the 0.15 s ease-out of
+    // reduce motion.
+    startAt(0);
+    EXPECT_TRUE(ring->isChangingGlow());
+    EXPECT_NE(ring->glowColor(), ring->ringModel().color);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring->isChangingGlow(); }, 10000));
+    EXPECT_EQ(ring->glowColor(), ring->ringModel().color);
+    EXPECT_NE(ring->glowColor(), idle);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.height() == w.view()->sizeHint().height(); }, 10000));
+    EXPECT_LT(w.height(), idleHeight);
+    EXPECT_EQ(w.geometry().top(), 30); // still hanging from the icon
+
+    // A change of tint within one style does not ease.
+    c().send(ev::Stop{});
+    rig.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring->isChangingGlow(); }, 10000));
+    c().chooseStartStep(3);
+    rig.settle();
+    EXPECT_FALSE(ring->isChangingGlow());
+    Motion::setTestFactor(0);
+}
