@@ -14,12 +14,13 @@
 #include "shell/applanguage.h"
 #include "shell/intents.h"
 #include "shell/menubarlabel.h"
-#include "shell/popoverstandin.h"
+#include "shell/popover/popoverwindow.h"
 #include "shell/shellwindows.h"
 #include "shell/statusmenu.h"
 #include "shell/trayicon.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -131,7 +132,10 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     intents_->onShowPopover = [this] { showPopover(); };
 
     QApplication::setWindowIcon(appIcon());
-    popover_ = std::make_unique<Popover>();
+    // Without a tray there is no icon to open it from: it is a plain titled window instead.
+    popover_ = std::make_unique<Popover>(
+        session, *moods_, [this] { windows_->openLibrary(); },
+        !QSystemTrayIcon::isSystemTrayAvailable());
     connect(popover_.get(), &Popover::settingsRequested, this,
             [this] { windows_->openSettings(); });
     connect(popover_.get(), &Popover::quitRequested, this,

@@ -19,7 +19,7 @@ class InstanceClaim;
 class Intents;
 class LoginItem;
 class OrvaneServiceBus;
-class PopoverStandIn;
+class PopoverWindow;
 class QuitSignals;
 class SessionController;
 class ShellWindows;
@@ -27,7 +27,7 @@ class StatusMenu;
 class TrayIcon;
 
 // The popover the shell hosts.
-using Popover = PopoverStandIn;
+using Popover = PopoverWindow;
 
 // The composition root: builds the settings, the catalogue, the log, the adapters and the one
 // controller in that order, wires every hook, then puts the tray, its menu and the D-Bus

@@ -1532,15 +1532,15 @@
     <name>orvane::app::PopoverStandIn</name>
     <message>
         <source>The timelines, the dial and today&apos;s card will show here.</source>
-        <translation>The timelines, the dial and today&apos;s card will show here.</translation>
+        <translation type="vanished">The timelines, the dial and today&apos;s card will show here.</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation>Settings…</translation>
+        <translation type="vanished">Settings…</translation>
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation>Quit Orvane</translation>
+        <translation type="vanished">Quit Orvane</translation>
     </message>
 </context>
 <context>

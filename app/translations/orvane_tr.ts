@@ -1508,21 +1508,6 @@
     </message>
 </context>
 <context>
-    <name>orvane::app::PopoverStandIn</name>
-    <message>
-        <source>The timelines, the dial and today&apos;s card will show here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Orvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>

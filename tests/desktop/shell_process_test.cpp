@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+
 #include <csignal>
 #include <sys/stat.h>
 
@@ -61,7 +63,12 @@ struct Orvane {
         : Orvane(folders.environment(), args) {}
     Orvane(const QProcessEnvironment &environment, const QStringList &args) {
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        // What it says goes to its log file. Its output is not the test runner's: a copy it
+        // relaunches outlives this handle, and one holding ctest's output open keeps ctest
+        // waiting.
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         process.start(QStringLiteral(ORVANE_PROGRAM), args);
     }
     ~Orvane() {

@@ -9,7 +9,7 @@
 #include "orvane/store/jsonstore.h"
 #include "platform/instanceclaim.h"
 #include "shell/appshell.h"
-#include "shell/popoverstandin.h"
+#include "shell/popover/popoverwindow.h"
 #include "shell/statusmenu.h"
 #include "shell/trayicon.h"
 
@@ -89,12 +89,17 @@ QWidget *trayWidget() {
 void click(QWidget *icon, QPoint centre, int button) {
     static int n = 0;
     const QPoint at = centre + (n++ % 2 ? QPoint(4, 4) : QPoint(-4, -4));
+    // An open popup holds the pointer: the icon sees no arrival then, and the click on it is
+    // the popup's click outside.
+    const bool popupHoldsThePointer = QApplication::activePopupWidget() != nullptr;
     xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 300),
              QString::number(at.y() + 300)});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !icon->underMouse(); }, 10000));
+    if (!popupHoldsThePointer)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !icon->underMouse(); }, 10000));
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return icon->underMouse(); }, 10000))
-        << "the pointer is on the icon";
+    if (!popupHoldsThePointer)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return icon->underMouse(); }, 10000))
+            << "the pointer is on the icon";
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
@@ -281,8 +286,10 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
     const QString text = QString::fromUtf8(f.readAll());
     EXPECT_EQ(text.count(QStringLiteral("Status menu: an item that no longer applies")), 1)
         << "the menu's Quit asks again when chosen";
-    EXPECT_EQ(text.count(QStringLiteral("Quit refused (popover)")), 2)
-        << "the popover's button and Ctrl+Q: " << text.toStdString();
+    // The popover's own Quit is disabled in a strict run, so its Ctrl+Q never asks; a request
+    // that reaches the shell anyway is refused there.
+    EXPECT_EQ(text.count(QStringLiteral("Quit refused (popover)")), 1)
+        << "the popover's request: " << text.toStdString();
 }
 
 TEST(TrayDesktopTest, ARelaunchThatCannotStartKeepsThisCopyRunning) {

@@ -2,8 +2,11 @@
 
 #include <QTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
+
+#include <sys/prctl.h>
 
 namespace orvane::app::testing {
 
@@ -17,7 +20,11 @@ TrayHost::TrayHost() {
         xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof name - 1, name), nullptr),
         &std::free);
     selection_ = atom ? atom->atom : 0;
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The host never outlives this test process, and never holds the test runner's output
+    // open: an orphan writing there keeps ctest waiting for the end of that output.
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_.start(QStringLiteral("trayer"),
                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                     QStringLiteral("right"), QStringLiteral("--widthtype"),
