@@ -17,11 +17,6 @@ namespace orvane::app {
 
 namespace {
 
-QColor opaque(std::uint32_t hex) {
-    return QColor(static_cast<int>((hex >> 16) & 0xFF), static_cast<int>((hex >> 8) & 0xFF),
-                  static_cast<int>(hex & 0xFF));
-}
-
 Date systemNow() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now());
@@ -50,10 +45,6 @@ void paintMoodScene(QPainter &p, const QRectF &rect, const MoodLook &look, bool 
                     double dim) {
     if (!(rect.width() > 0 && rect.height() > 0) || !rect.isValid())
         return;
-    QLinearGradient background(rect.topLeft(), rect.bottomLeft());
-    background.setColorAt(0, opaque(look.top));
-    background.setColorAt(1, opaque(look.bottom));
-    p.fillRect(rect, background);
     p.save();
     p.translate(rect.topLeft());
     MoodPainter::draw(p, rect.size(), look, breathes, t, dim);

@@ -36,7 +36,7 @@ struct MoodFrame {
 // and the daylight of that time, so the dim follows the wall clock frame by frame.
 MoodFrame moodFrame(double clockTime, Date now, bool still, const Calendar &calendar);
 
-// One scene in `rect`: the look's top-to-bottom gradient (never dimmed), then the painter.
+// One scene filling `rect` through MoodPainter, its gradient never dimmed.
 void paintMoodScene(QPainter &painter, const QRectF &rect, const MoodLook &look, bool breathes,
                     double t, double dim);
 
