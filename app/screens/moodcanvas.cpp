@@ -106,11 +106,21 @@ double MoodCanvas::frameInterval() const {
 }
 
 void MoodCanvas::subscribeClock() {
-    FrameClock::shared().subscribe(this, frameInterval());
+    FrameClock::shared().subscribe(this, frameInterval(), [this] {
+        tickTime_ = FrameClock::shared().lastTickTime();
+        update();
+    });
 }
 
 MoodFrame MoodCanvas::currentFrame() const {
-    return moodFrame(FrameClock::shared().time(), now_(), Motion::reduceMotion(), calendar_);
+    const double t = tickTime_ ? *tickTime_ : FrameClock::shared().time();
+    return moodFrame(t, now_(), Motion::reduceMotion(), calendar_);
+}
+
+void MoodCanvas::showEvent(QShowEvent *event) {
+    // The clock does not tick a hidden canvas: its last tick is stale.
+    tickTime_.reset();
+    QWidget::showEvent(event);
 }
 
 void MoodCanvas::paintScenes(QPainter &p, const QRectF &rect, const MoodFrame &frame) const {

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace orvane::app {
@@ -370,6 +371,16 @@ struct Buffers {
     QImage soft;
     QImage frame;
     std::vector<std::uint16_t> keep; // vignette's share × 256, per soft pixel
+    // What the frame holds: a repaint of the same frame (a widget over the scene moved, the
+    // other screen showed it first) only copies it again.
+    struct Painted {
+        MoodLook look;
+        QSizeF size;
+        double t, dim;
+        bool breathes;
+        friend bool operator==(const Painted &, const Painted &) = default;
+    };
+    std::optional<Painted> painted;
 };
 
 class BufferCache {
@@ -587,16 +598,19 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
 
     static BufferCache cache;
     Buffers &b = cache.get(frameSize, scale, vignette);
-    inPoolThread([&] {
-        paintSoftLayer(b, s);
-        scaleUp(b.soft, b.frame);
-        QPainter fp(&b.frame);
-        fp.scale(scale, scale);
-        fp.setPen(Qt::NoPen);
-        fp.setRenderHint(QPainter::Antialiasing);
-        fp.setCompositionMode(QPainter::CompositionMode_Screen);
-        sharpMotif(fp, s);
-    });
+    Buffers::Painted painted{look, size, t, dim, breathes};
+    if (b.painted != painted)
+        inPoolThread([&] {
+            paintSoftLayer(b, s);
+            scaleUp(b.soft, b.frame);
+            QPainter fp(&b.frame);
+            fp.scale(scale, scale);
+            fp.setPen(Qt::NoPen);
+            fp.setRenderHint(QPainter::Antialiasing);
+            fp.setCompositionMode(QPainter::CompositionMode_Screen);
+            sharpMotif(fp, s);
+        });
+    b.painted = std::move(painted);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (scale == 1.0 && painter.deviceTransform().isAffine()) {
