@@ -1,6 +1,7 @@
 // Painting cost of one mood backdrop frame at 1920 × 1080: the background gradient and the
 // painter, into an image like the screen's back buffer. Offscreen; t advances every frame, so
-// every figure moves.
+// every figure moves. Qt spreads large fills over its thread pool, so the CPU figure is the whole
+// process's, not the painting thread's.
 #include "content/mood.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodpainter.h"
@@ -42,7 +43,9 @@ void registerAll() {
                                      std::to_string(s) + "/" +
                                      std::string(toString(app::look(mood, s).motif));
             benchmark::RegisterBenchmark(name.c_str(), backdropFrame, mood, s)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime();
         }
     }
 }

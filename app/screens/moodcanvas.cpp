@@ -17,11 +17,6 @@ namespace orvane::app {
 
 namespace {
 
-QColor opaque(std::uint32_t hex) {
-    return QColor(static_cast<int>((hex >> 16) & 0xFF), static_cast<int>((hex >> 8) & 0xFF),
-                  static_cast<int>(hex & 0xFF));
-}
-
 Date systemNow() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now());
@@ -50,10 +45,6 @@ void paintMoodScene(QPainter &p, const QRectF &rect, const MoodLook &look, bool 
                     double dim) {
     if (!(rect.width() > 0 && rect.height() > 0) || !rect.isValid())
         return;
-    QLinearGradient background(rect.topLeft(), rect.bottomLeft());
-    background.setColorAt(0, opaque(look.top));
-    background.setColorAt(1, opaque(look.bottom));
-    p.fillRect(rect, background);
     p.save();
     p.translate(rect.topLeft());
     MoodPainter::draw(p, rect.size(), look, breathes, t, dim);
@@ -115,11 +106,21 @@ double MoodCanvas::frameInterval() const {
 }
 
 void MoodCanvas::subscribeClock() {
-    FrameClock::shared().subscribe(this, frameInterval());
+    FrameClock::shared().subscribe(this, frameInterval(), [this] {
+        tickTime_ = FrameClock::shared().lastTickTime();
+        update();
+    });
 }
 
 MoodFrame MoodCanvas::currentFrame() const {
-    return moodFrame(FrameClock::shared().time(), now_(), Motion::reduceMotion(), calendar_);
+    const double t = tickTime_ ? *tickTime_ : FrameClock::shared().time();
+    return moodFrame(t, now_(), Motion::reduceMotion(), calendar_);
+}
+
+void MoodCanvas::showEvent(QShowEvent *event) {
+    // The clock does not tick a hidden canvas: its last tick is stale.
+    tickTime_.reset();
+    QWidget::showEvent(event);
 }
 
 void MoodCanvas::paintScenes(QPainter &p, const QRectF &rect, const MoodFrame &frame) const {

@@ -36,7 +36,7 @@ struct MoodFrame {
 // and the daylight of that time, so the dim follows the wall clock frame by frame.
 MoodFrame moodFrame(double clockTime, Date now, bool still, const Calendar &calendar);
 
-// One scene in `rect`: the look's top-to-bottom gradient (never dimmed), then the painter.
+// One scene filling `rect` through MoodPainter, its gradient never dimmed.
 void paintMoodScene(QPainter &painter, const QRectF &rect, const MoodLook &look, bool breathes,
                     double t, double dim);
 
@@ -65,7 +65,9 @@ public:
     // Alpha over the canvas's height, top to bottom (empty: fully opaque); used by the wash.
     void setFadeMask(QGradientStops stops);
 
-    // The frame a paint would draw now, and the cadence the canvas ticks at.
+    // The frame a paint would draw now: the time of the clock's latest tick for this canvas
+    // (the clock's time before the first), so a repaint between ticks, e.g. under a widget
+    // over it that moves faster, shows the same frame again. And the cadence it ticks at.
     MoodFrame currentFrame() const;
     double frameInterval() const;
 
@@ -73,6 +75,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Previous {
@@ -87,6 +90,7 @@ private:
     bool breathes_;
     std::optional<Previous> previous_;
     AnimatedValue fade_{1.0};
+    std::optional<double> tickTime_;
     Calendar calendar_;
     std::function<Date()> now_;
     QGradientStops mask_;

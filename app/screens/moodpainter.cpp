@@ -7,11 +7,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace orvane::app {
@@ -56,11 +62,30 @@ void fillCircle(QPainter &p, QPointF centre, double r, const QBrush &brush) {
 }
 
 // One frame's measures, shared by every figure.
+// The dark vignette: clear within 0.32 of the longer side from the middle, then darkening
+// evenly to 107/255 black at 0.78 of it.
+struct Vignette {
+    double cx, cy, r0, r1;
+    static constexpr double strongest = 107.0 / 255.0;
+
+    // What is left of a colour under the vignette at (x, y): 1 in the middle.
+    double keep(double x, double y) const {
+        const double d = std::hypot(x - cx, y - cy);
+        return 1.0 - strongest * std::clamp((d - r0) / (r1 - r0), 0.0, 1.0);
+    }
+    double keep(QPointF p) const { return keep(p.x(), p.y()); }
+};
+
+// One frame's measures, shared by every figure.
 struct Scene {
     const MoodLook &look;
     double w, h, m, t, dim, b;
     bool breathes;
+    Vignette vignette;
     QColor accent(double a) const { return rgb(look.accent, a); }
+    // The accent of a sharp figure at `at`: the vignette lies over the figures too, and over
+    // one this small it is even.
+    QColor accentAt(double a, QPointF at) const { return rgb(look.accent, a * vignette.keep(at)); }
     QSizeF size() const { return {w, h}; }
 };
 
@@ -158,12 +183,12 @@ void streaks(QPainter &p, const Scene &s) {
 // The bands are written straight into the soft layer's pixels: hundreds of narrow gradient
 // fills through QPainter would cost more than the rest of the frame. Each 10-point column
 // rises from clear to its strength at mid-height and falls back to clear, screened in.
-void auroraBands(QImage &layer, const Scene &s) {
+void auroraBands(QImage &layer, const Scene &s, double layerScale) {
     const auto &glowColours = s.look.glows;
     if (glowColours.empty() || !(s.w > 0) || layer.isNull())
         return;
     const int lw = layer.width(), lh = layer.height();
-    const double sx = lw / s.w, sy = lh / s.h;
+    const double sx = layerScale, sy = layerScale;
     for (int k = 0; k < 3; ++k) {
         const std::uint32_t hex = glowColours[static_cast<std::size_t>(k) % glowColours.size()];
         const double cr = ((hex >> 16) & 0xFF) / 255.0, cg = ((hex >> 8) & 0xFF) / 255.0,
@@ -235,7 +260,7 @@ void softMotif(QPainter &p, const Scene &s) {
 // --- sharp parts ------------------------------------------------------------------------------
 
 void dot(QPainter &p, const Scene &s, const Dot &d) {
-    fillCircle(p, d.centre, d.radius, s.accent(d.opacity));
+    fillCircle(p, d.centre, d.radius, s.accentAt(d.opacity, d.centre));
 }
 
 void starField(QPainter &p, const Scene &s, double strength) {
@@ -250,7 +275,7 @@ void particles(QPainter &p, const Scene &s, int n, double speed) {
 
 void moon(QPainter &p, const Scene &s) {
     const QPointF c(0.72 * s.w, 0.22 * s.h);
-    fillCircle(p, c, 0.042 * s.m, s.accent(0.92 * s.dim));
+    fillCircle(p, c, 0.042 * s.m, s.accentAt(0.92 * s.dim, c));
     QPen pen;
     pen.setWidthF(3.5);
     pen.setCapStyle(Qt::RoundCap);
@@ -261,7 +286,7 @@ void moon(QPainter &p, const Scene &s) {
         const double y = (0.74 + 0.016 * i) * s.h;
         const double half =
             (0.65 + 0.35 * std::sin(1.3 * i + 0.7 * s.t)) * (0.012 + 0.009 * i) * s.m;
-        pen.setColor(s.accent((0.2 - 0.008 * i) * s.dim));
+        pen.setColor(s.accentAt((0.2 - 0.008 * i) * s.dim, QPointF(0.72 * s.w, y)));
         p.setPen(pen);
         p.drawLine(QPointF(0.72 * s.w - half, y), QPointF(0.72 * s.w + half, y));
     }
@@ -278,7 +303,12 @@ void ripples(QPainter &p, const Scene &s) {
         QPainterPath ring;
         ring.addEllipse(c, r + half, r + half);
         ring.addEllipse(c, std::max(r - half, 0.0), std::max(r - half, 0.0));
-        p.fillPath(ring, s.accent((1 - pr) * 0.2 * s.dim));
+        // The vignette over a ring this large is not even: a gradient around the vignette's
+        // middle gives each pixel its share.
+        const Vignette &v = s.vignette;
+        const double a = (1 - pr) * 0.2 * s.dim;
+        p.fillPath(ring, radial(QPointF(v.cx, v.cy), v.r0, v.r1,
+                                {s.accent(a), s.accent(a * (1 - Vignette::strongest))}));
     }
 }
 
@@ -328,19 +358,41 @@ void sharpMotif(QPainter &p, const Scene &s) {
 
 // --- layers kept between frames ---------------------------------------------------------------
 
-// A few images by pixel size, most recent first: the soft layer's buffer and the vignette of
-// each canvas size on screen (a break covers two screens, the popover shows a wash).
-class SizedImages {
+// Device pixels per side of one soft-layer pixel.
+constexpr int softStep = 4;
+static_assert(MoodPainter::softLayerScale * softStep == 1.0);
+
+// The buffers of one pixel size: the soft layer, the frame scaled up from it and the sharp
+// figures drawn over, and the vignette's share per soft-layer pixel. A few sizes are kept, most
+// recent first: a break covers two screens, the popover shows a wash, the island its own.
+struct Buffers {
+    QSize frameSize;
+    double scale = 0;
+    QImage soft;
+    QImage frame;
+    std::vector<std::uint16_t> keep; // vignette's share × 256, per soft pixel
+    // What the frame holds: a repaint of the same frame (a widget over the scene moved, the
+    // other screen showed it first) only copies it again.
+    struct Painted {
+        MoodLook look;
+        QSizeF size;
+        double t, dim;
+        bool breathes;
+        friend bool operator==(const Painted &, const Painted &) = default;
+    };
+    std::optional<Painted> painted;
+};
+
+class BufferCache {
 public:
-    // The image of `size`; `fresh` is set when it was just made.
-    QImage &get(QSize size, bool &fresh) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const QImage &i) { return i.size() == size; });
-        fresh = it == entries_.end();
-        if (fresh) {
+    Buffers &get(QSize frameSize, double scale, const Vignette &v) {
+        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Buffers &b) {
+            return b.frameSize == frameSize && b.scale == scale;
+        });
+        if (it == entries_.end()) {
             if (entries_.size() >= capacity)
                 entries_.pop_back();
-            entries_.insert(entries_.begin(), QImage(size, QImage::Format_ARGB32_Premultiplied));
+            entries_.insert(entries_.begin(), make(frameSize, scale, v));
         } else if (it != entries_.begin()) {
             std::rotate(entries_.begin(), it, it + 1);
         }
@@ -348,8 +400,27 @@ public:
     }
 
 private:
+    static Buffers make(QSize frameSize, double scale, const Vignette &v) {
+        Buffers b;
+        b.frameSize = frameSize;
+        b.scale = scale;
+        const QSize soft((frameSize.width() + softStep - 1) / softStep,
+                         (frameSize.height() + softStep - 1) / softStep);
+        b.soft = QImage(soft, QImage::Format_ARGB32_Premultiplied);
+        b.frame = QImage(soft * softStep, QImage::Format_RGB32);
+        b.keep.resize(static_cast<std::size_t>(soft.width()) * soft.height());
+        for (int j = 0; j < soft.height(); ++j)
+            for (int i = 0; i < soft.width(); ++i) {
+                const double k = v.keep((softStep * i + softStep / 2.0) / scale,
+                                        (softStep * j + softStep / 2.0) / scale);
+                b.keep[static_cast<std::size_t>(j) * soft.width() + i] =
+                    static_cast<std::uint16_t>(std::lround(k * 256));
+            }
+        return b;
+    }
+
     static constexpr std::size_t capacity = 4;
-    std::vector<QImage> entries_;
+    std::vector<Buffers> entries_;
 };
 
 int pixels(double logical, double scale) {
@@ -362,89 +433,149 @@ double deviceScale(const QPainter &p) {
     return std::isfinite(s) && s > 0 ? std::clamp(s, 0.25, 8.0) : 1.0;
 }
 
-bool hasSoftMotif(MoodLook::Motif motif) {
-    using M = MoodLook::Motif;
-    switch (motif) {
-    case M::hills:
-    case M::dunes:
-    case M::moon:
-    case M::sun:
-    case M::streaks:
-    case M::aurora:
-        return true;
-    case M::none:
-    case M::stars:
-    case M::ripples:
-    case M::sparks:
-    case M::snow:
-    case M::fireflies:
-        return false;
-    }
-    return false;
+QRgb mix(QColor a, QColor b, double u) {
+    const auto lerp = [u](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * u)); };
+    return qRgb(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
 }
 
-void softLayer(QPainter &p, const Scene &s, double scale) {
-    if (s.look.glows.empty() && !hasSoftMotif(s.look.motif))
-        return;
-    static SizedImages buffers;
-    const double layerScale = scale * MoodPainter::softLayerScale;
-    bool fresh = false;
-    QImage &layer = buffers.get(QSize(pixels(s.w, layerScale), pixels(s.h, layerScale)), fresh);
-    layer.fill(Qt::transparent);
+// The soft layer's pixels: the look's gradient, the glows and the soft motif screened over it,
+// then the vignette.
+void paintSoftLayer(Buffers &b, const Scene &s) {
+    QImage &layer = b.soft;
+    const double layerScale = b.scale / softStep;
+    const QColor top = rgb(s.look.top, 1), bottom = rgb(s.look.bottom, 1);
+    for (int j = 0; j < layer.height(); ++j) {
+        const double y = (softStep * j + softStep / 2.0) / b.scale;
+        const QRgb c = mix(top, bottom, std::clamp(y / s.h, 0.0, 1.0));
+        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(j));
+        std::fill(line, line + layer.width(), c);
+    }
     {
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing);
         lp.setPen(Qt::NoPen);
-        lp.scale(layer.width() / s.w, layer.height() / s.h);
-        // Screen blending is commutative and associative: the layer screened over the canvas
-        // gives what painting each figure over it would.
+        lp.scale(layerScale, layerScale);
         lp.setCompositionMode(QPainter::CompositionMode_Screen);
         glows(lp, s);
         softMotif(lp, s);
     }
     if (s.look.motif == MoodLook::Motif::aurora)
-        auroraBands(layer, s);
-    p.save();
-    p.setCompositionMode(QPainter::CompositionMode_Screen);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, s.w, s.h), layer);
-    p.restore();
+        auroraBands(layer, s, layerScale);
+    const int lw = layer.width(), lh = layer.height();
+    for (int j = 0; j < lh; ++j) {
+        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(j));
+        const std::uint16_t *keep = b.keep.data() + static_cast<std::size_t>(j) * lw;
+        for (int i = 0; i < lw; ++i) {
+            const std::uint32_t px = line[i], k = keep[i];
+            const std::uint32_t rb = (((px & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+            const std::uint32_t g = (((px & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
+            line[i] = 0xFF000000u | rb | g;
+        }
+    }
 }
 
-void vignette(QPainter &p, const Scene &s, double scale) {
-    static SizedImages images;
-    const QSize px(pixels(s.w, scale), pixels(s.h, scale));
-    bool fresh = false;
-    QImage &image = images.get(px, fresh);
-    const double m = std::max(px.width(), px.height());
-    const double clearRadius = 0.32 * m;
-    if (fresh) {
-        image.fill(Qt::transparent);
-        QPainter ip(&image);
-        const QPointF c(px.width() / 2.0, px.height() / 2.0);
-        ip.fillRect(QRectF(0, 0, px.width(), px.height()),
-                    radial(c, clearRadius, 0.78 * m, {QColor(0, 0, 0, 0), QColor(0, 0, 0, 107)}));
+// One frame row from two widened rows, `wn` and `wm` eighths of each. Eight 16-bit channel
+// sums at a time in vector words: this is the one loop over every pixel of the frame.
+void blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_t *mrb,
+               const std::uint32_t *mag, std::uint16_t wn, std::uint16_t wm, QRgb *out, int n) {
+    using V = std::uint16_t __attribute__((vector_size(16)));
+    constexpr int pixelsPerStep = sizeof(V) / sizeof(std::uint32_t);
+    const auto load = [](const std::uint32_t *p) {
+        V v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    int x = 0;
+    for (; x + pixelsPerStep <= n; x += pixelsPerStep) {
+        const V rb = (load(nrb + x) * wn + load(mrb + x) * wm + 32) >> 6;
+        const V ag = (load(nag + x) * wn + load(mag + x) * wm + 32) >> 6;
+        const V px = rb | (ag << 8);
+        std::memcpy(out + x, &px, sizeof px);
+        for (int k = 0; k < pixelsPerStep; ++k)
+            out[x + k] |= 0xFF000000u;
     }
-    // The middle is clear: draw only the frame around the largest clear rectangle.
-    const double ax = std::min(px.width() / 2.0, clearRadius * std::numbers::sqrt2 / 2);
-    const double ay = std::min(px.height() / 2.0, std::sqrt(clearRadius * clearRadius - ax * ax));
-    const int x0 = static_cast<int>(std::ceil(px.width() / 2.0 - ax));
-    const int x1 = static_cast<int>(std::floor(px.width() / 2.0 + ax));
-    const int y0 = static_cast<int>(std::ceil(px.height() / 2.0 - ay));
-    const int y1 = static_cast<int>(std::floor(px.height() / 2.0 + ay));
-    const QRect pieces[] = {{0, 0, px.width(), y0},
-                            {0, y1, px.width(), px.height() - y1},
-                            {0, y0, x0, y1 - y0},
-                            {x1, y0, px.width() - x1, y1 - y0}};
-    const double kx = s.w / px.width(), ky = s.h / px.height();
-    p.save();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const QRect &r : pieces) {
-        if (r.isEmpty())
-            continue;
-        p.drawImage(QRectF(r.x() * kx, r.y() * ky, r.width() * kx, r.height() * ky), image, r);
+    for (; x < n; ++x) {
+        const std::uint32_t rb = ((nrb[x] * wn + mrb[x] * wm + 0x00200020u) >> 6) & 0x00FF00FFu;
+        const std::uint32_t ag = ((nag[x] * wn + mag[x] * wm + 0x00200020u) >> 6) & 0x00FF00FFu;
+        out[x] = 0xFF000000u | rb | (ag << 8);
     }
-    p.restore();
+}
+
+// Four pixels per soft pixel along each side, bilinear with the pixel centres aligned and the
+// edges held: the weights are the fixed eighths 3:5, 1:7, 7:1, 5:3. Channels travel two to a
+// word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division.
+void scaleUp(const QImage &soft, QImage &frame) {
+    const int sw = soft.width(), sh = soft.height(), fw = frame.width();
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * fw);
+    // Row r of the soft layer widened to the frame's width, each sum eight times its value.
+    const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
+        const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
+        for (int k = 0; k < sw; ++k) {
+            const std::uint32_t a = in[std::max(k - 1, 0)], m = in[k],
+                                c = in[std::min(k + 1, sw - 1)];
+            const std::uint32_t arb = a & 0x00FF00FFu, aag = (a >> 8) & 0x00FF00FFu;
+            const std::uint32_t mrb = m & 0x00FF00FFu, mag = (m >> 8) & 0x00FF00FFu;
+            const std::uint32_t crb = c & 0x00FF00FFu, cag = (c >> 8) & 0x00FF00FFu;
+            std::uint32_t *orb = rb + softStep * k, *oag = ag + softStep * k;
+            orb[0] = 3 * arb + 5 * mrb;
+            orb[1] = arb + 7 * mrb;
+            orb[2] = 7 * mrb + crb;
+            orb[3] = 5 * mrb + 3 * crb;
+            oag[0] = 3 * aag + 5 * mag;
+            oag[1] = aag + 7 * mag;
+            oag[2] = 7 * mag + cag;
+            oag[3] = 5 * mag + 3 * cag;
+        }
+    };
+    const auto rowRb = [&](int slot) {
+        return rows.data() + static_cast<std::size_t>(2 * slot) * fw;
+    };
+    const auto rowAg = [&](int slot) {
+        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * fw;
+    };
+    // Slots hold soft rows j − 1, j and j + 1 in turn.
+    int slotOf[3] = {0, 1, 2};
+    widen(0, rowRb(0), rowAg(0));
+    widen(0, rowRb(1), rowAg(1));
+    widen(std::min(1, sh - 1), rowRb(2), rowAg(2));
+    constexpr int weights[softStep][2] = {{3, 5}, {1, 7}, {7, 1}, {5, 3}};
+    for (int j = 0; j < sh; ++j) {
+        if (j > 0) {
+            std::rotate(slotOf, slotOf + 1, slotOf + 3);
+            widen(std::min(j + 1, sh - 1), rowRb(slotOf[2]), rowAg(slotOf[2]));
+        }
+        for (int q = 0; q < softStep; ++q) {
+            const int y = softStep * j + q;
+            const int near = q < 2 ? slotOf[0] : slotOf[2];
+            const auto wn = static_cast<std::uint16_t>(q < 2 ? weights[q][0] : weights[q][1]);
+            const auto wm = static_cast<std::uint16_t>(8 - wn);
+            const std::uint32_t *nrb = rowRb(near), *nag = rowAg(near);
+            const std::uint32_t *mrb = rowRb(slotOf[1]), *mag = rowAg(slotOf[1]);
+            blendRows(nrb, nag, mrb, mag, wn, wm, reinterpret_cast<QRgb *>(frame.scanLine(y)), fw);
+        }
+    }
+}
+
+// Runs `work` on a thread of the global pool and waits for it; at once here when the pool has
+// no thread free. Qt's raster painter hands every fill taller than about a hundred rows to
+// that pool in pieces, unless it already runs on one of its threads: a frame is dozens of
+// such fills, and waking the pool for each cost more than the painting itself. One hand-over
+// per frame instead.
+void inPoolThread(const std::function<void()> &work) {
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        work();
+        return;
+    }
+    QSemaphore done;
+    if (!pool->tryStart([&] {
+            work();
+            done.release();
+        })) {
+        work();
+        return;
+    }
+    done.acquire();
 }
 
 } // namespace
@@ -457,16 +588,43 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
     if (!std::isfinite(t))
         t = 0;
     dim = std::isfinite(dim) ? std::clamp(dim, 0.0, 1.0) : 1.0;
-    const Scene s{look, w, h, std::max(w, h), t, dim, breathLevel(breathes, t), breathes};
     const double scale = deviceScale(painter);
+    const QSize frameSize(pixels(w, scale), pixels(h, scale));
+    // The vignette's measures follow the pixels, as the soft layer's do.
+    const double m = std::max(frameSize.width(), frameSize.height()) / scale;
+    const Vignette vignette{frameSize.width() / scale / 2, frameSize.height() / scale / 2, 0.32 * m,
+                            0.78 * m};
+    const Scene s{look, w, h, std::max(w, h), t, dim, breathLevel(breathes, t), breathes, vignette};
 
+    static BufferCache cache;
+    Buffers &b = cache.get(frameSize, scale, vignette);
+    Buffers::Painted painted{look, size, t, dim, breathes};
+    if (b.painted != painted)
+        inPoolThread([&] {
+            paintSoftLayer(b, s);
+            scaleUp(b.soft, b.frame);
+            QPainter fp(&b.frame);
+            fp.scale(scale, scale);
+            fp.setPen(Qt::NoPen);
+            fp.setRenderHint(QPainter::Antialiasing);
+            fp.setCompositionMode(QPainter::CompositionMode_Screen);
+            sharpMotif(fp, s);
+        });
+    b.painted = std::move(painted);
     painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setRenderHint(QPainter::Antialiasing);
-    softLayer(painter, s, scale);
-    painter.setCompositionMode(QPainter::CompositionMode_Screen);
-    sharpMotif(painter, s);
-    vignette(painter, s, scale);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (scale == 1.0 && painter.deviceTransform().isAffine()) {
+        // In bands: a taller copy goes to the pool in pieces (see inPoolThread).
+        constexpr int band = 64;
+        for (int y = 0; y < frameSize.height(); y += band) {
+            const int rows = std::min(band, frameSize.height() - y);
+            painter.drawImage(QRectF(0, y, w, rows), b.frame,
+                              QRectF(0, y, frameSize.width(), rows));
+        }
+    } else {
+        painter.drawImage(QRectF(0, 0, w, h), b.frame,
+                          QRectF(0, 0, frameSize.width(), frameSize.height()));
+    }
     painter.restore();
 }
 

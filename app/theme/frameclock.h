@@ -45,6 +45,9 @@ public:
     int tickInterval() const { return timer_.interval(); }
     // Re-checks whether to tick, e.g. after reduce motion was switched.
     void refresh();
+    // The time of the latest tick: what a subscriber repainted by it should show, so that
+    // widgets due on one tick (the screens of a break) show one t.
+    double lastTickTime() const { return lastTick_; }
     // One frame now: repaints the due subscribers and emits ticked.
     void tick();
 
