@@ -143,12 +143,14 @@ protected:
 
     // Starts an ordinary X client and waits until the window manager manages it.
     xcb_window_t startClient(const QStringList &arguments) {
+        // The windows there were before the client starts: on a busy machine it can map its
+        // window before this thread looks again.
+        const auto before = x.stacking();
         auto *process = new QProcess;
         clients.push_back(process);
         process->start(QStringLiteral("xlogo"), arguments);
         if (!process->waitForStarted(5000))
             return XCB_WINDOW_NONE;
-        const auto before = x.stacking();
         xcb_window_t found = XCB_WINDOW_NONE;
         waitFor([&] {
             for (xcb_window_t w : x.stacking())
