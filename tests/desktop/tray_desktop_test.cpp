@@ -74,6 +74,8 @@ struct PaintCounter : QObject {
 };
 
 // Qt's own widget that the tray takes in.
+// Qt's window for the icon in the tray. Qt may make it anew (when the tray takes it in again),
+// so it is looked up each time, never kept.
 QWidget *trayWidget() {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (QByteArray(w->metaObject()->className()).contains("SystemTrayIcon"))
@@ -81,12 +83,15 @@ QWidget *trayWidget() {
     return nullptr;
 }
 
-// As a hand does it: the pointer comes to the icon from elsewhere, then clicks.
 // As a hand does it: the pointer comes to the icon from elsewhere, the icon sees it arrive,
 // then the button goes down.
 // Each click lands a little away from the one before, so that two clicks in quick succession
 // stay two clicks and never make a double click.
-void click(QWidget *icon, QPoint centre, int button) {
+void click(QPoint centre, int button) {
+    const auto onIcon = [] {
+        QWidget *icon = trayWidget();
+        return icon && icon->underMouse();
+    };
     static int n = 0;
     const QPoint at = centre + (n++ % 2 ? QPoint(4, 4) : QPoint(-4, -4));
     // An open popup holds the pointer: the icon sees no arrival then, and the click on it is
@@ -95,10 +100,10 @@ void click(QWidget *icon, QPoint centre, int button) {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 300),
              QString::number(at.y() + 300)});
     if (!popupHoldsThePointer)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !icon->underMouse(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !onIcon(); }, 10000));
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     if (!popupHoldsThePointer)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return icon->underMouse(); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor(onIcon, 10000))
             << "the pointer is on the icon";
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
@@ -125,10 +130,9 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     AppShell shell(claim, nullptr, [&] { return clock; });
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
 
-    QWidget *icon = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            icon = trayWidget();
+            QWidget *icon = trayWidget();
             return icon && icon->isVisible() && tray.isEmbedded(icon->winId()) &&
                    shell.tray().anchor();
         },
@@ -138,6 +142,9 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     QRect onServer;
     const bool settled = QTest::qWaitFor(
         [&] {
+            QWidget *icon = trayWidget();
+            if (!icon)
+                return false;
             onServer = tray.rootGeometry(icon->winId());
             return shell.tray().anchor() == onServer;
         },
@@ -152,15 +159,15 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     EXPECT_GE(where.width(), 16);
     EXPECT_FALSE(shell.popover().isOpen());
 
-    click(icon, where.center(), 1);
+    click(where.center(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.popover().isOpen(); }, 10000))
         << "a left click opens the popover";
     EXPECT_GE(shell.popover().geometry().top(), where.bottom()) << "under the icon";
-    click(icon, where.center(), 1);
+    click(where.center(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.popover().isOpen(); }, 10000))
         << "and a second one closes it";
 
-    click(icon, where.center(), 3);
+    click(where.center(), 3);
     QMenu *menu = shell.statusMenu().menu();
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
         << "a right click opens the menu";
@@ -186,6 +193,8 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     std::vector<QImage> sheet;
     auto grab = [&](const char *name) {
         const QString n = QLatin1String(name);
+        QWidget *icon = trayWidget();
+        ASSERT_TRUE(icon);
         const QImage picture = icon->grab().toImage();
         EXPECT_TRUE(picture.save(
             shots().filePath(QStringLiteral("tray-icon-") + n + QStringLiteral(".png"))));
@@ -218,7 +227,7 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     int shows = 0, hides = 0;
     QObject::connect(menu, &QMenu::aboutToShow, [&] { ++shows; });
     QObject::connect(menu, &QMenu::aboutToHide, [&] { ++hides; });
-    click(icon, where.center(), 3);
+    click(where.center(), 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
         << shows << " shown, " << hides << " hidden";
     grabMenu("tray-menu-free-break.png");
