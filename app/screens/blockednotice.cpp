@@ -70,25 +70,7 @@ QFont percentFont() {
 // Wraps at word boundaries, and inside a word only where one word is wider than the column
 // (a long name without spaces, or text without spaces at all): nothing is ever cut.
 double layOut(QTextLayout &layout, const QString &text, const QFont &font, double width) {
-    layout.clearLayout();
-    layout.setText(text);
-    layout.setFont(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    double y = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    return std::ceil(y);
+    return std::ceil(wrapText(layout, text, font, width).height);
 }
 
 double finiteOr(double v, double fallback) {

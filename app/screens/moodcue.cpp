@@ -80,30 +80,9 @@ double layOutLine(QTextLayout &layout, const QString &text, const QFont &font) {
 // Wraps `text` at the column width; the number of lines it takes.
 int wrap(QTextLayout &layout, const QString &text, const QFont &font, int maxLines,
          double *height) {
-    layout.clearLayout();
-    layout.setText(text);
-    layout.setFont(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    int lines = 0;
-    double y = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(textWidth);
-        ++lines;
-        if (lines > maxLines)
-            break;
-        line.setPosition({0, y});
-        y += line.height();
-    }
-    layout.endLayout();
-    *height = y;
-    return lines;
+    const WrappedText wrapped = wrapText(layout, text, font, textWidth, maxLines);
+    *height = wrapped.height;
+    return wrapped.lines;
 }
 
 // The detail on two lines at most: shrunk step by step down to 0.85 of its size, and if it

@@ -1,5 +1,7 @@
 #include "theme/typography.h"
 
+#include <QTextLayout>
+
 namespace orvane::app {
 
 double textStyleSize(TextStyle style) {
@@ -21,6 +23,32 @@ double textStyleSize(TextStyle style) {
 QFont textFont(TextStyle style, FontWeight weight, bool monospacedDigits) {
     return Theme::font(
         FontSpec{textStyleSize(style), weight, FontDesign::standard, monospacedDigits});
+}
+
+WrappedText wrapText(QTextLayout &layout, const QString &text, const QFont &font, double width,
+                     int maxLines) {
+    layout.clearLayout();
+    layout.setText(text);
+    layout.setFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    WrappedText wrapped;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        ++wrapped.lines;
+        if (wrapped.lines > maxLines)
+            break;
+        line.setPosition(QPointF(0, wrapped.height));
+        wrapped.height += line.height();
+    }
+    layout.endLayout();
+    return wrapped;
 }
 
 } // namespace orvane::app
