@@ -176,7 +176,9 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     auto grabMenu = [&](const char *name) {
         // The screen shows the menu once it has painted itself.
         const int before = painted.count;
-        menu->update();
+        ASSERT_TRUE(menu->isVisible()) << name;
+        // Painted now, while it shows: an update() could wait behind the menu's own events.
+        menu->repaint();
         EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > before; }, 10000));
         QCoreApplication::processEvents();
         QGuiApplication::primaryScreen()
