@@ -1,0 +1,16 @@
+# Run by `cmake --install`: writes the desktop entry and the bus service with the program's
+# installed path. Set before: ORVANE_DESKTOP_SOURCES, ORVANE_BINDIR, ORVANE_DATADIR.
+foreach(dir ORVANE_BINDIR ORVANE_DATADIR)
+    if(NOT IS_ABSOLUTE "${${dir}}")
+        set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
+    endif()
+endforeach()
+set(ORVANE_INSTALL_BINDIR "${ORVANE_BINDIR}")
+foreach(pair "org.orvane.Orvane.desktop;applications" "org.orvane.Orvane.service;dbus-1/services")
+    list(GET pair 0 name)
+    list(GET pair 1 folder)
+    set(target "$ENV{DESTDIR}${ORVANE_DATADIR}/${folder}/${name}")
+    message(STATUS "Installing: ${target}")
+    configure_file("${ORVANE_DESKTOP_SOURCES}/${name}.in" "${target}" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${target}")
+endforeach()
