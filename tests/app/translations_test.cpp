@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -24,6 +25,8 @@ namespace {
 struct CatalogueEntry {
     bool finished = false;
     bool vanished = false;
+    bool numerus = false;
+    QStringList texts; // the translation, or each of its plural forms
 };
 using Catalogue = std::map<std::pair<QString, QString>, CatalogueEntry>;
 
@@ -44,6 +47,7 @@ Catalogue readCatalogue(const QString &path) {
             } else if (xml.name() == u"message") {
                 source.clear();
                 entry = {};
+                entry.numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
                 anyText = false;
             } else if (xml.name() == u"source") {
                 source = xml.readElementText();
@@ -52,10 +56,19 @@ Catalogue readCatalogue(const QString &path) {
                 entry.vanished = type == u"vanished" || type == u"obsolete";
                 entry.finished = type.isEmpty();
                 // Either the text itself or its numerus forms.
+                QString text;
                 while (!(xml.isEndElement() && xml.name() == u"translation") && !xml.atEnd()) {
                     xml.readNext();
-                    if (xml.isCharacters() && !xml.isWhitespace())
-                        anyText = true;
+                    if (xml.isStartElement() && xml.name() == u"numerusform") {
+                        entry.texts.push_back(xml.readElementText());
+                        anyText = anyText || !entry.texts.back().isEmpty();
+                    } else if (xml.isCharacters()) {
+                        text += xml.text();
+                    }
+                }
+                if (!entry.numerus) {
+                    entry.texts = {text};
+                    anyText = !text.isEmpty();
                 }
                 entry.finished = entry.finished && anyText;
             }
@@ -69,6 +82,26 @@ Catalogue readCatalogue(const QString &path) {
 
 QString englishCataloguePath() {
     return QStringLiteral(ORVANE_APP_DIR "/translations/orvane_en.ts");
+}
+
+QStringList otherCataloguePaths() {
+    QDir dir(QStringLiteral(ORVANE_APP_DIR "/translations"));
+    QStringList out;
+    for (const QString &name : dir.entryList({QStringLiteral("orvane_*.ts")}, QDir::Files))
+        if (name != u"orvane_en.ts")
+            out.push_back(dir.filePath(name));
+    return out;
+}
+
+// Qt's placeholders in a text: %1 … %99, their %L forms and %n / %Ln, each counted once.
+std::multiset<QString> placeholders(const QString &text) {
+    static const QRegularExpression marker(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+    std::set<QString> seen;
+    for (auto it = marker.globalMatch(text); it.hasNext();) {
+        QString m = it.next().captured();
+        seen.insert(m.remove(u'L'));
+    }
+    return {seen.begin(), seen.end()};
 }
 
 } // namespace
@@ -100,6 +133,57 @@ TEST(Translations, EnglishCatalogueHoldsEverySourceText) {
         EXPECT_FALSE(it->second.vanished) << "marked vanished: " << where;
         EXPECT_TRUE(it->second.finished) << "not finished in English: " << where;
     }
+}
+
+// Every other catalogue follows the sources as the English one does: the same messages, none
+// missing and none left over.
+TEST(Translations, EveryCatalogueHoldsExactlyTheEnglishSourceTexts) {
+    const Catalogue english = readCatalogue(englishCataloguePath());
+    std::set<std::pair<QString, QString>> live;
+    for (const auto &[key, entry] : english)
+        if (!entry.vanished)
+            live.insert(key);
+    const QStringList others = otherCataloguePaths();
+    ASSERT_EQ(others.size(), 10);
+    for (const QString &path : others) {
+        SCOPED_TRACE(path.toStdString());
+        std::set<std::pair<QString, QString>> keys;
+        for (const auto &[key, entry] : readCatalogue(path))
+            if (!entry.vanished)
+                keys.insert(key);
+        for (const auto &key : live)
+            EXPECT_TRUE(keys.contains(key))
+                << "missing: " << key.first.toStdString() << " / \"" << key.second.toStdString()
+                << "\" (run scripts/translations)";
+        for (const auto &key : keys)
+            EXPECT_TRUE(live.contains(key)) << "not a source text: " << key.first.toStdString()
+                                            << " / \"" << key.second.toStdString() << "\"";
+    }
+}
+
+// A translation that drops or invents a placeholder shows a raw "%1" or loses a name or a
+// number; a plural form without %n hides the count.
+TEST(Translations, EveryTranslationKeepsItsSourcesPlaceholders) {
+    QStringList paths = otherCataloguePaths();
+    paths.push_back(englishCataloguePath());
+    for (const QString &path : paths) {
+        for (const auto &[key, entry] : readCatalogue(path)) {
+            if (!entry.finished || entry.vanished)
+                continue;
+            const std::multiset<QString> expected = placeholders(key.second);
+            for (const QString &text : entry.texts)
+                EXPECT_EQ(placeholders(text), expected)
+                    << path.toStdString() << ": " << key.first.toStdString() << " / \""
+                    << key.second.toStdString() << "\" as \"" << text.toStdString() << "\"";
+        }
+    }
+}
+
+TEST(Translations, PlaceholdersAreReadAsQtReadsThem) {
+    EXPECT_EQ(placeholders(u"%1 of %L2, %1 again"_qs),
+              (std::multiset<QString>{u"%1"_qs, u"%2"_qs}));
+    EXPECT_EQ(placeholders(u"%Ln minutes"_qs), std::multiset<QString>{u"%n"_qs});
+    EXPECT_EQ(placeholders(u"100% sure"_qs), std::multiset<QString>{});
 }
 
 TEST(Translations, EveryLanguageOfTheMenuIsEmbedded) {
