@@ -179,6 +179,24 @@ TEST(Translations, EveryTranslationKeepsItsSourcesPlaceholders) {
     }
 }
 
+// Names are stored in the language they were made in and compared later (a pack's blocks, the
+// builder's reuse of a block, the setup's name chips): one English text must have one
+// translation wherever it is asked for, or the same block would be made twice.
+TEST(Translations, OneSourceTextHasOneTranslationInEveryContext) {
+    for (const QString &path : otherCataloguePaths()) {
+        std::map<QString, std::pair<QString, QStringList>> first; // source -> context, texts
+        for (const auto &[key, entry] : readCatalogue(path)) {
+            if (!entry.finished || entry.vanished)
+                continue;
+            const auto [it, added] = first.try_emplace(key.second, key.first, entry.texts);
+            if (!added)
+                EXPECT_EQ(it->second.second, entry.texts)
+                    << path.toStdString() << ": \"" << key.second.toStdString() << "\" in "
+                    << it->second.first.toStdString() << " and " << key.first.toStdString();
+        }
+    }
+}
+
 TEST(Translations, PlaceholdersAreReadAsQtReadsThem) {
     EXPECT_EQ(placeholders(u"%1 of %L2, %1 again"_qs),
               (std::multiset<QString>{u"%1"_qs, u"%2"_qs}));
