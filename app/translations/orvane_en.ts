@@ -1456,6 +1456,29 @@
     </message>
 </context>
 <context>
+    <name>ThinkingCard</name>
+    <message>
+        <source>Reading your day…</source>
+        <translation>Reading your day…</translation>
+    </message>
+    <message>
+        <source>Finding your tasks…</source>
+        <translation>Finding your tasks…</translation>
+    </message>
+    <message>
+        <source>Measuring the time…</source>
+        <translation>Measuring the time…</translation>
+    </message>
+    <message>
+        <source>Placing the breaks…</source>
+        <translation>Placing the breaks…</translation>
+    </message>
+    <message>
+        <source>AI is laying out your blocks</source>
+        <translation>AI is laying out your blocks</translation>
+    </message>
+</context>
+<context>
     <name>TimeFormat</name>
     <message>
         <source>%1 min</source>

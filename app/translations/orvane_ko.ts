@@ -1436,6 +1436,29 @@
     </message>
 </context>
 <context>
+    <name>ThinkingCard</name>
+    <message>
+        <source>Reading your day…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding your tasks…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring the time…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placing the breaks…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI is laying out your blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimeFormat</name>
     <message>
         <source>%1 min</source>
