@@ -2,7 +2,7 @@
 
 #include "controller/sessioncontroller.h"
 #include "platform/log/applog.h"
-#include "shell/symbolicon.h"
+#include "theme/symbolicon.h"
 
 #include <QCoreApplication>
 #include <QEvent>

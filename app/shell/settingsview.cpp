@@ -4,7 +4,7 @@
 #include "platform/sound/soundplayer.h"
 #include "screens/accessiblehidden.h"
 #include "shell/launchatlogin.h"
-#include "shell/symbolicon.h"
+#include "theme/symbolicon.h"
 #include "widgets/ovbutton.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "controller/sessioncontroller.h"
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popoverfooter.h"
-#include "shell/symbolicon.h"
+#include "theme/symbolicon.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"

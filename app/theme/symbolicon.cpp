@@ -1,4 +1,4 @@
-#include "shell/symbolicon.h"
+#include "theme/symbolicon.h"
 
 #include "theme/symbols.h"
 
