@@ -95,6 +95,17 @@ void BM_ReportComputedAndPainted(benchmark::State &state) {
 }
 BENCHMARK(BM_ReportComputedAndPainted)->Unit(benchmark::kMillisecond);
 
+// The pane painted alone, the week unchanged.
+void BM_ReportPainted(benchmark::State &state) {
+    Rig &r = rig();
+    QImage image(r.pane->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter p(&image);
+        r.pane->render(&p);
+    }
+}
+BENCHMARK(BM_ReportPainted)->Unit(benchmark::kMillisecond);
+
 // The week's data alone: the report rows, the tries and the view model.
 void BM_WeekModel(benchmark::State &state) {
     Rig &r = rig();

@@ -299,8 +299,11 @@ QWidget *StatsPane::makeFilledBody() {
 
 void StatsPane::applyFilled(const WeekModel &model) {
     const Theme theme = Theme::fromPalette(palette());
-    for (std::size_t i = 0; i < cards_.size() && i < model.cards.size(); ++i)
-        cards_[i]->setContent(cardContent(model.cards[i], theme));
+    for (std::size_t i = 0; i < cards_.size() && i < model.cards.size(); ++i) {
+        StatCardContent content = cardContent(model.cards[i], theme);
+        if (cards_[i]->content() != content)
+            cards_[i]->setContent(std::move(content));
+    }
 
     std::vector<ReportEntry> shown;
     for (const ReportEntryView *e : entries_)
