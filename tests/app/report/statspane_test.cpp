@@ -276,6 +276,17 @@ TEST_F(StatsPaneTest, ATickThatChangesNothingRebuildsNothing) {
     EXPECT_EQ(p.counts().charts, before.charts + 1);
     EXPECT_EQ(p.counts().entries, before.entries);
 
+    // Hidden, the pane reads nothing; shown again, it catches up at once.
+    p.hide();
+    renamed.name = "Green tea";
+    rig.controller->save(renamed);
+    rig.settle();
+    EXPECT_EQ(p.counts().computed, before.computed + 2);
+    p.show();
+    rig.settle();
+    EXPECT_EQ(p.counts().computed, before.computed + 3);
+    EXPECT_EQ(p.entries()[2]->entry().name, QStringLiteral("Green tea"));
+
     // Monday 00:00 in Berlin: the current week is a new, empty one at once.
     rig.tickAt(utc(12, 20, 23));
     EXPECT_EQ(p.titleLabel()->text(), QStringLiteral("This week"));

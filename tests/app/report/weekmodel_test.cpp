@@ -130,6 +130,11 @@ TEST(WeekModel, TitleNamesTheWeekOrItsFirstAndLastLocalDay) {
     EXPECT_EQ(title(-2, uk), QStringLiteral("9 Mar – 15 Mar"));
     EXPECT_EQ(title(-2, us), QStringLiteral("Mar 9 – Mar 15"));
     EXPECT_EQ(title(-12, uk), QStringLiteral("29 Dec – 4 Jan"));
+    // The locale's own order and month names.
+    EXPECT_EQ(title(-2, QLocale(QLocale::German, QLocale::Germany)),
+              QString::fromUtf8("9. März – 15. März"));
+    EXPECT_EQ(title(-2, QLocale(QLocale::Japanese, QLocale::Japan)),
+              QString::fromUtf8("3月9日 – 3月15日"));
 }
 
 TEST(WeekModel, SentenceJoinsTheThreeLargestAsTheLocalesList) {
