@@ -1335,6 +1335,76 @@
     </message>
 </context>
 <context>
+    <name>StatsPane</name>
+    <message>
+        <source>Last week</source>
+        <translation>Last week</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>No blocks run yet.</source>
+        <translation>No blocks run yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In blocks</source>
+        <translation>In blocks</translation>
+    </message>
+    <message>
+        <source>Time spent in any block this week</source>
+        <translation>Time spent in any block this week</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>Blocks that limit your apps</source>
+        <translation>Blocks that limit your apps</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>Blocks that close the screen: exercise, walks, videos</source>
+        <translation>Blocks that close the screen: exercise, walks, videos</translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation>Free rest</translation>
+    </message>
+    <message>
+        <source>Blocks with all apps open</source>
+        <translation>Blocks with all apps open</translation>
+    </message>
+    <message>
+        <source>Blocked tries</source>
+        <translation>Blocked tries</translation>
+    </message>
+    <message>
+        <source>Times a blocked app was opened this week</source>
+        <translation>Times a blocked app was opened this week</translation>
+    </message>
+    <message>
+        <source>%1× · %2% of the week</source>
+        <translation>%1× · %2% of the week</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3×</source>
+        <translation>%1: %2, %3×</translation>
+    </message>
+</context>
+<context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
@@ -1582,6 +1652,45 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::StatsPane</name>
+    <message>
+        <source>This week</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Weekly report</source>
+        <translation>Weekly report</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Previous week</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Next week</translation>
+    </message>
+    <message>
+        <source>Nothing this week yet</source>
+        <translation>Nothing this week yet</translation>
+    </message>
+    <message>
+        <source>Start a timeline from the panel. Every block you run shows up here.</source>
+        <translation>Start a timeline from the panel. Every block you run shows up here.</translation>
+    </message>
+    <message>
+        <source>Start timeline</source>
+        <translation>Start timeline</translation>
+    </message>
+    <message>
+        <source>By block</source>
+        <translation>By block</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>By day</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::StepMediaView</name>
     <message>
         <source>File not found</source>
@@ -1590,6 +1699,13 @@
     <message>
         <source>Choose the picture or video again for this block.</source>
         <translation>Choose the picture or video again for this block.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::WeekChart</name>
+    <message>
+        <source>Minutes by day</source>
+        <translation>Minutes by day</translation>
     </message>
 </context>
 <context>

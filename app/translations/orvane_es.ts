@@ -1320,6 +1320,76 @@
     </message>
 </context>
 <context>
+    <name>StatsPane</name>
+    <message>
+        <source>Last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No blocks run yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spent in any block this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks that limit your apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks that close the screen: exercise, walks, videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks with all apps open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times a blocked app was opened this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1× · %2% of the week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3×</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
@@ -1552,6 +1622,45 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::StatsPane</name>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing this week yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a timeline from the panel. Every block you run shows up here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::StepMediaView</name>
     <message>
         <source>File not found</source>
@@ -1559,6 +1668,13 @@
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::WeekChart</name>
+    <message>
+        <source>Minutes by day</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString &s, std::ostream *os) {
@@ -50,6 +51,8 @@ struct ControllerRig {
     // What the controller drives; a test may put real presenters in place of fakes.
     Adapters adapters = fakes.adapters();
     Date clock = at(9, 0);
+    // The user's days and weeks; UTC with Monday first unless a test sets one.
+    std::optional<Calendar> calendar;
     std::unique_ptr<SessionController> controller;
 
     ControllerRig() { QDir().mkpath(data); }
@@ -65,6 +68,8 @@ struct ControllerRig {
         env.log = log.get();
         env.moods = &moods;
         env.runClock = false;
+        if (calendar)
+            env.calendar = *calendar;
         controller = std::make_unique<SessionController>(adapters, std::move(env));
         if (between)
             between(*controller);
