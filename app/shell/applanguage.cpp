@@ -76,6 +76,12 @@ QString use(TranslationCatalogue &catalogue, const QSettings &settings) {
         (void)catalogue.use(code);
     }
     setCurrent(code);
+    // Dates, weekdays and lists speak the chosen language too. A language taken from the
+    // system keeps the system's own locale, with its region's conventions.
+    const QLocale system = QLocale::system();
+    const QLocale spoken(QString(code).replace(QLatin1Char('-'), QLatin1Char('_')));
+    if (spoken.language() != system.language())
+        QLocale::setDefault(spoken);
     return code;
 }
 

@@ -1,6 +1,7 @@
 // The language table, the strict reading of the stored choice, and the menu's relaunch.
 #include "app/controller_support.h"
 
+#include "content/translationcatalogue.h"
 #include "shell/applanguage.h"
 #include "shell/languagemenu.h"
 
@@ -67,6 +68,24 @@ TEST(AppLanguage, TheStoredChoiceIsReadStrictly) {
             s.remove(AppLanguage::key());
         EXPECT_EQ(AppLanguage::chosen(s, c.system, available), QString::fromLatin1(c.chosen));
     }
+}
+
+// Dates and weekday names (the report's title, its chart) follow the language the app speaks.
+TEST(AppLanguage, AChosenLanguageIsAlsoTheLocaleOfDatesAndLists) {
+    ControllerRig rig;
+    const QLocale before;
+    TranslationCatalogue catalogue;
+    for (const auto &[code, language] :
+         {std::pair{"ja", QLocale::Japanese}, std::pair{"pt-BR", QLocale::Portuguese},
+          std::pair{"zh-Hans", QLocale::Chinese}}) {
+        rig.defaults->setValue(AppLanguage::key(), QStringList{QString::fromLatin1(code)});
+        EXPECT_EQ(AppLanguage::use(catalogue, *rig.defaults), QString::fromLatin1(code));
+        EXPECT_EQ(QLocale().language(), language) << code;
+    }
+    EXPECT_EQ(QLocale().script(), QLocale::SimplifiedHanScript);
+    EXPECT_EQ(QLocale().standaloneDayName(1, QLocale::ShortFormat), QString::fromUtf8("周一"));
+    QLocale::setDefault(before);
+    (void)catalogue.use(QStringLiteral("en"));
 }
 
 TEST(AppLanguage, TheRelaunchCommandAndAChildThatCannotStart) {
