@@ -150,8 +150,9 @@ std::int64_t DraftTimeline::blockMinutes() const {
 PlanAssembler::PlanAssembler(PlanNames names, MakeId makeId)
     : names_(std::move(names)), makeId_(std::move(makeId)) {}
 
-std::vector<std::int64_t> PlanAssembler::durations(std::string_view text) {
-    std::string lower = lowered(text);
+namespace {
+
+std::vector<std::int64_t> durationsInLowered(std::string lower) {
     static constexpr std::pair<std::string_view, std::string_view> phrases[] = {
         {"half an hour", "30 minutes"},
         {"an hour", "1 hour"},
@@ -183,11 +184,14 @@ std::vector<std::int64_t> PlanAssembler::durations(std::string_view text) {
         if (minutes >= 5.0 && minutes <= 600.0)
             out.push_back(static_cast<std::int64_t>(minutes));
     }
+    // A search stopped by its limit found nothing it can vouch for.
+    if (failed)
+        out.clear();
     return out;
 }
 
-std::optional<std::int64_t> PlanAssembler::rangeMinutes(std::string_view text) {
-    const icu::UnicodeString u = toUnicode(lowered(text));
+std::optional<std::int64_t> rangeInLowered(const std::string &lower) {
+    const icu::UnicodeString u = toUnicode(lower);
     auto m = rangePattern().matcher(u);
     if (!m)
         return std::nullopt;
@@ -218,6 +222,16 @@ std::optional<std::int64_t> PlanAssembler::rangeMinutes(std::string_view text) {
     if (span < 30 || span > 720)
         return std::nullopt;
     return span;
+}
+
+} // namespace
+
+std::vector<std::int64_t> PlanAssembler::durations(std::string_view text) {
+    return durationsInLowered(lowered(text));
+}
+
+std::optional<std::int64_t> PlanAssembler::rangeMinutes(std::string_view text) {
+    return rangeInLowered(lowered(text));
 }
 
 BlockLook PlanAssembler::look(const PlanIntent::Task &task) {
@@ -276,8 +290,9 @@ DraftTimeline::Block PlanAssembler::breakBlock(PlanIntent::BreakStyle style, std
 
 DraftTimeline PlanAssembler::draft(const PlanIntent &intent, std::string_view request,
                                    std::optional<std::int64_t> previousTotal) const {
-    const std::vector<std::int64_t> found = durations(request);
-    const std::optional<std::int64_t> range = rangeMinutes(request);
+    const std::string lowerRequest = lowered(request);
+    const std::vector<std::int64_t> found = durationsInLowered(lowerRequest);
+    const std::optional<std::int64_t> range = rangeInLowered(lowerRequest);
 
     std::int64_t total = 0;
     bool textGaveTotal = true;
@@ -295,7 +310,6 @@ DraftTimeline PlanAssembler::draft(const PlanIntent &intent, std::string_view re
     const std::int64_t pause = clamped(intent.breakMinutes, 3, 15);
     const bool loops = intent.repeats && !textGaveTotal;
 
-    const std::string lowerRequest = lowered(request);
     const bool videoRequest = containsAny(lowerRequest, planwords::videoWords);
     const bool coffee = containsAny(lowerRequest, planwords::coffeeWords);
 

@@ -15,9 +15,11 @@ namespace plantext {
 
 namespace {
 
-// Steps of ICU's match engine per limit unit are fixed by ICU; ten units stay far under a
-// millisecond's work on the texts the builder sends and cap a runaway backtrack at a few.
-constexpr int32_t regexTimeLimit = 10;
+// ICU counts a search's work in units of its match engine's steps, across every find() on one
+// matcher. Two units hold the hardest text up to the request cap (a run of digits, digits among
+// spaces) to a few tenths of a millisecond per pattern, while ordinary prose of that length,
+// even with hundreds of durations in it, needs a fraction of one.
+constexpr int32_t regexTimeLimit = 2;
 // Bytes of backtracking stack one search may use (ICU's default is 8 MB).
 constexpr int32_t regexStackLimit = 256 * 1024;
 
@@ -171,6 +173,10 @@ std::size_t graphemeCount(std::string_view text) {
     while (it->next() != icu::BreakIterator::DONE)
         ++n;
     return n;
+}
+
+bool isBlank(std::string_view text) {
+    return plantext::trimmed(plantext::toUnicode(text)).isEmpty();
 }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {

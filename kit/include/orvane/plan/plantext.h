@@ -22,6 +22,10 @@ std::size_t graphemeCount(std::string_view text);
 // composition, so "Straße" and "STRASSE" or a composed and a decomposed "é" are the same).
 bool sameIgnoringCase(std::string_view a, std::string_view b);
 
+// Whether the text is empty or only White_Space characters (spaces of every kind, tabs, line
+// breaks).
+bool isBlank(std::string_view text);
+
 // A name from outside made safe to show and store: control characters (line breaks, tabs,
 // escapes, format controls that reorder text) removed, at most `maxGraphemes` graphemes kept,
 // canonical composition. Ill-formed bytes become U+FFFD.
