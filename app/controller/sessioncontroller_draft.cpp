@@ -45,8 +45,7 @@ Routine SessionController::add(const DraftTimeline &draft) {
         Profile made = Profile::block(
             b.mode, std::move(blockName), b.symbol, b.minutes,
             b.mode == BlockMode::blockApps ? PersonaPack::distractions() : std::set<std::string>{},
-            movement::TimerOnly{60}, std::nullopt,
-            b.mode == BlockMode::blockAll && b.minutes < 16);
+            movement::TimerOnly{60}, std::nullopt, b.mode == BlockMode::blockAll && b.minutes < 16);
         made.color = b.color;
         save(made);
         steps.push_back(RoutineStep::fromBlock(made));
@@ -57,10 +56,9 @@ Routine SessionController::add(const DraftTimeline &draft) {
                     [&](const Routine &r) { return r.name == name; }))
         name += QCoreApplication::translate("SessionController", " copy").toStdString();
     const bool empty = draft.blocks.empty();
-    Routine timeline =
-        Routine::make(Uuid::random(), std::move(name),
-                      empty ? std::string("sparkles") : draft.blocks.front().symbol,
-                      std::move(steps), draft.loops, Strictness::gentle);
+    Routine timeline = Routine::make(Uuid::random(), std::move(name),
+                                     empty ? std::string("sparkles") : draft.blocks.front().symbol,
+                                     std::move(steps), draft.loops, Strictness::gentle);
     if (!empty)
         timeline.color = draft.blocks.front().color;
     save(timeline);

@@ -256,6 +256,8 @@ void SettingsView::updateWarning() {
     switch (ModelServerSettings::check(address_->text())) {
     case ModelServerSettings::Address::missing:
     case ModelServerSettings::Address::loopback:
+    // Whether a name stays on this computer shows when the builder resolves it.
+    case ModelServerSettings::Address::hostName:
         warning_->clear();
         warning_->hide();
         fitHeight();

@@ -23,8 +23,8 @@ DraftTimeline workday() {
         .loops = false,
         .blocks = {row("Email", 55, BlockMode::blockApps, "envelope.fill", "sky"), walk(),
                    row("Email", 55, BlockMode::blockApps, "envelope.fill", "sky"), walk(),
-                   row("Reports", 55, BlockMode::blockApps, "pencil.and.outline", "slate"),
-                   walk(), row("Reports", 55, BlockMode::blockApps, "pencil.and.outline", "slate")},
+                   row("Reports", 55, BlockMode::blockApps, "pencil.and.outline", "slate"), walk(),
+                   row("Reports", 55, BlockMode::blockApps, "pencil.and.outline", "slate")},
         .totalMinutes = 240};
 }
 
@@ -85,7 +85,7 @@ TEST(ControllerDraft, MakesEachNewBlockOnceAndReusesItWithinTheSameDraft) {
     EXPECT_EQ(walk->focusMinutes, 5);
 
     ASSERT_EQ(r.steps.size(), 7u);
-    const std::vector<Uuid> want{email->id, walk->id, email->id, walk->id,
+    const std::vector<Uuid> want{email->id,   walk->id, email->id,  walk->id,
                                  reports->id, walk->id, reports->id};
     for (std::size_t i = 0; i < want.size(); ++i)
         EXPECT_EQ(r.steps[i].blockID, want[i]) << i;
@@ -109,8 +109,8 @@ TEST(ControllerDraft, ReusesAMatchingLibraryBlockAndRenamesOnAClash) {
     Profile rest = libraryBlock(BlockMode::allApps, "Rest", 15);
     Profile strasse = libraryBlock(BlockMode::onlyApps, "Straße", 30);
     // No mode: the role decides, and rest means a free break.
-    Profile byRole = Profile::block(BlockRole::rest, "Tea", "mug.fill", 10,
-                                    movement::TimerOnly{60}, std::nullopt);
+    Profile byRole = Profile::block(BlockRole::rest, "Tea", "mug.fill", 10, movement::TimerOnly{60},
+                                    std::nullopt);
     rig.seed({email, rest, strasse, byRole}, {});
     auto &c = rig.launch();
     const auto mark = rig.mark();
