@@ -250,6 +250,8 @@ void SettingsView::writeModelServer() {
     server.model = model_->text().trimmed();
     server.timeoutSeconds = timeout_->value();
     server.write(*context_.settings);
+    if (context_.modelServerChanged)
+        context_.modelServerChanged();
 }
 
 void SettingsView::updateWarning() {

@@ -35,6 +35,7 @@ struct FormRig {
     ControllerRig rig;
     NoLoginItem login;
     std::unique_ptr<SettingsView> view;
+    int modelServerChanges = 0;
 
     void open() {
         if (!rig.controller)
@@ -46,6 +47,7 @@ struct FormRig {
         context.language.settings = rig.defaults.get();
         context.language.log = rig.log.get();
         context.language.start = [](const QString &, const QStringList &) { return false; };
+        context.modelServerChanged = [this] { ++modelServerChanges; };
         view = std::make_unique<SettingsView>(*rig.controller, context);
     }
     std::vector<std::string> sounds() {
@@ -157,9 +159,11 @@ TEST(SettingsView, ModelServerWarnsForAnAddressOffThisComputer) {
     EXPECT_FALSE(f.view->addressWarning()->text().isEmpty());
     address->setText(QStringLiteral("http://127.0.0.1:8080"));
     EXPECT_TRUE(f.view->addressWarning()->isHidden());
+    EXPECT_EQ(f.modelServerChanges, 0);
     Q_EMIT address->editingFinished();
     EXPECT_EQ(f.rig.defaults->value(QStringLiteral("modelServer/address")).toString(),
               QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_EQ(f.modelServerChanges, 1) << "the builder's status hears of it at once";
 }
 
 TEST(ModelServerSettings, OneAddressCheck) {
