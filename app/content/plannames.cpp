@@ -12,14 +12,14 @@ std::string name(const char *text) {
 
 PlanNames localisedPlanNames() {
     PlanNames n;
-    n.mainTask = name("Main task");
-    n.myTimeline = name("My timeline");
-    n.walk = name("Walk");
-    n.stretch = name("Stretch");
-    n.coffeeBreak = name("Coffee break");
-    n.rest = name("Rest");
-    n.focus = name("Focus");
-    n.video = name("Video");
+    n.mainTask = name(QT_TRANSLATE_NOOP("StarterLibrary", "Main task"));
+    n.myTimeline = name(QT_TRANSLATE_NOOP("StarterLibrary", "My timeline"));
+    n.walk = name(QT_TRANSLATE_NOOP("StarterLibrary", "Walk"));
+    n.stretch = name(QT_TRANSLATE_NOOP("StarterLibrary", "Stretch"));
+    n.coffeeBreak = name(QT_TRANSLATE_NOOP("StarterLibrary", "Coffee break"));
+    n.rest = name(QT_TRANSLATE_NOOP("StarterLibrary", "Rest"));
+    n.focus = name(QT_TRANSLATE_NOOP("StarterLibrary", "Focus"));
+    n.video = name(QT_TRANSLATE_NOOP("StarterLibrary", "Video"));
     return n;
 }
 
