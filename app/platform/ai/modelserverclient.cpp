@@ -179,12 +179,16 @@ void ModelServerClient::connectTo(RequestId id) {
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setRawHeader("Accept", "application/json");
+    // Uncompressed, so the 1 MiB read is 1 MiB sent: nothing inflates past the cap unseen.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (!p.body.isEmpty() || p.method == "POST")
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
     QNetworkReply *reply = network_->sendCustomRequest(request, p.method, p.body);
     p.reply = reply;
     p.answer.clear();
+    // Qt holds no more of the answer than the client will read.
+    reply->setReadBufferSize(maxAnswerBytes + 1);
     connect(reply, &QNetworkReply::readyRead, this, [this, id, reply] {
         auto at = pending_.find(id);
         if (at == pending_.end() || at->second->reply != reply)

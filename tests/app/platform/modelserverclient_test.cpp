@@ -89,6 +89,8 @@ TEST(ModelServerClient, ListsModelsAndSendsChatsToTheServer) {
     EXPECT_EQ(post.body, body);
     EXPECT_EQ(post.headers.value("content-type"), "application/json");
     EXPECT_EQ(post.headers.value("host"), "127.0.0.1:" + QByteArray::number(server.port()));
+    EXPECT_EQ(post.headers.value("accept-encoding"), "identity");
+    EXPECT_FALSE(post.headers.contains("cookie"));
 }
 
 TEST(ModelServerClient, EachFailureHasItsKind) {
