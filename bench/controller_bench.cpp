@@ -5,6 +5,7 @@
 #include "fakes/fakeadapters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,8 +29,23 @@ struct Rig {
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
     std::unique_ptr<SessionController> controller;
 
-    explicit Rig(std::size_t logEntries) {
+    explicit Rig(std::size_t logEntries, std::size_t blocks = 0) {
         const QString data = dir.filePath(QStringLiteral("data"));
+        if (blocks) {
+            std::vector<Profile> library;
+            for (std::size_t i = 0; i < blocks; ++i)
+                library.push_back(Profile::block(BlockMode::onlyApps, "Block " + std::to_string(i),
+                                                 "square.fill", 25, {"code"},
+                                                 movement::TimerOnly{60}, std::nullopt, false));
+            defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
+            QDir().mkpath(data);
+            if (!JSONStore<std::vector<Profile>>(
+                     (data + QStringLiteral("/profiles.json")).toStdString())
+                     .save(library)) {
+                std::fprintf(stderr, "cannot write the benchmark's blocks\n");
+                std::abort();
+            }
+        }
         if (logEntries) {
             std::vector<SessionLogEntry> entries(logEntries);
             for (std::size_t i = 0; i < logEntries; ++i) {
@@ -98,6 +114,42 @@ void BM_TickThatEndsABlockWith100kLog(benchmark::State &state) {
     state.counters["writer_ms"] = writerMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TickThatEndsABlockWith100kLog)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The builder's "Add timeline": seven draft rows (three new blocks, four reused within the
+// draft) into a library of 200 blocks. The time is the GUI thread's; writer_ms is the stores'
+// thread finishing the saves it asked for, each written durably (fsync of file and folder).
+void BM_AddDraftOf7Into200Blocks(benchmark::State &state) {
+    const auto row = [](std::string name, std::int64_t minutes, BlockMode mode) {
+        return DraftTimeline::Block{Uuid::random(), std::move(name), minutes,
+                                    mode,           "square.fill",   "indigo"};
+    };
+    const DraftTimeline draft{
+        .name = "Workday",
+        .blocks = {row("Email", 55, BlockMode::blockApps), row("Walk", 5, BlockMode::blockAll),
+                   row("Email", 55, BlockMode::blockApps), row("Walk", 5, BlockMode::blockAll),
+                   row("Reports", 55, BlockMode::blockApps), row("Walk", 5, BlockMode::blockAll),
+                   row("Reports", 55, BlockMode::blockApps)},
+        .totalMinutes = 240};
+    double writerMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rig = std::make_unique<Rig>(0, 200);
+        rig->controller->waitForPendingSaves();
+        state.ResumeTiming();
+        const Routine added = rig->controller->add(draft);
+        state.PauseTiming();
+        const auto t = std::chrono::steady_clock::now();
+        rig->controller->waitForPendingSaves();
+        writerMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+        if (added.steps.size() != 7 || rig->controller->profiles().size() != 203)
+            state.SkipWithError("the draft was not added");
+        rig.reset();
+        state.ResumeTiming();
+    }
+    state.counters["writer_ms"] = writerMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AddDraftOf7Into200Blocks)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

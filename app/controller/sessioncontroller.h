@@ -8,6 +8,7 @@
 #include "orvane/model/profile.h"
 #include "orvane/model/routine.h"
 #include "orvane/model/sessionlogentry.h"
+#include "orvane/plan/drafttimeline.h"
 #include "orvane/session/sessionengine.h"
 #include "orvane/session/sessionsettings.h"
 #include "orvane/session/sessionstate.h"
@@ -166,6 +167,11 @@ public:
 
     // ---- Ready-made packs: adds what the library does not hold by name yet.
     std::vector<Routine> add(const std::vector<PersonaPack> &packs);
+
+    // ---- The timeline builder's draft: each row reuses the first library block of the same
+    // name (ignoring case), rule and length, else becomes a new block; the timeline is saved,
+    // selected and returned. A blank name counts as none.
+    Routine add(const DraftTimeline &draft);
 
     // ---- Blocked tries.
     std::vector<BlockedAttempt> attemptsThisBlock() const;

@@ -26,23 +26,68 @@ QString textFrom(const QVariant &value) {
 
 } // namespace
 
-ModelServerSettings::Address ModelServerSettings::check(const QString &text) {
+namespace {
+
+struct Parsed {
+    ModelServerSettings::Address kind = ModelServerSettings::Address::missing;
+    ModelServerSettings::Endpoint endpoint;
+};
+
+Parsed parse(const QString &text) {
+    using Address = ModelServerSettings::Address;
     const QString address = text.trimmed();
     if (address.isEmpty())
-        return Address::missing;
+        return {Address::missing, {}};
     const QString withScheme =
         address.contains(QStringLiteral("://")) ? address : QStringLiteral("http://") + address;
     const QUrl url(withScheme, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() ||
-        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return Address::invalid;
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return Address::loopback;
-    const QHostAddress ip(host);
+    if (!url.isValid() || url.host().isEmpty() || url.scheme() != QLatin1String("http") ||
+        !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        return {Address::invalid, {}};
+    ModelServerSettings::Endpoint e;
+    e.host = url.host();
+    e.port = url.port(80);
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    if (path.endsWith(QLatin1String("/v1")))
+        path.chop(3);
+    e.basePath = path;
+    if (e.host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return {Address::loopback, e};
+    const QHostAddress ip(e.host);
     if (ip.isNull())
-        return Address::notLoopback; // a name other than localhost may resolve anywhere
-    return ip.isLoopback() ? Address::loopback : Address::notLoopback;
+        return {Address::hostName, e};
+    return {ModelServerSettings::isLoopback(ip) ? Address::loopback : Address::notLoopback, e};
+}
+
+} // namespace
+
+ModelServerSettings::Address ModelServerSettings::check(const QString &text) {
+    return parse(text).kind;
+}
+
+std::optional<ModelServerSettings::Endpoint> ModelServerSettings::endpoint(const QString &text) {
+    const Parsed p = parse(text);
+    switch (p.kind) {
+    case Address::loopback:
+    case Address::hostName:
+        return p.endpoint;
+    case Address::missing:
+    case Address::invalid:
+    case Address::notLoopback:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool ModelServerSettings::isLoopback(const QHostAddress &address) {
+    bool v4 = false;
+    const quint32 ip4 = address.toIPv4Address(&v4); // also reads ::ffff:a.b.c.d
+    if (v4)
+        return (ip4 >> 24) == 127;
+    return address.protocol() == QAbstractSocket::IPv6Protocol &&
+           QHostAddress(address.toIPv6Address()) == QHostAddress(QHostAddress::LocalHostIPv6);
 }
 
 ModelServerSettings ModelServerSettings::read(const QSettings &settings) {

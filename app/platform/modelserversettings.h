@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+
+class QHostAddress;
 class QSettings;
 
 namespace orvane::app {
@@ -10,13 +13,34 @@ namespace orvane::app {
 // computer. Kept in the settings under "modelServer/address", "modelServer/model" and
 // "modelServer/timeout" (whole seconds).
 struct ModelServerSettings {
-    static constexpr int defaultTimeout = 60;
+    static constexpr int defaultTimeout = 120;
     static constexpr int minimumTimeout = 5;
     static constexpr int maximumTimeout = 600;
 
     // What an address is good for. Only a loopback server is ever asked: nothing leaves the
     // computer.
-    enum class Address { missing, invalid, notLoopback, loopback };
+    enum class Address {
+        missing,
+        // Not a plain http address with a host: another scheme (TLS has no place on the
+        // loopback interface), user info, spaces.
+        invalid,
+        notLoopback,
+        // An address of the loopback interface, or "localhost".
+        loopback,
+        // Another host name: usable only when every address it resolves to is a loopback one,
+        // which the client finds out before it connects.
+        hostName,
+    };
+
+    // The parts of a usable address that the client connects with.
+    struct Endpoint {
+        QString host; // as written: an address literal (without brackets) or a name
+        int port = 80;
+        // Any path before "/v1", without a trailing slash; "" for the server's root.
+        QString basePath;
+
+        friend bool operator==(const Endpoint &, const Endpoint &) = default;
+    };
 
     QString address;
     QString model;
@@ -24,9 +48,12 @@ struct ModelServerSettings {
 
     // The one check of an address, for the settings' warning and the builder's status alike.
     // "http://127.0.0.1:8080", "localhost:11434" (http assumed) and "http://[::1]:8080" are
-    // loopback; an empty text is missing; a text that is no http(s) address with a host is
-    // invalid.
+    // loopback; an empty text is missing.
     static Address check(const QString &address);
+    // Where to connect for a loopback or host-name address; none for every other.
+    static std::optional<Endpoint> endpoint(const QString &address);
+    // 127.0.0.0/8 and ::1 (also written as an IPv4-mapped address).
+    static bool isLoopback(const QHostAddress &address);
 
     // Read strictly: a value of the wrong kind counts as absent; a timeout that is no whole
     // number counts as absent, one out of range is held to the range.

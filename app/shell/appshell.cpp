@@ -20,10 +20,10 @@
 #include "shell/trayicon.h"
 
 #include <QApplication>
-#include <QSystemTrayIcon>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSystemTrayIcon>
 
 #include <atomic>
 #include <chrono>
@@ -116,6 +116,11 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
                                  QStringLiteral(", launch at login ") +
                                  loginItemWord(loginItem_->status()));
 
+    // The model server is asked at start-up when an address is set; never without one.
+    timers_ = std::make_unique<QtTimers>();
+    modelServer_ = std::make_unique<ModelServerStatus>(*settings_, *timers_);
+    modelServer_->start();
+
     // Every hook before the tray, the menu or a D-Bus request can reach them.
     reveal_ = makeFileReveal(*log_);
     windows_ = std::make_unique<ShellWindows>(session, *log_);
@@ -123,11 +128,11 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     session.showAIBuilder = [this] { windows_->showAIBuilder(); };
     session.openLibrary = [this] { windows_->openLibrary(); };
     session.openSettings = [this](SettingsSection section) { windows_->openSettings(section); };
-    windows_->settingsContext =
-        SettingsView::Context{settings_.get(), loginItem_.get(), log_.get(),
-                              LanguageMenu::Context{settings_.get(), log_.get(), [this] {
-                                                        requestQuit(QStringLiteral("language"));
-                                                    }}};
+    windows_->settingsContext = SettingsView::Context{
+        settings_.get(), loginItem_.get(), log_.get(),
+        LanguageMenu::Context{settings_.get(), log_.get(),
+                              [this] { requestQuit(QStringLiteral("language")); }},
+        [this] { modelServer_->settingsChanged(); }};
     intents_ = std::make_unique<Intents>(session, clock_);
     intents_->onShowPopover = [this] { showPopover(); };
 

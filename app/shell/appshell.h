@@ -2,6 +2,7 @@
 
 #include "content/moodvariety.h"
 #include "content/translationcatalogue.h"
+#include "platform/ai/modelserverstatus.h"
 #include "platform/log/applog.h"
 #include "platform/platformfactory.h"
 
@@ -64,6 +65,8 @@ public:
     StatusMenu &statusMenu() { return *menu_; }
     Popover &popover() { return *popover_; }
     ShellWindows &windows() { return *windows_; }
+    // The one model server status, for every window that shows it.
+    ModelServerStatus &modelServerStatus() { return *modelServer_; }
 
 private:
     void updateTray();
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<FileRevealPort> reveal_;
     std::unique_ptr<LoginItem> loginItem_;
     std::unique_ptr<Intents> intents_;
+    std::unique_ptr<QtTimers> timers_;
+    std::unique_ptr<ModelServerStatus> modelServer_;
     std::unique_ptr<ShellWindows> windows_;
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<StatusMenu> menu_;

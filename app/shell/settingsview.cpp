@@ -250,12 +250,16 @@ void SettingsView::writeModelServer() {
     server.model = model_->text().trimmed();
     server.timeoutSeconds = timeout_->value();
     server.write(*context_.settings);
+    if (context_.modelServerChanged)
+        context_.modelServerChanged();
 }
 
 void SettingsView::updateWarning() {
     switch (ModelServerSettings::check(address_->text())) {
     case ModelServerSettings::Address::missing:
     case ModelServerSettings::Address::loopback:
+    // Whether a name stays on this computer shows when the builder resolves it.
+    case ModelServerSettings::Address::hostName:
         warning_->clear();
         warning_->hide();
         fitHeight();

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,8 @@ public:
         LoginItem *loginItem = nullptr;
         AppLog *log = nullptr;
         LanguageMenu::Context language;
+        // After a "modelServer/" key was written.
+        std::function<void()> modelServerChanged;
     };
 
     SettingsView(SessionController &session, Context context, QWidget *parent = nullptr);

@@ -353,6 +353,33 @@
     </message>
 </context>
 <context>
+    <name>DraftWords</name>
+    <message>
+        <source>Only work apps are open</source>
+        <translation>Only work apps are open</translation>
+    </message>
+    <message>
+        <source>Distracting apps are hidden</source>
+        <translation>Distracting apps are hidden</translation>
+    </message>
+    <message>
+        <source>Free break, every app is open</source>
+        <translation>Free break, every app is open</translation>
+    </message>
+    <message>
+        <source>Screen closes: get up and move</source>
+        <translation>Screen closes: get up and move</translation>
+    </message>
+    <message>
+        <source>Only your video is on screen</source>
+        <translation>Only your video is on screen</translation>
+    </message>
+    <message>
+        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
+        <translation>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>
@@ -1082,6 +1109,13 @@
     </message>
 </context>
 <context>
+    <name>SessionController</name>
+    <message>
+        <source> copy</source>
+        <translation> copy</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Work starts</source>
@@ -1318,6 +1352,26 @@
     <message>
         <source>Study</source>
         <translation>Study</translation>
+    </message>
+    <message>
+        <source>Main task</source>
+        <translation>Main task</translation>
+    </message>
+    <message>
+        <source>My timeline</source>
+        <translation>My timeline</translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation>Walk</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1753,13 @@
     <message>
         <source>Choose the picture or video again for this block.</source>
         <translation>Choose the picture or video again for this block.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelineAI</name>
+    <message>
+        <source>No model server on this computer can be used.</source>
+        <translation>No model server on this computer can be used.</translation>
     </message>
 </context>
 <context>

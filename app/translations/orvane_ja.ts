@@ -334,6 +334,33 @@
     </message>
 </context>
 <context>
+    <name>DraftWords</name>
+    <message>
+        <source>Only work apps are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distracting apps are hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free break, every app is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closes: get up and move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only your video is on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>
@@ -1063,6 +1090,13 @@
     </message>
 </context>
 <context>
+    <name>SessionController</name>
+    <message>
+        <source> copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Work starts</source>
@@ -1297,6 +1331,26 @@
     </message>
     <message>
         <source>Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1661,6 +1715,13 @@
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelineAI</name>
+    <message>
+        <source>No model server on this computer can be used.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

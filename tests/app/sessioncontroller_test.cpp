@@ -306,7 +306,7 @@ TEST(ControllerStartup, AddingEveryPackTwiceAddsNothingTheSecondTime) {
     EXPECT_TRUE(c.add(PersonaPack::all()).empty());
     EXPECT_EQ(c.profiles().size(), blocks);
     EXPECT_EQ(c.routines().size(), timelines);
-    EXPECT_TRUE(c.add({}).empty());
+    EXPECT_TRUE(c.add(std::vector<PersonaPack>{}).empty());
 }
 
 TEST(ControllerStartup, RelaunchTakesUpTheRunningPhase) {

@@ -35,6 +35,12 @@ template <class T> int roundTrip(const std::uint8_t *data, std::size_t size) {
         case Error::Kind::readFailed:
         case Error::Kind::writeFailed:
         case Error::Kind::serviceFailed:
+        case Error::Kind::addressRefused:
+        case Error::Kind::connectionFailed:
+        case Error::Kind::timedOut:
+        case Error::Kind::httpStatus:
+        case Error::Kind::answerTooLarge:
+        case Error::Kind::contextOverflow:
             broken("decoding failed with a kind it never gives", &value.error());
         }
         broken("unknown error kind");

@@ -20,6 +20,18 @@ QString description(const orvane::Error &e) {
         return QStringLiteral("The file couldn’t be saved.");
     case K::serviceFailed:
         return QStringLiteral("The operation couldn’t be completed.");
+    case K::addressRefused:
+        return QStringLiteral("The model server’s address is not on this computer.");
+    case K::connectionFailed:
+        return QStringLiteral("Could not connect to the model server.");
+    case K::timedOut:
+        return QStringLiteral("The request timed out.");
+    case K::httpStatus:
+        return QStringLiteral("The model server returned an error.");
+    case K::answerTooLarge:
+        return QStringLiteral("The model server’s answer is too large.");
+    case K::contextOverflow:
+        return QStringLiteral("The conversation is too long for the model.");
     }
     return QStringLiteral("The operation couldn’t be completed.");
 }
@@ -38,6 +50,13 @@ QString domain(const orvane::Error &e) {
         return QStringLiteral("POSIX");
     case K::serviceFailed:
         return QStringLiteral("Orvane");
+    case K::addressRefused:
+    case K::connectionFailed:
+    case K::timedOut:
+    case K::httpStatus:
+    case K::answerTooLarge:
+    case K::contextOverflow:
+        return QStringLiteral("OrvaneModelServer");
     }
     return QStringLiteral("Orvane");
 }
@@ -58,7 +77,18 @@ int code(const orvane::Error &e) {
     case K::readFailed:
     case K::writeFailed:
     case K::serviceFailed:
+    case K::httpStatus:
         return e.code;
+    case K::addressRefused:
+        return 1;
+    case K::connectionFailed:
+        return 2;
+    case K::timedOut:
+        return 3;
+    case K::answerTooLarge:
+        return 4;
+    case K::contextOverflow:
+        return 5;
     }
     return 0;
 }

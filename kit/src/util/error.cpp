@@ -30,6 +30,18 @@ const char *toString(Error::Kind kind) {
         return "writeFailed";
     case Error::Kind::serviceFailed:
         return "serviceFailed";
+    case Error::Kind::addressRefused:
+        return "addressRefused";
+    case Error::Kind::connectionFailed:
+        return "connectionFailed";
+    case Error::Kind::timedOut:
+        return "timedOut";
+    case Error::Kind::httpStatus:
+        return "httpStatus";
+    case Error::Kind::answerTooLarge:
+        return "answerTooLarge";
+    case Error::Kind::contextOverflow:
+        return "contextOverflow";
     }
     return "unknown";
 }

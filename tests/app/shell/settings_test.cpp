@@ -35,6 +35,7 @@ struct FormRig {
     ControllerRig rig;
     NoLoginItem login;
     std::unique_ptr<SettingsView> view;
+    int modelServerChanges = 0;
 
     void open() {
         if (!rig.controller)
@@ -46,6 +47,7 @@ struct FormRig {
         context.language.settings = rig.defaults.get();
         context.language.log = rig.log.get();
         context.language.start = [](const QString &, const QStringList &) { return false; };
+        context.modelServerChanged = [this] { ++modelServerChanges; };
         view = std::make_unique<SettingsView>(*rig.controller, context);
     }
     std::vector<std::string> sounds() {
@@ -157,9 +159,11 @@ TEST(SettingsView, ModelServerWarnsForAnAddressOffThisComputer) {
     EXPECT_FALSE(f.view->addressWarning()->text().isEmpty());
     address->setText(QStringLiteral("http://127.0.0.1:8080"));
     EXPECT_TRUE(f.view->addressWarning()->isHidden());
+    EXPECT_EQ(f.modelServerChanges, 0);
     Q_EMIT address->editingFinished();
     EXPECT_EQ(f.rig.defaults->value(QStringLiteral("modelServer/address")).toString(),
               QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_EQ(f.modelServerChanges, 1) << "the builder's status hears of it at once";
 }
 
 TEST(ModelServerSettings, OneAddressCheck) {
@@ -171,11 +175,16 @@ TEST(ModelServerSettings, OneAddressCheck) {
         {"127.0.0.1:8080", A::loopback},
         {"http://127.8.9.10/v1", A::loopback},
         {"localhost:11434", A::loopback},
-        {"https://LOCALHOST", A::loopback},
+        {"http://LOCALHOST", A::loopback},
+        {"https://127.0.0.1", A::invalid},
+        {"http://user@127.0.0.1:8080", A::invalid},
+        {"http://127.0.0.1:8080/?q=1", A::invalid},
+        {"http://[::ffff:127.0.0.1]:8080", A::loopback},
+        {"http://my-laptop:8080", A::hostName},
         {"http://[::1]:8080", A::loopback},
         {"http://[0:0:0:0:0:0:0:1]:8080", A::loopback},
         {"http://192.168.1.20:8080", A::notLoopback},
-        {"http://localhost.example.com", A::notLoopback},
+        {"http://localhost.example.com", A::hostName},
         {"http://[::ffff:10.0.0.1]", A::notLoopback},
         {"http://0.0.0.0:8080", A::notLoopback},
         {"ftp://127.0.0.1", A::invalid},
@@ -195,7 +204,7 @@ TEST(ModelServerSettings, ReadStrictly) {
     s.setValue(QStringLiteral("modelServer/address"), QStringLiteral("http://127.0.0.1:8080"));
     s.setValue(QStringLiteral("modelServer/model"), QStringLiteral("qwen"));
     const std::vector<std::pair<QVariant, int>> timeouts{
-        {QStringLiteral("30"), 30}, {QStringLiteral("30.5"), 60},   {QStringLiteral("soon"), 60},
+        {QStringLiteral("30"), 30}, {QStringLiteral("30.5"), 120},  {QStringLiteral("soon"), 120},
         {QStringLiteral("1"), 5},   {QStringLiteral("99999"), 600}, {45, 45}};
     for (const auto &[stored, seconds] : timeouts) {
         SCOPED_TRACE(stored.toString().toStdString());

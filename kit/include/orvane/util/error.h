@@ -20,13 +20,21 @@ struct Error {
         writeFailed,   // the file or its folder cannot be written
         serviceFailed, // a desktop service (the X server, a D-Bus service) cannot be reached or
                        // refused the request
+        // The model server (the timeline builder's language model):
+        addressRefused,   // the address is not on this computer, or not an http address at all;
+                          // nothing was sent
+        connectionFailed, // no connection could be made, or it broke
+        timedOut,         // no answer within the time allowed
+        httpStatus,       // the server answered with an HTTP error; `code` holds the status
+        answerTooLarge,   // the answer grew past the size the client reads
+        contextOverflow,  // the conversation no longer fits the model's context
     };
 
     Kind kind = Kind::dataCorrupted;
     // Coding path from the file's root: keys and "Index N" for array positions.
     std::vector<std::string> path;
     std::string message;
-    // errno for the file-system kinds, 0 otherwise.
+    // errno for the file-system kinds, the HTTP status for httpStatus, 0 otherwise.
     int code = 0;
 
     // "key1.Index 2.key3", or "" at the root.
