@@ -176,7 +176,7 @@ void PlanRow::paintEvent(QPaintEvent *) {
     const RowColumns c = columnsFor(r, model_.length);
     const QColor secondary = secondaryStyle(theme);
     const QFont font = textFont(TextStyle::callout);
-    paintSymbol(p, c.grip.center(), u"line.3.horizontal", font.pointSizeF(),
+    paintSymbol(p, c.grip.center(), u"line.3.horizontal", fontSize(font),
                 SymbolWeight::regular, withOpacity(secondary, 0.6));
     const QFont digits = textFont(TextStyle::callout, FontWeight::regular, true);
     p.setFont(digits);

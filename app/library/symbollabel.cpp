@@ -12,6 +12,10 @@
 
 namespace orvane::app {
 
+double fontSize(const QFont &font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
 SymbolLabel::SymbolLabel(const QString &symbol, const QString &text, QFont font, double spacing,
                          QWidget *parent)
     : QWidget(parent), symbol_(symbol), text_(text), font_(std::move(font)), spacing_(spacing) {
@@ -49,7 +53,7 @@ void SymbolLabel::paintEvent(QPaintEvent *) {
     const QColor color = secondaryStyle(theme);
     const QFontMetricsF fm(font_);
     const double side = fm.height();
-    paintSymbol(p, QPointF(side / 2, height() / 2.0), symbol_, font_.pointSizeF(),
+    paintSymbol(p, QPointF(side / 2, height() / 2.0), symbol_, fontSize(font_),
                 SymbolWeight::regular, color);
     p.setFont(font_);
     p.setPen(color);
@@ -62,6 +66,19 @@ void SymbolLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::PaletteChange)
         update();
     QWidget::changeEvent(event);
+}
+
+Divider::Divider(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent), orientation_(orientation) {
+    if (orientation_ == Qt::Horizontal)
+        setFixedHeight(1);
+    else
+        setFixedWidth(1);
+}
+
+void Divider::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), withOpacity(primaryStyle(Theme::fromPalette(palette())), 0.1));
 }
 
 } // namespace orvane::app

@@ -6,6 +6,9 @@
 
 namespace orvane::app {
 
+// The size a font is drawn at, in points (the theme sizes its fonts in pixels).
+double fontSize(const QFont &font);
+
 // A symbol and a line of text in the secondary style (or a colour of its own), drawn as plain
 // text: the canvas's hint and the plan table's closing line.
 class SymbolLabel : public QWidget {
@@ -31,6 +34,20 @@ private:
     QString text_;
     QFont font_;
     double spacing_;
+};
+
+// A one-point line in the primary colour at a low opacity, across or down its parent.
+class Divider : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Divider(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::Orientation orientation_;
 };
 
 } // namespace orvane::app

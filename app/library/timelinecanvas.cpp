@@ -239,6 +239,7 @@ TimelineCanvas::TimelineCanvas(QWidget *parent) : SurfaceFrame(surface::Panel{},
     scroll_->setAutoFillBackground(false);
     lane_ = new CanvasLane(this);
     scroll_->setWidget(lane_);
+    lane_->setAutoFillBackground(false); // the panel shows through
     scroll_->viewport()->installEventFilter(this);
     column->addWidget(scroll_);
     refresh();

@@ -5,6 +5,7 @@
 #include "controller/sessioncontroller.h"
 #include "library/blockpalette.h"
 #include "library/plantable.h"
+#include "library/symbollabel.h"
 #include "library/timelinecanvas.h"
 #include "library/timelineinspector.h"
 #include "theme/style.h"
@@ -75,13 +76,10 @@ TimelineEditor::TimelineEditor(SessionController &session, const Routine &routin
     column->addWidget(table_);
     column->addStretch(1);
     scroll_->setWidget(content);
+    content->setAutoFillBackground(false);
     row->addWidget(scroll_, 1);
 
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedWidth(1);
-    row->addWidget(line);
+    row->addWidget(new Divider(Qt::Vertical, this));
 
     inspector_ = new TimelineInspector(this);
     inspector_->setFixedWidth(310);

@@ -3,6 +3,7 @@
 #include "content/blocktext.h"
 #include "content/steptext.h"
 #include "content/timeformat.h"
+#include "library/symbollabel.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
@@ -54,12 +55,8 @@ QString menuText(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-QFrame *divider(QWidget *parent) {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
-    return line;
+QWidget *divider(QWidget *parent) {
+    return new Divider(Qt::Horizontal, parent);
 }
 
 } // namespace
@@ -160,6 +157,8 @@ void TimelineInspector::build() {
     flow->setContentsMargins(0, 0, 0, 0);
     swap_ = new QToolButton(actions);
     swap_->setText(tr("Swap block"));
+    swap_->setAutoRaise(true);
+    swap_->setFont(textFont(TextStyle::body));
     swap_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     swap_->setPopupMode(QToolButton::InstantPopup);
     swap_->setAccessibleName(tr("Swap block"));
@@ -238,6 +237,7 @@ void TimelineInspector::build() {
     column->addLayout(rules);
     column->addStretch(1);
     scroll->setWidget(content);
+    content->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
 
     // The start bar, outside the scroll area.
@@ -350,6 +350,7 @@ void TimelineInspector::restyle() {
     }
     delete_->setButtonStyle(
         OVButtonStyle{buttonkind::Text{}, false, theme.color(OVColor::move)});
+    swap_->setIcon(symbolIcon(QStringLiteral("arrow.triangle.swap"), primaryStyle(theme)));
 }
 
 void TimelineInspector::paintEvent(QPaintEvent *) {
