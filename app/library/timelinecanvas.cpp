@@ -22,6 +22,7 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -174,11 +175,15 @@ void paintCanvasTile(QPainter &p, const CanvasTile &t, const Theme &theme) {
     p.restore();
 }
 
-void paintCanvasLane(QPainter &p, const CanvasLaneModel &m, const Theme &theme) {
+void paintCanvasLane(QPainter &p, const CanvasLaneModel &m, const Theme &theme,
+                     const QRectF &clip) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // The selected tile's shadow reaches 14 points past it.
+    const QRectF reach = clip.adjusted(-16, -16, 16, 16);
     for (const CanvasTile &t : m.tiles)
-        paintCanvasTile(p, t, theme);
+        if (t.rect.intersects(reach))
+            paintCanvasTile(p, t, theme);
     const QColor secondary = secondaryStyle(theme);
     // The end cap: its symbol over its word.
     const QFont capFont = caption2(FontWeight::semibold, false);
@@ -198,6 +203,8 @@ void paintCanvasLane(QPainter &p, const CanvasLaneModel &m, const Theme &theme) 
     const QFontMetricsF mfm(markFont);
     p.setFont(markFont);
     for (const RulerMark &mark : m.marks) {
+        if (mark.x > reach.right() || mark.x + 80 < reach.left())
+            continue;
         double textTop = m.rulerTop;
         if (mark.tick) {
             p.fillRect(QRectF(mark.x, m.rulerTop, 1, tickHeight), withOpacity(secondary, 0.4));
@@ -392,9 +399,9 @@ bool CanvasLane::event(QEvent *event) {
     return QWidget::event(event);
 }
 
-void CanvasLane::paintEvent(QPaintEvent *) {
+void CanvasLane::paintEvent(QPaintEvent *event) {
     QPainter p(this);
-    paintCanvasLane(p, model_, Theme::fromPalette(palette()));
+    paintCanvasLane(p, model_, Theme::fromPalette(palette()), QRectF(event->rect()));
 }
 
 int CanvasLane::tileAt(QPointF point) const {

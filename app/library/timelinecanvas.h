@@ -83,7 +83,10 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &input, double laneWidth);
 int canvasSlotAt(const CanvasLaneModel &model, QPointF point);
 
 void paintCanvasTile(QPainter &painter, const CanvasTile &tile, const Theme &theme);
-void paintCanvasLane(QPainter &painter, const CanvasLaneModel &model, const Theme &theme);
+// Only what meets `clip` (in the lane's coordinates) is drawn: a long lane scrolls, and most of
+// its tiles lie outside the view.
+void paintCanvasLane(QPainter &painter, const CanvasLaneModel &model, const Theme &theme,
+                     const QRectF &clip);
 // The slim focus-coloured capsule that marks where a drop lands.
 void paintDropMarker(QPainter &painter, const QRectF &rect, const Theme &theme);
 
