@@ -32,8 +32,8 @@ namespace {
 Profile block(int i) {
     const BlockMode modes[] = {BlockMode::onlyApps, BlockMode::allApps, BlockMode::blockAll,
                                BlockMode::blockApps};
-    return Profile::block(modes[i % 4], "Block " + std::to_string(i), "laptopcomputer",
-                          5 + i % 50, {}, movement::TimerOnly{60}, std::nullopt, false);
+    return Profile::block(modes[i % 4], "Block " + std::to_string(i), "laptopcomputer", 5 + i % 50,
+                          {}, movement::TimerOnly{60}, std::nullopt, false);
 }
 
 struct Rig {
@@ -114,8 +114,8 @@ void BM_DragReorderPersisted(benchmark::State &state) {
         const QString text = DragPayload::step(editor.workingCopy().steps.front().id).text();
         std::unique_ptr<QMimeData> data(makeDragMimeData(text));
         QWidget *lane = editor.canvas()->dropWidget();
-        const QPoint at = editor.canvas()->slotPoint(
-            static_cast<int>(editor.workingCopy().steps.size()));
+        const QPoint at =
+            editor.canvas()->slotPoint(static_cast<int>(editor.workingCopy().steps.size()));
         QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(lane, &enter);
         QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);

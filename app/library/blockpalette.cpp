@@ -46,7 +46,8 @@ CardColumns cardColumns(const QRectF &r) {
     const QRectF inner = r.adjusted(cardPadding, cardPadding, -cardPadding, -cardPadding);
     CardColumns c;
     c.disc = QRectF(inner.left(), inner.center().y() - discSize / 2, discSize, discSize);
-    c.plus = QRectF(inner.right() - plusSide, inner.center().y() - plusSide / 2, plusSide, plusSide);
+    c.plus =
+        QRectF(inner.right() - plusSide, inner.center().y() - plusSide / 2, plusSide, plusSide);
     c.text = QRectF(c.disc.right() + cardSpacing, inner.top(),
                     std::max(0.0, c.plus.left() - cardSpacing - c.disc.right() - cardSpacing),
                     inner.height());
@@ -79,15 +80,14 @@ PaletteCardModel makePaletteCard(const Profile &block) {
     const OVPalette::Swatch s = swatch(block);
     m.fill = Theme::color(s.fill);
     m.onFill = Theme::color(s.onFill);
-    m.tooltip =
-        QCoreApplication::translate("BlockPalette", "Add %1 at the end of the timeline").arg(m.name);
+    m.tooltip = QCoreApplication::translate("BlockPalette", "Add %1 at the end of the timeline")
+                    .arg(m.name);
     m.accessibleName =
         QCoreApplication::translate("BlockPalette", "Add %1, %2. %3").arg(m.name, length, summary);
     return m;
 }
 
-void paintPaletteCard(QPainter &p, const QRectF &r, const PaletteCardModel &m,
-                      const Theme &theme) {
+void paintPaletteCard(QPainter &p, const QRectF &r, const PaletteCardModel &m, const Theme &theme) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     paintOvTinted(p, r, m.fill, cardRadius, false);
@@ -182,7 +182,8 @@ BlockPalette::BlockPalette(QWidget *parent) : SurfaceFrame(surface::Panel{}, par
     auto *column = new QVBoxLayout(this);
     column->setSpacing(12);
     auto *header = new QHBoxLayout;
-    header->addWidget(new GroupLabel(tr("Your blocks: click one, or drag it onto the timeline"), this));
+    header->addWidget(
+        new GroupLabel(tr("Your blocks: click one, or drag it onto the timeline"), this));
     header->addStretch(1);
     newBlock_ = new OVButton(tr("New block"), OVButtonStyle{buttonkind::Text{}, false, {}}, this);
     newBlock_->setSymbol(QStringLiteral("plus"));

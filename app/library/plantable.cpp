@@ -6,8 +6,8 @@
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
 #include "library/symbollabel.h"
-#include "library/timelineedits.h"
 #include "library/timelinecanvas.h"
+#include "library/timelineedits.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -87,9 +87,8 @@ std::vector<PlanRowModel> makePlanRows(const PlanInput &in) {
         r.fill = Theme::color(swatch.fill);
         r.onFill = Theme::color(swatch.onFill);
         r.selected = in.selected >= 0 && static_cast<std::size_t>(in.selected) == i;
-        r.accessibleName =
-            QCoreApplication::translate("PlanTable", "%1, starts at %2, %3")
-                .arg(r.title, r.start, r.length);
+        r.accessibleName = QCoreApplication::translate("PlanTable", "%1, starts at %2, %3")
+                               .arg(r.title, r.start, r.length);
         rows.push_back(r);
     }
     return rows;
@@ -119,7 +118,8 @@ void PlanRow::setModel(PlanRowModel model) {
 }
 
 QSize PlanRow::sizeHint() const {
-    const double h = std::max(rowMinHeight, QFontMetricsF(textFont(TextStyle::callout)).height() + 16);
+    const double h =
+        std::max(rowMinHeight, QFontMetricsF(textFont(TextStyle::callout)).height() + 16);
     return QSize(600, static_cast<int>(std::ceil(h)));
 }
 
@@ -151,9 +151,9 @@ bool PlanRow::event(QEvent *event) {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (gripRect().adjusted(-4, -8, 4, 8).contains(help->pos()))
-            QToolTip::showText(help->globalPos(),
-                               plainToolTip(QCoreApplication::translate("PlanTable", "Drag to move")),
-                               this);
+            QToolTip::showText(
+                help->globalPos(),
+                plainToolTip(QCoreApplication::translate("PlanTable", "Drag to move")), this);
         else
             QToolTip::hideText();
         return true;
@@ -176,8 +176,8 @@ void PlanRow::paintEvent(QPaintEvent *) {
     const RowColumns c = columnsFor(r, model_.length);
     const QColor secondary = secondaryStyle(theme);
     const QFont font = textFont(TextStyle::callout);
-    paintSymbol(p, c.grip.center(), u"line.3.horizontal", fontSize(font),
-                SymbolWeight::regular, withOpacity(secondary, 0.6));
+    paintSymbol(p, c.grip.center(), u"line.3.horizontal", fontSize(font), SymbolWeight::regular,
+                withOpacity(secondary, 0.6));
     const QFont digits = textFont(TextStyle::callout, FontWeight::regular, true);
     p.setFont(digits);
     p.setPen(secondary);
@@ -290,8 +290,8 @@ void PlanTable::setInput(PlanInput input) {
     next.reserve(models.size());
     std::vector<PlanRow *> old = rows_;
     for (PlanRowModel &m : models) {
-        const auto found =
-            std::find_if(old.begin(), old.end(), [&](PlanRow *r) { return r && r->model().id == m.id; });
+        const auto found = std::find_if(old.begin(), old.end(),
+                                        [&](PlanRow *r) { return r && r->model().id == m.id; });
         if (found != old.end()) {
             (*found)->setModel(std::move(m));
             next.push_back(*found);

@@ -84,8 +84,10 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &in, double laneWidth) {
         t.title = widths[k] > titleMinimumWidth ? title : QString();
         t.length = durationText(step.minutes);
         t.number = QString::number(k + 1);
-        t.tooltip = QCoreApplication::translate("TimelineCanvas", "%1. %2 · %3").arg(t.number, title, t.length);
-        t.accessibleName = QCoreApplication::translate("TimelineCanvas", "Block %1: %2, %3").arg(t.number, title, t.length);
+        t.tooltip = QCoreApplication::translate("TimelineCanvas", "%1. %2 · %3")
+                        .arg(t.number, title, t.length);
+        t.accessibleName = QCoreApplication::translate("TimelineCanvas", "Block %1: %2, %3")
+                               .arg(t.number, title, t.length);
         t.selected = in.selected >= 0 && static_cast<std::size_t>(in.selected) == k;
         m.tiles.push_back(t);
         m.marks.push_back({x, clockMinutes(starts[k]), true});
@@ -94,11 +96,11 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &in, double laneWidth) {
     m.endCap = QRectF(x, top, laneEndCapWidth, in.blockHeight);
     m.endSymbol = in.loops ? QStringLiteral("arrow.uturn.backward.circle.fill")
                            : QStringLiteral("flag.checkered");
-    m.endText = in.loops ? QCoreApplication::translate("TimelineCanvas", "Back to 1") : QCoreApplication::translate("TimelineCanvas", "End");
+    m.endText = in.loops ? QCoreApplication::translate("TimelineCanvas", "Back to 1")
+                         : QCoreApplication::translate("TimelineCanvas", "End");
     m.marks.push_back({x, clockMinutes(starts.back()), false});
     m.size = QSizeF(std::max(laneWidth, x + laneEndCapWidth), in.blockHeight + laneHeightExtra);
-    if (in.target && *in.target >= 0 &&
-        static_cast<std::size_t>(*in.target) <= in.steps.size()) {
+    if (in.target && *in.target >= 0 && static_cast<std::size_t>(*in.target) <= in.steps.size()) {
         const std::size_t slot = static_cast<std::size_t>(*in.target);
         const double left = slot < m.tiles.size() ? m.tiles[slot].rect.left() : m.endCap.left();
         m.marker = QRectF(left - in.gap / 2 - 2, top, 4, in.blockHeight);
@@ -226,11 +228,14 @@ TimelineCanvas::TimelineCanvas(QWidget *parent) : SurfaceFrame(surface::Panel{},
     column->setSpacing(12);
     auto *caption = new QHBoxLayout;
     caption->setSpacing(8);
-    caption->addWidget(new GroupLabel(QCoreApplication::translate("TimelineCanvas", "Timeline"), this));
+    caption->addWidget(
+        new GroupLabel(QCoreApplication::translate("TimelineCanvas", "Timeline"), this));
     caption->addStretch(1);
-    hint_ = new SymbolLabel(QStringLiteral("hand.draw"),
-                            QCoreApplication::translate("TimelineCanvas", "Drag blocks to change the order. Click one to edit it."),
-                            textFont(TextStyle::caption), 4, this);
+    hint_ = new SymbolLabel(
+        QStringLiteral("hand.draw"),
+        QCoreApplication::translate("TimelineCanvas",
+                                    "Drag blocks to change the order. Click one to edit it."),
+        textFont(TextStyle::caption), 4, this);
     caption->addWidget(hint_);
     column->addLayout(caption);
 
@@ -375,8 +380,8 @@ QPixmap CanvasLane::tilePreview(int index) const {
     t.selected = true;
     if (w <= titleMinimumWidth)
         t.title.clear();
-    QPixmap pixmap = previewPixmap(QSize(ceilInt(w + 2 * pad), ceilInt(t.rect.height() + 2 * pad)),
-                                   this);
+    QPixmap pixmap =
+        previewPixmap(QSize(ceilInt(w + 2 * pad), ceilInt(t.rect.height() + 2 * pad)), this);
     QPainter p(&pixmap);
     paintCanvasTile(p, t, Theme::fromPalette(palette()));
     return pixmap;
@@ -501,7 +506,8 @@ void CanvasLane::dropEvent(QDropEvent *event) {
 
 CanvasEmpty::CanvasEmpty(TimelineCanvas *canvas) : QWidget(canvas), canvas_(canvas) {
     setAcceptDrops(true);
-    setAccessibleName(QCoreApplication::translate("TimelineCanvas", "Empty. Drag your blocks here, or click them below."));
+    setAccessibleName(QCoreApplication::translate(
+        "TimelineCanvas", "Empty. Drag your blocks here, or click them below."));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -541,9 +547,11 @@ void CanvasEmpty::paintEvent(QPaintEvent *) {
                 SymbolWeight::regular, color);
     p.setFont(font);
     p.setPen(color);
-    const QString text = QCoreApplication::translate("TimelineCanvas", "Empty. Drag your blocks here, or click them below.");
+    const QString text = QCoreApplication::translate(
+        "TimelineCanvas", "Empty. Drag your blocks here, or click them below.");
     p.drawText(QRectF(r.left() + 8, y0 + symbolSize + 6, r.width() - 16, fm.height()),
-               Qt::AlignHCenter | Qt::AlignTop, fm.elidedText(text, Qt::ElideRight, r.width() - 16));
+               Qt::AlignHCenter | Qt::AlignTop,
+               fm.elidedText(text, Qt::ElideRight, r.width() - 16));
 }
 
 void CanvasEmpty::dragEnterEvent(QDragEnterEvent *event) {

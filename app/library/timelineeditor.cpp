@@ -149,8 +149,8 @@ void TimelineEditor::add(const Profile &block) {
 
 bool TimelineEditor::drop(const QStringList &items, int index) {
     TimelineEdit e{copy_, selected_};
-    const bool taken = dropOnTimeline(e, items, index,
-                                      [this](const Uuid &id) { return session_.profile(id); });
+    const bool taken =
+        dropOnTimeline(e, items, index, [this](const Uuid &id) { return session_.profile(id); });
     if (taken)
         apply(std::move(e));
     return taken;

@@ -44,7 +44,8 @@ TimelineEdit swapStep(TimelineEdit edit, const Profile &block);
 
 // The start button's title: "Start timeline" at the first step or with no valid selection,
 // else "Start with “title”" with the step's title put in once, as typed.
-QString startButtonTitle(const Routine &routine, int selected, const std::vector<Profile> &profiles);
+QString startButtonTitle(const Routine &routine, int selected,
+                         const std::vector<Profile> &profiles);
 // Whether the start button can be pressed: idle, some steps, no focus step of a deleted block.
 bool startButtonEnabled(bool idle, const Routine &routine, bool missingProfiles);
 

@@ -30,8 +30,8 @@ namespace orvane::app {
 namespace {
 
 const SegmentValues<bool> loopValues({true, false});
-const SegmentValues<Strictness> strictnessValues(
-    {Strictness::gentle, Strictness::firm, Strictness::strict});
+const SegmentValues<Strictness> strictnessValues({Strictness::gentle, Strictness::firm,
+                                                  Strictness::strict});
 
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent) {
     auto *label = new QLabel(text, parent);
@@ -64,15 +64,15 @@ QWidget *divider(QWidget *parent) {
 QString strictnessHint(Strictness strictness) {
     switch (strictness) {
     case Strictness::gentle:
-        return QCoreApplication::translate("TimelineInspector",
-                                           "One click opens a closed screen or stops the timeline.");
+        return QCoreApplication::translate(
+            "TimelineInspector", "One click opens a closed screen or stops the timeline.");
     case Strictness::firm:
         return QCoreApplication::translate(
             "TimelineInspector", "Opening a closed screen or stopping waits 30 seconds first.");
     case Strictness::strict:
-        return QCoreApplication::translate("TimelineInspector",
-                                           "A closed screen opens only when its time or exercise is "
-                                           "done. Stopping needs the emergency exit.");
+        return QCoreApplication::translate(
+            "TimelineInspector", "A closed screen opens only when its time or exercise is "
+                                 "done. Stopping needs the emergency exit.");
     }
     return {};
 }
@@ -123,14 +123,18 @@ void TimelineInspector::build() {
     for (OVButton *b : {moveEarlier_, moveLater_, duplicate_, remove_})
         header->addWidget(b);
     section->addLayout(header);
-    connect(moveEarlier_, &QAbstractButton::clicked, this,
-            [this] { request(moveStep({input_.routine, input_.selected}, -1)); });
-    connect(moveLater_, &QAbstractButton::clicked, this,
-            [this] { request(moveStep({input_.routine, input_.selected}, 1)); });
-    connect(duplicate_, &QAbstractButton::clicked, this,
-            [this] { request(duplicateStep({input_.routine, input_.selected})); });
-    connect(remove_, &QAbstractButton::clicked, this,
-            [this] { request(removeStep({input_.routine, input_.selected})); });
+    connect(moveEarlier_, &QAbstractButton::clicked, this, [this] {
+        request(moveStep({input_.routine, input_.selected}, -1));
+    });
+    connect(moveLater_, &QAbstractButton::clicked, this, [this] {
+        request(moveStep({input_.routine, input_.selected}, 1));
+    });
+    connect(duplicate_, &QAbstractButton::clicked, this, [this] {
+        request(duplicateStep({input_.routine, input_.selected}));
+    });
+    connect(remove_, &QAbstractButton::clicked, this, [this] {
+        request(removeStep({input_.routine, input_.selected}));
+    });
 
     stepCard_ = new SurfaceFrame(surface::Tinted{QColor(), 14, true}, stepSection_);
     auto *card = new QVBoxLayout(stepCard_);
@@ -166,7 +170,8 @@ void TimelineInspector::build() {
     swap_->setMenu(swapMenu_);
     connect(swapMenu_, &QMenu::aboutToShow, this, &TimelineInspector::prepareSwapMenu);
     flow->addWidget(swap_);
-    editBlock_ = new OVButton(tr("Edit block"), OVButtonStyle{buttonkind::Text{}, false, {}}, actions);
+    editBlock_ =
+        new OVButton(tr("Edit block"), OVButtonStyle{buttonkind::Text{}, false, {}}, actions);
     editBlock_->setSymbol(QStringLiteral("pencil"));
     editBlock_->setToolTip(plainToolTip(
         tr("Change its name, length, apps or media. Every timeline with it updates.")));
@@ -190,8 +195,8 @@ void TimelineInspector::build() {
     rules->addWidget(new GroupLabel(tr("Rules"), content));
     auto *loops = new QVBoxLayout;
     loops->setSpacing(6);
-    QLabel *loopTitle =
-        plainLabel(tr("After the last block"), textFont(TextStyle::callout, FontWeight::semibold), content);
+    QLabel *loopTitle = plainLabel(tr("After the last block"),
+                                   textFont(TextStyle::callout, FontWeight::semibold), content);
     primaryLabels_.push_back(loopTitle);
     loops->addWidget(loopTitle);
     loopBar_ = new SegmentBar({{tr("Start over"), QStringLiteral("repeat")},
@@ -214,8 +219,8 @@ void TimelineInspector::build() {
         plainLabel(tr("Strictness"), textFont(TextStyle::callout, FontWeight::semibold), content);
     primaryLabels_.push_back(strictTitle);
     strict->addWidget(strictTitle);
-    strictnessBar_ = new SegmentBar({{tr("Gentle"), {}}, {tr("Firm"), {}}, {tr("Strict"), {}}}, -1,
-                                    content);
+    strictnessBar_ =
+        new SegmentBar({{tr("Gentle"), {}}, {tr("Firm"), {}}, {tr("Strict"), {}}}, -1, content);
     strictnessBar_->setAccessibleName(tr("Strictness"));
     connect(strictnessBar_, &SegmentBar::chosen, this, [this](int index) {
         const std::optional<Strictness> value = strictnessValues.valueAt(index);
@@ -230,7 +235,8 @@ void TimelineInspector::build() {
     hint_->setWordWrap(true);
     strict->addWidget(hint_);
     rules->addLayout(strict);
-    delete_ = new OVButton(tr("Delete timeline"), OVButtonStyle{buttonkind::Text{}, false, {}}, content);
+    delete_ =
+        new OVButton(tr("Delete timeline"), OVButtonStyle{buttonkind::Text{}, false, {}}, content);
     delete_->setSymbol(QStringLiteral("trash"));
     connect(delete_, &QAbstractButton::clicked, this, &TimelineInspector::deleteRequested);
     rules->addWidget(delete_, 0, Qt::AlignLeft);
@@ -278,8 +284,8 @@ void TimelineInspector::refresh() {
     if (hasStep) {
         const std::size_t i = static_cast<std::size_t>(input_.selected);
         const RoutineStep &step = steps[i];
-        const QString header = tr("Block %1 of %2").arg(QString::number(i + 1),
-                                                         QString::number(steps.size()));
+        const QString header =
+            tr("Block %1 of %2").arg(QString::number(i + 1), QString::number(steps.size()));
         if (header != stepHeaderText_ || !stepHeader_) {
             // A passive caption: nothing of it is on the stack here.
             delete stepHeader_;
@@ -317,10 +323,10 @@ void TimelineInspector::prepareSwapMenu() {
     swapMenu_->clear();
     const QColor color = primaryStyle(Theme::fromPalette(palette()));
     for (const Profile &block : input_.profiles) {
-        const QString title = tr("%1 · %2").arg(QString::fromStdString(block.name),
-                                                durationText(block.focusMinutes));
-        QAction *action = swapMenu_->addAction(symbolIcon(QString::fromStdString(block.symbol), color),
-                                               menuText(title));
+        const QString title =
+            tr("%1 · %2").arg(QString::fromStdString(block.name), durationText(block.focusMinutes));
+        QAction *action = swapMenu_->addAction(
+            symbolIcon(QString::fromStdString(block.symbol), color), menuText(title));
         const Uuid id = block.id;
         connect(action, &QAction::triggered, this, [this, id] {
             for (const Profile &p : input_.profiles)
@@ -348,8 +354,7 @@ void TimelineInspector::restyle() {
         pal.setColor(QPalette::WindowText, primaryStyle(theme));
         l->setPalette(pal);
     }
-    delete_->setButtonStyle(
-        OVButtonStyle{buttonkind::Text{}, false, theme.color(OVColor::move)});
+    delete_->setButtonStyle(OVButtonStyle{buttonkind::Text{}, false, theme.color(OVColor::move)});
     swap_->setIcon(symbolIcon(QStringLiteral("arrow.triangle.swap"), primaryStyle(theme)));
 }
 

@@ -55,8 +55,8 @@ struct EditorLibrary {
                                 {RoutineStep::fromBlock(deep), RoutineStep::fromBlock(tea),
                                  RoutineStep::fromBlock(walk), RoutineStep::fromBlock(mail)},
                                 false, Strictness::gentle);
-    Routine blank = Routine::make(Uuid::random(), "Blank", "list.bullet", {}, true,
-                                  Strictness::gentle);
+    Routine blank =
+        Routine::make(Uuid::random(), "Blank", "list.bullet", {}, true, Strictness::gentle);
     std::vector<Profile> blocks() const { return {deep, tea, walk, mail}; }
 };
 

@@ -50,9 +50,7 @@ protected:
         QTest::qWait(200); // let the window manager place it before we read positions
         return e;
     }
-    static bool finished(QProcess &p) {
-        return p.state() == QProcess::NotRunning;
-    }
+    static bool finished(QProcess &p) { return p.state() == QProcess::NotRunning; }
 };
 
 TEST_F(EditorDesktop, APaletteCardDraggedOntoACanvasSlotWhileTheClockTicksAndTheLibraryChanges) {
@@ -128,8 +126,8 @@ TEST_F(EditorDesktop, APlanRowDraggedOntoTheThirdRow) {
     const QPoint to = third->mapToGlobal(third->rect().center());
     auto xdo = dragWithPointer(from, to, 0.3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished(*xdo) && !dragInProgress(); }, deadlineMs));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return e.workingCopy().steps[1].id == lib.day.steps[0].id; }, deadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.workingCopy().steps[1].id == lib.day.steps[0].id; },
+                                deadlineMs));
     EXPECT_EQ(e.selected(), 1);
     EXPECT_EQ(onDisk(lib.day.id).steps[1].id, lib.day.steps[0].id);
     // The dragged row is the same widget, now second; the press that became a drag is no

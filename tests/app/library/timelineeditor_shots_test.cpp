@@ -62,7 +62,8 @@ TEST_F(TimelineEditorShots, EditorCanvasAndTable) {
         const QColor wash = targeted.pixelColor(inside);
         const QColor base = theme.color(OVColor::bgRaised);
         EXPECT_FALSE(near(wash, base, 2)) << wash.name().toStdString();
-        ASSERT_TRUE(shot(&blank).save(out.filePath(QStringLiteral("editor-empty-%1.png").arg(look))));
+        ASSERT_TRUE(
+            shot(&blank).save(out.filePath(QStringLiteral("editor-empty-%1.png").arg(look))));
     }
 }
 

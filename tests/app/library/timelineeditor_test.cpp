@@ -15,9 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextDocument>
-#include <QScrollArea>
 #include <QToolButton>
 
 namespace orvane::app::testing {
@@ -194,9 +194,9 @@ TEST_F(TimelineEditorView, HeaderEditsSaveOnEveryChange) {
     const Routine saved = onDisk(lib.day.id);
     EXPECT_EQ(saved.color, "green");
     EXPECT_EQ(saved.symbol, "leaf");
-    EXPECT_EQ(e.chipTexts(), (QStringList{QStringLiteral("4 blocks"),
-                                          QStringLiteral("One round: 1 h 10 min"),
-                                          QStringLiteral("Stops at the end")}));
+    EXPECT_EQ(e.chipTexts(),
+              (QStringList{QStringLiteral("4 blocks"), QStringLiteral("One round: 1 h 10 min"),
+                           QStringLiteral("Stops at the end")}));
 }
 
 TEST_F(TimelineEditorView, PaletteClicksAppendAndCardsFollowTheLibrary) {
@@ -212,7 +212,8 @@ TEST_F(TimelineEditorView, PaletteClicksAppendAndCardsFollowTheLibrary) {
     EXPECT_NE(copy.steps[4].id, copy.steps[5].id);
     EXPECT_EQ(onDisk(lib.day.id).steps.size(), 6u);
     // The name is shown as typed: the tooltip shows its text, never markup.
-    EXPECT_EQ(shownText(tea->toolTip()), QStringLiteral("Add Tea & cake at the end of the timeline"));
+    EXPECT_EQ(shownText(tea->toolTip()),
+              QStringLiteral("Add Tea & cake at the end of the timeline"));
     EXPECT_EQ(tea->accessibleName(), QStringLiteral("Add Tea & cake, 5 min. All apps open"));
 
     // A block renamed elsewhere updates its card in place; a new block gets a card.
@@ -253,7 +254,9 @@ TEST_F(TimelineEditorView, CanvasTilesSelectAndCarryTheirLabels) {
     QStringList marks;
     for (const RulerMark &m : lane->model().marks)
         marks << m.text;
-    EXPECT_EQ(marks, (QStringList{QStringLiteral("0:00"), QStringLiteral("0:25"), QStringLiteral("0:30"), QStringLiteral("1:00"), QStringLiteral("1:10")}));
+    EXPECT_EQ(marks,
+              (QStringList{QStringLiteral("0:00"), QStringLiteral("0:25"), QStringLiteral("0:30"),
+                           QStringLiteral("1:00"), QStringLiteral("1:10")}));
     // The preview of a tile wider than 160 points is 160 wide (plus its shadow's room).
     EXPECT_GT(tiles[0].rect.width(), 160);
     EXPECT_EQ(lane->tilePreview(0).width() / lane->tilePreview(0).devicePixelRatio(), 160 + 28);
@@ -266,9 +269,11 @@ TEST_F(TimelineEditorView, PlanTableStartTimesFillsAndFooter) {
     QStringList starts;
     for (PlanRow *r : table->rows())
         starts << r->model().start;
-    EXPECT_EQ(starts, (QStringList{QStringLiteral("0:00"), QStringLiteral("0:25"), QStringLiteral("0:30"), QStringLiteral("1:00")}));
+    EXPECT_EQ(starts, (QStringList{QStringLiteral("0:00"), QStringLiteral("0:25"),
+                                   QStringLiteral("0:30"), QStringLiteral("1:00")}));
     EXPECT_EQ(table->rows()[1]->model().rule, QStringLiteral("All apps open"));
-    EXPECT_EQ(table->footer()->text(), QStringLiteral("Then the timeline ends and every app opens."));
+    EXPECT_EQ(table->footer()->text(),
+              QStringLiteral("Then the timeline ends and every app opens."));
     EXPECT_EQ(table->footer()->symbol(), QStringLiteral("flag.checkered"));
     PlanRow *third = table->rows()[2];
     QTest::mouseClick(third, Qt::LeftButton);
@@ -434,7 +439,9 @@ TEST_F(TimelineEditorInspector, ButtonsThatReplaceTheEditorDoNotRunOnAfterIt) {
              EXPECT_EQ(t.onDisk().size(), 1u);
          }},
         {"New block",
-         [](TimelineEditor &e) { return static_cast<QAbstractButton *>(e.blockPalette()->newBlockButton()); },
+         [](TimelineEditor &e) {
+             return static_cast<QAbstractButton *>(e.blockPalette()->newBlockButton());
+         },
          [](TimelineEditorInspector &t) {
              EXPECT_EQ(t.c().profiles().size(), 5u);
              EXPECT_EQ(t.c().libraryTab(), LibraryTab::blocks);
@@ -451,8 +458,10 @@ TEST_F(TimelineEditorInspector, ButtonsThatReplaceTheEditorDoNotRunOnAfterIt) {
         c().setLibraryTab(LibraryTab::timelines);
         TimelineEditor &e = open(stored(lib.day.id));
         const auto drop = [this] { delete editor.data(); };
-        const auto a = QObject::connect(&c(), &SessionController::routinesChanged, host.get(), drop);
-        const auto b = QObject::connect(&c(), &SessionController::libraryTabChanged, host.get(), drop);
+        const auto a =
+            QObject::connect(&c(), &SessionController::routinesChanged, host.get(), drop);
+        const auto b =
+            QObject::connect(&c(), &SessionController::libraryTabChanged, host.get(), drop);
         QTest::mouseClick(k.button(e), Qt::LeftButton);
         QTRY_VERIFY(editor.isNull());
         QObject::disconnect(a);

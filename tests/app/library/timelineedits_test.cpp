@@ -17,10 +17,11 @@ Profile block(const char *name, std::int64_t minutes, BlockMode mode = BlockMode
 // Steps A, B, C, D made from four blocks; `library` finds the blocks that still exist.
 struct Fixture {
     std::vector<Profile> blocks{block("A", 25), block("B", 5), block("C", 30), block("D", 10)};
-    Routine routine = Routine::make(Uuid::random(), "Day", "sun.max.fill",
-                                    {RoutineStep::fromBlock(blocks[0]), RoutineStep::fromBlock(blocks[1]),
-                                     RoutineStep::fromBlock(blocks[2]), RoutineStep::fromBlock(blocks[3])},
-                                    false, Strictness::gentle);
+    Routine routine =
+        Routine::make(Uuid::random(), "Day", "sun.max.fill",
+                      {RoutineStep::fromBlock(blocks[0]), RoutineStep::fromBlock(blocks[1]),
+                       RoutineStep::fromBlock(blocks[2]), RoutineStep::fromBlock(blocks[3])},
+                      false, Strictness::gentle);
     BlockLookup lookup = [this](const Uuid &id) -> const Profile * {
         for (const Profile &p : blocks)
             if (p.id == id)
@@ -86,7 +87,8 @@ TEST(CanvasLayout, StartTimesAndClockTexts) {
     QStringList texts;
     for (std::int64_t s : starts)
         texts << clockMinutes(s);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("0:00"), QStringLiteral("0:25"), QStringLiteral("0:30"), QStringLiteral("1:00")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("0:00"), QStringLiteral("0:25"),
+                                  QStringLiteral("0:30"), QStringLiteral("1:00")}));
     EXPECT_EQ(clockMinutes(100), QStringLiteral("1:40"));
     EXPECT_EQ(clockMinutes(90), QStringLiteral("1:30"));
     EXPECT_EQ(clockMinutes(-5), QStringLiteral("0:00"));
@@ -164,9 +166,8 @@ TEST(EditorDrop, RefusalsAndDropsThatChangeNothing) {
         EXPECT_EQ(e, (TimelineEdit{f.routine, 2}));
     }
     // An empty timeline takes a block at slot 0, whatever slot the drop names.
-    TimelineEdit empty{Routine::make(Uuid::random(), "Empty", "list.bullet", {}, true,
-                                     Strictness::gentle),
-                       5};
+    TimelineEdit empty{
+        Routine::make(Uuid::random(), "Empty", "list.bullet", {}, true, Strictness::gentle), 5};
     EXPECT_TRUE(dropOnTimeline(empty, {DragPayload::block(f.blocks[0].id).text()}, 0, f.lookup));
     ASSERT_EQ(empty.routine.steps.size(), 1u);
     EXPECT_EQ(empty.selected, 0);
@@ -185,9 +186,9 @@ TEST(EditorAdd, AppendsAndSelectsTheNewLastStep) {
 
 TEST(InspectorActions, StepActionsOnTheSelection) {
     Fixture f;
-    const Routine one = Routine::make(Uuid::random(), "One", "s",
-                                      {RoutineStep::fromBlock(f.blocks[0])}, false,
-                                      Strictness::gentle);
+    const Routine one =
+        Routine::make(Uuid::random(), "One", "s", {RoutineStep::fromBlock(f.blocks[0])}, false,
+                      Strictness::gentle);
     Routine five = f.routine;
     five.steps.push_back(RoutineStep::fromBlock(block("E", 7)));
 
@@ -266,8 +267,8 @@ TEST(StartBar, TitleAndEnabledRule) {
         bool missing;
         bool enabled;
     } rules[] = {
-        {true, true, false, true},  {false, true, false, false}, {true, false, false, false},
-        {true, true, true, false},  {false, false, true, false},
+        {true, true, false, true}, {false, true, false, false}, {true, false, false, false},
+        {true, true, true, false}, {false, false, true, false},
     };
     for (const EnabledCase &c : rules)
         EXPECT_EQ(startButtonEnabled(c.idle, c.hasSteps ? r : empty, c.missing), c.enabled);
