@@ -7,6 +7,7 @@
 #include "library/symbollabel.h"
 #include "library/timelineedits.h"
 #include "theme/angles.h"
+#include "theme/motion.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -76,6 +77,7 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &in, double laneWidth) {
         const RoutineStep &step = in.steps[k];
         const OVPalette::Swatch swatch = StepText::swatch(step, in.profiles);
         CanvasTile t;
+        t.id = step.id;
         t.rect = QRectF(x, top, widths[k], in.blockHeight);
         t.fill = Theme::color(swatch.fill);
         t.onFill = Theme::color(swatch.onFill);
@@ -220,6 +222,19 @@ void paintCanvasLane(QPainter &p, const CanvasLaneModel &m, const Theme &theme,
     p.restore();
 }
 
+namespace {
+
+constexpr Spring moveSpring{0.5, 0.85};
+constexpr double highlightSeconds = 0.12;
+
+QRectF lerp(const QRectF &a, const QRectF &b, double t) {
+    return QRectF(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t,
+                  a.width() + (b.width() - a.width()) * t,
+                  a.height() + (b.height() - a.height()) * t);
+}
+
+} // namespace
+
 // ---- The canvas ----------------------------------------------------------------------------
 
 TimelineCanvas::TimelineCanvas(QWidget *parent) : SurfaceFrame(surface::Panel{}, parent) {
@@ -327,6 +342,8 @@ CanvasLane::CanvasLane(TimelineCanvas *canvas) : QWidget(nullptr), canvas_(canva
     setAcceptDrops(true);
     setMouseTracking(false);
     setAccessibleName(QCoreApplication::translate("TimelineCanvas", "Timeline"));
+    connect(&move_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    connect(&highlight_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     endCapHit_ = new HitArea(this);
     endCapHit_->setAttribute(Qt::WA_TransparentForMouseEvents);
     endCapHit_->setFocusPolicy(Qt::NoFocus);
@@ -334,7 +351,35 @@ CanvasLane::CanvasLane(TimelineCanvas *canvas) : QWidget(nullptr), canvas_(canva
 
 void CanvasLane::setModel(CanvasLaneModel model) {
     const bool sameSize = model.size == model_.size;
+    // Tiles that stay move from where they show now to their new places with a spring; under
+    // reduced motion they go there at once.
+    bool moved = false;
+    if (!Motion::reduceMotion()) {
+        const CanvasLaneModel shown = shownModel();
+        std::unordered_map<Uuid, QRectF> from;
+        for (const CanvasTile &t : shown.tiles)
+            from.emplace(t.id, t.rect);
+        for (const CanvasTile &t : model.tiles) {
+            const auto f = from.find(t.id);
+            if (f != from.end() && f->second != t.rect)
+                moved = true;
+        }
+        if (moved)
+            from_ = std::move(from);
+    }
+    // The marker fades in over a new slot and out when the drag leaves.
+    if (model.marker && (!model_.marker || !highlight_.target())) {
+        highlight_.jumpTo(0);
+        highlight_.animateTo(1, highlightSeconds, Motion::easeOut());
+    } else if (!model.marker && model_.marker) {
+        lastMarker_ = model_.marker;
+        highlight_.animateTo(0, highlightSeconds, Motion::easeOut());
+    }
     model_ = std::move(model);
+    if (moved) {
+        move_.jumpTo(0);
+        move_.springTo<moveSpring>(1);
+    }
     // One accessible child per tile, reused by index: the lane and its children outlive every
     // change, also one made by a drop while a drag from here is still running.
     while (hits_.size() > model_.tiles.size()) {
@@ -404,9 +449,30 @@ bool CanvasLane::event(QEvent *event) {
     return QWidget::event(event);
 }
 
+CanvasLaneModel CanvasLane::shownModel() const {
+    CanvasLaneModel shown = model_;
+    const double t = move_.value();
+    if (t < 1 && !from_.empty())
+        for (CanvasTile &tile : shown.tiles)
+            if (const auto f = from_.find(tile.id); f != from_.end())
+                tile.rect = lerp(f->second, tile.rect, t);
+    if (!shown.marker && lastMarker_ && highlight_.value() > 0)
+        shown.marker = lastMarker_;
+    return shown;
+}
+
 void CanvasLane::paintEvent(QPaintEvent *event) {
     QPainter p(this);
-    paintCanvasLane(p, model_, Theme::fromPalette(palette()), QRectF(event->rect()));
+    const CanvasLaneModel shown = shownModel();
+    const Theme theme = Theme::fromPalette(palette());
+    CanvasLaneModel body = shown;
+    body.marker.reset();
+    paintCanvasLane(p, body, theme, QRectF(event->rect()));
+    if (shown.marker) {
+        p.setOpacity(highlight_.value());
+        paintDropMarker(p, *shown.marker, theme);
+        p.setOpacity(1);
+    }
 }
 
 int CanvasLane::tileAt(QPointF point) const {

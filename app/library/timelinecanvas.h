@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/animatedvalue.h"
 #include "theme/theme.h"
 #include "widgets/surfaces.h"
 
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -38,6 +40,7 @@ struct CanvasInput {
 };
 
 struct CanvasTile {
+    Uuid id; // the step's
     QRectF rect;
     QColor fill;
     QColor onFill;
@@ -173,9 +176,15 @@ protected:
 private:
     int tileAt(QPointF point) const;
     void track(int slot);
+    // The lane as it shows at this moment of the spring that moves tiles to their new places.
+    CanvasLaneModel shownModel() const;
 
     TimelineCanvas *canvas_;
     CanvasLaneModel model_;
+    std::unordered_map<Uuid, QRectF> from_; // where each tile moves from
+    AnimatedValue move_{1.0};
+    AnimatedValue highlight_{0.0}; // the drop marker's opacity
+    std::optional<QRectF> lastMarker_;
     std::vector<HitArea *> hits_;
     HitArea *endCapHit_ = nullptr;
     int pressedTile_ = -1;

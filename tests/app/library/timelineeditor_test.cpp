@@ -12,6 +12,7 @@
 #include "widgets/segmentbar.h"
 
 #include <QFile>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <cmath>
+#include <limits>
 
 namespace orvane::app::testing {
 namespace {
@@ -308,6 +311,27 @@ TEST_F(TimelineEditorView, ASelectionPastTheEndShowsNoStepAndBreaksNothing) {
     QTest::mouseClick(in->removeButton(), Qt::LeftButton);
     EXPECT_EQ(e.selected(), 2);
     EXPECT_EQ(onDisk(lib.day.id).steps.size(), 3u);
+}
+
+// Lengths from a damaged or hand-edited file: sums saturate and a negative length counts as
+// nothing, so no start time, total or chip reads negative or wraps round.
+TEST_F(TimelineEditorView, HugeAndNegativeLengthsNeverReadNegative) {
+    Routine r = lib.day;
+    r.steps[0].minutes = std::numeric_limits<std::int64_t>::max();
+    r.steps[1].minutes = -90;
+    c().save(r);
+    TimelineEditor &e = open(r);
+    const QString round = e.chipTexts()[1];
+    EXPECT_TRUE(round.startsWith(QStringLiteral("One round: "))) << round.toStdString();
+    EXPECT_FALSE(round.contains(QLatin1Char('-'))) << round.toStdString();
+    for (const RulerMark &m : e.canvas()->lane()->model().marks)
+        EXPECT_FALSE(m.text.startsWith(QLatin1Char('-'))) << m.text.toStdString();
+    for (PlanRow *row : e.table()->rows())
+        EXPECT_FALSE(row->model().start.startsWith(QLatin1Char('-')));
+    EXPECT_EQ(e.table()->rows()[2]->model().start,
+              e.table()->rows()[1]->model().start); // the negative step adds nothing
+    for (const CanvasTile &t : e.canvas()->lane()->model().tiles)
+        EXPECT_TRUE(std::isfinite(t.rect.width()) && t.rect.width() >= 76);
 }
 
 using TimelineEditorInspector = EditorTest;
