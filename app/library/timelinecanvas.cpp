@@ -392,6 +392,8 @@ void CanvasLane::setModel(CanvasLaneModel model) {
         auto *h = new HitArea(this);
         h->setAttribute(Qt::WA_TransparentForMouseEvents);
         h->setCheckable(true);
+        // Reached with Tab, chosen with Space: the lane draws its focus ring.
+        connect(&h->feedback(), &PointerFeedback::changed, this, qOverload<>(&QWidget::update));
         const int index = static_cast<int>(hits_.size());
         connect(h, &QAbstractButton::clicked, this,
                 [this, index] { emit canvas_->selectRequested(index); });
@@ -468,6 +470,9 @@ void CanvasLane::paintEvent(QPaintEvent *event) {
     CanvasLaneModel body = shown;
     body.marker.reset();
     paintCanvasLane(p, body, theme, QRectF(event->rect()));
+    for (std::size_t k = 0; k < hits_.size() && k < shown.tiles.size(); ++k)
+        if (hits_[k]->feedback().showsFocus())
+            paintFocusRing(p, shown.tiles[k].rect, tileRadius, theme.color(OVColor::focus));
     if (shown.marker) {
         p.setOpacity(highlight_.value());
         paintDropMarker(p, *shown.marker, theme);

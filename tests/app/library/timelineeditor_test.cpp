@@ -246,6 +246,11 @@ TEST_F(TimelineEditorView, CanvasTilesSelectAndCarryTheirLabels) {
               QStringLiteral("Block 2: Tea & cake, 5 min"));
     EXPECT_EQ(lane->model().tiles[1].tooltip, QStringLiteral("2. Tea & cake · 5 min"));
     EXPECT_EQ(lane->endCapButton()->accessibleName(), QStringLiteral("End"));
+    // From the keyboard: a tile's button takes the focus and Space selects its step.
+    lane->tileButtons()[3]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lane->tileButtons()[3], Qt::Key_Space);
+    EXPECT_EQ(e.selected(), 3);
+    EXPECT_TRUE(lane->tileButtons()[3]->feedback().showsFocus());
     // Wide tiles show their title; the 5-minute tile, held at the minimum, does not.
     EXPECT_FALSE(lane->model().tiles[0].title.isEmpty());
     EXPECT_TRUE(lane->model().tiles[1].title.isEmpty());
