@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>BlockPalette</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Add %1 at the end of the timeline</source>
+        <translation>Add %1 at the end of the timeline</translation>
+    </message>
+    <message>
+        <source>Add %1, %2. %3</source>
+        <translation>Add %1, %2. %3</translation>
+    </message>
+</context>
+<context>
     <name>BlockReport</name>
     <message>
         <source>Deleted block</source>
@@ -1052,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>PlanTable</name>
+    <message>
+        <source>%1, starts at %2, %3</source>
+        <translation>%1, starts at %2, %3</translation>
+    </message>
+    <message>
+        <source>Drag to move</source>
+        <translation>Drag to move</translation>
+    </message>
+</context>
+<context>
     <name>PopoverView</name>
     <message>
         <source>Next: %1, %2</source>
@@ -1625,10 +1651,79 @@
     </message>
 </context>
 <context>
+    <name>TimelineCanvas</name>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation>%1. %2 · %3</translation>
+    </message>
+    <message>
+        <source>Block %1: %2, %3</source>
+        <translation>Block %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Back to 1</source>
+        <translation>Back to 1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Drag blocks to change the order. Click one to edit it.</source>
+        <translation>Drag blocks to change the order. Click one to edit it.</translation>
+    </message>
+    <message>
+        <source>Empty. Drag your blocks here, or click them below.</source>
+        <translation>Empty. Drag your blocks here, or click them below.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineInspector</name>
+    <message>
+        <source>Start timeline</source>
+        <translation>Start timeline</translation>
+    </message>
+    <message>
+        <source>Start with “%1”</source>
+        <translation>Start with “%1”</translation>
+    </message>
+    <message>
+        <source>One click opens a closed screen or stops the timeline.</source>
+        <translation>One click opens a closed screen or stops the timeline.</translation>
+    </message>
+    <message>
+        <source>Opening a closed screen or stopping waits 30 seconds first.</source>
+        <translation>Opening a closed screen or stopping waits 30 seconds first.</translation>
+    </message>
+    <message>
+        <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
+        <translation>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</translation>
+    </message>
+</context>
+<context>
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
         <translation>Stop now</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::BlockPalette</name>
+    <message>
+        <source>Your blocks</source>
+        <translation>Your blocks</translation>
+    </message>
+    <message>
+        <source>Your blocks: click one, or drag it onto the timeline</source>
+        <translation>Your blocks: click one, or drag it onto the timeline</translation>
+    </message>
+    <message>
+        <source>New block</source>
+        <translation>New block</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1768,21 @@
     <message>
         <source>Break</source>
         <translation>Break</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::PlanTable</name>
+    <message>
+        <source>How it goes</source>
+        <translation>How it goes</translation>
+    </message>
+    <message>
+        <source>Then the timeline ends and every app opens.</source>
+        <translation>Then the timeline ends and every app opens.</translation>
+    </message>
+    <message>
+        <source>Then it starts again from block 1.</source>
+        <translation>Then it starts again from block 1.</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1870,128 @@
     <message>
         <source>No model server on this computer can be used.</source>
         <translation>No model server on this computer can be used.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelineEditor</name>
+    <message>
+        <source>Timeline editor</source>
+        <translation>Timeline editor</translation>
+    </message>
+    <message>
+        <source>Timeline name</source>
+        <translation>Timeline name</translation>
+    </message>
+    <message>
+        <source>%1 blocks</source>
+        <translation>%1 blocks</translation>
+    </message>
+    <message>
+        <source>One round: %1</source>
+        <translation>One round: %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>Stops at the end</source>
+        <translation>Stops at the end</translation>
+    </message>
+    <message>
+        <source>Running: changes apply next start</source>
+        <translation>Running: changes apply next start</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelineInspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Move earlier</source>
+        <translation>Move earlier</translation>
+    </message>
+    <message>
+        <source>Move later</source>
+        <translation>Move later</translation>
+    </message>
+    <message>
+        <source>Add again</source>
+        <translation>Add again</translation>
+    </message>
+    <message>
+        <source>Take off the timeline</source>
+        <translation>Take off the timeline</translation>
+    </message>
+    <message>
+        <source>Swap block</source>
+        <translation>Swap block</translation>
+    </message>
+    <message>
+        <source>Edit block</source>
+        <translation>Edit block</translation>
+    </message>
+    <message>
+        <source>Change its name, length, apps or media. Every timeline with it updates.</source>
+        <translation>Change its name, length, apps or media. Every timeline with it updates.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>After the last block</source>
+        <translation>After the last block</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Strictness</source>
+        <translation>Strictness</translation>
+    </message>
+    <message>
+        <source>Gentle</source>
+        <translation>Gentle</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <translation>Firm</translation>
+    </message>
+    <message>
+        <source>Strict</source>
+        <translation>Strict</translation>
+    </message>
+    <message>
+        <source>Delete timeline</source>
+        <translation>Delete timeline</translation>
+    </message>
+    <message>
+        <source>Start timeline</source>
+        <translation>Start timeline</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation>Block %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Starts at the selected block.</source>
+        <translation>Starts at the selected block.</translation>
+    </message>
+    <message>
+        <source>A timeline is already running.</source>
+        <translation>A timeline is already running.</translation>
     </message>
 </context>
 <context>

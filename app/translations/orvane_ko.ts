@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>BlockPalette</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 at the end of the timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1, %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BlockReport</name>
     <message>
         <source>Deleted block</source>
@@ -1033,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>PlanTable</name>
+    <message>
+        <source>%1, starts at %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PopoverView</name>
     <message>
         <source>Next: %1, %2</source>
@@ -1603,9 +1629,78 @@
     </message>
 </context>
 <context>
+    <name>TimelineCanvas</name>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1: %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag blocks to change the order. Click one to edit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty. Drag your blocks here, or click them below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineInspector</name>
+    <message>
+        <source>Start timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One click opens a closed screen or stops the timeline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening a closed screen or stopping waits 30 seconds first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::BlockPalette</name>
+    <message>
+        <source>Your blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your blocks: click one, or drag it onto the timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New block</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1650,6 +1745,21 @@
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::PlanTable</name>
+    <message>
+        <source>How it goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then the timeline ends and every app opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then it starts again from block 1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1722,6 +1832,128 @@
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelineEditor</name>
+    <message>
+        <source>Timeline editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One round: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running: changes apply next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelineInspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take off the timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change its name, length, apps or media. Every timeline with it updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the last block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strictness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gentle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts at the selected block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A timeline is already running.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
