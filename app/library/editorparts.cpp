@@ -1,0 +1,183 @@
+#include "library/editorparts.h"
+
+#include "theme/shapes.h"
+#include "theme/style.h"
+#include "theme/symbols.h"
+#include "theme/theme.h"
+#include "widgets/surfaces.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace orvane::app {
+
+QColor toneColor(Tone tone, const QPalette &palette) {
+    const Theme theme = Theme::fromPalette(palette);
+    switch (tone) {
+    case Tone::primary:
+        return primaryStyle(theme);
+    case Tone::secondary:
+        return secondaryStyle(theme);
+    case Tone::warning:
+        return theme.color(OVColor::warning);
+    }
+    return primaryStyle(theme);
+}
+
+ToneLabel::ToneLabel(const QString &text, TextStyle style, FontWeight weight, Tone tone,
+                     QWidget *parent)
+    : QLabel(parent), tone_(tone) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setFont(textFont(style, weight));
+    applyTone();
+}
+
+void ToneLabel::setTone(Tone tone) {
+    if (tone_ == tone)
+        return;
+    tone_ = tone;
+    applyTone();
+}
+
+void ToneLabel::applyTone() {
+    applying_ = true;
+    QPalette pal = palette();
+    const QColor c = toneColor(tone_, parentWidget() ? parentWidget()->palette() : palette());
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(g, QPalette::WindowText, c);
+    setPalette(pal);
+    applying_ = false;
+}
+
+void ToneLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ParentChange ||
+        (event->type() == QEvent::PaletteChange && !applying_))
+        applyTone();
+    QLabel::changeEvent(event);
+}
+
+SymbolMark::SymbolMark(const QString &symbol, double size, Tone tone, QWidget *parent)
+    : QWidget(parent), symbol_(symbol), size_(size), tone_(tone) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QSize SymbolMark::sizeHint() const {
+    const int s = static_cast<int>(std::ceil(size_ * 1.2));
+    return {s, s};
+}
+
+void SymbolMark::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintSymbol(p, QRectF(rect()).center(), symbol_, size_, SymbolWeight::regular,
+                toneColor(tone_, palette()));
+}
+
+QWidget *symbolLine(const QString &symbol, const QString &text, TextStyle style, FontWeight weight,
+                    Tone tone, QWidget *parent) {
+    auto *line = new QWidget(parent);
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new SymbolMark(symbol, textStyleSize(style), tone, line), 0, Qt::AlignTop);
+    auto *label = new ToneLabel(text, style, weight, tone, line);
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    line->setAccessibleName(text);
+    return line;
+}
+
+SurfaceFrame *makePanel(QVBoxLayout *&column, int spacing, QWidget *parent) {
+    auto *panel = new SurfaceFrame(surface::Panel{panelCornerRadius, panelPadding}, parent);
+    column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return panel;
+}
+
+namespace {
+
+struct Lines {
+    QStringList texts;
+    double lineHeight = 0;
+};
+
+Lines wrapLines(const QString &text, const QFont &font, double width, int maxLines) {
+    Lines out;
+    const QFontMetricsF fm(font);
+    out.lineHeight = fm.lineSpacing();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    int start = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(1.0, width));
+        if (static_cast<int>(out.texts.size()) == maxLines - 1) {
+            out.texts << fm.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        out.texts << text.mid(line.textStart(), line.textLength()).trimmed();
+        start = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    (void)start;
+    return out;
+}
+
+} // namespace
+
+double paintWrapped(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
+                    const QColor &color, int maxLines, Qt::Alignment alignment) {
+    const Lines lines = wrapLines(text, font, rect.width(), maxLines);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    double y = rect.top();
+    for (const QString &l : lines.texts) {
+        painter.drawText(QRectF(rect.left(), y, rect.width(), lines.lineHeight),
+                         alignment | Qt::AlignVCenter | Qt::TextSingleLine, l);
+        y += lines.lineHeight;
+    }
+    painter.restore();
+    return y - rect.top();
+}
+
+double wrappedHeight(const QString &text, const QFont &font, double width, int maxLines) {
+    const Lines lines = wrapLines(text, font, width, maxLines);
+    return lines.lineHeight * static_cast<double>(lines.texts.size());
+}
+
+RoundedCard::RoundedCard(double radius, QWidget *parent) : CardButton(parent), radius_(radius) {}
+
+QPainterPath RoundedCard::cardShape(const QRectF &rect) const {
+    return continuousRoundedRect(rect, radius_);
+}
+
+void RoundedCard::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    CardButton::changeEvent(event);
+}
+
+ChoiceCard::ChoiceCard(double radius, QWidget *parent) : RoundedCard(radius, parent) {
+    setCheckable(true);
+}
+
+void ChoiceCard::setChosen(bool chosen) {
+    if (chosen == isChecked())
+        return;
+    setChecked(chosen);
+    update();
+}
+
+} // namespace orvane::app
