@@ -45,9 +45,8 @@ QFont barFont() {
 }
 
 QFont legendFont() {
-    QFont f = textFont(TextStyle::caption);
-    f.setPointSizeF(f.pointSizeF() - 1); // the smaller caption
-    return f;
+    // The smaller caption.
+    return Theme::font(FontSpec{textStyleSize(TextStyle::caption) - 1});
 }
 
 } // namespace

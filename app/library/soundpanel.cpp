@@ -29,9 +29,8 @@ QFont chipTitleFont(bool chosen) {
 }
 
 QFont chipDetailFont() {
-    QFont f = textFont(TextStyle::caption);
-    f.setPointSizeF(f.pointSizeF() - 1); // the smaller caption
-    return f;
+    // The smaller caption.
+    return Theme::font(FontSpec{textStyleSize(TextStyle::caption) - 1});
 }
 
 QWidget *gridHost(AdaptiveGrid *&grid, QWidget *parent) {

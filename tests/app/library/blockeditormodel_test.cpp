@@ -14,8 +14,7 @@ Profile workBlock(std::string name = "Deep work") {
 }
 
 Profile roleBlock(BlockRole role) {
-    return Profile::block(role, "Block", "square.fill", 25, movement::TimerOnly{60},
-                          std::nullopt);
+    return Profile::block(role, "Block", "square.fill", 25, movement::TimerOnly{60}, std::nullopt);
 }
 
 TEST(BlocksPaneModel, PickPrefersTheRequestThenTheSelectionThenTheFirstBlock) {
@@ -62,9 +61,9 @@ TEST(BlockEditorModel, LengthButtonsAndPresets) {
         std::optional<std::size_t> preset;
     };
     const Case cases[] = {
-        {0, false, true, {}},   {1, false, true, {}},    {2, true, true, {}},
-        {5, true, true, 0},     {25, true, true, 3},     {60, true, true, 5},
-        {239, true, true, {}},  {240, true, false, {}},  {500, true, false, {}},
+        {0, false, true, {}},  {1, false, true, {}},   {2, true, true, {}},
+        {5, true, true, 0},    {25, true, true, 3},    {60, true, true, 5},
+        {239, true, true, {}}, {240, true, false, {}}, {500, true, false, {}},
     };
     for (const Case &c : cases) {
         const LengthControls l = lengthControls(c.minutes);
@@ -147,8 +146,8 @@ TEST(BlockEditorModel, ChoosingAModeCardFollowsOnlyADefaultColour) {
         {"a rest block's default green follows", restGreen, BlockMode::blockApps, "amber",
          BlockRole::work},
         {"a picked colour stays", violet, BlockMode::blockAll, "violet", BlockRole::health},
-        {"indigo is not blockApps' default, so it stays", blockIndigo, BlockMode::allApps,
-         "indigo", BlockRole::rest},
+        {"indigo is not blockApps' default, so it stays", blockIndigo, BlockMode::allApps, "indigo",
+         BlockRole::rest},
         {"no colour gets the chosen card's, also for the selected card", noColour,
          BlockMode::onlyApps, "indigo", BlockRole::work},
         {"keys compare exactly", caseDiffers, BlockMode::mediaOnly, "Indigo", BlockRole::health},
@@ -195,8 +194,10 @@ TEST(BlockEditorModel, AppsFilterSearchAndTexts) {
         EXPECT_EQ(filteredApps(apps, chosen, c.filter, c.search), c.expected) << c.name;
     EXPECT_TRUE(filteredApps(apps, {}, AppFilter::chosen, {}).empty());
 
-    EXPECT_EQ(appHelpText(u"Firefox"_qs, true, false), u"Firefox can be used. Click to hide it."_qs);
-    EXPECT_EQ(appHelpText(u"Firefox"_qs, false, true), u"Firefox can be used. Click to hide it."_qs);
+    EXPECT_EQ(appHelpText(u"Firefox"_qs, true, false),
+              u"Firefox can be used. Click to hide it."_qs);
+    EXPECT_EQ(appHelpText(u"Firefox"_qs, false, true),
+              u"Firefox can be used. Click to hide it."_qs);
     EXPECT_EQ(appHelpText(u"Firefox"_qs, false, false), u"Firefox hides. Click to allow it."_qs);
     EXPECT_EQ(appHelpText(u"%1 <b>"_qs, true, true), u"%1 <b> hides. Click to allow it."_qs);
     EXPECT_EQ(appsEmptyText(AppFilter::chosen),
@@ -228,10 +229,12 @@ TEST(BlockEditorModel, MovementChoiceMappingAndWrites) {
         EXPECT_EQ(choiceFor(c.requirement), c.choice);
         EXPECT_EQ(amountOf(c.requirement), c.amount);
     }
-    EXPECT_EQ(requirementFor(MovementChoice::leaveFrame), MovementRequirement(movement::LeaveFrame{60}));
+    EXPECT_EQ(requirementFor(MovementChoice::leaveFrame),
+              MovementRequirement(movement::LeaveFrame{60}));
     EXPECT_EQ(requirementFor(MovementChoice::neck),
               MovementRequirement(movement::PoseReps{Exercise::neckStretch, 10}));
-    EXPECT_EQ(requirementFor(MovementChoice::timer, 500), MovementRequirement(movement::TimerOnly{500}));
+    EXPECT_EQ(requirementFor(MovementChoice::timer, 500),
+              MovementRequirement(movement::TimerOnly{500}));
     for (MovementChoice c : movementChoices)
         EXPECT_EQ(movementChoiceFromString(toString(c)), c);
     EXPECT_FALSE(movementChoiceFromString("steps"));
@@ -283,18 +286,42 @@ TEST(BlockEditorModel, SplitBarNumbers) {
         bool warns;
     };
     const Case cases[] = {
-        {"a minute's timer in a one-minute block", 1, movement::TimerOnly{60}, {}, 60, 0,
-         u"Closed · exercise 60 s"_qs, true},
+        {"a minute's timer in a one-minute block",
+         1,
+         movement::TimerOnly{60},
+         {},
+         60,
+         0,
+         u"Closed · exercise 60 s"_qs,
+         true},
         {"ten reps count as one minute", 25, movement::PoseReps{Exercise::armsUp, 10}, false, 60,
          24, u"Closed · until 10 reps"_qs, false},
-        {"an hour's timer in 30 minutes is clamped but shown as stored", 30,
-         movement::TimerOnly{3600}, {}, 1800, 0, u"Closed · exercise 3600 s"_qs, true},
-        {"steps show as a timer", 25, movement::Steps{500}, {}, 500, 16,
-         u"Closed · exercise 500 s"_qs, false},
+        {"an hour's timer in 30 minutes is clamped but shown as stored",
+         30,
+         movement::TimerOnly{3600},
+         {},
+         1800,
+         0,
+         u"Closed · exercise 3600 s"_qs,
+         true},
+        {"steps show as a timer",
+         25,
+         movement::Steps{500},
+         {},
+         500,
+         16,
+         u"Closed · exercise 500 s"_qs,
+         false},
         {"whole block", 25, movement::TimerOnly{60}, true, 1500, 0, u"Screen closed · 25 min"_qs,
          false},
-        {"a zero-minute block still has one second", 0, movement::TimerOnly{60}, {}, 1, 0,
-         u"Closed · exercise 60 s"_qs, true},
+        {"a zero-minute block still has one second",
+         0,
+         movement::TimerOnly{60},
+         {},
+         1,
+         0,
+         u"Closed · exercise 60 s"_qs,
+         true},
     };
     for (const Case &c : cases) {
         Profile b = roleBlock(BlockRole::health);
