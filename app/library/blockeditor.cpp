@@ -174,6 +174,8 @@ bool BlockEditor::isRunning() const {
 }
 
 void BlockEditor::edit(const std::function<void(Profile &)> &change) {
+    if (retired_)
+        return;
     Profile next = block_;
     change(next);
     if (next == block_)
@@ -182,6 +184,12 @@ void BlockEditor::edit(const std::function<void(Profile &)> &change) {
     session_.save(block_);
     refresh();
     emit blockChanged();
+}
+
+void BlockEditor::retire() {
+    retired_ = true;
+    hide();
+    deleteLater();
 }
 
 void BlockEditor::setAppFilter(AppFilter filter) {
@@ -227,6 +235,8 @@ void BlockEditor::chooseSoundFile() {
 }
 
 void BlockEditor::preview(const QString &key) {
+    if (retired_)
+        return;
     session_.previewStartSound(key);
 }
 

@@ -51,6 +51,10 @@ public:
 
     // Changes the working copy; saves it whole when it now differs from before.
     void edit(const std::function<void(Profile &)> &change);
+    // The pane shows something else now: this editor goes once the event loop lets it, and
+    // until then nothing that finishes late (an import, a chooser) writes through it.
+    void retire();
+    bool isRetired() const { return retired_; }
 
     // The apps panel's state, kept here so that it survives a change of rule and back.
     const std::vector<InstalledApp> &apps() const { return apps_; }
@@ -109,6 +113,7 @@ private:
     AppFilter appFilter_ = AppFilter::chosen;
     QString search_;
     bool running_ = false;
+    bool retired_ = false;
 
     QVBoxLayout *column_ = nullptr;
     AppearancePicker *picker_ = nullptr;

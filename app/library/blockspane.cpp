@@ -281,8 +281,7 @@ void BlocksPane::syncDetail() {
     // that click is done.
     if (editor_) {
         detailLayout_->removeWidget(editor_);
-        editor_->hide();
-        editor_->deleteLater();
+        editor_->retire();
         editor_ = nullptr;
     }
     if (placeholder_) {

@@ -169,7 +169,7 @@ void SoundPanel::showEvent(QShowEvent *event) {
     soundsOff_->setVisible(!editor_.session().soundsEnabled());
 }
 
-void SoundPanel::tap(const std::optional<QString> &key) {
+void SoundPanel::tap(std::optional<QString> key) {
     editor_.edit([&](Profile &b) {
         if (key)
             b.startSound = key->toStdString();
@@ -198,7 +198,11 @@ void SoundPanel::fill(std::vector<SoundChip *> &chips, AdaptiveGrid *grid, QWidg
         }
         auto *chip = new SoundChip(models[i], host);
         chip->setModel(models[i], s);
-        connect(chip, &QAbstractButton::clicked, this, [this, chip] { tap(chip->model().key); });
+        // The key is copied first: the tap itself refills the chips.
+        connect(chip, &QAbstractButton::clicked, this, [this, chip] {
+            const std::optional<QString> key = chip->model().key;
+            tap(key);
+        });
         grid->addWidget(chip);
         chips.push_back(chip);
     }

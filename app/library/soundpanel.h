@@ -55,7 +55,7 @@ private:
     void sync();
     void fill(std::vector<SoundChip *> &chips, AdaptiveGrid *grid, QWidget *host,
               const std::vector<SoundChipModel> &models);
-    void tap(const std::optional<QString> &key);
+    void tap(std::optional<QString> key);
 
     BlockEditor &editor_;
     QWidget *suggestionBlock_ = nullptr;
