@@ -153,10 +153,7 @@ AppsPanel::AppsPanel(BlockEditor &editor, QWidget *parent) : QWidget(parent), ed
     empty_->setMinimumHeight(80);
     column->addWidget(empty_);
 
-    auto *divider = new QFrame(panel);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    column->addWidget(divider);
+    column->addWidget(new Divider(Qt::Horizontal, panel));
 
     auto *idleRow = new QHBoxLayout;
     auto *idleTexts = new QVBoxLayout;

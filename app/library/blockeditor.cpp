@@ -127,7 +127,8 @@ BlockEditor::BlockEditor(SessionController &session, const Profile &block,
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than the length row scrolls sideways rather than cutting it off.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outer->addWidget(scroll);
 
     auto *content = new QWidget(scroll);

@@ -170,12 +170,7 @@ BlocksPane::BlocksPane(SessionController &session, const LibraryContext &context
     side->addWidget(scroll, 1);
     top->addWidget(sidebar);
 
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setFixedWidth(1);
-    divider->setStyleSheet(QString());
-    top->addWidget(divider);
+    top->addWidget(new Divider(Qt::Vertical, this));
 
     auto *detail = new QWidget(this);
     detailLayout_ = new QVBoxLayout(detail);

@@ -95,6 +95,22 @@ QWidget *symbolLine(const QString &symbol, const QString &text, TextStyle style,
     return line;
 }
 
+Divider::Divider(Qt::Orientation orientation, QWidget *parent) : QWidget(parent) {
+    if (orientation == Qt::Horizontal) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Divider::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), withOpacity(primaryStyle(Theme::fromPalette(palette())), 0.1));
+}
+
 SurfaceFrame *makePanel(QVBoxLayout *&column, int spacing, QWidget *parent) {
     auto *panel = new SurfaceFrame(surface::Panel{panelCornerRadius, panelPadding}, parent);
     column = new QVBoxLayout(panel);

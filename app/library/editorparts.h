@@ -62,6 +62,17 @@ private:
 QWidget *symbolLine(const QString &symbol, const QString &text, TextStyle style, FontWeight weight,
                     Tone tone, QWidget *parent = nullptr);
 
+// A hairline between parts: the primary style at 10 %, across (horizontal) or down.
+class Divider : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Divider(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A raised panel (corner radius 18, padding 16) with a column of `spacing` inside.
 SurfaceFrame *makePanel(QVBoxLayout *&column, int spacing, QWidget *parent = nullptr);
 

@@ -73,6 +73,8 @@ struct BlocksTab : ::testing::Test {
     }
 
     BlocksPane &showPane(QSize size = {1240, 800}) {
+        pane.reset();
+        settle();
         pane = std::make_unique<BlocksPane>(*rig.controller, context);
         pane->resize(size);
         pane->show();
