@@ -197,12 +197,8 @@ QString AppsPanel::heading() const {
                                             : hideHeading_->shownText();
 }
 
-AppTileState AppsPanel::tileState(const QString &appId) const {
-    const Profile &block = editor_.block();
-    const bool allows = block.blockMode() == BlockMode::onlyApps;
-    const Theme theme = Theme::fromPalette(palette());
-    return {block.macBundleIDs.contains(appId.toStdString()),
-            allows ? Theme::color(swatch(block).fill) : theme.color(OVColor::warning), !allows};
+AppTileState AppsPanel::tileState(const QString &appId, const QColor &tint, bool allows) const {
+    return {editor_.block().macBundleIDs.contains(appId.toStdString()), tint, !allows};
 }
 
 void AppsPanel::sync() {
@@ -226,38 +222,48 @@ void AppsPanel::sync() {
 
 void AppsPanel::syncGrid() {
     const auto &apps = editor_.apps();
+    const Profile &block = editor_.block();
     const std::vector<std::size_t> shown =
-        filteredApps(apps, editor_.block().macBundleIDs, editor_.appFilter(), editor_.search());
-    // Tiles are made once per app and kept; a change of filter or search only reorders
-    // which of them the grid holds.
-    while (grid_->count() > 0)
-        delete grid_->takeAt(0);
-    std::set<AppTile *> visible;
+        filteredApps(apps, block.macBundleIDs, editor_.appFilter(), editor_.search());
+    const bool allows = block.blockMode() == BlockMode::onlyApps;
+    const QColor tint = allows ? Theme::color(swatch(block).fill)
+                               : Theme::fromPalette(palette()).color(OVColor::warning);
+    // Tiles are made once per app and kept; a change of filter or search only changes which
+    // of them the grid holds, and the grid is refilled only when that list changed.
+    std::vector<AppTile *> wanted;
+    wanted.reserve(shown.size());
     for (std::size_t i : shown) {
         const InstalledApp &app = apps[i];
         AppTile *&t = tiles_[app.appId];
         if (!t) {
-            t = new AppTile(app, tileState(app.appId), gridHost_);
+            t = new AppTile(app, tileState(app.appId, tint, allows), gridHost_);
+            t->hide();
             const QString id = app.appId;
             connect(t, &QAbstractButton::clicked, this,
                     [this, id] { editor_.edit([&](Profile &b) { toggleApp(b, id); }); });
         } else {
-            t->setState(tileState(app.appId));
+            t->setState(tileState(app.appId, tint, allows));
         }
-        grid_->addWidget(t);
-        visible.insert(t);
+        wanted.push_back(t);
     }
-    for (auto &[id, t] : tiles_) {
-        if (visible.contains(t))
-            t->show();
-        else
-            t->hide();
+    const std::vector<AppTile *> before = shownTiles();
+    if (wanted != before) {
+        const std::set<AppTile *> keep(wanted.begin(), wanted.end());
+        for (AppTile *t : before)
+            if (!keep.contains(t))
+                t->hide();
+        while (grid_->count() > 0)
+            delete grid_->takeAt(0);
+        for (AppTile *t : wanted) {
+            grid_->addWidget(t);
+            t->setVisible(true);
+        }
+        grid_->invalidate();
     }
     const bool none = shown.empty();
     empty_->setText(appsEmptyText(editor_.appFilter()));
     empty_->setVisible(none);
     gridHost_->setVisible(!none);
-    grid_->invalidate();
 }
 
 std::vector<AppTile *> AppsPanel::shownTiles() const {

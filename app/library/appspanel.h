@@ -79,18 +79,18 @@ public:
 private:
     void sync();
     void syncGrid();
-    AppTileState tileState(const QString &appId) const;
+    AppTileState tileState(const QString &appId, const QColor &tint, bool allows) const;
 
     BlockEditor &editor_;
     GroupLabel *allowHeading_ = nullptr;
     GroupLabel *hideHeading_ = nullptr;
-    QLabel *count_ = nullptr;
-    QLabel *rule_ = nullptr;
+    ToneLabel *count_ = nullptr;
+    ToneLabel *rule_ = nullptr;
     SegmentBar *filter_ = nullptr;
     QLineEdit *search_ = nullptr;
     QWidget *gridHost_ = nullptr;
     AdaptiveGrid *grid_ = nullptr;
-    QLabel *empty_ = nullptr;
+    ToneLabel *empty_ = nullptr;
     SwitchToggle *idle_ = nullptr;
     std::map<QString, AppTile *> tiles_;
 };

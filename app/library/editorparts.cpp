@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -39,6 +40,21 @@ ToneLabel::ToneLabel(const QString &text, TextStyle style, FontWeight weight, To
     applyTone();
 }
 
+void ToneLabel::setText(const QString &text) {
+    if (text == QLabel::text())
+        return;
+    heights_.clear();
+    QLabel::setText(text);
+}
+
+int ToneLabel::heightForWidth(int width) const {
+    if (auto it = heights_.constFind(width); it != heights_.constEnd())
+        return *it;
+    const int h = QLabel::heightForWidth(width);
+    heights_.insert(width, h);
+    return h;
+}
+
 void ToneLabel::setTone(Tone tone) {
     if (tone_ == tone)
         return;
@@ -57,6 +73,8 @@ void ToneLabel::applyTone() {
 }
 
 void ToneLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        heights_.clear();
     if (event->type() == QEvent::ParentChange ||
         (event->type() == QEvent::PaletteChange && !applying_))
         applyTone();
@@ -126,7 +144,7 @@ struct Lines {
     double lineHeight = 0;
 };
 
-Lines wrapLines(const QString &text, const QFont &font, double width, int maxLines) {
+Lines layOutLines(const QString &text, const QFont &font, double width, int maxLines) {
     Lines out;
     const QFontMetricsF fm(font);
     out.lineHeight = fm.lineSpacing();
@@ -148,6 +166,21 @@ Lines wrapLines(const QString &text, const QFont &font, double width, int maxLin
     layout.endLayout();
     (void)start;
     return out;
+}
+
+// Cards ask for the same lines on every layout pass and every paint; the texts are few and
+// fixed, so the lines are kept (and all dropped once too many have gathered).
+Lines wrapLines(const QString &text, const QFont &font, double width, int maxLines) {
+    static QHash<QString, Lines> cache;
+    const QString key = text + QChar(0x1f) + font.key() + QChar(0x1f) +
+                        QString::number(width, 'f', 1) + QChar(0x1f) + QString::number(maxLines);
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    if (cache.size() > 4000)
+        cache.clear();
+    Lines lines = layOutLines(text, font, width, maxLines);
+    cache.insert(key, lines);
+    return lines;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "theme/typography.h"
 #include "widgets/cardbutton.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -31,6 +32,12 @@ public:
               Tone tone = Tone::primary, QWidget *parent = nullptr);
 
     void setTone(Tone tone);
+    // Shadows QLabel's: the heights kept for the old text go with it.
+    void setText(const QString &text);
+
+    // Kept per width: a wrapping label is asked again and again for the same widths on every
+    // layout pass of the editor, and QLabel lays its text out anew each time.
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -39,6 +46,7 @@ private:
     void applyTone();
     Tone tone_;
     bool applying_ = false;
+    mutable QHash<int, int> heights_;
 };
 
 // A symbol drawn in a tone at a size, as the label of a line beside it.

@@ -84,7 +84,7 @@ signals:
 private:
     MovementChoice choice_ = MovementChoice::timer;
     std::int64_t amount_ = 0;
-    QLabel *value_ = nullptr;
+    ToneLabel *value_ = nullptr;
     OVButton *minus_ = nullptr;
     OVButton *plus_ = nullptr;
 };
@@ -116,7 +116,7 @@ private:
     SplitBar *bar_ = nullptr;
     QWidget *row_ = nullptr;
     QComboBox *choice_ = nullptr;
-    QLabel *question_ = nullptr;
+    ToneLabel *question_ = nullptr;
     AmountStepperView *stepper_ = nullptr;
     QWidget *warning_ = nullptr;
     MediaPicker *picker_ = nullptr;
