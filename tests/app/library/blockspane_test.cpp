@@ -278,5 +278,18 @@ TEST_F(BlocksTab, TheRunningBlockShowsTheNoteAndStillTakesAMode) {
     EXPECT_EQ(storedBlock(a.id)->mode, BlockMode::blockApps);
 }
 
+TEST_F(BlocksTab, TheControllersStartSoundPreviewIsForcedAndSilenceIsNothing) {
+    auto &session = launch({workBlock("A")});
+    rig.fakes.sounds.enabled = false;
+    EXPECT_FALSE(session.soundsEnabled());
+    rig.fakes.calls.list.clear();
+    session.previewStartSound(u"start_gong"_qs);
+    session.previewStartSound(u"none"_qs);
+    session.previewStartSound(QString());
+    session.previewStartSound(u"file:abc.wav"_qs);
+    EXPECT_EQ(rig.fakes.calls.list, (std::vector<std::string>{"sound key start_gong forced",
+                                                              "sound key file:abc.wav forced"}));
+}
+
 } // namespace
 } // namespace orvane::app
