@@ -196,6 +196,10 @@ BlocksPane::BlocksPane(SessionController &session, const LibraryContext &context
 
 BlocksPane::~BlocksPane() = default;
 
+BlockEditor *BlocksPane::editor() const {
+    return editor_;
+}
+
 QWidget *BlocksPane::placeholder() const {
     return placeholder_;
 }

@@ -59,7 +59,7 @@ public:
     void select(std::optional<Uuid> id);
 
     // For tests and the gallery.
-    BlockEditor *editor() const { return editor_; }
+    BlockEditor *editor() const;
     QWidget *placeholder() const;
     QAbstractButton *newBlockButton() const { return newBlock_; }
     BlockRow *row(Uuid id) const;

@@ -150,7 +150,6 @@ Lines layOutLines(const QString &text, const QFont &font, double width, int maxL
     out.lineHeight = fm.lineSpacing();
     QTextLayout layout(text, font);
     layout.beginLayout();
-    int start = 0;
     while (true) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
@@ -161,10 +160,8 @@ Lines layOutLines(const QString &text, const QFont &font, double width, int maxL
             break;
         }
         out.texts << text.mid(line.textStart(), line.textLength()).trimmed();
-        start = line.textStart() + line.textLength();
     }
     layout.endLayout();
-    (void)start;
     return out;
 }
 

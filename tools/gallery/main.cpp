@@ -56,6 +56,8 @@ void galleryBreakScreens(const QDir &out, int &written);
 void galleryPopoverRows(const QDir &out, int &written);
 // The whole popover (popoverview.cpp).
 void galleryPopoverView(const QDir &out, int &written);
+// The blocks tab with an editor of each rule (blockseditor.cpp).
+void galleryBlocksEditor(const QDir &out, int &written);
 
 namespace {
 
@@ -1030,6 +1032,7 @@ int main(int argc, char **argv) {
     galleryScreenParts(out, written);
     galleryPopoverRows(out, written);
     galleryPopoverView(out, written);
+    galleryBlocksEditor(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
