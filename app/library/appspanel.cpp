@@ -13,8 +13,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace orvane::app {
@@ -65,6 +67,20 @@ QString AppTile::markSymbol() const {
 
 double AppTile::iconOpacity() const {
     return state_.selected && state_.blocks ? 0.55 : 1.0;
+}
+
+bool AppTile::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip && running_) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        // The dot with its 9 points of padding.
+        if (QRect(0, 0, 24, 24).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(),
+                               plainToolTip(QCoreApplication::translate("BlockEditor", "Open now")),
+                               this);
+            return true;
+        }
+    }
+    return ChoiceCard::event(event);
 }
 
 QSize AppTile::sizeHint() const {
@@ -135,6 +151,7 @@ AppsPanel::AppsPanel(BlockEditor &editor, QWidget *parent) : QWidget(parent), ed
     search_->setPlaceholderText(QCoreApplication::translate("BlockEditor", "Search apps"));
     search_->setAccessibleName(QCoreApplication::translate("BlockEditor", "Search apps"));
     search_->setClearButtonEnabled(true);
+    useSecondaryPlaceholder(search_);
     controls->addWidget(filter_);
     controls->addWidget(search_, 1);
     column->addLayout(controls);

@@ -48,6 +48,8 @@ public:
 
 protected:
     void paintCard(QPainter &painter, const QRectF &rect) override;
+    // Over the running dot the tooltip says "Open now"; elsewhere it is the help text.
+    bool event(QEvent *event) override;
 
 private:
     QString appId_;

@@ -293,6 +293,7 @@ QWidget *BlockEditor::buildHeader() {
     QPalette pal = name_->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     name_->setPalette(pal);
+    useSecondaryPlaceholder(name_);
     // Only the user's typing writes: filling the field from the block raises no save.
     connect(name_, &QLineEdit::textEdited, this, [this](const QString &text) {
         edit([&](Profile &b) { b.name = text.toStdString(); });

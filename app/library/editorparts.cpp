@@ -81,6 +81,42 @@ void ToneLabel::changeEvent(QEvent *event) {
     QLabel::changeEvent(event);
 }
 
+namespace {
+
+class PlaceholderTone : public QObject {
+public:
+    explicit PlaceholderTone(QWidget *field) : QObject(field), field_(field) { apply(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == field_ && event->type() == QEvent::PaletteChange && !applying_)
+            apply();
+        return false;
+    }
+
+private:
+    void apply() {
+        applying_ = true;
+        QPalette pal = field_->palette();
+        const QColor c =
+            toneColor(Tone::secondary, field_->parentWidget() ? field_->parentWidget()->palette()
+                                                              : field_->palette());
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(g, QPalette::PlaceholderText, c);
+        field_->setPalette(pal);
+        applying_ = false;
+    }
+
+    QWidget *field_;
+    bool applying_ = false;
+};
+
+} // namespace
+
+void useSecondaryPlaceholder(QWidget *field) {
+    field->installEventFilter(new PlaceholderTone(field));
+}
+
 SymbolMark::SymbolMark(const QString &symbol, double size, Tone tone, QWidget *parent)
     : QWidget(parent), symbol_(symbol), size_(size), tone_(tone) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -49,6 +49,10 @@ private:
     mutable QHash<int, int> heights_;
 };
 
+// Gives a text field's placeholder the secondary style, now and whenever the appearance
+// changes (the palette's own placeholder colour can vanish on the dark background).
+void useSecondaryPlaceholder(QWidget *field);
+
 // A symbol drawn in a tone at a size, as the label of a line beside it.
 class SymbolMark : public QWidget {
     Q_OBJECT
