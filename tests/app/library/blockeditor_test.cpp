@@ -6,6 +6,7 @@
 #include "library/exercisepanel.h"
 #include "library/modepanel.h"
 #include "library/soundpanel.h"
+#include "platform/sound/startsound.h"
 #include "theme/style.h"
 #include "widgets/mediapicker.h"
 #include "widgets/ovbutton.h"
@@ -224,6 +225,40 @@ TEST_F(BlocksTab, EverySoundTapPlaysForcedAndSilenceAndTheStandardChipStoreWhatT
                                                               "sound key start_pour forced",
                                                               "sound key rest_start forced"}))
         << "Silent plays nothing";
+}
+
+TEST_F(BlocksTab, AnOwnSoundFileIsCopiedStoredAsItsKeyPlayedAndShownBeforeSilent) {
+    const Profile a = workBlock("Deep");
+    launch({a, workBlock("B")});
+    ensureSoundResources();
+    showPane();
+    const QString wav = rig.dir.filePath(u"Chime.WAV"_qs);
+    ASSERT_TRUE(QFile::copy(u":/sounds/start_chime.wav"_qs, wav));
+    SoundPanel *panel = editor().soundPanel();
+    rig.fakes.calls.list.clear();
+    click(panel->ownFileButton());
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (dialog = editor().findChild<QFileDialog *>(u"soundChooser"_qs)) != nullptr; },
+        5000));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->selectFile(wav);
+    static_cast<QDialog *>(dialog)->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor().block().startSound.has_value(); }, 10000));
+    settle();
+    const std::string key = *storedBlock(a.id)->startSound;
+    ASSERT_TRUE(key.starts_with("file:"));
+    EXPECT_TRUE(key.ends_with(".wav"));
+    EXPECT_TRUE(mediaFiles().contains(QString::fromStdString(key.substr(5))));
+    EXPECT_EQ(rig.fakes.calls.list, std::vector<std::string>{"sound key " + key + " forced"});
+    const auto &chips = panel->chips();
+    ASSERT_GE(chips.size(), 2u);
+    EXPECT_EQ(chips[chips.size() - 2]->model().title, u"Your file"_qs);
+    EXPECT_TRUE(chips[chips.size() - 2]->isChecked());
+    click(chips[1]); // Marimba: the file's chip goes, the file stays
+    settle();
+    EXPECT_NE(panel->chips()[panel->chips().size() - 2]->model().title, u"Your file"_qs);
+    EXPECT_TRUE(mediaFiles().contains(QString::fromStdString(key.substr(5))));
 }
 
 TEST_F(BlocksTab, ADroppedPictureIsCopiedIntoMediaAndTheBlockOnDiskPointsToIt) {
