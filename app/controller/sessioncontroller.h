@@ -99,6 +99,8 @@ public:
     // The user's calendar: local days and weeks ("today", the streak, the report) and the
     // time of day the mood scenes dim by.
     const Calendar &calendar() const { return env_.calendar; }
+    // The app's file log, for the views' imports, which log what they copied.
+    AppLog &appLog() const { return logger_; }
     double movementProgress() const { return movementProgress_; }
     LibraryTab libraryTab() const { return libraryTab_; }
     void setLibraryTab(LibraryTab tab);
@@ -158,6 +160,10 @@ public:
 
     // ---- Sounds. A preview from the settings: plays even with sounds off.
     void previewSound(Sound sound);
+    // A block's start sound as the editor previews it: forced, nothing for "none".
+    void previewStartSound(const QString &key);
+    // Whether sounds are on in the settings.
+    bool soundsEnabled() const;
 
     // ---- First-run setup.
     void finishOnboarding(const std::vector<PersonaPack> &packs, std::optional<QString> timeline,

@@ -2,6 +2,7 @@
 #include "controller/sessioncontroller.h"
 
 #include "platform/sound/sound.h"
+#include "platform/sound/startsound.h"
 
 #include <QCoreApplication>
 
@@ -56,6 +57,16 @@ std::vector<BlockReportRow> SessionController::blockReport(Date from, Date to) c
 
 void SessionController::previewSound(Sound sound) {
     a_.sounds->play(sound, true);
+}
+
+void SessionController::previewStartSound(const QString &key) {
+    if (key.isEmpty() || key == StartSound::noneKey)
+        return;
+    a_.sounds->playKey(key, true);
+}
+
+bool SessionController::soundsEnabled() const {
+    return a_.sounds->isEnabled();
 }
 
 QString toString(SettingsSection section) {

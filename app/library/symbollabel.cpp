@@ -68,17 +68,4 @@ void SymbolLabel::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
-Divider::Divider(Qt::Orientation orientation, QWidget *parent)
-    : QWidget(parent), orientation_(orientation) {
-    if (orientation_ == Qt::Horizontal)
-        setFixedHeight(1);
-    else
-        setFixedWidth(1);
-}
-
-void Divider::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), withOpacity(primaryStyle(Theme::fromPalette(palette())), 0.1));
-}
-
 } // namespace orvane::app

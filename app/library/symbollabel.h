@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/divider.h"
+
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -34,20 +36,6 @@ private:
     QString text_;
     QFont font_;
     double spacing_;
-};
-
-// A one-point line in the primary colour at a low opacity, across or down its parent.
-class Divider : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit Divider(Qt::Orientation orientation, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    Qt::Orientation orientation_;
 };
 
 } // namespace orvane::app

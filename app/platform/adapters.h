@@ -62,6 +62,8 @@ public:
     virtual void play(Sound sound, bool force) = 0;
     // A block's start sound by its key ("none" is never passed here).
     virtual void playKey(const QString &key, bool force) = 0;
+    // Whether sounds are on in the settings (forced plays sound either way).
+    virtual bool isEnabled() const = 0;
 };
 
 class NotifierPort {

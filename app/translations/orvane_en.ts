@@ -37,6 +37,313 @@
     </message>
 </context>
 <context>
+    <name>BlockEditor</name>
+    <message>
+        <source>Apps you can use</source>
+        <translation>Apps you can use</translation>
+    </message>
+    <message>
+        <source>Apps that hide</source>
+        <translation>Apps that hide</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>All apps</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Open now</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Search apps</translation>
+    </message>
+    <message>
+        <source>Pause the timer when I step away</source>
+        <translation>Pause the timer when I step away</translation>
+    </message>
+    <message>
+        <source>Stops counting when the keyboard and mouse are idle for a while.</source>
+        <translation>Stops counting when the keyboard and mouse are idle for a while.</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
+        <translation>Everything not chosen here hides during the block. The file manager and Orvane always stay.</translation>
+    </message>
+    <message>
+        <source>Only the apps chosen here hide during the block. Everything else works.</source>
+        <translation>Only the apps chosen here hide during the block. Everything else works.</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Block name, e.g. Check email</source>
+        <translation>Block name, e.g. Check email</translation>
+    </message>
+    <message>
+        <source>Block name</source>
+        <translation>Block name</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>One minute less</source>
+        <translation>One minute less</translation>
+    </message>
+    <message>
+        <source>One minute more</source>
+        <translation>One minute more</translation>
+    </message>
+    <message>
+        <source>Every timeline with this block uses this length.</source>
+        <translation>Every timeline with this block uses this length.</translation>
+    </message>
+    <message>
+        <source>Duplicate block</source>
+        <translation>Duplicate block</translation>
+    </message>
+    <message>
+        <source>Delete block</source>
+        <translation>Delete block</translation>
+    </message>
+    <message>
+        <source>Delete this block</source>
+        <translation>Delete this block</translation>
+    </message>
+    <message>
+        <source>Take it off every timeline first, and stop it if it is running.</source>
+        <translation>Take it off every timeline first, and stop it if it is running.</translation>
+    </message>
+    <message>
+        <source>Not in a timeline yet</source>
+        <translation>Not in a timeline yet</translation>
+    </message>
+    <message>
+        <source>In 1 timeline</source>
+        <translation>In 1 timeline</translation>
+    </message>
+    <message>
+        <source>In %1 timelines</source>
+        <translation>In %1 timelines</translation>
+    </message>
+    <message>
+        <source> copy</source>
+        <translation> copy</translation>
+    </message>
+    <message>
+        <source>%1 can be used. Click to hide it.</source>
+        <translation>%1 can be used. Click to hide it.</translation>
+    </message>
+    <message>
+        <source>%1 hides. Click to allow it.</source>
+        <translation>%1 hides. Click to allow it.</translation>
+    </message>
+    <message>
+        <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
+        <translation>Nothing chosen yet. Open All apps and click the ones you want.</translation>
+    </message>
+    <message>
+        <source>No apps found.</source>
+        <translation>No apps found.</translation>
+    </message>
+    <message>
+        <source>Timer only</source>
+        <translation>Timer only</translation>
+    </message>
+    <message>
+        <source>Arms up (camera)</source>
+        <translation>Arms up (camera)</translation>
+    </message>
+    <message>
+        <source>Stand up and sit down (camera)</source>
+        <translation>Stand up and sit down (camera)</translation>
+    </message>
+    <message>
+        <source>Side bend (camera)</source>
+        <translation>Side bend (camera)</translation>
+    </message>
+    <message>
+        <source>Neck stretch (camera)</source>
+        <translation>Neck stretch (camera)</translation>
+    </message>
+    <message>
+        <source>Walk away from the computer</source>
+        <translation>Walk away from the computer</translation>
+    </message>
+    <message>
+        <source>How long</source>
+        <translation>How long</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>How many</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>Screen closed · %1</source>
+        <translation>Screen closed · %1</translation>
+    </message>
+    <message>
+        <source>Closed · exercise %1 s</source>
+        <translation>Closed · exercise %1 s</translation>
+    </message>
+    <message>
+        <source>Closed · until %1 reps</source>
+        <translation>Closed · until %1 reps</translation>
+    </message>
+    <message>
+        <source>Open · free time %1 min</source>
+        <translation>Open · free time %1 min</translation>
+    </message>
+    <message>
+        <source>Next block, after %1</source>
+        <translation>Next block, after %1</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Your file</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silent</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Block starts</source>
+        <translation>Block starts</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>How this block goes</source>
+        <translation>How this block goes</translation>
+    </message>
+    <message>
+        <source>Exercise, then free time</source>
+        <translation>Exercise, then free time</translation>
+    </message>
+    <message>
+        <source>Closed the whole block</source>
+        <translation>Closed the whole block</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>The exercise is as long as the block, so there is no free time after it.</source>
+        <translation>The exercise is as long as the block, so there is no free time after it.</translation>
+    </message>
+    <message>
+        <source>Shown on the closed screen, e.g. how to do the exercise.</source>
+        <translation>Shown on the closed screen, e.g. how to do the exercise.</translation>
+    </message>
+    <message>
+        <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
+        <translation>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</translation>
+    </message>
+    <message>
+        <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
+        <translation>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</translation>
+    </message>
+    <message>
+        <source>What happens on your computer</source>
+        <translation>What happens on your computer</translation>
+    </message>
+    <message>
+        <source>This block is running. A new mode applies the next time it starts.</source>
+        <translation>This block is running. A new mode applies the next time it starts.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Opens in its own window when the block starts. You can close it.</source>
+        <translation>Opens in its own window when the block starts. You can close it.</translation>
+    </message>
+    <message>
+        <source>What the screen shows</source>
+        <translation>What the screen shows</translation>
+    </message>
+    <message>
+        <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
+        <translation>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</translation>
+    </message>
+    <message>
+        <source>Without a picture or video the screen shows only the timer.</source>
+        <translation>Without a picture or video the screen shows only the timer.</translation>
+    </message>
+    <message>
+        <source>Sound when the block starts</source>
+        <translation>Sound when the block starts</translation>
+    </message>
+    <message>
+        <source>Click to choose and hear it</source>
+        <translation>Click to choose and hear it</translation>
+    </message>
+    <message>
+        <source>Fits this block</source>
+        <translation>Fits this block</translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation>All sounds</translation>
+    </message>
+    <message>
+        <source>Use my own sound file…</source>
+        <translation>Use my own sound file…</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>Sounds are off in Settings.</source>
+        <translation>Sounds are off in Settings.</translation>
+    </message>
+</context>
+<context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
@@ -225,6 +532,25 @@
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
         <translation>%1 is blocked. It opens in %2 minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>BlocksPane</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>New block</source>
+        <translation>New block</translation>
+    </message>
+    <message>
+        <source>Choose a block</source>
+        <translation>Choose a block</translation>
+    </message>
+    <message>
+        <source>Or make a new one: a name, a length and what happens on your computer.</source>
+        <translation>Or make a new one: a name, a length and what happens on your computer.</translation>
     </message>
 </context>
 <context>

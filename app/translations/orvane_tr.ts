@@ -37,6 +37,313 @@
     </message>
 </context>
 <context>
+    <name>BlockEditor</name>
+    <message>
+        <source>Apps you can use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps that hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the timer when I step away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops counting when the keyboard and mouse are idle for a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the apps chosen here hide during the block. Everything else works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block name, e.g. Check email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One minute less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One minute more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every timeline with this block uses this length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take it off every timeline first, and stop it if it is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in a timeline yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 1 timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1 timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can be used. Click to hide it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hides. Click to allow it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No apps found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arms up (camera)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand up and sit down (camera)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side bend (camera)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neck stretch (camera)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk away from the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed · exercise %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed · until %1 reps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open · free time %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next block, after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How this block goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise, then free time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed the whole block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise is as long as the block, so there is no free time after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown on the closed screen, e.g. how to do the exercise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What happens on your computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This block is running. A new mode applies the next time it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens in its own window when the block starts. You can close it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the screen shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a picture or video the screen shows only the timer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound when the block starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to choose and hear it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fits this block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use my own sound file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds are off in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
@@ -216,6 +523,25 @@
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlocksPane</name>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or make a new one: a name, a length and what happens on your computer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

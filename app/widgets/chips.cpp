@@ -44,6 +44,19 @@ InfoChip::InfoChip(const QString &text, const QString &symbol, const QColor &tin
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void InfoChip::setContent(const QString &text, const QString &symbol, const QColor &tint) {
+    if (text == text_ && symbol == symbol_ && tint == tint_)
+        return;
+    const bool resized = text != text_ || symbol.isEmpty() != symbol_.isEmpty();
+    text_ = text;
+    symbol_ = symbol;
+    tint_ = tint;
+    setAccessibleName(text);
+    if (resized)
+        updateGeometry();
+    update();
+}
+
 QSize InfoChip::sizeHint() const {
     const QFontMetricsF fm(infoFont());
     const double symbol = symbol_.isEmpty() ? 0 : textStyleSize(TextStyle::caption) + chipSymbolGap;

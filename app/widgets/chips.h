@@ -19,6 +19,10 @@ public:
              QWidget *parent = nullptr);
 
     QString text() const { return text_; }
+    QString symbol() const { return symbol_; }
+    QColor tint() const { return tint_; }
+    // Shows other content; nothing happens when it is the same.
+    void setContent(const QString &text, const QString &symbol, const QColor &tint);
     QSize sizeHint() const override;
 
 protected:

@@ -118,8 +118,12 @@ public:
     void play(Sound s, bool force) override {
         calls.add("sound " + std::string(orvane::toString(s)) + (force ? " forced" : ""));
     }
-    void playKey(const QString &key, bool) override { calls.add("sound key " + key.toStdString()); }
+    void playKey(const QString &key, bool force) override {
+        calls.add("sound key " + key.toStdString() + (force ? " forced" : ""));
+    }
+    bool isEnabled() const override { return enabled; }
     Calls &calls;
+    bool enabled = true;
 };
 
 class FakeNotifier final : public NotifierPort {

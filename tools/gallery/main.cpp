@@ -58,6 +58,8 @@ void galleryPopoverRows(const QDir &out, int &written);
 void galleryPopoverView(const QDir &out, int &written);
 // The weekly report tab (statspane.cpp).
 void galleryStatsPane(const QDir &out, int &written);
+// The blocks tab with an editor of each rule (blockseditor.cpp).
+void galleryBlocksEditor(const QDir &out, int &written);
 
 namespace {
 
@@ -1033,6 +1035,7 @@ int main(int argc, char **argv) {
     galleryPopoverRows(out, written);
     galleryPopoverView(out, written);
     galleryStatsPane(out, written);
+    galleryBlocksEditor(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();

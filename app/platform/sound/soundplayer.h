@@ -40,7 +40,7 @@ public:
     // A start sound by its key ("none" plays nothing).
     void playKey(const QString &key, bool force = false) override;
 
-    bool isEnabled() const;
+    bool isEnabled() const override;
     float volume() const;
 
     // The event sound for entering `to` from `from`, or none.

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "widgets/divider.h"
+
+// Small pieces the blocks tab and the block editor are built from: text in one of the content
+// styles, a symbol beside a line of text, a panel and the painted card text.
+
+#include "theme/typography.h"
+#include "widgets/cardbutton.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+class QVBoxLayout;
+
+namespace orvane::app {
+
+class SurfaceFrame;
+
+enum class Tone { primary, secondary, warning };
+
+// The colour of a tone in the widget's appearance.
+QColor toneColor(Tone tone, const QPalette &palette);
+
+// Plain text in a text style and tone that follows the appearance. Never rich text.
+class ToneLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    ToneLabel(const QString &text, TextStyle style, FontWeight weight = FontWeight::regular,
+              Tone tone = Tone::primary, QWidget *parent = nullptr);
+
+    void setTone(Tone tone);
+    // Shadows QLabel's: the heights kept for the old text go with it.
+    void setText(const QString &text);
+
+    // Kept per width: a wrapping label is asked again and again for the same widths on every
+    // layout pass of the editor, and QLabel lays its text out anew each time.
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyTone();
+    Tone tone_;
+    bool applying_ = false;
+    mutable QHash<int, int> heights_;
+};
+
+// Gives a text field's placeholder the secondary style, now and whenever the appearance
+// changes (the palette's own placeholder colour can vanish on the dark background).
+void useSecondaryPlaceholder(QWidget *field);
+
+// A symbol drawn in a tone at a size, as the label of a line beside it.
+class SymbolMark : public QWidget {
+    Q_OBJECT
+
+public:
+    SymbolMark(const QString &symbol, double size, Tone tone, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString symbol_;
+    double size_;
+    Tone tone_;
+};
+
+// A symbol and a wrapping line of text ("info.circle" with a note, a warning).
+QWidget *symbolLine(const QString &symbol, const QString &text, TextStyle style, FontWeight weight,
+                    Tone tone, QWidget *parent = nullptr);
+
+// A raised panel (corner radius 18, padding 16) with a column of `spacing` inside.
+SurfaceFrame *makePanel(QVBoxLayout *&column, int spacing, QWidget *parent = nullptr);
+
+// Draws `text` word-wrapped in `rect` with at most `maxLines` lines, the last one elided;
+// returns the height used.
+double paintWrapped(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
+                    const QColor &color, int maxLines, Qt::Alignment alignment = Qt::AlignLeft);
+// The height such text takes in `width`.
+double wrappedHeight(const QString &text, const QFont &font, double width, int maxLines);
+
+// A painted card whose outline is a continuous rounded rectangle of its own radius.
+class RoundedCard : public CardButton {
+    Q_OBJECT
+
+public:
+    explicit RoundedCard(double radius, QWidget *parent = nullptr);
+
+protected:
+    QPainterPath cardShape(const QRectF &rect) const override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    double radius_;
+};
+
+// A painted card that shows whether it is the chosen one: checked stands for chosen (and is
+// what assistive tools read as selected); only the owner changes it, a click does not.
+class ChoiceCard : public RoundedCard {
+    Q_OBJECT
+
+public:
+    explicit ChoiceCard(double radius, QWidget *parent = nullptr);
+
+    bool isChosen() const { return isChecked(); }
+    void setChosen(bool chosen);
+
+protected:
+    void nextCheckState() override {}
+};
+
+} // namespace orvane::app
