@@ -1,0 +1,103 @@
+#include "setup/introstep.h"
+
+#include "content/palette.h"
+#include "setup/setuplabel.h"
+#include "setup/staggerin.h"
+#include "theme/style.h"
+#include "widgets/icondisc.h"
+#include "widgets/mascotviews.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace orvane::app {
+namespace {
+
+// One way: its disc beside a title and a subtitle of at most two lines.
+class WayCard final : public QWidget {
+public:
+    explicit WayCard(const StartWay &way) {
+        auto *h = new QHBoxLayout(this);
+        h->setContentsMargins(10, 10, 10, 10);
+        h->setSpacing(10);
+        const OVPalette::Swatch sw = OVPalette::swatch(way.swatch.toStdString());
+        h->addWidget(new IconDisc(way.symbol, Theme::color(sw.fill), Theme::color(sw.onFill), 30),
+                     0, Qt::AlignTop);
+        auto *v = new QVBoxLayout;
+        v->setSpacing(0);
+        v->addWidget(new SetupLabel(way.title, textFont(TextStyle::callout, FontWeight::semibold)));
+        v->addWidget((new SetupLabel(way.subtitle, textFont(TextStyle::caption),
+                                     SetupLabel::Tone::secondary))
+                         ->wrapping());
+        h->addLayout(v, 1);
+        setAccessibleName(way.title + QStringLiteral(", ") + way.subtitle);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const Theme theme = Theme::current();
+        p.setPen(QPen(withOpacity(secondaryStyle(theme), 0.2), 1));
+        p.setBrush(withOpacity(primaryStyle(theme), 0.04));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+};
+
+} // namespace
+
+std::vector<StartWay> startWays() {
+    return {{QStringLiteral("square.grid.2x2.fill"), QStringLiteral("indigo"),
+             QCoreApplication::translate("IntroStep", "Pick a ready-made one"),
+             QCoreApplication::translate("IntroStep", "for office, study, coding and more")},
+            {QStringLiteral("square.and.pencil"), QStringLiteral("teal"),
+             QCoreApplication::translate("IntroStep", "Make your own blocks"),
+             QCoreApplication::translate("IntroStep", "any name, length and apps")},
+            {QStringLiteral("sparkles"), QStringLiteral("violet"),
+             QCoreApplication::translate("IntroStep", "Make a timeline with AI"),
+             QCoreApplication::translate("IntroStep", "write your day, AI lays out the blocks")}};
+}
+
+IntroStep::IntroStep(QWidget *parent) : QWidget(parent) {
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 8, 0, 0);
+    v->setSpacing(16);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(12);
+    titleRow->addStretch(1);
+    titleRow->addWidget(new StateMascot(QStringLiteral("idle"), 44));
+    auto *title = new SetupLabel(
+        QCoreApplication::translate("IntroStep", "Decide once. Your computer does the rest."),
+        Theme::font(FontSpec{30, FontWeight::bold, FontDesign::rounded, false}));
+    titleRow->addWidget(title);
+    titleRow->addStretch(1);
+    v->addLayout(titleRow);
+    auto *text =
+        (new SetupLabel(QCoreApplication::translate(
+                            "IntroStep",
+                            "Your computer hides distractions while you work, and closes the "
+                            "screen when it is time to move."),
+                        textFont(TextStyle::title3), SetupLabel::Tone::secondary))
+            ->wrapping();
+    text->setAlignment(Qt::AlignHCenter);
+    text->setMaximumWidth(540);
+    v->addWidget(text, 0, Qt::AlignHCenter);
+    v->addStretch(1);
+    v->addWidget(
+        new SetupLabel(QCoreApplication::translate(
+                           "IntroStep", "This is only an example. Your timeline is yours:"),
+                       textFont(TextStyle::callout, FontWeight::semibold)));
+    auto *ways = new QHBoxLayout;
+    ways->setSpacing(10);
+    int i = 0;
+    for (const StartWay &way : startWays()) {
+        auto *card = new WayCard(way);
+        staggerIn(card, i++);
+        ways->addWidget(card, 1);
+    }
+    v->addLayout(ways);
+}
+
+} // namespace orvane::app
