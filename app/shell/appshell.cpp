@@ -2,6 +2,7 @@
 
 #include "content/appinfo.h"
 #include "controller/sessioncontroller.h"
+#include "platform/apps/installedapps.h"
 #include "platform/autostart_xdg.h"
 #include "platform/dbus/orvaneservice_dbus.h"
 #include "platform/filereveal.h"
@@ -20,10 +21,10 @@
 #include "shell/trayicon.h"
 
 #include <QApplication>
-#include <QSystemTrayIcon>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSystemTrayIcon>
 
 #include <atomic>
 #include <chrono>
@@ -128,6 +129,9 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
                               LanguageMenu::Context{settings_.get(), log_.get(), [this] {
                                                         requestQuit(QStringLiteral("language"));
                                                     }}};
+    windows_->installedApps = [this] {
+        return platform_.installedApps->installedApps(platform_.guard.guard->workspace());
+    };
     intents_ = std::make_unique<Intents>(session, clock_);
     intents_->onShowPopover = [this] { showPopover(); };
 
