@@ -7,6 +7,7 @@
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "widgets/ovbutton.h"
+#include "widgets/overlayscrollbar.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -201,6 +202,7 @@ AppsStep::AppsStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, QWidg
     list_->setIconSize(QSize(20, 20));
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new AppRowDelegate(list_));
+    new OverlayScrollBar(list_);
     list_->setAccessibleName(QCoreApplication::translate("AppsStep", "Apps"));
     v->addWidget(list_, 1);
     auto *footer = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
 #include "theme/style.h"
+#include "theme/typography.h"
 #include "widgets/icondisc.h"
 #include "widgets/mascotviews.h"
 
@@ -46,6 +47,44 @@ protected:
     }
 };
 
+// One line of title that shrinks to 70 % of its size before it is cut.
+class FittingTitle final : public QWidget {
+public:
+    explicit FittingTitle(QString text) : text_(std::move(text)) {
+        setAccessibleName(text_);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFixedHeight(qCeil(QFontMetricsF(font(30)).height()));
+    }
+
+    static QFont font(double size) {
+        return Theme::font(FontSpec{size, FontWeight::bold, FontDesign::rounded, false});
+    }
+    // The size that fits `width`, at least 0.7 of 30.
+    double fittingSize(double width) const {
+        double size = 30;
+        while (size > 21 && QFontMetricsF(font(size)).horizontalAdvance(text_) > width)
+            size -= 0.5;
+        return size;
+    }
+    QSize sizeHint() const override {
+        return QSize(qCeil(QFontMetricsF(font(30)).horizontalAdvance(text_)) + 2, height());
+    }
+    QSize minimumSizeHint() const override { return QSize(100, height()); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        const QFont f = font(fittingSize(width()));
+        p.setFont(f);
+        p.setPen(primaryStyle(Theme::current()));
+        p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetricsF(f).elidedText(text_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString text_;
+};
+
 } // namespace
 
 std::vector<StartWay> startWays() {
@@ -68,10 +107,8 @@ IntroStep::IntroStep(QWidget *parent) : QWidget(parent) {
     titleRow->setSpacing(12);
     titleRow->addStretch(1);
     titleRow->addWidget(new StateMascot(QStringLiteral("idle"), 44));
-    auto *title = new SetupLabel(
-        QCoreApplication::translate("IntroStep", "Decide once. Your computer does the rest."),
-        Theme::font(FontSpec{30, FontWeight::bold, FontDesign::rounded, false}));
-    titleRow->addWidget(title);
+    titleRow->addWidget(new FittingTitle(
+        QCoreApplication::translate("IntroStep", "Decide once. Your computer does the rest.")));
     titleRow->addStretch(1);
     v->addLayout(titleRow);
     auto *text =
@@ -82,8 +119,12 @@ IntroStep::IntroStep(QWidget *parent) : QWidget(parent) {
                         textFont(TextStyle::title3), SetupLabel::Tone::secondary))
             ->wrapping();
     text->setAlignment(Qt::AlignHCenter);
+    auto *textRow = new QHBoxLayout;
+    textRow->addStretch(1);
     text->setMaximumWidth(540);
-    v->addWidget(text, 0, Qt::AlignHCenter);
+    textRow->addWidget(text, 100);
+    textRow->addStretch(1);
+    v->addLayout(textRow);
     v->addStretch(1);
     v->addWidget(
         new SetupLabel(QCoreApplication::translate(

@@ -10,6 +10,7 @@
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
+#include "setup/stepscroll.h"
 #include "setup/steptitle.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -319,11 +320,6 @@ PickStep::PickStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, Setup
         QCoreApplication::translate("PickStep", "Pick your first timeline"),
         QCoreApplication::translate(
             "PickStep", "This is how it runs. The others are added too, to try later.")));
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *c = new QVBoxLayout(content);
     c->setContentsMargins(2, 2, 2, 2);
@@ -351,8 +347,7 @@ PickStep::PickStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, Setup
     row->addWidget(ownCard_, 1, Qt::AlignTop);
     c->addLayout(row);
     c->addStretch(1);
-    scroll->setWidget(content);
-    v->addWidget(scroll, 1);
+    v->addWidget(stepScrollArea(content), 1);
 
     connect(aiCard_, &QAbstractButton::clicked, this, [this] {
         if (ai_ && ai_->ready())

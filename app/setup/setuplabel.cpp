@@ -22,7 +22,10 @@ SetupLabel::SetupLabel(const QString &text, const QFont &font, AppearanceColor c
 
 SetupLabel *SetupLabel::wrapping() {
     setWordWrap(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // Sized by its height for the width the layout gives, never by a guessed width.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     return this;
 }
 

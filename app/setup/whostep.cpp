@@ -6,6 +6,7 @@
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
+#include "setup/stepscroll.h"
 #include "setup/steptitle.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -110,12 +111,6 @@ WhoStep::WhoStep(SetupFlow &flow, QWidget *parent)
             "Pick one or more. You get ready timelines for it, and you can change everything "
             "later.")));
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
     auto *grid = new QWidget;
     grid->setAutoFillBackground(false);
     auto *g = new QGridLayout(grid);
@@ -139,8 +134,7 @@ WhoStep::WhoStep(SetupFlow &flow, QWidget *parent)
     for (int c = 0; c < 3; ++c)
         g->setColumnStretch(c, 1);
     g->setRowStretch(g->rowCount(), 1);
-    scroll->setWidget(grid);
-    v->addWidget(scroll, 1);
+    v->addWidget(stepScrollArea(grid), 1);
 
     auto *row = new QHBoxLayout;
     row->setSpacing(8);

@@ -1557,14 +1557,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New block</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1573,11 +1573,11 @@
     </message>
     <message>
         <source>New block</source>
-        <translation>New block</translation>
+        <translation type="vanished">New block</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation>Welcome to Orvane</translation>
+        <translation type="vanished">Welcome to Orvane</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
