@@ -182,7 +182,10 @@ TEST_F(Setup, ReadyMadeTimelineWithStart) {
     ASSERT_EQ(step(), SetupStep::done);
     ASSERT_TRUE(page<ReadyStep>());
     EXPECT_FALSE(window->indicator()->isVisibleTo(window));
-    button("Start timeline")->click();
+    OVButton *start = button("Start timeline");
+    start->click();
+    start->click();
+    QTest::keyClick(window.data(), Qt::Key_Return);
     EXPECT_TRUE(closed());
     EXPECT_TRUE(onboardingDone());
     const Routine *chosen = routine(name.toStdString());
@@ -434,6 +437,49 @@ TEST_F(Setup, ABuilderThatAnswersAfterTheWindowClosedFindsNobody) {
     ASSERT_TRUE(window.isNull());
     builderDone(Routine::make(Uuid::random(), "Late", "sparkles", {}, false, Strictness::gentle));
     EXPECT_FALSE(onboardingDone());
+}
+
+TEST_F(Setup, ACopiedDraftKeepsAnOddLengthButItsMovementIsNormalisedOnShow) {
+    Profile odd = Profile::block(BlockMode::onlyApps, "Odd", "timer", 30, {"code", "code-oss"},
+                                 movement::Steps{40}, std::nullopt, false);
+    odd.shortBreakMinutes = 7;
+    Profile rest = Profile::block(BlockMode::allApps, "Rest", "cup.and.saucer.fill", 5, {},
+                                  movement::TimerOnly{60}, std::nullopt, false);
+    rig.seed({odd, rest}, {});
+    rig.defaults->setValue(QStringLiteral("onboardingDone"), true);
+    launch();
+    open(SetupMode::welcome);
+    EXPECT_EQ(window->flow().state().draft.id, odd.id);
+    press("Set up my day");
+    pickPacks({"custom"});
+    press("Continue");
+    auto *time = page<TimeStep>();
+    ASSERT_TRUE(time);
+    // The page shows once the slide has ended.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return time->isVisible(); }, 10000));
+    EXPECT_EQ(time->focusRow()->selectedOption(), std::nullopt);
+    EXPECT_EQ(time->breakRow()->selectedOption(), std::nullopt);
+    EXPECT_EQ(time->moveRow()->selectedOption(), 60);
+    const Profile &d = window->flow().state().draft;
+    EXPECT_EQ(d.movement, MovementRequirement(movement::TimerOnly{60}));
+    EXPECT_EQ(d.focusMinutes, 30);
+    EXPECT_EQ(d.shortBreakMinutes, 7);
+    time->focusRow()->chips()[0]->click();
+    EXPECT_EQ(window->flow().state().draft.focusMinutes, 25);
+    EXPECT_EQ(time->focusRow()->selectedOption(), 25);
+}
+
+TEST_F(Setup, ABlankNameIsFinishedAsWork) {
+    launch();
+    Profile draft = c->setupDraft(SetupMode::newProfile);
+    draft.name = " \n\t\r\n ";
+    SetupFlow flow(*c, *rig.log, SetupMode::newProfile, draft);
+    ASSERT_TRUE(flow.finish(false));
+    EXPECT_FALSE(flow.finish(true));
+    const Profile *made = c->profile(draft.id);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(QString::fromStdString(made->name), SetupFlow::workName());
+    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("Setup finished")).size(), 1);
 }
 
 } // namespace
