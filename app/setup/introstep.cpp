@@ -1,8 +1,13 @@
 #include "setup/introstep.h"
 
 #include "content/palette.h"
+#include "screens/accessiblehidden.h"
+#include "setup/introplayer.h"
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
+#include "theme/animatedvalue.h"
+#include "theme/frameclock.h"
+#include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/typography.h"
 #include "widgets/icondisc.h"
@@ -13,12 +18,55 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <numbers>
+
 namespace orvane::app {
 namespace {
+
+// A way's disc, which bounces once whenever its way becomes or stops being the lit one.
+class BouncingDisc final : public QWidget {
+public:
+    BouncingDisc(QString symbol, QColor fill, QColor on)
+        : symbol_(std::move(symbol)), fill_(fill), on_(on), bounce_(1.0) {
+        setFixedSize(28, 28);
+        hideFromAccessibility(this);
+        QObject::connect(&bounce_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    }
+    void setLit(bool lit) {
+        if (lit == lit_)
+            return;
+        lit_ = lit;
+        bounce_.jumpTo(0.0);
+        bounce_.animateTo(1.0, 0.45, Motion::easeOut(), Motion::Change::decorative);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s =
+            1 + 0.18 * std::sin(std::numbers::pi * std::clamp(bounce_.value(), 0.0, 1.0));
+        const QPointF c = QRectF(rect()).center();
+        p.translate(c);
+        p.scale(s, s);
+        p.translate(-c);
+        paintIconDisc(p, QRectF(rect()).adjusted(2, 2, -2, -2), symbol_, fill_, on_);
+    }
+
+private:
+    QString symbol_;
+    QColor fill_;
+    QColor on_;
+    AnimatedValue bounce_;
+    bool lit_ = false;
+};
 
 // One way: its disc beside a title and a subtitle of at most two lines.
 class WayCard final : public QWidget {
 public:
+    BouncingDisc *disc = nullptr;
+
     explicit WayCard(const StartWay &way) {
         auto *h = new QHBoxLayout(this);
         h->setContentsMargins(10, 10, 10, 10);
@@ -87,6 +135,17 @@ private:
 
 } // namespace
 
+IntroStep::~IntroStep() {
+    FrameClock::shared().unsubscribe(this);
+}
+
+int currentWay(double t, bool reduceMotion, int count) {
+    if (reduceMotion || count <= 0 || !std::isfinite(t))
+        return -1;
+    const auto period = static_cast<long long>(std::floor(t / 1.6));
+    return static_cast<int>(((period % count) + count) % count);
+}
+
 std::vector<StartWay> startWays() {
     return {{QStringLiteral("square.grid.2x2.fill"), QStringLiteral("indigo"),
              QCoreApplication::translate("IntroStep", "Pick a ready-made one"),
@@ -99,10 +158,10 @@ std::vector<StartWay> startWays() {
              QCoreApplication::translate("IntroStep", "write your day, AI lays out the blocks")}};
 }
 
-IntroStep::IntroStep(QWidget *parent) : QWidget(parent) {
+IntroStep::IntroStep(QWidget *parent) : QWidget(parent), player_(new IntroPlayer) {
     auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 8, 0, 0);
-    v->setSpacing(16);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
     titleRow->addStretch(1);
@@ -125,6 +184,7 @@ IntroStep::IntroStep(QWidget *parent) : QWidget(parent) {
     textRow->addWidget(text, 100);
     textRow->addStretch(1);
     v->addLayout(textRow);
+    v->addWidget(player_);
     v->addStretch(1);
     v->addWidget(
         new SetupLabel(QCoreApplication::translate(
@@ -133,12 +193,20 @@ IntroStep::IntroStep(QWidget *parent) : QWidget(parent) {
     auto *ways = new QHBoxLayout;
     ways->setSpacing(10);
     int i = 0;
+    std::vector<WayCard *> cards;
     for (const StartWay &way : startWays()) {
         auto *card = new WayCard(way);
         staggerIn(card, i++);
         ways->addWidget(card, 1);
+        cards.push_back(card);
     }
     v->addLayout(ways);
+    // The lit way steps on with the clock, every 1.6 s.
+    FrameClock::shared().subscribe(this, 0.2, [this, cards] {
+        const int lit = currentWay(FrameClock::shared().time(), Motion::reduceMotion());
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            cards[k]->disc->setLit(static_cast<int>(k) == lit);
+    });
 }
 
 } // namespace orvane::app

@@ -16,6 +16,12 @@ struct StartWay {
 };
 std::vector<StartWay> startWays();
 
+// Which way is lit at clock time t: one after another every 1.6 s on a grid fixed to the
+// reference date; none (-1) under reduce motion.
+int currentWay(double t, bool reduceMotion, int count = 3);
+
+class IntroPlayer;
+
 // The setup's first page: what the app does in one title and one sentence, and the three
 // ways to start.
 class IntroStep : public QWidget {
@@ -23,6 +29,12 @@ class IntroStep : public QWidget {
 
 public:
     explicit IntroStep(QWidget *parent = nullptr);
+    ~IntroStep() override;
+
+    IntroPlayer *player() const { return player_; }
+
+private:
+    IntroPlayer *player_;
 };
 
 } // namespace orvane::app

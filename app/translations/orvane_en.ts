@@ -529,6 +529,92 @@
     </message>
 </context>
 <context>
+    <name>IntroPlayer</name>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation>Block %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Each colored box is a block. Together, in order, they are a timeline.</source>
+        <translation>Each colored box is a block. Together, in order, they are a timeline.</translation>
+    </message>
+    <message>
+        <source>Then it starts again from block 1.</source>
+        <translation>Then it starts again from block 1.</translation>
+    </message>
+    <message>
+        <source>Each block plays its own sound when it starts, so you know without looking.</source>
+        <translation>Each block plays its own sound when it starts, so you know without looking.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>IntroScene</name>
+    <message>
+        <source>Main task</source>
+        <translation>Main task</translation>
+    </message>
+    <message>
+        <source>Only work apps</source>
+        <translation>Only work apps</translation>
+    </message>
+    <message>
+        <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
+        <translation>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Coffee break</translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation>All apps open</translation>
+    </message>
+    <message>
+        <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
+        <translation>Everything comes back. A break with no guilt: chat, scroll, rest.</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
+        <translation>The screen closes for a minute so you stand up and stretch. Then it opens again.</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Only the lesson</source>
+        <translation>Only the lesson</translation>
+    </message>
+    <message>
+        <source>Only your video fills the screen, so nothing pulls you away.</source>
+        <translation>Only your video fills the screen, so nothing pulls you away.</translation>
+    </message>
+    <message>
+        <source>Hidden until the block ends</source>
+        <translation>Hidden until the block ends</translation>
+    </message>
+</context>
+<context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>

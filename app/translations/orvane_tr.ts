@@ -510,6 +510,92 @@
     </message>
 </context>
 <context>
+    <name>IntroPlayer</name>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each colored box is a block. Together, in order, they are a timeline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then it starts again from block 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each block plays its own sound when it starts, so you know without looking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntroScene</name>
+    <message>
+        <source>Main task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only work apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only your video fills the screen, so nothing pulls you away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden until the block ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>

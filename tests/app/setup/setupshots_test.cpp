@@ -5,6 +5,7 @@
 
 #include "content/personapack.h"
 #include "setup/appsstep.h"
+#include "setup/introscene.h"
 #include "setup/pickstep.h"
 #include "setup/setupwindow.h"
 #include "setup/strictnessdemo.h"
@@ -190,6 +191,32 @@ TEST_F(SetupShots, TheStrictnessDemoAtItsPhases) {
             sheet.save(out.filePath(
                 QStringLiteral("demo-%1-%2.png")
                     .arg(QLatin1String(toString(level).data()), QLatin1String(word(a)))));
+        }
+    }
+}
+
+TEST_F(SetupShots, EachSceneOfTheMockDesktopAtSeveralMoments) {
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        QApplication::setPalette(paletteFor(a));
+        int n = 0;
+        for (const IntroScene &scene : IntroScene::all()) {
+            // The moving moments, then the still one of reduce motion.
+            const std::vector<std::pair<double, bool>> moments{
+                {0.0, true}, {0.15, true}, {0.3, true}, {0.5, true}, {0.9, true}, {0.7, false}};
+            QImage sheet(3 * 410, 2 * 250, QImage::Format_ARGB32);
+            sheet.fill(Theme(a).color(OVColor::bgBase));
+            QPainter p(&sheet);
+            for (std::size_t i = 0; i < moments.size(); ++i)
+                paintIntroDesktop(p,
+                                  QRectF(5 + static_cast<double>(i % 3) * 410,
+                                         5 + static_cast<double>(i / 3) * 250, 400, 240),
+                                  scene,
+                                  introDesktopFrame(scene, moments[i].first, moments[i].second));
+            p.end();
+            const QDir out(QStringLiteral(ORVANE_SETUP_SHOTS));
+            out.mkpath(QStringLiteral("."));
+            sheet.save(out.filePath(
+                QStringLiteral("scene-%1-%2.png").arg(++n).arg(QLatin1String(word(a)))));
         }
     }
 }
