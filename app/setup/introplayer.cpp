@@ -288,7 +288,8 @@ IntroPlayer::IntroPlayer(std::shared_ptr<Timers> timers, QWidget *parent)
         updateTicking();
         refresh();
     });
-    FrameClock::shared().subscribe(this, 0, [this] { refresh(); });
+    // Thirty frames a second: the show moves gently, and half the frames cost half the core.
+    FrameClock::shared().subscribe(this, 1.0 / 30, [this] { refresh(); });
     refresh();
 }
 

@@ -72,8 +72,8 @@ public:
         h->setContentsMargins(10, 10, 10, 10);
         h->setSpacing(10);
         const OVPalette::Swatch sw = OVPalette::swatch(way.swatch.toStdString());
-        h->addWidget(new IconDisc(way.symbol, Theme::color(sw.fill), Theme::color(sw.onFill), 30),
-                     0, Qt::AlignTop);
+        disc = new BouncingDisc(way.symbol, Theme::color(sw.fill), Theme::color(sw.onFill));
+        h->addWidget(disc, 0, Qt::AlignTop);
         auto *v = new QVBoxLayout;
         v->setSpacing(0);
         v->addWidget(new SetupLabel(way.title, textFont(TextStyle::callout, FontWeight::semibold)));
@@ -133,11 +133,38 @@ private:
     QString text_;
 };
 
+// The three ways side by side; the lit one steps on with the clock every 1.6 s, and each
+// disc bounces as its way lights up or goes dark.
+class WaysRow final : public QWidget {
+public:
+    WaysRow() {
+        auto *ways = new QHBoxLayout(this);
+        ways->setContentsMargins(0, 0, 0, 0);
+        ways->setSpacing(10);
+        int i = 0;
+        for (const StartWay &way : startWays()) {
+            auto *card = new WayCard(way);
+            staggerIn(card, i++);
+            ways->addWidget(card, 1);
+            cards_.push_back(card);
+        }
+        FrameClock::shared().subscribe(this, 0.2, [this] { updateLit(); });
+    }
+    ~WaysRow() override { FrameClock::shared().unsubscribe(this); }
+
+private:
+    void updateLit() {
+        const int lit = currentWay(FrameClock::shared().time(), Motion::reduceMotion());
+        for (std::size_t k = 0; k < cards_.size(); ++k)
+            cards_[k]->disc->setLit(static_cast<int>(k) == lit);
+    }
+
+    std::vector<WayCard *> cards_;
+};
+
 } // namespace
 
-IntroStep::~IntroStep() {
-    FrameClock::shared().unsubscribe(this);
-}
+IntroStep::~IntroStep() = default;
 
 int currentWay(double t, bool reduceMotion, int count) {
     if (reduceMotion || count <= 0 || !std::isfinite(t))
@@ -190,23 +217,7 @@ IntroStep::IntroStep(QWidget *parent) : QWidget(parent), player_(new IntroPlayer
         new SetupLabel(QCoreApplication::translate(
                            "IntroStep", "This is only an example. Your timeline is yours:"),
                        textFont(TextStyle::callout, FontWeight::semibold)));
-    auto *ways = new QHBoxLayout;
-    ways->setSpacing(10);
-    int i = 0;
-    std::vector<WayCard *> cards;
-    for (const StartWay &way : startWays()) {
-        auto *card = new WayCard(way);
-        staggerIn(card, i++);
-        ways->addWidget(card, 1);
-        cards.push_back(card);
-    }
-    v->addLayout(ways);
-    // The lit way steps on with the clock, every 1.6 s.
-    FrameClock::shared().subscribe(this, 0.2, [this, cards] {
-        const int lit = currentWay(FrameClock::shared().time(), Motion::reduceMotion());
-        for (std::size_t k = 0; k < cards.size(); ++k)
-            cards[k]->disc->setLit(static_cast<int>(k) == lit);
-    });
+    v->addWidget(new WaysRow);
 }
 
 } // namespace orvane::app
