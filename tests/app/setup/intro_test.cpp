@@ -3,6 +3,7 @@
 #include "fakes/manualtimers.h"
 #include "setup/introplayer.h"
 #include "setup/introstep.h"
+#include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "widgets/ovbutton.h"
 #include "widgets/pointerfeedback.h"
@@ -200,6 +201,26 @@ TEST(YourWayRow, TheLitWayStepsEveryOnePointSixSeconds) {
     EXPECT_EQ(currentWay(-0.1, false), 2);
     EXPECT_EQ(currentWay(5, true), -1);
     EXPECT_EQ(currentWay(std::nan(""), false), -1);
+}
+
+// With motion on the shared clock drives the ways row and the player; every tick finds the
+// parts it lights in place.
+TEST(IntroStep, PlaysOnTheFrameClockWithMotionOn) {
+    Motion::overrideReduceMotion(false);
+    double t = 0;
+    FrameClock::shared().setTimeSource([&t] { return t; });
+    {
+        IntroStep step;
+        step.resize(656, 568);
+        step.show();
+        for (double at : {0.0, 1.7, 3.3, 4.9, 9.0}) {
+            t = at;
+            FrameClock::shared().tick();
+        }
+        EXPECT_TRUE(step.player()->isVisible());
+    }
+    FrameClock::shared().setTimeSource({});
+    Motion::overrideReduceMotion(std::nullopt);
 }
 
 } // namespace
