@@ -7,7 +7,9 @@
 #include "theme/symbols.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,6 +93,32 @@ RoundPreviewModel RoundPreview::model() const {
 
 QSize RoundPreview::sizeHint() const {
     return QSize(400, label_->sizeHint().height() + 6 + static_cast<int>(barHeight));
+}
+
+QString RoundPreview::segmentAt(QPointF pos) const {
+    const QRectF bar = barRect();
+    if (!bar.contains(pos))
+        return {};
+    double x = bar.left();
+    for (const RoundSegment &s : model().segments) {
+        if (s.width > 0 && pos.x() >= x && pos.x() < x + s.width)
+            return s.title;
+        x += s.width + 3;
+    }
+    return {};
+}
+
+bool RoundPreview::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString title = segmentAt(help->pos());
+        if (title.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), plainToolTip(title), this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void RoundPreview::paintEvent(QPaintEvent *) {

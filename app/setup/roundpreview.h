@@ -54,9 +54,12 @@ public:
     QString label() const;
 
     QSize sizeHint() const override;
+    // The title of the segment under `pos`, the segment's tooltip; empty off the bar.
+    QString segmentAt(QPointF pos) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QRectF barRect() const;

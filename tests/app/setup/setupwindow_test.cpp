@@ -6,6 +6,7 @@
 #include "setup/appsstep.h"
 #include "setup/pickstep.h"
 #include "setup/readystep.h"
+#include "setup/roundpreview.h"
 #include "setup/selectablecard.h"
 #include "setup/setupai.h"
 #include "setup/setupwindow.h"
@@ -218,6 +219,10 @@ TEST_F(Setup, OwnBlockThroughEveryStep) {
     EXPECT_EQ(window->indicator()->indicator(), (StepIndicator{2, 4}));
     page<TimeStep>()->focusRow()->chips()[1]->click();
     page<TimeStep>()->moveRow()->chips()[2]->click();
+    // The round's bar names its segments in tooltips.
+    RoundPreview *round = page<TimeStep>()->preview();
+    EXPECT_EQ(round->segmentAt(QPointF(5, round->height() - 10)),
+              QCoreApplication::translate("RoundPreview", "Focus block"));
     press("Continue");
     ASSERT_EQ(step(), SetupStep::apps);
     auto *apps = page<AppsStep>();
@@ -292,7 +297,10 @@ TEST_F(Setup, OwnBlockWithAPackAndTheJumpBack) {
     ASSERT_EQ(step(), SetupStep::time);
     EXPECT_EQ(window->indicator()->indicator(), (StepIndicator{2, 4}));
     press("Continue");
-    press("Continue"); // the welcome draft is named "Work" already
+    // The welcome draft's name is the "Work" chip's, exactly.
+    ASSERT_TRUE(page<AppsStep>());
+    EXPECT_TRUE(page<AppsStep>()->presetChips()[0]->isChecked());
+    press("Continue");
     press("Continue");
     ASSERT_EQ(step(), SetupStep::done);
     ASSERT_TRUE(page<DoneStep>());
