@@ -21,6 +21,7 @@ namespace {
 constexpr std::int64_t dayMinutes = 24 * 60;
 constexpr double minSegment = 26;
 constexpr double barHeight = 34;
+constexpr Spring roundSpring{0.45, 0.82};
 
 std::int64_t clampMinutes(std::int64_t m) {
     return std::clamp<std::int64_t>(m, 0, dayMinutes);
@@ -66,16 +67,41 @@ RoundPreview::RoundPreview(QWidget *parent)
     v->setSpacing(6);
     v->addWidget(label_);
     v->addSpacing(static_cast<int>(barHeight));
+    connect(&slide_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     setRound(focus_, rest_, moveSeconds_);
+    slide_.jumpTo(1.0);
 }
 
 void RoundPreview::setRound(std::int64_t focus, std::int64_t rest, std::int64_t moveSeconds) {
+    if (focus == focus_ && rest == rest_ && moveSeconds == moveSeconds_ &&
+        !label_->text().isEmpty())
+        return;
+    // The segments slide from where they stand now to their new widths.
+    const double usable = std::max(barRect().width() - 6, 1.0);
+    const auto shown = shownWidths();
+    for (std::size_t i = 0; i < 3; ++i)
+        from_[i] = shown[i] / usable;
     focus_ = focus;
     rest_ = rest;
     moveSeconds_ = moveSeconds;
     label_->setText(label());
     setAccessibleName(label());
+    slide_.jumpTo(0.0);
+    slide_.springTo<roundSpring>(1.0);
     update();
+}
+
+std::array<double, 3> RoundPreview::shownWidths() const {
+    const RoundPreviewModel m = model();
+    const double usable = std::max(barRect().width() - 6, 1.0);
+    const double t = slide_.value();
+    std::array<double, 3> out{};
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] =
+            t >= 1
+                ? m.segments[i].width
+                : std::max(0.0, from_[i] * usable + (m.segments[i].width - from_[i] * usable) * t);
+    return out;
 }
 
 QString RoundPreview::label() const {
@@ -129,7 +155,11 @@ void RoundPreview::paintEvent(QPaintEvent *) {
     p.setClipRect(bar);
     double x = bar.left();
     const QFont font = textFont(TextStyle::caption, FontWeight::semibold);
-    for (const RoundSegment &s : m.segments) {
+    const std::array<double, 3> widths = shownWidths();
+    for (std::size_t k = 0; k < 3; ++k) {
+        RoundSegment s = m.segments[k];
+        s.width = widths[k];
+        s.showsTitle = s.width > 90;
         if (s.width <= 0)
             continue;
         const OVPalette::Swatch sw = OVPalette::swatch(s.swatch.toStdString());

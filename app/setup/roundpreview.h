@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/animatedvalue.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -63,11 +65,15 @@ protected:
 
 private:
     QRectF barRect() const;
+    std::array<double, 3> shownWidths() const;
 
     SetupLabel *label_;
     std::int64_t focus_ = 25;
     std::int64_t rest_ = 5;
     std::int64_t moveSeconds_ = 60;
+    // The round before the latest change, the widths slide from (as fractions of the bar).
+    std::array<double, 3> from_{};
+    AnimatedValue slide_{1.0};
 };
 
 } // namespace orvane::app

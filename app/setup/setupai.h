@@ -19,9 +19,11 @@ namespace orvane::app {
 struct SetupAIHooks {
     std::function<bool()> ready;
     std::function<void()> requestProbe;
-    // Opens the builder window-modally over `parent` and calls `done` once with the timeline
-    // it added, or with none when it closed without one. The caller guards `done` itself, so
-    // a completion that comes after the setup window has gone is dropped.
+    // Opens the builder window-modally over `parent` (a QDialog child of it, shown with
+    // open()) and calls `done` once with the timeline it added, or with none when it closed
+    // without one. Being the window's child, the sheet goes with the window, and with it its
+    // request to the model; a `done` that still comes afterwards finds the window gone and is
+    // dropped by the setup.
     std::function<void(QWidget *parent, std::function<void(std::optional<Routine>)> done)>
         openBuilder;
 };

@@ -48,6 +48,7 @@ struct Setup : ::testing::Test {
     int scans = 0;
     SetupAI ai;
     bool aiReady = false;
+    int probes = 0;
     std::function<void(std::optional<Routine>)> builderDone;
 
     void launch() { c = &rig.launch(); }
@@ -60,8 +61,7 @@ struct Setup : ::testing::Test {
         };
         host.ai = &ai;
         ai.setHooks(
-            SetupAIHooks{[this] { return aiReady; },
-                         {},
+            SetupAIHooks{[this] { return aiReady; }, [this] { ++probes; },
                          [this](QWidget *, std::function<void(std::optional<Routine>)> done) {
                              builderDone = std::move(done);
                          }});
@@ -392,6 +392,25 @@ TEST_F(Setup, AppsAreScannedOnceAfterTheWindowShows) {
     EXPECT_EQ(scans, 1);
 }
 
+TEST_F(Setup, AWindowClosedBeforeItsAppsArriveNeverScans) {
+    launch();
+    SetupWindowHost host;
+    host.installedApps = [this] {
+        ++scans;
+        return fixedApps();
+    };
+    auto *w = new SetupWindow(*c, *rig.log, SetupMode::newProfile,
+                              c->setupDraft(SetupMode::newProfile), std::move(host));
+    w->show();
+    // The first frame asks for the apps on the next pass of the event loop; the window is
+    // gone before that pass.
+    w->repaint();
+    delete w;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scans, 0);
+}
+
 TEST_F(Setup, TheAIBuilderLeadsToStrictnessAndItsTimeline) {
     launch();
     aiReady = true;
@@ -400,6 +419,8 @@ TEST_F(Setup, TheAIBuilderLeadsToStrictnessAndItsTimeline) {
     pickPacks({PersonaPack::all().front().id.c_str()});
     press("Continue");
     ASSERT_EQ(step(), SetupStep::pick);
+    // The pick step asks for a fresh status once it shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 10000)) << probes;
     ASSERT_TRUE(window->aiButton());
     EXPECT_TRUE(page<PickStep>()->aiCard()->isEnabled());
     // The status changes: the button goes and the card turns off.
