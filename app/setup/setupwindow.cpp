@@ -153,7 +153,6 @@ void SetupWindow::buildBar() {
         auto *skip = new OVButton(QCoreApplication::translate("SetupWindow", "Skip setup"),
                                   OVButtonStyle{buttonkind::Text{}, false, std::nullopt});
         secondary_ = skip;
-        secondaryAction_ = [this] { finishFlow(false); };
         connect(skip, &QAbstractButton::clicked, this, [this] { finishFlow(false); });
         barLayout_->addWidget(skip);
         if (host_.languageMenu)
