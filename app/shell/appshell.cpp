@@ -2,6 +2,7 @@
 
 #include "content/appinfo.h"
 #include "controller/sessioncontroller.h"
+#include "platform/apps/installedapps.h"
 #include "platform/autostart_xdg.h"
 #include "platform/dbus/orvaneservice_dbus.h"
 #include "platform/filereveal.h"
@@ -133,6 +134,9 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
         LanguageMenu::Context{settings_.get(), log_.get(),
                               [this] { requestQuit(QStringLiteral("language")); }},
         [this] { modelServer_->settingsChanged(); }};
+    windows_->installedApps = [this] {
+        return platform_.installedApps->installedApps(platform_.guard.guard->workspace());
+    };
     intents_ = std::make_unique<Intents>(session, clock_);
     intents_->onShowPopover = [this] { showPopover(); };
 

@@ -2,6 +2,8 @@
 
 #include "controller/sessioncontroller.h"
 #include "platform/log/applog.h"
+#include "setup/setupwindow.h"
+#include "shell/languagemenu.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -54,11 +56,20 @@ void ShellWindows::showSetup(SetupMode mode) {
     log_.info(LogArea::ui, QStringLiteral("Open setup window: ") + toString(mode));
     if (setup_)
         setup_->close();
-    const QString title = mode == SetupMode::newProfile
-                              ? QCoreApplication::translate("ShellWindows", "New block")
-                              : QCoreApplication::translate("ShellWindows", "Welcome to Orvane");
-    QWidget *w = makeStandIn(QStringLiteral("setup"), title, QSize(720, 680), false);
+    SetupWindowHost host;
+    host.installedApps = installedApps;
+    if (settingsContext)
+        host.languageMenu = [this, context = settingsContext->language](QWidget *parent) {
+            return new LanguageMenu(session_, context, parent);
+        };
+    host.ai = setupAI;
+    auto *w = new SetupWindow(session_, log_, mode, session_.setupDraft(mode), std::move(host));
     w->setAttribute(Qt::WA_DeleteOnClose);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), w->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
     setup_ = w;
     bringForward(w);
 }

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "platform/apps/installedapps.h"
 #include "shell/settingsview.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace orvane::app {
 
 class AppLog;
 class SessionController;
+class SetupAI;
 enum class SetupMode;
 
 // The windows the shell opens on request: the library, the first-run setup, the AI builder
-// and the settings. The settings show their form; the others are plain stand-ins with their
-// titles and sizes until their own views are built, and change nothing.
+// and the settings. The setup and the settings show their views; the library and the AI
+// builder are plain stand-ins with their titles and sizes until their own views are built,
+// and change nothing.
 class ShellWindows final {
 public:
     ShellWindows(SessionController &session, AppLog &log);
@@ -35,6 +40,11 @@ public:
 
     // What the settings form needs; until it is set the settings open as a stand-in.
     std::optional<SettingsView::Context> settingsContext;
+    // The installed apps as the app pickers offer them, scanned anew on each call; the setup
+    // window asks once, after it has shown.
+    std::function<std::vector<InstalledApp>()> installedApps;
+    // The AI builder's status and sheet for the setup; none keeps its AI choices off.
+    QPointer<SetupAI> setupAI;
 
     QWidget *setupWindow() const { return setup_; }
     QWidget *aiWindow() const { return ai_; }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AIButton</name>
+    <message>
+        <source>Make a timeline with AI</source>
+        <translation>Make a timeline with AI</translation>
+    </message>
+    <message>
+        <source>Write your day in your own words and AI lays out the blocks</source>
+        <translation>Write your day in your own words and AI lays out the blocks</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePicker</name>
     <message>
         <source>Work</source>
@@ -34,6 +45,69 @@
     <message>
         <source>Icon</source>
         <translation>Icon</translation>
+    </message>
+</context>
+<context>
+    <name>AppsStep</name>
+    <message>
+        <source>open now</source>
+        <translation>open now</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Coding</source>
+        <translation>Coding</translation>
+    </message>
+    <message>
+        <source>Nothing picked: only the file manager will stay open.</source>
+        <translation>Nothing picked: only the file manager will stay open.</translation>
+    </message>
+    <message>
+        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
+        <translation>%1 apps allowed. The file manager and Settings always stay open.</translation>
+    </message>
+    <message>
+        <source>Name it and pick its apps</source>
+        <translation>Name it and pick its apps</translation>
+    </message>
+    <message>
+        <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
+        <translation>Only the apps you pick stay open during a focus block. Everything else hides until the break.</translation>
+    </message>
+    <message>
+        <source>Block name, for example Study</source>
+        <translation>Block name, for example Study</translation>
+    </message>
+    <message>
+        <source>Block name</source>
+        <translation>Block name</translation>
+    </message>
+    <message>
+        <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
+        <translation>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Search apps</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
     </message>
 </context>
 <context>
@@ -694,6 +768,61 @@
     </message>
 </context>
 <context>
+    <name>DoneStep</name>
+    <message>
+        <source>You&apos;re set</source>
+        <translation>You&apos;re set</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 is ready</translation>
+    </message>
+    <message>
+        <source>Here is how your sessions will go.</source>
+        <translation>Here is how your sessions will go.</translation>
+    </message>
+    <message>
+        <source>%1 minutes of focus</source>
+        <translation>%1 minutes of focus</translation>
+    </message>
+    <message>
+        <source>%1 apps stay open, the rest hide.</source>
+        <translation>%1 apps stay open, the rest hide.</translation>
+    </message>
+    <message>
+        <source>Then a %1 minute break</source>
+        <translation>Then a %1 minute break</translation>
+    </message>
+    <message>
+        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
+        <translation>First move for %1 seconds, then the break is yours. Every %2th break is longer.</translation>
+    </message>
+    <message>
+        <source>Orvane lives in the tray</source>
+        <translation>Orvane lives in the tray</translation>
+    </message>
+    <message>
+        <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
+        <translation>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</translation>
+    </message>
+    <message>
+        <source>Build your own timeline</source>
+        <translation>Build your own timeline</translation>
+    </message>
+    <message>
+        <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
+        <translation>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</translation>
+    </message>
+    <message>
+        <source>Ready-made sets</source>
+        <translation>Ready-made sets</translation>
+    </message>
+    <message>
+        <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
+        <translation>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</translation>
+    </message>
+</context>
+<context>
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
@@ -765,6 +894,131 @@
     <message>
         <source>This week: %1.</source>
         <translation>This week: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>IntroPlayer</name>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation>Block %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Each colored box is a block. Together, in order, they are a timeline.</source>
+        <translation>Each colored box is a block. Together, in order, they are a timeline.</translation>
+    </message>
+    <message>
+        <source>Then it starts again from block 1.</source>
+        <translation>Then it starts again from block 1.</translation>
+    </message>
+    <message>
+        <source>Each block plays its own sound when it starts, so you know without looking.</source>
+        <translation>Each block plays its own sound when it starts, so you know without looking.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>IntroScene</name>
+    <message>
+        <source>Main task</source>
+        <translation>Main task</translation>
+    </message>
+    <message>
+        <source>Only work apps</source>
+        <translation>Only work apps</translation>
+    </message>
+    <message>
+        <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
+        <translation>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Coffee break</translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation>All apps open</translation>
+    </message>
+    <message>
+        <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
+        <translation>Everything comes back. A break with no guilt: chat, scroll, rest.</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation>Screen closed</translation>
+    </message>
+    <message>
+        <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
+        <translation>The screen closes for a minute so you stand up and stretch. Then it opens again.</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Only the lesson</source>
+        <translation>Only the lesson</translation>
+    </message>
+    <message>
+        <source>Only your video fills the screen, so nothing pulls you away.</source>
+        <translation>Only your video fills the screen, so nothing pulls you away.</translation>
+    </message>
+    <message>
+        <source>Hidden until the block ends</source>
+        <translation>Hidden until the block ends</translation>
+    </message>
+</context>
+<context>
+    <name>IntroStep</name>
+    <message>
+        <source>Pick a ready-made one</source>
+        <translation>Pick a ready-made one</translation>
+    </message>
+    <message>
+        <source>for office, study, coding and more</source>
+        <translation>for office, study, coding and more</translation>
+    </message>
+    <message>
+        <source>Make your own blocks</source>
+        <translation>Make your own blocks</translation>
+    </message>
+    <message>
+        <source>any name, length and apps</source>
+        <translation>any name, length and apps</translation>
+    </message>
+    <message>
+        <source>Make a timeline with AI</source>
+        <translation>Make a timeline with AI</translation>
+    </message>
+    <message>
+        <source>write your day, AI lays out the blocks</source>
+        <translation>write your day, AI lays out the blocks</translation>
+    </message>
+    <message>
+        <source>Decide once. Your computer does the rest.</source>
+        <translation>Decide once. Your computer does the rest.</translation>
+    </message>
+    <message>
+        <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
+        <translation>Your computer hides distractions while you work, and closes the screen when it is time to move.</translation>
+    </message>
+    <message>
+        <source>This is only an example. Your timeline is yours:</source>
+        <translation>This is only an example. Your timeline is yours:</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1326,13 @@
     <message>
         <source>The next block of your timeline is starting.</source>
         <translation>The next block of your timeline is starting.</translation>
+    </message>
+</context>
+<context>
+    <name>NowBadge</name>
+    <message>
+        <source>Now</source>
+        <translation>Now</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1654,69 @@
     </message>
 </context>
 <context>
+    <name>PickStep</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Open:</source>
+        <translation>Open:</translation>
+    </message>
+    <message>
+        <source>Hidden:</source>
+        <translation>Hidden:</translation>
+    </message>
+    <message>
+        <source>none of the usual apps are installed. Add yours in Blocks.</source>
+        <translation>none of the usual apps are installed. Add yours in Blocks.</translation>
+    </message>
+    <message>
+        <source>Add your own video to this block later in Blocks.</source>
+        <translation>Add your own video to this block later in Blocks.</translation>
+    </message>
+    <message>
+        <source>%1 · %2%3</source>
+        <translation>%1 · %2%3</translation>
+    </message>
+    <message>
+        <source> · repeats</source>
+        <translation> · repeats</translation>
+    </message>
+    <message>
+        <source>Pick your first timeline</source>
+        <translation>Pick your first timeline</translation>
+    </message>
+    <message>
+        <source>This is how it runs. The others are added too, to try later.</source>
+        <translation>This is how it runs. The others are added too, to try later.</translation>
+    </message>
+    <message>
+        <source>Or make your own</source>
+        <translation>Or make your own</translation>
+    </message>
+    <message>
+        <source>Make a timeline with AI</source>
+        <translation>Make a timeline with AI</translation>
+    </message>
+    <message>
+        <source>Build my own</source>
+        <translation>Build my own</translation>
+    </message>
+    <message>
+        <source>Pick the length, the apps and the breaks yourself.</source>
+        <translation>Pick the length, the apps and the breaks yourself.</translation>
+    </message>
+    <message>
+        <source>Tell it about your day in your own words; it lays out the blocks.</source>
+        <translation>Tell it about your day in your own words; it lays out the blocks.</translation>
+    </message>
+    <message>
+        <source>Needs a model server on this computer (Settings → Model server).</source>
+        <translation>Needs a model server on this computer (Settings → Model server).</translation>
+    </message>
+</context>
+<context>
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
@@ -1412,6 +1736,92 @@
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStep</name>
+    <message>
+        <source>Only work apps are open</source>
+        <translation>Only work apps are open</translation>
+    </message>
+    <message>
+        <source>Distracting apps are hidden</source>
+        <translation>Distracting apps are hidden</translation>
+    </message>
+    <message>
+        <source>Free break, every app is open</source>
+        <translation>Free break, every app is open</translation>
+    </message>
+    <message>
+        <source>Screen closes: get up and move</source>
+        <translation>Screen closes: get up and move</translation>
+    </message>
+    <message>
+        <source>Only your video is on screen</source>
+        <translation>Only your video is on screen</translation>
+    </message>
+    <message>
+        <source>The first block begins right away.</source>
+        <translation>The first block begins right away.</translation>
+    </message>
+    <message>
+        <source>Your timeline is ready</source>
+        <translation>Your timeline is ready</translation>
+    </message>
+    <message>
+        <source>Press Start timeline. The blocks then run one after another on their own.</source>
+        <translation>Press Start timeline. The blocks then run one after another on their own.</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Then it starts again from 1.</source>
+        <translation>Then it starts again from 1.</translation>
+    </message>
+    <message>
+        <source>What happens next</source>
+        <translation>What happens next</translation>
+    </message>
+    <message>
+        <source>Press Start timeline</source>
+        <translation>Press Start timeline</translation>
+    </message>
+    <message>
+        <source>Listen for the sound</source>
+        <translation>Listen for the sound</translation>
+    </message>
+    <message>
+        <source>When a block ends, a sound plays and the next one starts by itself.</source>
+        <translation>When a block ends, a sound plays and the next one starts by itself.</translation>
+    </message>
+    <message>
+        <source>Orvane is in the tray</source>
+        <translation>Orvane is in the tray</translation>
+    </message>
+    <message>
+        <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
+        <translation>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundPreview</name>
+    <message>
+        <source>Focus block</source>
+        <translation>Focus block</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation>Free rest</translation>
+    </message>
+    <message>
+        <source>One round: %1</source>
+        <translation>One round: %1</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1875,10 @@
     <message>
         <source> copy</source>
         <translation> copy</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Work</translation>
     </message>
 </context>
 <context>
@@ -1562,11 +1976,7 @@
     </message>
 </context>
 <context>
-    <name>ShellWindows</name>
-    <message>
-        <source>This window is not built yet.</source>
-        <translation>This window is not built yet.</translation>
-    </message>
+    <name>SetupWindow</name>
     <message>
         <source>New block</source>
         <translation>New block</translation>
@@ -1574,6 +1984,69 @@
     <message>
         <source>Welcome to Orvane</source>
         <translation>Welcome to Orvane</translation>
+    </message>
+    <message>
+        <source>Skip setup</source>
+        <translation>Skip setup</translation>
+    </message>
+    <message>
+        <source>Set up my day</source>
+        <translation>Set up my day</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Pick at least one</source>
+        <translation>Pick at least one</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Start later</source>
+        <translation>Start later</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Save and start</translation>
+    </message>
+    <message>
+        <source>Start timeline</source>
+        <translation>Start timeline</translation>
+    </message>
+    <message>
+        <source>Start first block</source>
+        <translation>Start first block</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWindows</name>
+    <message>
+        <source>This window is not built yet.</source>
+        <translation>This window is not built yet.</translation>
+    </message>
+    <message>
+        <source>New block</source>
+        <translation type="vanished">New block</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvane</source>
+        <translation type="vanished">Welcome to Orvane</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
@@ -1932,6 +2405,100 @@
     </message>
 </context>
 <context>
+    <name>StrictnessDemo</name>
+    <message>
+        <source>You press Skip break</source>
+        <translation>You press Skip break</translation>
+    </message>
+    <message>
+        <source>The break ends at once</source>
+        <translation>The break ends at once</translation>
+    </message>
+    <message>
+        <source>Orvane asks you to wait 30 seconds</source>
+        <translation>Orvane asks you to wait 30 seconds</translation>
+    </message>
+    <message>
+        <source>Then you can press Skip break</source>
+        <translation>Then you can press Skip break</translation>
+    </message>
+    <message>
+        <source>The break ends</source>
+        <translation>The break ends</translation>
+    </message>
+    <message>
+        <source>There is no Skip button</source>
+        <translation>There is no Skip button</translation>
+    </message>
+    <message>
+        <source>You stand up and move</source>
+        <translation>You stand up and move</translation>
+    </message>
+    <message>
+        <source>Only then the break ends</source>
+        <translation>Only then the break ends</translation>
+    </message>
+    <message>
+        <source>Skip break</source>
+        <translation>Skip break</translation>
+    </message>
+    <message>
+        <source>Example: a break starts and you want to skip it</source>
+        <translation>Example: a break starts and you want to skip it</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Skip in %1 s</source>
+        <translation>Skip in %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>StrictnessStep</name>
+    <message>
+        <source>Gentle</source>
+        <translation>Gentle</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>One click skips a break or stops a session. Good for trying it out.</source>
+        <translation>One click skips a break or stops a session. Good for trying it out.</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <translation>Firm</translation>
+    </message>
+    <message>
+        <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
+        <translation>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</translation>
+    </message>
+    <message>
+        <source>Strict</source>
+        <translation>Strict</translation>
+    </message>
+    <message>
+        <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
+        <translation>A break ends only after you move. To stop early you type a long sentence by hand.</translation>
+    </message>
+    <message>
+        <source>How strict should Orvane be?</source>
+        <translation>How strict should Orvane be?</translation>
+    </message>
+    <message>
+        <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
+        <translation>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</translation>
+    </message>
+</context>
+<context>
     <name>ThinkingCard</name>
     <message>
         <source>Reading your day…</source>
@@ -1974,6 +2541,37 @@
             <numerusform>%n minute left</numerusform>
             <numerusform>%n minutes left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TimeStep</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Focus block</source>
+        <translation>Focus block</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Move for</source>
+        <translation>Move for</translation>
+    </message>
+    <message>
+        <source>How long do you want to focus?</source>
+        <translation>How long do you want to focus?</translation>
+    </message>
+    <message>
+        <source>Pick what fits your work. You can change it any time.</source>
+        <translation>Pick what fits your work. You can change it any time.</translation>
+    </message>
+    <message>
+        <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
+        <translation>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</translation>
     </message>
 </context>
 <context>
@@ -2035,6 +2633,41 @@
     <message>
         <source>Stop now</source>
         <translation>Stop now</translation>
+    </message>
+</context>
+<context>
+    <name>WhoStep</name>
+    <message>
+        <source>You get %1 timelines and %2 blocks</source>
+        <translation>You get %1 timelines and %2 blocks</translation>
+    </message>
+    <message>
+        <source>Next you build your own block.</source>
+        <translation>Next you build your own block.</translation>
+    </message>
+    <message>
+        <source>Pick at least one</source>
+        <translation>Pick at least one</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>What do you do on your computer?</source>
+        <translation>What do you do on your computer?</translation>
+    </message>
+    <message>
+        <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
+        <translation>Pick one or more. You get ready timelines for it, and you can change everything later.</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Something else</translation>
+    </message>
+    <message>
+        <source>Build my own block</source>
+        <translation>Build my own block</translation>
     </message>
 </context>
 <context>

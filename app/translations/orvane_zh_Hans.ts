@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AIButton</name>
+    <message>
+        <source>Make a timeline with AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write your day in your own words and AI lays out the blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppearancePicker</name>
     <message>
         <source>Work</source>
@@ -33,6 +44,69 @@
     </message>
     <message>
         <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppsStep</name>
+    <message>
+        <source>open now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing picked: only the file manager will stay open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name it and pick its apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block name, for example Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,6 +749,61 @@
     </message>
 </context>
 <context>
+    <name>DoneStep</name>
+    <message>
+        <source>You&apos;re set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here is how your sessions will go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes of focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 apps stay open, the rest hide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then a %1 minute break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane lives in the tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build your own timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready-made sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
@@ -745,6 +874,131 @@
     </message>
     <message>
         <source>This week: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntroPlayer</name>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each colored box is a block. Together, in order, they are a timeline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then it starts again from block 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each block plays its own sound when it starts, so you know without looking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntroScene</name>
+    <message>
+        <source>Main task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only work apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All apps open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only your video fills the screen, so nothing pulls you away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden until the block ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntroStep</name>
+    <message>
+        <source>Pick a ready-made one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for office, study, coding and more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make your own blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any name, length and apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a timeline with AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write your day, AI lays out the blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decide once. Your computer does the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is only an example. Your timeline is yours:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,6 +1306,13 @@
     </message>
     <message>
         <source>The next block of your timeline is starting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NowBadge</name>
+    <message>
+        <source>Now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1374,6 +1635,69 @@
     </message>
 </context>
 <context>
+    <name>PickStep</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none of the usual apps are installed. Add yours in Blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add your own video to this block later in Blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick your first timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is how it runs. The others are added too, to try later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or make your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a timeline with AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build my own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the length, the apps and the breaks yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell it about your day in your own words; it lays out the blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a model server on this computer (Settings → Model server).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
@@ -1392,6 +1716,92 @@
     </message>
     <message>
         <source>Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStep</name>
+    <message>
+        <source>Only work apps are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distracting apps are hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free break, every app is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen closes: get up and move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only your video is on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first block begins right away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your timeline is ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Start timeline. The blocks then run one after another on their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then it starts again from 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What happens next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Start timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen for the sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a block ends, a sound plays and the next one starts by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane is in the tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoundPreview</name>
+    <message>
+        <source>Focus block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One round: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1445,6 +1855,10 @@
     <name>SessionController</name>
     <message>
         <source> copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1542,17 +1956,68 @@
     </message>
 </context>
 <context>
-    <name>ShellWindows</name>
-    <message>
-        <source>This window is not built yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>SetupWindow</name>
     <message>
         <source>New block</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up my day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start first block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShellWindows</name>
+    <message>
+        <source>This window is not built yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1911,6 +2376,100 @@
     </message>
 </context>
 <context>
+    <name>StrictnessDemo</name>
+    <message>
+        <source>You press Skip break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break ends at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane asks you to wait 30 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then you can press Skip break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Skip button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You stand up and move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only then the break ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: a break starts and you want to skip it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StrictnessStep</name>
+    <message>
+        <source>Gentle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One click skips a break or stops a session. Good for trying it out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strict should Orvane be?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ThinkingCard</name>
     <message>
         <source>Reading your day…</source>
@@ -1952,6 +2511,37 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TimeStep</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long do you want to focus?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick what fits your work. You can change it any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2012,6 +2602,41 @@
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhoStep</name>
+    <message>
+        <source>You get %1 timelines and %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next you build your own block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you do on your computer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build my own block</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -210,5 +210,42 @@ TEST_F(ShellProcessTest, OrvanectlShowBringsThePopoverForward) {
         [] { return !visibleWindowsNamed(QStringLiteral("Orvane")).isEmpty(); }, 20000));
 }
 
+// A first launch with empty folders opens the setup window; "Skip setup", clicked with the real
+// pointer, hands over nothing but the flag, and the next launch opens no setup.
+TEST_F(ShellProcessTest, AFirstLaunchOpensTheSetupAndSkippingItIsRemembered) {
+    UserFolders folders(false);
+    const QString title = QStringLiteral("Welcome to Orvane");
+    {
+        Orvane first(folders);
+        ASSERT_TRUE(waitUntilRunning(folders));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !visibleWindowsNamed(title).isEmpty(); }, 30000));
+        const QString window = visibleWindowsNamed(title).front();
+        // "Skip setup" sits at the leading end of the bottom bar, 24 points in.
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                     window, QStringLiteral("60"), QStringLiteral("638"),
+                                     QStringLiteral("click"), QStringLiteral("1")}),
+                  0);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return folders.logText().contains(QStringLiteral("Setup finished: packs []")); },
+            30000))
+            << folders.logText().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return visibleWindowsNamed(title).isEmpty(); }, 30000));
+        first.signal(SIGTERM);
+        ASSERT_TRUE(first.process.waitForFinished(30000));
+    }
+    QSettings settings(folders.config + QStringLiteral("/Orvane/Orvane.conf"),
+                       QSettings::IniFormat);
+    EXPECT_TRUE(settings.value(QStringLiteral("onboardingDone")).toBool());
+    EXPECT_EQ(folders.logText().count(QStringLiteral("Open setup window: welcome")), 1);
+
+    Orvane second(folders);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return folders.logText().count(QStringLiteral("Launched: setup done true")) == 1; },
+        30000));
+    EXPECT_EQ(folders.logText().count(QStringLiteral("Open setup window")), 1);
+    EXPECT_TRUE(visibleWindowsNamed(title).isEmpty());
+}
+
 } // namespace
 } // namespace orvane::app

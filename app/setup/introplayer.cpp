@@ -1,0 +1,360 @@
+#include "setup/introplayer.h"
+
+#include "content/palette.h"
+#include "screens/accessiblehidden.h"
+#include "setup/explainer.h"
+#include "setup/setuplabel.h"
+#include "theme/frameclock.h"
+#include "theme/motion.h"
+#include "theme/style.h"
+#include "theme/symbols.h"
+#include "widgets/icondisc.h"
+#include "widgets/ovbutton.h"
+#include "widgets/pointerfeedback.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numeric>
+
+namespace orvane::app {
+namespace {
+
+constexpr double stripHeight = 46;
+constexpr double repeatWidth = 26;
+
+} // namespace
+
+double introSceneSeconds(bool reduceMotion) {
+    return reduceMotion ? 6.0 : 4.5;
+}
+
+IntroPosition introPosition(double elapsed, int count, bool reduceMotion) {
+    if (count <= 0)
+        return {};
+    const double d = introSceneSeconds(reduceMotion);
+    const double loop = d * count;
+    double t = std::isfinite(elapsed) ? std::fmod(elapsed, loop) : 0;
+    if (t < 0)
+        t += loop;
+    const int index = std::clamp(static_cast<int>(t / d), 0, count - 1);
+    const double progress = std::clamp((t - index * d) / d, 0.0, 1.0);
+    return {index, progress, reduceMotion ? 0.7 : progress};
+}
+
+IntroClock::IntroClock(std::shared_ptr<Timers> timers, int count)
+    : timers_(std::move(timers)), count_(count), start_(timers_->monotonicNow()) {}
+
+double IntroClock::elapsed() const {
+    return frozen_ ? *frozen_ : timers_->monotonicNow() - start_;
+}
+
+IntroPosition IntroClock::position(bool reduceMotion) const {
+    return introPosition(elapsed(), count_, reduceMotion);
+}
+
+void IntroClock::jump(int index, bool reduceMotion) {
+    const double d = introSceneSeconds(reduceMotion);
+    const double target = std::clamp(index, 0, std::max(count_ - 1, 0)) * d;
+    if (frozen_)
+        frozen_ = target + 0.7 * d;
+    else
+        start_ = timers_->monotonicNow() - target;
+}
+
+void IntroClock::toggle() {
+    if (frozen_) {
+        start_ = timers_->monotonicNow() - *frozen_;
+        frozen_.reset();
+    } else {
+        frozen_ = timers_->monotonicNow() - start_;
+    }
+}
+
+std::vector<double> introBoxWidths(const std::vector<IntroScene> &scenes, double width) {
+    const double n = static_cast<double>(scenes.size());
+    const double spare = std::max(0.0, width - 4 * n - repeatWidth - 96 * n);
+    const int total =
+        std::accumulate(scenes.begin(), scenes.end(), 0,
+                        [](int s, const IntroScene &x) { return s + std::max(x.minutes, 0); });
+    std::vector<double> out;
+    for (const IntroScene &s : scenes)
+        out.push_back(96 + (total > 0 ? spare * std::max(s.minutes, 0) / total : 0));
+    return out;
+}
+
+IntroStrip::IntroStrip(const std::vector<IntroScene> &scenes, QWidget *parent)
+    : QWidget(parent), scenes_(scenes) {
+    setFixedHeight(static_cast<int>(stripHeight));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const int n = static_cast<int>(scenes_.size());
+    for (int i = 0; i < n; ++i) {
+        auto *box = new HitArea(this);
+        const IntroScene &s = scenes_[static_cast<std::size_t>(i)];
+        box->setAccessibleName(QCoreApplication::translate("IntroPlayer", "Block %1 of %2")
+                                   .arg(QString::number(i + 1), QString::number(n)) +
+                               QStringLiteral(": ") + s.title + QStringLiteral(", ") + s.rule);
+        box->setCheckable(true);
+        box->setCursor(Qt::PointingHandCursor);
+        connect(box, &QAbstractButton::clicked, this, [this, i] { emit picked(i); });
+        boxes_.push_back(box);
+    }
+    setToolTip(QString());
+}
+
+QSize IntroStrip::sizeHint() const {
+    return QSize(656, static_cast<int>(stripHeight));
+}
+
+void IntroStrip::setPosition(int index, double progress) {
+    if (index != index_)
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            boxes_[i]->setChecked(static_cast<int>(i) == index);
+    index_ = index;
+    progress_ = progress;
+    update();
+}
+
+void IntroStrip::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    const std::vector<double> w = introBoxWidths(scenes_, width());
+    double x = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->setGeometry(QRectF(x, 0, w[i], stripHeight).toRect());
+        x += w[i] + 4;
+    }
+}
+
+void IntroStrip::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Theme theme = Theme::current();
+    const std::vector<double> w = introBoxWidths(scenes_, width());
+    double x = 0;
+    for (std::size_t i = 0; i < scenes_.size(); ++i) {
+        const IntroScene &s = scenes_[i];
+        const bool current = static_cast<int>(i) == index_;
+        const OVPalette::Swatch sw = OVPalette::swatch(s.swatch.toStdString());
+        QRectF box(x, 0, w[i], stripHeight);
+        x += w[i] + 4;
+        p.save();
+        p.setOpacity(current ? 1 : 0.45);
+        if (!current) {
+            p.translate(box.center());
+            p.scale(0.95, 0.95);
+            p.translate(-box.center());
+        }
+        QPainterPath shape;
+        shape.addRoundedRect(box, 10, 10);
+        p.fillPath(shape, Theme::color(sw.fill));
+        if (current)
+            p.fillRect(QRectF(box.left(), box.top(), box.width() * progress_, box.height())
+                           .intersected(box),
+                       withOpacity(Qt::white, 0.22));
+        p.setClipPath(shape);
+        const QColor on = Theme::color(sw.onFill);
+        paintSymbol(p, QPointF(box.left() + 8 + 7, box.center().y()), s.symbol, 12,
+                    SymbolWeight::bold, on);
+        p.setPen(on);
+        p.setFont(textFont(TextStyle::caption, FontWeight::bold));
+        const QRectF text(box.left() + 8 + 14 + 6, box.top() + 8, box.width() - 36, 15);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, s.title);
+        p.setOpacity(p.opacity() * 0.85);
+        QFont mins = textFont(TextStyle::caption);
+        mins.setPointSizeF(textStyleSize(TextStyle::caption) - 1);
+        p.setFont(mins);
+        p.drawText(
+            text.translated(0, 15), Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("IntroPlayer", "%1 min").arg(QString::number(s.minutes)));
+        p.setClipping(false);
+        if (current) {
+            p.setOpacity(1);
+            p.setPen(QPen(withOpacity(primaryStyle(theme), 0.9), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 9, 9);
+        }
+        p.restore();
+    }
+    paintSymbol(p, QPointF(x + repeatWidth / 2 - 2, stripHeight / 2),
+                QStringLiteral("arrow.counterclockwise"), 13, SymbolWeight::bold,
+                secondaryStyle(theme));
+}
+
+IntroDesktop::IntroDesktop(QWidget *parent) : QWidget(parent) {
+    setFixedSize(400, 240);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hideFromAccessibility(this);
+}
+
+void IntroDesktop::setScene(const IntroScene &scene, double p, bool animate) {
+    const IntroDesktopFrame frame = introDesktopFrame(scene, p, animate);
+    if (scene_ == &scene && frame == frame_)
+        return;
+    scene_ = &scene;
+    frame_ = frame;
+    update();
+}
+
+void IntroDesktop::paintEvent(QPaintEvent *) {
+    if (!scene_)
+        return;
+    QPainter p(this);
+    paintIntroDesktop(p, QRectF(rect()), *scene_, frame_);
+}
+
+IntroPlayer::IntroPlayer(std::shared_ptr<Timers> timers, QWidget *parent)
+    : QWidget(parent), clock_(std::move(timers), static_cast<int>(IntroScene::all().size())),
+      strip_(new IntroStrip(IntroScene::all())), desktop_(new IntroDesktop),
+      counter_(new SetupLabel(QString(), textFont(TextStyle::caption, FontWeight::semibold),
+                              SetupLabel::Tone::secondary)),
+      title_(new SetupLabel(QString(), textFont(TextStyle::title3, FontWeight::bold))),
+      detail_(new SetupLabel(QString(), textFont(TextStyle::callout), SetupLabel::Tone::secondary)),
+      explain_(new SetupLabel(QString(), textFont(TextStyle::callout))), repeatNote_(new QWidget),
+      disc_(new IconDisc(QString(), Qt::gray, Qt::white, 34)),
+      play_(new OVButton(QString(), OVButtonStyle{buttonkind::Text{}, false, std::nullopt})) {
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    auto *top = new QVBoxLayout;
+    top->setSpacing(6);
+    top->addWidget(strip_);
+    top->addWidget(new SetupLabel(
+        QCoreApplication::translate(
+            "IntroPlayer", "Each colored box is a block. Together, in order, they are a timeline."),
+        textFont(TextStyle::caption), SetupLabel::Tone::secondary));
+    v->addLayout(top);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(24);
+    row->addWidget(desktop_, 0, Qt::AlignTop);
+    auto *caption = new QVBoxLayout;
+    caption->setSpacing(10);
+    caption->addWidget(counter_);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(10);
+    head->addWidget(disc_);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(title_);
+    names->addWidget(detail_->wrapping());
+    head->addLayout(names, 1);
+    caption->addLayout(head);
+    caption->addWidget(explain_->wrapping());
+    auto *rn = new QHBoxLayout(repeatNote_);
+    rn->setContentsMargins(0, 0, 0, 0);
+    rn->setSpacing(6);
+    rn->addWidget(
+        new SymbolBadge(QStringLiteral("arrow.counterclockwise"), OVColor::textSecondary, 16), 0,
+        Qt::AlignTop);
+    rn->addWidget((new SetupLabel(QCoreApplication::translate("IntroPlayer",
+                                                              "Then it starts again from block 1."),
+                                  textFont(TextStyle::callout), SetupLabel::Tone::secondary))
+                      ->wrapping(),
+                  1);
+    caption->addWidget(repeatNote_);
+    caption->addStretch(1);
+    auto *sound = new QHBoxLayout;
+    sound->setSpacing(6);
+    sound->addWidget(
+        new SymbolBadge(QStringLiteral("speaker.wave.2.fill"), OVColor::textSecondary, 16), 0,
+        Qt::AlignTop);
+    sound->addWidget(
+        (new SetupLabel(
+             QCoreApplication::translate(
+                 "IntroPlayer",
+                 "Each block plays its own sound when it starts, so you know without looking."),
+             textFont(TextStyle::caption), SetupLabel::Tone::secondary))
+            ->wrapping(),
+        1);
+    caption->addLayout(sound);
+    caption->addWidget(play_, 0, Qt::AlignLeft);
+    auto *captionBox = new QWidget;
+    captionBox->setLayout(caption);
+    captionBox->setMinimumHeight(240);
+    caption->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(captionBox, 1);
+    v->addLayout(row);
+
+    connect(strip_, &IntroStrip::picked, this, [this](int index) {
+        clock_.jump(index, Motion::reduceMotion());
+        refresh();
+    });
+    connect(play_, &QAbstractButton::clicked, this, [this] {
+        clock_.toggle();
+        updateTicking();
+        refresh();
+    });
+    // Thirty frames a second: the show moves gently, and half the frames cost half the core.
+    FrameClock::shared().subscribe(this, 1.0 / 30, [this] { refresh(); });
+    refresh();
+}
+
+IntroPlayer::~IntroPlayer() {
+    FrameClock::shared().unsubscribe(this);
+}
+
+QString IntroPlayer::captionTitle() const {
+    return title_->text();
+}
+
+bool IntroPlayer::repeatNoteShown() const {
+    return !repeatNote_->isHidden();
+}
+
+void IntroPlayer::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    updateTicking();
+    refresh();
+}
+
+void IntroPlayer::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    tick_.reset();
+}
+
+void IntroPlayer::updateTicking() {
+    // The frame clock holds under reduce motion; the show still moves on (the strip fills
+    // and the scenes change), so a slow timer of its own keeps it drawn then.
+    if (isVisible() && Motion::reduceMotion() && !clock_.paused()) {
+        if (!tick_)
+            tick_ = clock_.timers().every(0.1, [this] { refresh(); });
+    } else {
+        tick_.reset();
+    }
+}
+
+void IntroPlayer::refresh() {
+    const bool reduce = Motion::reduceMotion();
+    const IntroPosition at = clock_.position(reduce);
+    const std::vector<IntroScene> &scenes = IntroScene::all();
+    const IntroScene &scene = scenes[static_cast<std::size_t>(at.index)];
+    strip_->setPosition(at.index, at.progress);
+    desktop_->setScene(scene, at.p, !reduce);
+    const QString playText = clock_.paused() ? QCoreApplication::translate("IntroPlayer", "Play")
+                                             : QCoreApplication::translate("IntroPlayer", "Pause");
+    if (play_->text() != playText) {
+        play_->setText(playText);
+        play_->setSymbol(clock_.paused() ? QStringLiteral("play.fill")
+                                         : QStringLiteral("pause.fill"));
+    }
+    if (at.index == shownIndex_)
+        return;
+    shownIndex_ = at.index;
+    const int n = static_cast<int>(scenes.size());
+    counter_->setText(QCoreApplication::translate("IntroPlayer", "Block %1 of %2")
+                          .arg(QString::number(at.index + 1), QString::number(n)));
+    const OVPalette::Swatch sw = OVPalette::swatch(scene.swatch.toStdString());
+    disc_->setLook(scene.symbol, Theme::color(sw.fill), Theme::color(sw.onFill));
+    title_->setText(scene.title);
+    detail_->setText(
+        QCoreApplication::translate("IntroPlayer", "%1 min").arg(QString::number(scene.minutes)) +
+        QStringLiteral(" · ") + scene.rule);
+    explain_->setText(scene.explain);
+    repeatNote_->setVisible(at.index + 1 == n);
+}
+
+} // namespace orvane::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace orvane::app {
+
+// One of the three ways to start, under the example.
+struct StartWay {
+    QString symbol;
+    QString swatch;
+    QString title;
+    QString subtitle;
+};
+std::vector<StartWay> startWays();
+
+// Which way is lit at clock time t: one after another every 1.6 s on a grid fixed to the
+// reference date; none (-1) under reduce motion.
+int currentWay(double t, bool reduceMotion, int count = 3);
+
+class IntroPlayer;
+
+// The setup's first page: what the app does in one title and one sentence, and the three
+// ways to start.
+class IntroStep : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit IntroStep(QWidget *parent = nullptr);
+    ~IntroStep() override;
+
+    IntroPlayer *player() const { return player_; }
+
+private:
+    IntroPlayer *player_;
+};
+
+} // namespace orvane::app

@@ -1,0 +1,122 @@
+#include "setup/staggerin.h"
+
+#include "theme/motion.h"
+
+#include <QEvent>
+#include <QGraphicsEffect>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orvane::app {
+namespace {
+
+// Draws the item at its opacity, moved down by what is left of the offset.
+class StaggerEffect final : public QGraphicsEffect {
+public:
+    explicit StaggerEffect(double offset) : offset_(offset) {}
+
+    void setProgress(double p) {
+        progress_ = p;
+        update();
+    }
+
+protected:
+    QRectF boundingRectFor(const QRectF &rect) const override {
+        return rect.adjusted(0, 0, 0, offset_);
+    }
+    void draw(QPainter *painter) override {
+        const double opacity = std::clamp(progress_, 0.0, 1.0);
+        if (opacity <= 0)
+            return;
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity);
+        painter->translate(0, offset_ * (1.0 - progress_));
+        drawSource(painter);
+        painter->restore();
+    }
+
+private:
+    double offset_;
+    double progress_ = 0;
+};
+
+class StaggerHelper final : public QObject {
+public:
+    StaggerHelper(QWidget *item, int index) : QObject(item), item_(item), index_(index) {
+        item->installEventFilter(this);
+        timing_ = staggerTiming(index_, Motion::reduceMotion());
+        effect_ = new StaggerEffect(timing_.offset);
+        item->setGraphicsEffect(effect_);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == item_ && event->type() == QEvent::Show && !started_) {
+            started_ = true;
+            const int delay = Motion::durationMs(timing_.delay);
+            QTimer::singleShot(delay, this, [this] { run(); });
+        }
+        return false;
+    }
+
+private:
+    void run() {
+        const int ms = Motion::durationMs(timing_.seconds);
+        if (ms <= 0) {
+            finish();
+            return;
+        }
+        auto *a = new QVariantAnimation(this);
+        a->setStartValue(0.0);
+        a->setEndValue(1.0);
+        a->setDuration(ms);
+        a->setEasingCurve(timing_.spring ? Motion::springCurve<staggerSpring>()
+                                         : Motion::easeOut());
+        connect(a, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &v) { effect_->setProgress(v.toDouble()); });
+        connect(a, &QVariantAnimation::finished, this, [this] { finish(); });
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+
+    void finish() {
+        if (item_) {
+            item_->removeEventFilter(this);
+            // Deletes the effect: the item draws plainly from here on.
+            item_->setGraphicsEffect(nullptr);
+            item_->setProperty("orvaneStaggering", false);
+        }
+        deleteLater();
+    }
+
+    QPointer<QWidget> item_;
+    int index_;
+    StaggerTiming timing_;
+    StaggerEffect *effect_ = nullptr;
+    bool started_ = false;
+};
+
+} // namespace
+
+StaggerTiming staggerTiming(int index, bool reduceMotion) {
+    if (reduceMotion)
+        return {0, 0, false, 0.2};
+    return {std::clamp(index, 0, 10) * 0.05, 12, true, springSettleSeconds(staggerSpring)};
+}
+
+void staggerIn(QWidget *item, int index) {
+    if (!item)
+        return;
+    item->setProperty("orvaneStaggering", true);
+    new StaggerHelper(item, index);
+}
+
+bool hasStaggeredIn(const QWidget *item) {
+    return !item->property("orvaneStaggering").toBool();
+}
+
+} // namespace orvane::app

@@ -1,0 +1,251 @@
+#include "setup/strictnessstep.h"
+
+#include "screens/accessiblehidden.h"
+#include "setup/cheeringowl.h"
+#include "setup/explainer.h"
+#include "setup/selectablecard.h"
+#include "setup/setupflow.h"
+#include "setup/setuplabel.h"
+#include "setup/staggerin.h"
+#include "setup/steptitle.h"
+#include "setup/strictnessdemo.h"
+#include "theme/style.h"
+#include "theme/symbols.h"
+#include "widgets/surfaces.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace orvane::app {
+namespace {
+
+// The radio mark of a card.
+class RadioMark final : public QWidget {
+public:
+    explicit RadioMark(bool selected) : selected_(selected) {
+        setFixedSize(22, 22);
+        hideFromAccessibility(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const Theme theme = Theme::current();
+        paintSymbol(p, QRectF(rect()).center(),
+                    selected_ ? QStringLiteral("largecircle.fill.circle")
+                              : QStringLiteral("circle"),
+                    textStyleSize(TextStyle::title3) + 3, SymbolWeight::regular,
+                    selected_ ? theme.color(OVColor::focus) : secondaryStyle(theme));
+    }
+
+private:
+    bool selected_;
+};
+
+// A small capsule in the focus colour at 15 %.
+class Badge final : public QWidget {
+public:
+    explicit Badge(QString text) : text_(std::move(text)) {
+        setFont(textFont(TextStyle::caption, FontWeight::semibold));
+        const QFontMetricsF fm(font());
+        setFixedSize(qCeil(fm.horizontalAdvance(text_) + 12), qCeil(fm.height() + 4));
+        setAccessibleName(text_);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor focus = Theme::current().color(OVColor::focus);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(focus, 0.15));
+        const QRectF r(rect());
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.setPen(focus);
+        p.drawText(r, Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
+// The done step's panel group on the card surface.
+class CardGroup final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintOvCard(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, std::nullopt,
+                    Theme::current());
+    }
+};
+
+} // namespace
+
+std::vector<StrictnessChoice> strictnessChoices() {
+    return {{Strictness::gentle, QCoreApplication::translate("StrictnessStep", "Gentle"),
+             QCoreApplication::translate("StrictnessStep", "Recommended"),
+             QCoreApplication::translate(
+                 "StrictnessStep",
+                 "One click skips a break or stops a session. Good for trying it out.")},
+            {Strictness::firm, QCoreApplication::translate("StrictnessStep", "Firm"), QString(),
+             QCoreApplication::translate(
+                 "StrictnessStep",
+                 "Skipping or stopping waits 30 seconds. Enough for the urge to pass.")},
+            {Strictness::strict, QCoreApplication::translate("StrictnessStep", "Strict"), QString(),
+             QCoreApplication::translate(
+                 "StrictnessStep",
+                 "A break ends only after you move. To stop early you type a long sentence by "
+                 "hand.")}};
+}
+
+StrictnessStep::StrictnessStep(SetupFlow &flow, QWidget *parent)
+    : QWidget(parent), flow_(flow), cardsLayout_(new QVBoxLayout) {
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(16);
+    v->addWidget(new StepTitle(
+        QCoreApplication::translate("StrictnessStep", "How strict should Orvane be?"),
+        QCoreApplication::translate("StrictnessStep",
+                                    "Choose now, with a clear head. Orvane holds you to it later. "
+                                    "You can change it any time.")));
+    cardsLayout_->setSpacing(16);
+    v->addLayout(cardsLayout_);
+    v->addStretch(1);
+    connect(&flow_, &SetupFlow::changed, this, [this] {
+        if (shown_ != flow_.strictness())
+            rebuild();
+    });
+    rebuild();
+}
+
+void StrictnessStep::rebuild() {
+    for (SelectableCard *c : cards_)
+        delete c;
+    cards_.clear();
+    shown_ = flow_.strictness();
+    for (const StrictnessChoice &choice : strictnessChoices()) {
+        const bool selected = choice.level == *shown_;
+        auto *card = new SelectableCard;
+        card->setSelected(selected);
+        card->setCheckable(true);
+        card->setChecked(selected);
+        card->setAccessibleName(choice.title);
+        card->setAccessibleDescription(choice.text);
+        card->setObjectName(QStringLiteral("strictness-") +
+                            QString::fromLatin1(toString(choice.level).data()));
+        auto *row = new QHBoxLayout(card);
+        row->setContentsMargins(16, 16, 16, 16);
+        row->setSpacing(16);
+        row->addWidget(new RadioMark(selected), 0, Qt::AlignTop);
+        auto *col = new QVBoxLayout;
+        col->setSpacing(4);
+        auto *titleRow = new QHBoxLayout;
+        titleRow->setSpacing(8);
+        titleRow->addWidget(new SetupLabel(choice.title, headlineFont()));
+        if (!choice.badge.isEmpty())
+            titleRow->addWidget(new Badge(choice.badge));
+        titleRow->addStretch(1);
+        col->addLayout(titleRow);
+        col->addWidget(
+            (new SetupLabel(choice.text, textFont(TextStyle::body), SetupLabel::Tone::secondary))
+                ->wrapping());
+        if (selected) {
+            col->addSpacing(8);
+            col->addWidget(new StrictnessDemo(choice.level));
+        }
+        row->addLayout(col, 1);
+        connect(card, &QAbstractButton::clicked, this,
+                [this, level = choice.level] { flow_.setStrictness(level); });
+        cardsLayout_->addWidget(card);
+        cards_.push_back(card);
+    }
+}
+
+QString doneTitle(const Profile &draft, SetupMode mode) {
+    if (mode == SetupMode::welcome)
+        return QCoreApplication::translate("DoneStep", "You're set");
+    // One pass: a name holding "%1" stays as typed.
+    return QCoreApplication::translate("DoneStep", "%1 is ready")
+        .arg(QString::fromStdString(draft.name));
+}
+
+DoneStep::DoneStep(const Profile &draft, SetupMode mode, QWidget *parent) : QWidget(parent) {
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(24);
+    auto *header = new QHBoxLayout;
+    auto *title = new StepTitle(
+        doneTitle(draft, mode),
+        QCoreApplication::translate("DoneStep", "Here is how your sessions will go."));
+    title->setObjectName(QStringLiteral("doneTitle"));
+    header->addWidget(title, 1, Qt::AlignTop);
+    header->addWidget(new CheeringOwl, 0, Qt::AlignTop);
+    v->addLayout(header);
+
+    auto *card = new CardGroup;
+    auto *panels = new QVBoxLayout(card);
+    panels->setContentsMargins(16, 16, 16, 16);
+    panels->setSpacing(16);
+    const auto n = [](std::int64_t x) { return QString::number(x); };
+    struct Panel {
+        const char *symbol;
+        AppearanceColor color;
+        QString title;
+        QString text;
+    };
+    const std::vector<Panel> rows{
+        {"timer", OVColor::focus,
+         QCoreApplication::translate("DoneStep", "%1 minutes of focus").arg(n(draft.focusMinutes)),
+         QCoreApplication::translate("DoneStep", "%1 apps stay open, the rest hide.")
+             .arg(n(static_cast<std::int64_t>(draft.macBundleIDs.size())))},
+        {"figure.stand", OVColor::move,
+         QCoreApplication::translate("DoneStep", "Then a %1 minute break")
+             .arg(n(draft.shortBreakMinutes)),
+         QCoreApplication::translate(
+             "DoneStep",
+             "First move for %1 seconds, then the break is yours. Every %2th break is longer.")
+             .arg(n(movementSeconds(draft.movement)), n(draft.blocksBeforeLongBreak))},
+        {"menubar.arrow.up.rectangle", OVColor::textSecondary,
+         QCoreApplication::translate("DoneStep", "Orvane lives in the tray"),
+         QCoreApplication::translate(
+             "DoneStep",
+             "Click the two-rings icon in your desktop's panel to start, stop or change "
+             "settings.")},
+        {"list.bullet.rectangle", OVColor::success,
+         QCoreApplication::translate("DoneStep", "Build your own timeline"),
+         QCoreApplication::translate(
+             "DoneStep",
+             "Your block runs with a short rest after it, repeating. Add more blocks (Coffee "
+             "break, Pull-ups…) and put them on a timeline with any name, in any order.")},
+        {"plus.circle.fill", OVColor::focus,
+         QCoreApplication::translate("DoneStep", "Ready-made sets"),
+         QCoreApplication::translate(
+             "DoneStep", "Timelines → Ready-made sets has timelines for students, office work, "
+                         "developers, athletes and more.")},
+    };
+    int i = 0;
+    for (const Panel &p : rows) {
+        auto *e = new Explainer(QString::fromLatin1(p.symbol), p.color, p.title, p.text);
+        staggerIn(e, i++);
+        panels->addWidget(e);
+    }
+    v->addWidget(card);
+    v->addStretch(1);
+}
+
+QString DoneStep::title() const {
+    return findChild<StepTitle *>(QStringLiteral("doneTitle"))->title();
+}
+
+QStringList DoneStep::panelTexts() const {
+    QStringList out;
+    for (const Explainer *e : findChildren<Explainer *>())
+        out << e->title() << e->text();
+    return out;
+}
+
+} // namespace orvane::app
