@@ -20,10 +20,10 @@
 #include "shell/trayicon.h"
 
 #include <QApplication>
-#include <QSystemTrayIcon>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSystemTrayIcon>
 
 #include <atomic>
 #include <chrono>
@@ -128,6 +128,12 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
                               LanguageMenu::Context{settings_.get(), log_.get(), [this] {
                                                         requestQuit(QStringLiteral("language"));
                                                     }}};
+    // The apps a block can choose, scanned afresh each time an apps grid asks.
+    windows_->libraryContext.installedApps = [this]() -> std::vector<InstalledApp> {
+        if (!platform_.installedApps || !platform_.guard.guard)
+            return {};
+        return platform_.installedApps->installedApps(platform_.guard.guard->workspace());
+    };
     intents_ = std::make_unique<Intents>(session, clock_);
     intents_->onShowPopover = [this] { showPopover(); };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/librarycontext.h"
 #include "shell/settingsview.h"
 
 #include <QPointer>
@@ -15,8 +16,8 @@ class SessionController;
 enum class SetupMode;
 
 // The windows the shell opens on request: the library, the first-run setup, the AI builder
-// and the settings. The settings show their form; the others are plain stand-ins with their
-// titles and sizes until their own views are built, and change nothing.
+// and the settings. The library and the settings show their views; the others are plain
+// stand-ins with their titles and sizes until their own views are built, and change nothing.
 class ShellWindows final {
 public:
     ShellWindows(SessionController &session, AppLog &log);
@@ -35,6 +36,8 @@ public:
 
     // What the settings form needs; until it is set the settings open as a stand-in.
     std::optional<SettingsView::Context> settingsContext;
+    // What the library's panes need of the shell; read when the library window is made.
+    LibraryContext libraryContext;
 
     QWidget *setupWindow() const { return setup_; }
     QWidget *aiWindow() const { return ai_; }
