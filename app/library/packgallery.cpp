@@ -259,6 +259,7 @@ PackGallery::PackGallery(SessionController &session, QWidget *parent)
     }
     listColumn->addStretch(1);
     listScroll->setWidget(list);
+    list->setAutoFillBackground(false); // setWidget turned it on
     body->addWidget(listScroll);
     body->addWidget(new Divider(Qt::Vertical, this));
 
@@ -416,8 +417,8 @@ void PackGallery::syncDetail() {
         auto *card = new SurfaceFrame(surface::Panel{18, 12}, detail);
         card->setObjectName(QStringLiteral("packTimeline"));
         card->setAccessibleName(fromStd(t.name));
-        auto *cardCol = new QVBoxLayout(card);
-        cardCol->setContentsMargins(12, 12, 12, 12);
+        auto *cardCol = new QVBoxLayout(card); // the panel pads it
+        cardCol->setContentsMargins(0, 0, 0, 0);
         cardCol->setSpacing(6);
         auto *top = hbox(8);
         top->addWidget(new IconDisc(fromStd(t.symbol), fillOf(ts), onFillOf(ts), 24, card));
@@ -483,6 +484,7 @@ void PackGallery::syncDetail() {
     if (QWidget *old = detailScroll_->takeWidget())
         old->deleteLater();
     detailScroll_->setWidget(detail);
+    detail->setAutoFillBackground(false); // setWidget turned it on
     detail_ = detail;
 }
 

@@ -1,5 +1,6 @@
 #include "library/timelinecard.h"
 
+#include "content/countnumber.h"
 #include "content/palette.h"
 #include "content/steptext.h"
 #include "content/timeformat.h"
@@ -66,12 +67,13 @@ TimelineCardModel timelineCardModel(const Routine &routine, const std::vector<Pr
     m.selected = selected;
     m.running = running;
     m.loops = routine.loops;
-    if (routine.steps.empty())
+    if (routine.steps.empty()) {
         m.info = QCoreApplication::translate("TimelinesPane", "No blocks yet");
-    else
-        m.info = QCoreApplication::translate("TimelinesPane", "%1 blocks · %2")
-                     .arg(QString::number(static_cast<qulonglong>(routine.steps.size())),
-                          durationText(routine.totalMinutes()));
+    } else {
+        const int count = shownCount(static_cast<std::int64_t>(routine.steps.size()));
+        m.info = QCoreApplication::translate("TimelinesPane", "%n blocks · %1", nullptr, count)
+                     .arg(durationText(routine.totalMinutes()));
+    }
     m.minutes.reserve(routine.steps.size());
     m.colors.reserve(routine.steps.size());
     for (const RoutineStep &step : routine.steps) {

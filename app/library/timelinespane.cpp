@@ -148,6 +148,7 @@ TimelinesPane::TimelinesPane(SessionController &session, QWidget *parent)
     listLayout_->setSpacing(8);
     listLayout_->addStretch(1);
     scroll_->setWidget(list_);
+    list_->setAutoFillBackground(false); // setWidget turned it on
     side->addWidget(scroll_, 1);
     dropLine_ = new DropLine(list_);
     dropLine_->setObjectName(QStringLiteral("timelineDropLine"));

@@ -1485,7 +1485,7 @@
     </message>
     <message>
         <source>%1 blocks · %2</source>
-        <translation>%1 blocks · %2</translation>
+        <translation type="vanished">%1 blocks · %2</translation>
     </message>
     <message>
         <source>Running</source>
@@ -1494,6 +1494,13 @@
     <message>
         <source>repeats</source>
         <translation>repeats</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks · %1</source>
+        <translation>
+            <numerusform>%n block · %1</numerusform>
+            <numerusform>%n blocks · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
