@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -167,6 +168,18 @@ void LibraryWindow::showTab() {
 }
 
 void LibraryWindow::showEvent(QShowEvent *event) {
+    if (QWindow *w = windowHandle(); w && !followsScreen_) {
+        followsScreen_ = true;
+        connect(w, &QWindow::screenChanged, this, [this](QScreen *s) {
+            boundToScreen();
+            if (s)
+                connect(s, &QScreen::availableGeometryChanged, this, &LibraryWindow::boundToScreen,
+                        Qt::UniqueConnection);
+        });
+        if (QScreen *s = w->screen())
+            connect(s, &QScreen::availableGeometryChanged, this, &LibraryWindow::boundToScreen,
+                    Qt::UniqueConnection);
+    }
     boundToScreen();
     showTab();
     QWidget::showEvent(event);

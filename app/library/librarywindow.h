@@ -63,6 +63,7 @@ private:
     ElidedLine *caption_ = nullptr;
     QPointer<QWidget> pane_;
     std::optional<LibraryTab> paneTab_;
+    bool followsScreen_ = false;
 };
 
 } // namespace orvane::app

@@ -330,7 +330,7 @@ void TimelinesPane::syncDetail() {
             new MascotEmpty(tr("Choose a timeline"), tr("Or make a new one with any name."), 96,
                             detailLayout_->parentWidget());
         placeholder_->setObjectName(QStringLiteral("chooseTimeline"));
-        detailLayout_->addWidget(placeholder_);
+        detailLayout_->addWidget(placeholder_, 1, Qt::AlignCenter);
         placeholder_->show();
     }
 }

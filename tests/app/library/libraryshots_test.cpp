@@ -81,6 +81,23 @@ TEST_F(LibraryShots, TimelinesTab) {
     rig.settle();
 }
 
+TEST_F(LibraryShots, TimelinesTabWithNothingChosen) {
+    rig.controller.reset();
+    rig.seed({lib.deep}, {});
+    rig.launch();
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        QApplication::setPalette(paletteFor(a));
+        LibraryWindow window(*rig.controller, {});
+        window.resize(1240, 800);
+        window.show();
+        rig.settle();
+        auto *pane = qobject_cast<TimelinesPane *>(window.pane());
+        ASSERT_TRUE(pane);
+        ASSERT_TRUE(pane->placeholder());
+        window.grab().toImage().save(name("library-empty", a));
+    }
+}
+
 TEST_F(LibraryShots, Gallery) {
     for (Appearance a : {Appearance::dark, Appearance::light}) {
         QApplication::setPalette(paletteFor(a));
