@@ -8,6 +8,8 @@
 #include "library/packgallery.h"
 #include "library/timelinecard.h"
 #include "library/timelineeditor.h"
+#include "theme/animatedvalue.h"
+#include "theme/motion.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -30,23 +32,47 @@ namespace {
 constexpr double actionCorner = 10;
 constexpr int sidebarWidth = 260;
 
-// The capsule that marks where a dropped timeline lands: in the gap above the target card.
+// The capsule that marks where a dropped timeline lands: in the gap above the target card. It
+// fades in and out with the target (ease-out, 0.12 s).
 class DropLine : public QWidget {
 public:
-    explicit DropLine(QWidget *parent) : QWidget(parent) {
+    explicit DropLine(QWidget *parent) : QWidget(parent), shown_(0.0, this) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
+        QObject::connect(&shown_, &AnimatedValue::changed, this, [this] {
+            if (shown_.value() <= 0 && shown_.target() <= 0)
+                hide();
+            update();
+        });
+    }
+    void showAt(const QRect &geometry) {
+        setGeometry(geometry);
+        raise();
+        show();
+        shown_.animateTo(1, 0.12, Motion::easeOut(), Motion::Change::decorative);
+        update();
+    }
+    void fadeOut() {
+        if (isHidden())
+            return;
+        shown_.animateTo(0, 0.12, Motion::easeOut(), Motion::Change::decorative);
+        if (shown_.value() <= 0)
+            hide();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(shown_.value());
         p.setPen(Qt::NoPen);
         p.setBrush(Theme::fromPalette(palette()).color(OVColor::focus));
         const QRectF r(rect());
         p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     }
+
+private:
+    AnimatedValue shown_;
 };
 
 bool sameId(const std::optional<Uuid> &a, const Uuid &b) {
@@ -358,20 +384,19 @@ void TimelinesPane::setDropTarget(int index, bool on) {
 
 void TimelinesPane::placeDropLine() {
     const auto &routines = session_.routines();
+    auto *line = static_cast<DropLine *>(dropLine_);
     if (!dropTarget_ || *dropTarget_ < 0 ||
         static_cast<std::size_t>(*dropTarget_) >= routines.size()) {
-        dropLine_->hide();
+        line->fadeOut();
         return;
     }
     // The card whose index is the target, as the list stands now.
     TimelineCard *c = card(routines[static_cast<std::size_t>(*dropTarget_)].id);
     if (!c) {
-        dropLine_->hide();
+        line->fadeOut();
         return;
     }
-    dropLine_->setGeometry(c->x(), c->y() - 5, c->width(), 4);
-    dropLine_->raise();
-    dropLine_->show();
+    line->showAt(QRect(c->x(), c->y() - 5, c->width(), 4));
 }
 
 void TimelinesPane::showSets() {

@@ -1,7 +1,6 @@
 #include "shell/shellwindows.h"
 
 #include "controller/sessioncontroller.h"
-#include "library/librarywindow.h"
 #include "platform/log/applog.h"
 
 #include <QCoreApplication>
@@ -80,7 +79,7 @@ void ShellWindows::openLibrary() {
     log_.info(LogArea::ui, QStringLiteral("Open library, tab ") + toString(session_.libraryTab()));
     // One window for the whole run: closing it only hides it (and drops its panes).
     if (!library_)
-        library_ = new LibraryWindow(session_, libraryContext);
+        library_ = new LibraryWindow(session_, libraryContext, libraryPanes);
     bringForward(library_);
 }
 

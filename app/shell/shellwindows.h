@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/librarycontext.h"
+#include "library/librarywindow.h"
 #include "shell/settingsview.h"
 
 #include <QPointer>
@@ -36,8 +37,10 @@ public:
 
     // What the settings form needs; until it is set the settings open as a stand-in.
     std::optional<SettingsView::Context> settingsContext;
-    // What the library's panes need of the shell; read when the library window is made.
+    // What the library's panes need of the shell, and the makers of its blocks and weekly
+    // report panes (empty: a placeholder); read when the library window is made.
     LibraryContext libraryContext;
+    LibraryWindow::Panes libraryPanes;
 
     QWidget *setupWindow() const { return setup_; }
     QWidget *aiWindow() const { return ai_; }

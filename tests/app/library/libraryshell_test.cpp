@@ -28,6 +28,11 @@ TEST(LibraryShell, OpensTheLibraryWindowAndSwitchesItsTabAtOnce) {
         return std::vector<InstalledApp>{
             {QStringLiteral("firefox-esr"), QStringLiteral("Firefox"), QIcon(), true}};
     };
+    windows.libraryPanes.stats = [](QWidget *parent) {
+        auto *w = new QWidget(parent);
+        w->setObjectName(QStringLiteral("weeklyReport"));
+        return w;
+    };
     c.openLibrary = [&] { windows.openLibrary(); };
 
     const auto mark = rig.mark();
@@ -36,6 +41,7 @@ TEST(LibraryShell, OpensTheLibraryWindowAndSwitchesItsTabAtOnce) {
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->paneTab(), LibraryTab::stats);
+    EXPECT_EQ(window->pane()->objectName(), QStringLiteral("weeklyReport"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Timelines and Blocks"));
     ASSERT_TRUE(window->context().installedApps);
     EXPECT_EQ(window->context().installedApps().front().appId, QStringLiteral("firefox-esr"));
