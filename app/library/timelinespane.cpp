@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -191,6 +192,7 @@ TimelinesPane::TimelinesPane(SessionController &session, QWidget *parent)
     connect(new_, &QAbstractButton::clicked, this, [this] {
         const Routine made = session_.newRoutine();
         setSelection(made.id);
+        revealCard(made.id);
     });
     connect(ai_, &QAbstractButton::clicked, this, [this] {
         if (session_.showAIBuilder)
@@ -399,14 +401,24 @@ void TimelinesPane::placeDropLine() {
     line->showAt(QRect(c->x(), c->y() - 5, c->width(), 4));
 }
 
+void TimelinesPane::revealCard(const Uuid &id) {
+    // Once the list has laid the new card out.
+    QTimer::singleShot(0, this, [this, id] {
+        if (TimelineCard *c = card(id))
+            scroll_->ensureWidgetVisible(c, 0, 8);
+    });
+}
+
 void TimelinesPane::showSets() {
     if (gallery_)
         return;
     // A child of the pane: it goes with the pane when the tab changes.
     gallery_ = new PackGallery(session_, this);
     gallery_->onAdded = [this](const std::vector<Routine> &added) {
-        if (!added.empty())
+        if (!added.empty()) {
             setSelection(added.front().id);
+            revealCard(added.front().id);
+        }
     };
     connect(gallery_, &QDialog::finished, this, [this] {
         if (gallery_)

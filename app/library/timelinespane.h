@@ -94,6 +94,7 @@ private:
     void setDropTarget(int index, bool on);
     void placeDropLine();
     void showSets();
+    void revealCard(const Uuid &id);
     int indexOf(const Uuid &id) const;
 
     SessionController &session_;

@@ -384,6 +384,19 @@ TEST_F(TimelinesPaneTest, WithNoTimelinesTheListIsEmptyAndNewTimelineShowsItsEdi
     EXPECT_EQ(pane->editor()->routineId(), pane->cards().front()->routineId());
 }
 
+TEST_F(TimelinesPaneTest, ANewTimelineAtTheEndOfALongListIsScrolledIntoView) {
+    for (int i = 0; i < 16; ++i)
+        c().newRoutine();
+    open();
+    QTest::mouseClick(pane->newButton(), Qt::LeftButton);
+    rig.settle();
+    TimelineCard *made = pane->cards().back();
+    ASSERT_EQ(made->routineId(), pane->selection());
+    QWidget *viewport = made->parentWidget()->parentWidget();
+    const QRect shown(made->mapTo(viewport, QPoint()), made->size());
+    EXPECT_TRUE(viewport->rect().contains(shown)) << shown.y() << " in " << viewport->height();
+}
+
 TEST_F(TimelinesPaneTest, TheDragPreviewIsTheCardAtItsDragWidth) {
     open();
     const QPixmap pm = pane->card(lib.a.id)->preview();
