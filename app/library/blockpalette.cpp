@@ -218,7 +218,7 @@ void BlockPalette::setBlocks(const std::vector<Profile> &blocks) {
     for (PaletteCard *c : old)
         if (c) {
             grid_->removeWidget(c);
-            retireWidget(c);
+            disposeLater(c);
         }
     bool sameOrder = next.size() == static_cast<std::size_t>(grid_->count());
     for (std::size_t i = 0; sameOrder && i < next.size(); ++i)

@@ -14,23 +14,25 @@ namespace {
 
 int depth = 0;
 
-std::vector<QPointer<QWidget>> &retired() {
-    static std::vector<QPointer<QWidget>> widgets;
-    return widgets;
+std::vector<QPointer<QObject>> &retired() {
+    static std::vector<QPointer<QObject>> objects;
+    return objects;
 }
 
+// Asked for here, in the loop that started the drag, the deletes run once it returns.
 void releaseRetired() {
-    std::vector<QPointer<QWidget>> widgets;
-    widgets.swap(retired());
-    for (const QPointer<QWidget> &w : widgets)
-        if (w)
-            w->deleteLater();
+    std::vector<QPointer<QObject>> objects;
+    objects.swap(retired());
+    for (const QPointer<QObject> &o : objects)
+        if (o)
+            o->deleteLater();
 }
 
 } // namespace
 
-void runDrag(QWidget *source, const QString &text, const QPixmap &preview, QPoint hotSpot,
+bool runDrag(QWidget *source, const QString &text, const QPixmap &preview, QPoint hotSpot,
              Qt::DropAction action) {
+    QPointer<QWidget> self(source);
     QPointer<QDrag> drag = new QDrag(source);
     drag->setMimeData(makeDragMimeData(text));
     if (!preview.isNull()) {
@@ -44,20 +46,22 @@ void runDrag(QWidget *source, const QString &text, const QPixmap &preview, QPoin
         drag->deleteLater();
     if (depth == 0)
         releaseRetired();
+    return !self.isNull();
 }
 
 bool dragInProgress() {
     return depth > 0;
 }
 
-void retireWidget(QWidget *widget) {
-    if (!widget)
+void disposeLater(QObject *object) {
+    if (!object)
         return;
-    widget->hide();
+    if (object->isWidgetType())
+        static_cast<QWidget *>(object)->hide();
     if (depth > 0)
-        retired().emplace_back(widget);
+        retired().emplace_back(object);
     else
-        widget->deleteLater();
+        object->deleteLater();
 }
 
 QPixmap previewPixmap(QSize size, const QWidget *forWidget) {

@@ -123,6 +123,12 @@ SymbolMark::SymbolMark(const QString &symbol, double size, Tone tone, QWidget *p
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+SymbolMark::SymbolMark(const QString &symbol, double size, QColor color, QWidget *parent)
+    : QWidget(parent), symbol_(symbol), size_(size), color_(color) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 QSize SymbolMark::sizeHint() const {
     const int s = static_cast<int>(std::ceil(size_ * 1.2));
     return {s, s};
@@ -132,7 +138,7 @@ void SymbolMark::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     paintSymbol(p, QRectF(rect()).center(), symbol_, size_, SymbolWeight::regular,
-                toneColor(tone_, palette()));
+                color_ ? *color_ : toneColor(tone_, palette()));
 }
 
 QWidget *symbolLine(const QString &symbol, const QString &text, TextStyle style, FontWeight weight,

@@ -8,10 +8,13 @@
 #include "theme/typography.h"
 #include "widgets/cardbutton.h"
 
+#include <QColor>
 #include <QHash>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QPainter;
 class QVBoxLayout;
@@ -61,6 +64,9 @@ class SymbolMark : public QWidget {
 
 public:
     SymbolMark(const QString &symbol, double size, Tone tone, QWidget *parent = nullptr);
+    // In a colour of its own (a swatch's, a state's) that does not follow the appearance.
+    SymbolMark(const QString &symbol, double size, QColor color, QWidget *parent = nullptr);
+    QString symbol() const { return symbol_; }
     QSize sizeHint() const override;
 
 protected:
@@ -69,7 +75,8 @@ protected:
 private:
     QString symbol_;
     double size_;
-    Tone tone_;
+    Tone tone_ = Tone::primary;
+    std::optional<QColor> color_;
 };
 
 // A symbol and a wrapping line of text ("info.circle" with a note, a warning).

@@ -305,7 +305,7 @@ void PlanTable::setInput(PlanInput input) {
     for (PlanRow *r : old)
         if (r) {
             layout->removeWidget(r);
-            retireWidget(r);
+            disposeLater(r);
         }
     // Put the kept rows in their new order without recreating any.
     for (PlanRow *r : next)

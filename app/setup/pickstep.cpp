@@ -171,7 +171,7 @@ void BlockStrip::paintEvent(QPaintEvent *) {
     }
 }
 
-TimelineCard::TimelineCard(const PickChoice &choice, bool selected,
+PickTimelineCard::PickTimelineCard(const PickChoice &choice, bool selected,
                            const std::vector<InstalledApp> &apps, QWidget *parent)
     : CardButton(parent), name_(QString::fromStdString(choice.spec.name)),
       fill_(Theme::color(OVPalette::swatch(choice.spec.color).fill)), selected_(selected) {
@@ -238,7 +238,7 @@ TimelineCard::TimelineCard(const PickChoice &choice, bool selected,
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
-void TimelineCard::paintCard(QPainter &p, const QRectF &rect) {
+void PickTimelineCard::paintCard(QPainter &p, const QRectF &rect) {
     paintTintedCard(p, rect, selected_ ? fill_ : withOpacity(primaryStyle(Theme::current()), 0.25),
                     selected_);
     // The playhead follows the strip wherever the layout put it.
@@ -389,13 +389,13 @@ void PickStep::updateAI() {
 }
 
 void PickStep::rebuildCards() {
-    for (TimelineCard *card : cards_)
+    for (PickTimelineCard *card : cards_)
         delete card;
     cards_.clear();
     shownSelection_ = flow_.state().timeline;
     for (const PickChoice &choice : pickChoices(flow_.chosenPacks())) {
         const QString name = QString::fromStdString(choice.spec.name);
-        auto *card = new TimelineCard(choice, shownSelection_ == name, apps_);
+        auto *card = new PickTimelineCard(choice, shownSelection_ == name, apps_);
         connect(card, &QAbstractButton::clicked, this, [this, name] { flow_.setTimeline(name); });
         cardsLayout_->addWidget(card);
         cards_.push_back(card);

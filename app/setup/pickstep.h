@@ -47,11 +47,11 @@ private:
 
 // One ready-made timeline on the pick step: header, strip and, while chosen, the playhead
 // and a row per distinct block with its rule and the user's apps it keeps open or hides.
-class TimelineCard : public CardButton {
+class PickTimelineCard : public CardButton {
     Q_OBJECT
 
 public:
-    TimelineCard(const PickChoice &choice, bool selected, const std::vector<InstalledApp> &apps,
+    PickTimelineCard(const PickChoice &choice, bool selected, const std::vector<InstalledApp> &apps,
                  QWidget *parent = nullptr);
 
     const QString &name() const { return name_; }
@@ -99,7 +99,7 @@ public:
     PickStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, SetupAI *ai,
              QWidget *parent = nullptr);
 
-    const std::vector<TimelineCard *> &cards() const { return cards_; }
+    const std::vector<PickTimelineCard *> &cards() const { return cards_; }
     OwnCard *aiCard() const { return aiCard_; }
     OwnCard *ownCard() const { return ownCard_; }
     // The installed apps arrived.
@@ -119,7 +119,7 @@ private:
     std::vector<InstalledApp> apps_;
     QPointer<SetupAI> ai_;
     QVBoxLayout *cardsLayout_ = nullptr;
-    std::vector<TimelineCard *> cards_;
+    std::vector<PickTimelineCard *> cards_;
     OwnCard *aiCard_ = nullptr;
     OwnCard *ownCard_ = nullptr;
     std::optional<QString> shownSelection_;

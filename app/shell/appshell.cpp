@@ -134,9 +134,14 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
         LanguageMenu::Context{settings_.get(), log_.get(),
                               [this] { requestQuit(QStringLiteral("language")); }},
         [this] { modelServer_->settingsChanged(); }};
-    windows_->installedApps = [this] {
+    // The apps a block can choose, scanned afresh each time an apps grid or the setup asks.
+    const auto scanApps = [this]() -> std::vector<InstalledApp> {
+        if (!platform_.installedApps || !platform_.guard.guard)
+            return {};
         return platform_.installedApps->installedApps(platform_.guard.guard->workspace());
     };
+    windows_->installedApps = scanApps;
+    windows_->libraryContext.installedApps = scanApps;
     intents_ = std::make_unique<Intents>(session, clock_);
     intents_->onShowPopover = [this] { showPopover(); };
 

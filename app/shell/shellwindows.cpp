@@ -88,10 +88,9 @@ void ShellWindows::showAIBuilder() {
 
 void ShellWindows::openLibrary() {
     log_.info(LogArea::ui, QStringLiteral("Open library, tab ") + toString(session_.libraryTab()));
+    // One window for the whole run: closing it only hides it (and drops its panes).
     if (!library_)
-        library_ = makeStandIn(QStringLiteral("library"),
-                               QCoreApplication::translate("ShellWindows", "Timelines and Blocks"),
-                               QSize(1240, 800), true);
+        library_ = new LibraryWindow(session_, libraryContext, libraryPanes);
     bringForward(library_);
 }
 

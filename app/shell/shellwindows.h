@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/apps/installedapps.h"
+#include "library/librarycontext.h"
+#include "library/librarywindow.h"
 #include "shell/settingsview.h"
 
 #include <QPointer>
@@ -19,9 +21,8 @@ class SetupAI;
 enum class SetupMode;
 
 // The windows the shell opens on request: the library, the first-run setup, the AI builder
-// and the settings. The setup and the settings show their views; the library and the AI
-// builder are plain stand-ins with their titles and sizes until their own views are built,
-// and change nothing.
+// and the settings. The library, the setup and the settings show their views; the AI builder
+// is a plain stand-in with its title and size until its own view is built, and changes nothing.
 class ShellWindows final {
 public:
     ShellWindows(SessionController &session, AppLog &log);
@@ -45,6 +46,10 @@ public:
     std::function<std::vector<InstalledApp>()> installedApps;
     // The AI builder's status and sheet for the setup; none keeps its AI choices off.
     QPointer<SetupAI> setupAI;
+    // What the library's panes need of the shell, and the makers of its blocks and weekly
+    // report panes (empty: a placeholder); read when the library window is made.
+    LibraryContext libraryContext;
+    LibraryWindow::Panes libraryPanes;
 
     QWidget *setupWindow() const { return setup_; }
     QWidget *aiWindow() const { return ai_; }

@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation>Timelines and Blocks</translation>
+        <translation type="vanished">Timelines and Blocks</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2629,6 +2629,28 @@
     </message>
 </context>
 <context>
+    <name>TimelinesPane</name>
+    <message>
+        <source>No blocks yet</source>
+        <translation>No blocks yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks · %1</source>
+        <translation>
+            <numerusform>%n block · %1</numerusform>
+            <numerusform>%n blocks · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>repeats</translation>
+    </message>
+</context>
+<context>
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
@@ -2709,6 +2731,41 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::LibraryWindow</name>
+    <message>
+        <source>Timelines</source>
+        <translation>Timelines</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Timelines and Blocks</source>
+        <translation>Timelines and Blocks</translation>
+    </message>
+    <message>
+        <source>Library tabs</source>
+        <translation>Library tabs</translation>
+    </message>
+    <message>
+        <source>A timeline is your blocks in your order. Start it from the panel.</source>
+        <translation>A timeline is your blocks in your order. Start it from the panel.</translation>
+    </message>
+    <message>
+        <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
+        <translation>A block is a stretch of time with a name, a length and a rule for your computer.</translation>
+    </message>
+    <message>
+        <source>Where your time went, block by block.</source>
+        <translation>Where your time went, block by block.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::LogindInhibitor</name>
     <message>
         <source>A strict break is running</source>
@@ -2727,6 +2784,61 @@
     <message>
         <source>Break</source>
         <translation>Break</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::PackGallery</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>Ready-made sets</source>
+        <translation>Ready-made sets</translation>
+    </message>
+    <message>
+        <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
+        <translation>Each set adds blocks and timelines for one kind of day. Change anything after.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Add this set</source>
+        <translation>Add this set</translation>
+    </message>
+    <message>
+        <source>Added %1 timelines</source>
+        <translation>Added %1 timelines</translation>
+    </message>
+    <message>
+        <source>Already in your library</source>
+        <translation>Already in your library</translation>
+    </message>
+    <message>
+        <source>Timelines</source>
+        <translation>Timelines</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>repeats</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>You have it</source>
+        <translation>You have it</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +3063,41 @@
     <message>
         <source>A timeline is already running.</source>
         <translation>A timeline is already running.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelinesPane</name>
+    <message>
+        <source>New timeline</source>
+        <translation>New timeline</translation>
+    </message>
+    <message>
+        <source>An empty timeline: name it and add blocks</source>
+        <translation>An empty timeline: name it and add blocks</translation>
+    </message>
+    <message>
+        <source>Build with AI</source>
+        <translation>Build with AI</translation>
+    </message>
+    <message>
+        <source>Describe your day and AI lays out the blocks</source>
+        <translation>Describe your day and AI lays out the blocks</translation>
+    </message>
+    <message>
+        <source>Ready-made sets</source>
+        <translation>Ready-made sets</translation>
+    </message>
+    <message>
+        <source>Blocks and timelines for students, office work, developers, athletes and more</source>
+        <translation>Blocks and timelines for students, office work, developers, athletes and more</translation>
+    </message>
+    <message>
+        <source>Choose a timeline</source>
+        <translation>Choose a timeline</translation>
+    </message>
+    <message>
+        <source>Or make a new one with any name.</source>
+        <translation>Or make a new one with any name.</translation>
     </message>
 </context>
 <context>

@@ -2030,10 +2030,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2606,6 +2602,28 @@
     </message>
 </context>
 <context>
+    <name>TimelinesPane</name>
+    <message>
+        <source>No blocks yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
@@ -2686,6 +2704,41 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::LibraryWindow</name>
+    <message>
+        <source>Timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timelines and Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A timeline is your blocks in your order. Start it from the panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where your time went, block by block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::LogindInhibitor</name>
     <message>
         <source>A strict break is running</source>
@@ -2703,6 +2756,61 @@
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::PackGallery</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready-made sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add this set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %1 timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in your library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2912,6 +3020,41 @@
     </message>
     <message>
         <source>A timeline is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::TimelinesPane</name>
+    <message>
+        <source>New timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An empty timeline: name it and add blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build with AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe your day and AI lays out the blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready-made sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks and timelines for students, office work, developers, athletes and more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or make a new one with any name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

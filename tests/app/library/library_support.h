@@ -1,0 +1,99 @@
+#pragma once
+
+// What the library window's tests share: a small library of four timelines over real files,
+// the palettes of both appearances, and drops sent as the drag events a real drag delivers.
+
+#include "controller_support.h"
+
+#include "library/dragpayload.h"
+#include "theme/theme.h"
+
+#include "orvane/model/profile.h"
+#include "orvane/model/routine.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPalette>
+#include <QWidget>
+
+#include <memory>
+
+namespace orvane::app::testing {
+
+inline QPalette paletteFor(Appearance a) {
+    const Theme theme(a);
+    QPalette p;
+    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
+    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
+    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
+    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
+    return p;
+}
+
+// Deep work and Walk; timelines A (three steps, repeats), B, C and D (empty).
+struct SmallLibrary {
+    Profile deep = Profile::block(BlockMode::onlyApps, "Deep <b>work</b> & more", "laptopcomputer",
+                                  30, {"code"}, movement::TimerOnly{60}, std::nullopt, false);
+    Profile walk = Profile::block(BlockMode::blockAll, "Walk", "figure.walk", 10, {},
+                                  movement::TimerOnly{60}, std::nullopt, false);
+    Routine a = Routine::make(Uuid::random(), "A <i>day</i>", "sun.max.fill",
+                              {RoutineStep::fromBlock(deep), RoutineStep::fromBlock(walk),
+                               withMinutes(RoutineStep::fromBlock(deep), 20)},
+                              true, Strictness::gentle);
+    Routine b = Routine::make(Uuid::random(), "B", "leaf", {RoutineStep::fromBlock(deep)}, false,
+                              Strictness::gentle);
+    Routine c = Routine::make(Uuid::random(), "C", "book", {RoutineStep::fromBlock(walk)}, false,
+                              Strictness::gentle);
+    Routine d = Routine::make(Uuid::random(), "D", "moon", {}, false, Strictness::gentle);
+
+    static RoutineStep withMinutes(RoutineStep s, std::int64_t m) {
+        s.minutes = m;
+        return s;
+    }
+    void seed(ControllerRig &rig) const { rig.seed({deep, walk}, {a, b, c, d}); }
+};
+
+// Our own drag type and the plain text with it, as our drags carry them.
+inline std::unique_ptr<QMimeData> ourDrag(const QString &text) {
+    return std::unique_ptr<QMimeData>(makeDragMimeData(text));
+}
+// Plain text alone, as another program sends it.
+inline std::unique_ptr<QMimeData> foreignDrag(const QString &text) {
+    auto m = std::make_unique<QMimeData>();
+    m->setText(text);
+    return m;
+}
+
+inline constexpr Qt::DropActions dragActions = Qt::MoveAction | Qt::CopyAction;
+
+// Enter and move over `target`; true when it accepted the drag.
+inline bool dragOver(QWidget *target, const QMimeData &data) {
+    const QPoint p = target->rect().center();
+    QDragEnterEvent enter(p, dragActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(p, dragActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    return move.isAccepted();
+}
+
+inline void dragLeave(QWidget *target) {
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(target, &leave);
+}
+
+// A whole drop on `target`: enter, move, drop. True when the drop was taken.
+inline bool dropOn(QWidget *target, const QMimeData &data) {
+    if (!dragOver(target, data))
+        return false;
+    QDropEvent drop(QPointF(target->rect().center()), dragActions, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace orvane::app::testing

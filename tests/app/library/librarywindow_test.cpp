@@ -1,0 +1,179 @@
+// The library window over a controller on real files, offscreen: it follows the controller's
+// tab at once, replaces the pane on every change and on closing, takes the other tabs' panes
+// from its factories, keeps its caption to one line and is never smaller than 1080 by 680
+// points nor larger than the screen.
+#include "library_support.h"
+
+#include "library/librarywidgets.h"
+#include "library/librarywindow.h"
+#include "library/timelinespane.h"
+#include "theme/motion.h"
+#include "widgets/segmentbar.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::app;
+using namespace orvane::app::testing;
+
+namespace {
+
+class LibraryWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Motion::overrideReduceMotion(true);
+        Motion::setTestFactor(0);
+        lib.seed(rig);
+        rig.launch();
+    }
+    void TearDown() override {
+        window.reset();
+        Motion::setTestFactor(1);
+        Motion::overrideReduceMotion(std::nullopt);
+    }
+    SessionController &c() { return *rig.controller; }
+    LibraryWindow &make(LibraryWindow::Panes panes = {}) {
+        window = std::make_unique<LibraryWindow>(c(), LibraryContext{}, std::move(panes));
+        c().openLibrary = [this] { window->show(); };
+        return *window;
+    }
+    void settle() {
+        rig.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    SmallLibrary lib;
+    ControllerRig rig;
+    std::unique_ptr<LibraryWindow> window;
+};
+
+// A pane that says which tab made it.
+QWidget *namedPane(QWidget *parent, const char *name) {
+    auto *w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+TEST_F(LibraryWindowTest, FollowsTheControllersTabAtOnceWithAFreshPaneEachTime) {
+    int blocksMade = 0;
+    make({[&](QWidget *p) {
+              ++blocksMade;
+              return namedPane(p, "blocks");
+          },
+          [](QWidget *p) { return namedPane(p, "stats"); }});
+    EXPECT_EQ(window->pane(), nullptr); // nothing is built before the window shows
+    c().showBlocks(std::nullopt);
+    settle();
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_TRUE(window->pane());
+    EXPECT_EQ(window->pane()->objectName(), QStringLiteral("blocks"));
+    EXPECT_EQ(window->tabBar()->selectedIndex(), 1);
+    EXPECT_EQ(window->caption()->text(),
+              QStringLiteral("A block is a stretch of time with a name, a length and a rule for "
+                             "your computer."));
+
+    QPointer<QWidget> blocks = window->pane();
+    c().showStats(); // the open window switches at once
+    EXPECT_EQ(window->pane()->objectName(), QStringLiteral("stats"));
+    EXPECT_EQ(window->tabBar()->selectedIndex(), 2);
+    EXPECT_EQ(window->caption()->text(), QStringLiteral("Where your time went, block by block."));
+    settle();
+    EXPECT_FALSE(blocks); // the pane that was shown is gone with its state
+
+    c().showRoutines(lib.c.id);
+    auto *timelines = qobject_cast<TimelinesPane *>(window->pane());
+    ASSERT_TRUE(timelines);
+    EXPECT_EQ(timelines->selection(), lib.c.id);
+    EXPECT_EQ(window->caption()->text(),
+              QStringLiteral("A timeline is your blocks in your order. Start it from the panel."));
+
+    c().showBlocks(std::nullopt);
+    c().showBlocks(std::nullopt); // the same tab again keeps its pane
+    EXPECT_EQ(blocksMade, 2);
+}
+
+TEST_F(LibraryWindowTest, TheTabBarSetsTheControllersTab) {
+    make();
+    window->show();
+    settle();
+    const std::vector<QRectF> segments =
+        segmentRects(3, QRectF(QPointF(), window->tabBar()->size()));
+    const auto click = [&](int i) {
+        const QPoint at = segments[static_cast<std::size_t>(i)].center().toPoint();
+        QWidget *hit = window->tabBar()->childAt(at);
+        ASSERT_TRUE(hit);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window->tabBar(), at));
+    };
+    click(2);
+    settle();
+    EXPECT_EQ(c().libraryTab(), LibraryTab::stats);
+    EXPECT_FALSE(qobject_cast<TimelinesPane *>(window->pane()));
+    click(0);
+    settle();
+    EXPECT_TRUE(qobject_cast<TimelinesPane *>(window->pane()));
+}
+
+TEST_F(LibraryWindowTest, LeavingTheTimelinesTabAndComingBackPicksAfresh) {
+    c().select(lib.b);
+    make();
+    c().showRoutines(lib.d.id);
+    settle();
+    auto *pane = qobject_cast<TimelinesPane *>(window->pane());
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->selection(), lib.d.id);
+    c().showStats();
+    c().setLibraryTab(LibraryTab::timelines);
+    pane = qobject_cast<TimelinesPane *>(window->pane());
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->selection(), lib.b.id); // the selected one, not the one shown before
+}
+
+TEST_F(LibraryWindowTest, ClosingDropsThePaneAndReopeningShowsTheTabAfresh) {
+    make();
+    c().showRoutines(lib.d.id);
+    settle();
+    QPointer<QWidget> first = window->pane();
+    ASSERT_TRUE(first);
+    window->close();
+    settle();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(window->pane(), nullptr);
+    c().setLibraryTab(LibraryTab::stats); // while closed only the tab changes
+    EXPECT_EQ(window->pane(), nullptr);
+    c().showRoutines(std::nullopt);
+    settle();
+    auto *pane = qobject_cast<TimelinesPane *>(window->pane());
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->selection(), c().selectedRoutine()->id);
+}
+
+TEST_F(LibraryWindowTest, NeverSmallerThanItsMinimumNorLargerThanTheScreen) {
+    make();
+    window->show();
+    settle();
+    const QSize avail = window->screen()->availableGeometry().size();
+    EXPECT_EQ(window->minimumSize(), QSize(1080, 680).boundedTo(avail));
+    window->resize(300, 200);
+    EXPECT_GE(window->width(), window->minimumWidth());
+    EXPECT_GE(window->height(), window->minimumHeight());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Timelines and Blocks"));
+    EXPECT_EQ(window->tabBar()->width(), 400);
+    EXPECT_EQ(window->tabBar()->mapTo(window.get(), QPoint()).x(), 24);
+}
+
+TEST_F(LibraryWindowTest, ALongCaptionIsCutToOneLine) {
+    ElidedLine line(TextStyle::callout, FontWeight::regular, StyledLabel::Tone::secondary);
+    line.setText(LibraryWindow::captionOf(LibraryTab::blocks) + QStringLiteral("\nsecond line"));
+    line.resize(120, line.sizeHint().height());
+    const QString shown = line.shownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QLatin1Char('\n')));
+    EXPECT_EQ(line.sizeHint().height(), line.minimumSizeHint().height());
+}
+
+} // namespace
