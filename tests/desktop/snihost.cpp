@@ -70,35 +70,60 @@ QString withoutMnemonics(QString label) {
 
 } // namespace
 
+bool watcherOnTheBus() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(watcherService).value();
+}
+
 SniHost::SniHost() {
     // The host never outlives this test process and never holds the test runner's output.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
     process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    start();
+}
+
+SniHost::~SniHost() {
+    stop();
+}
+
+void SniHost::start() {
+    // A host started while the last one's watcher is still on the bus would register with
+    // that watcher, not start its own, and be left with none once it goes.
+    if (!QTest::qWaitFor([] { return !watcherOnTheBus(); }, 30000))
+        return;
     process_.start(QStringLiteral("gtk-sni-tray-standalone"),
                    {QStringLiteral("--top"), QStringLiteral("--end"), QStringLiteral("--size"),
                     QStringLiteral("24"), QStringLiteral("--watcher")});
 }
 
-SniHost::~SniHost() {
+void SniHost::stop() {
     if (process_.state() != QProcess::NotRunning) {
         process_.terminate();
         if (!process_.waitForFinished(5000))
             process_.kill();
         process_.waitForFinished(5000);
     }
+    // Its watcher goes with it.
+    (void)QTest::qWaitFor([] { return !watcherOnTheBus(); }, 10000);
 }
 
 bool SniHost::waitUntilReady(int ms) {
-    if (!process_.waitForStarted(ms))
-        return false;
-    return QTest::qWaitFor(
-        [] {
-            const auto registered = readProperty(watcherService, watcherPath, watcherService,
-                                                 QStringLiteral("IsStatusNotifierHostRegistered"));
-            return registered && registered->toBool();
-        },
-        ms);
+    const auto ready = [] {
+        const auto registered = readProperty(watcherService, watcherPath, watcherService,
+                                             QStringLiteral("IsStatusNotifierHostRegistered"));
+        return registered && registered->toBool();
+    };
+    // Now and then, on a busy machine, the tray comes up with its host never registered with
+    // its own watcher: it is started again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0) {
+            stop();
+            start();
+        }
+        if (process_.waitForStarted(ms) && QTest::qWaitFor(ready, ms))
+            return true;
+    }
+    return false;
 }
 
 QStringList SniHost::registeredItems() const {

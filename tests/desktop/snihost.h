@@ -24,11 +24,14 @@ public:
     SniHost &operator=(const SniHost &) = delete;
 
     // Waits until the watcher is on the bus and reports its host registered.
-    bool waitUntilReady(int ms = 30000);
+    bool waitUntilReady(int ms = 20000);
     // What the watcher holds, as it gives it ("service/path" or "service").
     QStringList registeredItems() const;
 
 private:
+    void start();
+    void stop();
+
     QProcess process_;
 };
 
