@@ -15,14 +15,18 @@
 #include "shell/appshell.h"
 #include "shell/popover/popoverwindow.h"
 #include "shell/trayicon.h"
+#include "theme/frameclock.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <sys/resource.h>
@@ -71,6 +75,32 @@ struct Stamp : QObject {
 private:
     QEvent::Type type_;
     std::function<bool(QObject *)> when_;
+};
+
+// Paint events by widget class, to see what an open popover repaints.
+struct PaintCounts : QObject {
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType())
+            ++counts[o->metaObject()->className()];
+        return false;
+    }
+    std::vector<std::pair<int, QByteArray>> top(std::size_t n) const {
+        std::vector<std::pair<int, QByteArray>> v;
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            v.emplace_back(it.value(), it.key());
+        std::sort(v.rbegin(), v.rend());
+        v.resize(std::min(n, v.size()));
+        return v;
+    }
+    void print(int seconds) const {
+        std::printf("    frame clock every %d ms; paints a second, by widget:",
+                    FrameClock::shared().isTicking() ? FrameClock::shared().tickInterval() : 0);
+        for (const auto &[count, name] : top(16))
+            std::printf(" %s %.1f;", name.constData() + (name.startsWith("orvane::app::") ? 13 : 0),
+                        count / double(seconds));
+        std::printf("\n");
+    }
+    QHash<QByteArray, int> counts;
 };
 
 double ms(Clock::time_point a, Clock::time_point b) {
@@ -140,7 +170,10 @@ Share idleShare(qint64 server, int seconds) {
     const double self0 = selfCpuSeconds();
     const double server0 = cpuSeconds(server);
     const auto t0 = Clock::now();
-    QTest::qWait(seconds * 1000);
+    // A plain event loop: QTest::qWait wakes every few milliseconds, which would count here.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     const double wall = ms(t0, Clock::now()) / 1000.0;
     return {(selfCpuSeconds() - self0) / wall * 100, (cpuSeconds(server) - server0) / wall * 100};
 }
@@ -249,16 +282,24 @@ int run(int clicks, int idleSeconds) {
     const double idleClosed =
         report("nothing running, popover closed", idleShare(server, idleSeconds));
     open();
+    PaintCounts idlePaints;
+    qApp->installEventFilter(&idlePaints);
     const double idleOpen =
         report("nothing running, popover open (target <= 3 %)", idleShare(server, idleSeconds));
+    qApp->removeEventFilter(&idlePaints);
+    idlePaints.print(idleSeconds);
     close();
     shell.session().start();
     settle();
     const double focusClosed =
         report("a focus block running, popover closed", idleShare(server, idleSeconds));
     open();
+    PaintCounts paints;
+    qApp->installEventFilter(&paints);
     const double focusOpen = report("a focus block running, popover open (target <= 3 %)",
                                     idleShare(server, idleSeconds));
+    qApp->removeEventFilter(&paints);
+    paints.print(idleSeconds);
     std::printf("  the open popover's own share: %.2f %% idle, %.2f %% with the focus clock\n",
                 idleOpen - idleClosed, focusOpen - focusClosed);
     return 0;
