@@ -11,6 +11,7 @@
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popoverview.h"
 #include "shell/popover/popoverwindow.h"
+#include "shell/popover/todaycard.h"
 #include "theme/theme.h"
 #include "widgets/ovbutton.h"
 #include "widgets/statuschip.h"
@@ -101,8 +102,13 @@ struct TrayShell {
     // has just painted itself, so the screen shows what it drew.
     bool settledAndPainted() {
         PopoverWindow &w = popover();
-        if (!QTest::qWaitFor([&] { return w.height() == w.view()->sizeHint().height(); },
-                             deadlineMs))
+        // The today card's numbers cross-fade in when it first shows them.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return w.height() == w.view()->sizeHint().height() &&
+                           w.view()->todayCard()->fade() >= 1.0;
+                },
+                deadlineMs))
             return false;
         PaintCounter painted(&w);
         w.repaint();
@@ -243,19 +249,11 @@ TEST(PopoverTrayDesktopTest, EachPhaseOpenedFromTheTrayInBothAppearances) {
             ASSERT_TRUE(t.openFromTheTray());
             PopoverView *view = t.popover().view();
             EXPECT_EQ(view->statusChip()->text(), k.status);
-            // Painted now, while it shows; then the screen has what it drew.
-            PaintCounter painted(&t.popover());
-            const int before = painted.count;
-            t.popover().repaint();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return painted.count > before; }, deadlineMs));
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(t.settledAndPainted());
+            EXPECT_EQ(view->todayCard()->model().metrics.size(), 3u) << "today's numbers";
             const QRect g = t.popover().frameGeometry();
-            const QImage shot = QGuiApplication::primaryScreen()
-                                    ->grabWindow(0, g.x(), g.y(), g.width(), g.height())
-                                    .toImage();
-            EXPECT_TRUE(
-                shot.save(shots().filePath(QStringLiteral("popover-tray-%1-%2.png")
-                                               .arg(QLatin1String(k.name), QLatin1String(look)))));
+            const QImage shot = t.grab(QStringLiteral("popover-tray-%1-%2.png")
+                                           .arg(QLatin1String(k.name), QLatin1String(look)));
             EXPECT_LE(g.top() - t.icon.bottom(), 40) << "hangs just under the icon";
             EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(g));
             // The column's background shows the appearance: between the footer's buttons at
