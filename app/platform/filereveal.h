@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QUrl;
 
 namespace orvane::app {
 
@@ -16,8 +19,11 @@ public:
     virtual void reveal(const QString &path) = 0;
 };
 
+// Opens a folder the way the desktop does; false when nothing took it.
+using FolderOpener = std::function<bool(const QUrl &folder)>;
+
 // The file manager through org.freedesktop.FileManager1 on the session bus, else the folder
-// through the desktop's URL handler. `log` must outlive it.
-std::unique_ptr<FileRevealPort> makeFileReveal(AppLog &log);
+// through `openFolder` (empty: the desktop's URL handler). `log` must outlive it.
+std::unique_ptr<FileRevealPort> makeFileReveal(AppLog &log, FolderOpener openFolder = {});
 
 } // namespace orvane::app

@@ -17,8 +17,10 @@ constexpr Spring rollSpring{0.35, 1.0};
 } // namespace
 
 std::vector<RolledUnit> digitRollFrame(const TextUnits &from, double fromStart, const TextUnits &to,
-                                       double toStart, double progress) {
+                                       double toStart, double progress, RollDirection direction) {
     const double p = clampUnit(progress);
+    // In line heights: where a leaving digit goes and where an arriving one comes from.
+    const double away = direction == RollDirection::up ? -1.0 : 1.0;
     std::vector<RolledUnit> out;
     const std::size_t nFrom = from.units.size();
     const std::size_t nTo = to.units.size();
@@ -33,9 +35,9 @@ std::vector<RolledUnit> digitRollFrame(const TextUnits &from, double fromStart, 
             continue;
         }
         if (a && p < 1.0)
-            out.push_back({a->text, fromStart + a->x, a->width, -p, 1.0 - p});
+            out.push_back({a->text, fromStart + a->x, a->width, away * p, 1.0 - p});
         if (b && p > 0.0)
-            out.push_back({b->text, toStart + b->x, b->width, 1.0 - p, p});
+            out.push_back({b->text, toStart + b->x, b->width, -away * (1.0 - p), p});
     }
     return out;
 }
@@ -58,7 +60,8 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, const std::vector<Rol
 }
 
 void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,
-                    const QString &from, const QString &to, double progress) {
+                    const QString &from, const QString &to, double progress,
+                    RollDirection direction) {
     const QFontMetricsF fm(painter.font());
     const TextUnits b = layoutDigitCells(to, fm);
     if (progress >= 1.0 || from == to) {
@@ -68,7 +71,7 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignme
     const TextUnits a = layoutDigitCells(from, fm);
     paintDigitRoll(painter, rect,
                    digitRollFrame(a, alignedStart(rect, alignment, a.width), b,
-                                  alignedStart(rect, alignment, b.width), progress));
+                                  alignedStart(rect, alignment, b.width), progress, direction));
 }
 
 DigitRoll::DigitRoll(QString text, QObject *parent)
@@ -92,7 +95,7 @@ void DigitRoll::setText(const QString &text, bool animated) {
 }
 
 void DigitRoll::paint(QPainter &painter, const QRectF &rect, Qt::Alignment alignment) const {
-    paintDigitRoll(painter, rect, alignment, from_, to_, progress_.value());
+    paintDigitRoll(painter, rect, alignment, from_, to_, progress_.value(), direction_);
 }
 
 } // namespace orvane::app

@@ -22,13 +22,18 @@ struct RolledUnit {
     friend bool operator==(const RolledUnit &, const RolledUnit &) = default;
 };
 
+// Which way changed digits roll: up for a number that counts up (the old digit out above,
+// the new one in from below), down for one that counts down, like a clock's time left.
+enum class RollDirection { up, down };
+
 // The counting transition of a number text: each digit that differs (matched from the end,
-// where numbers change) rolls up, the old one out above and the new one in from below;
-// digits that stay the same stand still, moving sideways only when the text changes width.
-// `from` and `to` are laid out in digit cells; `fromStart` and `toStart` are where each
-// text starts once aligned; `progress` runs 0…1 (a spring may pass 1; clamped here).
+// where numbers change) rolls in `direction`; digits that stay the same stand still, moving
+// sideways only when the text changes width. `from` and `to` are laid out in digit cells;
+// `fromStart` and `toStart` are where each text starts once aligned; `progress` runs 0…1 (a
+// spring may pass 1; clamped here).
 std::vector<RolledUnit> digitRollFrame(const TextUnits &from, double fromStart, const TextUnits &to,
-                                       double toStart, double progress);
+                                       double toStart, double progress,
+                                       RollDirection direction = RollDirection::up);
 
 // Draws one frame with the painter's font, clipped to `rect`.
 void paintDigitRoll(QPainter &painter, const QRectF &rect, const std::vector<RolledUnit> &frame);
@@ -36,7 +41,8 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, const std::vector<Rol
 // Draws `from` rolling into `to` in `rect` (placed by `alignment`, centred vertically) at
 // `progress`; at 1 or with equal texts it is `to` in digit cells.
 void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,
-                    const QString &from, const QString &to, double progress);
+                    const QString &from, const QString &to, double progress,
+                    RollDirection direction = RollDirection::up);
 
 // The one counting helper of the views: holds the shown text and the change in progress.
 // A change rolls with a spring of about 0.35 s; under reduce motion (or when not animated)
@@ -51,6 +57,8 @@ public:
     QString previous() const { return from_; }
     double progress() const { return progress_.value(); }
     bool isRolling() const { return progress_.value() < 1.0 || progress_.isAnimating(); }
+    RollDirection direction() const { return direction_; }
+    void setDirection(RollDirection direction) { direction_ = direction; }
 
     void setText(const QString &text, bool animated);
 
@@ -63,6 +71,7 @@ private:
     QString from_;
     QString to_;
     AnimatedValue progress_{1.0};
+    RollDirection direction_ = RollDirection::up;
 };
 
 } // namespace orvane::app

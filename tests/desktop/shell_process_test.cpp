@@ -1,6 +1,7 @@
 // The real program as a user starts it, with folders of its own, on the headless desktop with a
 // real tray.
 
+#include "orvaneprocess.h"
 #include "trayhost.h"
 
 #include <QDBusConnection>
@@ -23,61 +24,17 @@ namespace orvane::app {
 namespace {
 
 using testing::TrayHost;
+using testing::UserFolders;
 using testing::visibleWindowsNamed;
 
 const QString busName = QStringLiteral("org.orvane.Orvane");
 
-// One user's folders: settings, data and logs.
-struct UserFolders {
-    QTemporaryDir dir;
-    QString config = dir.filePath(QStringLiteral("config"));
-    QString data = dir.filePath(QStringLiteral("data"));
-    QString state = dir.filePath(QStringLiteral("state"));
-
-    explicit UserFolders(bool setupDone = true) {
-        for (const QString &f : {config, data, state})
-            QDir().mkpath(f + QStringLiteral("/Orvane"));
-        if (setupDone) {
-            QSettings s(config + QStringLiteral("/Orvane/Orvane.conf"), QSettings::IniFormat);
-            s.setValue(QStringLiteral("onboardingDone"), true);
-        }
-    }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        env.insert(QStringLiteral("XDG_STATE_HOME"), state);
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        return env;
-    }
-    QString logText() const {
-        QFile f(state + QStringLiteral("/Orvane/Orvane.log"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-};
-
 // The program, stopped by its own pid if a test leaves it running.
-struct Orvane {
-    QProcess process;
+struct Orvane : testing::OrvaneProcess {
     explicit Orvane(const UserFolders &folders, const QStringList &args = {})
-        : Orvane(folders.environment(), args) {}
-    Orvane(const QProcessEnvironment &environment, const QStringList &args) {
-        process.setProcessEnvironment(environment);
-        // What it says goes to its log file. Its output is not the test runner's: a copy it
-        // relaunches outlives this handle, and one holding ctest's output open keeps ctest
-        // waiting.
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        process.start(QStringLiteral(ORVANE_PROGRAM), args);
-    }
-    ~Orvane() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    void signal(int s) const { ::kill(static_cast<pid_t>(process.processId()), s); }
+        : OrvaneProcess(QStringLiteral(ORVANE_PROGRAM), folders, args) {}
+    Orvane(const QProcessEnvironment &environment, const QStringList &args)
+        : OrvaneProcess(QStringLiteral(ORVANE_PROGRAM), environment, args) {}
 };
 
 bool nameOwned() {

@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+
 namespace orvane::app {
 namespace {
 
 class FileManagerReveal final : public FileRevealPort {
 public:
-    explicit FileManagerReveal(AppLog &log) : log_(log) {}
+    FileManagerReveal(AppLog &log, FolderOpener openFolder)
+        : log_(log), openFolder_(std::move(openFolder)) {}
 
     void reveal(const QString &path) override {
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -27,7 +30,8 @@ public:
             QStringLiteral("/org/freedesktop/FileManager1"),
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
         call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
-        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 10'000));
+        // Owned here: a reply coming after this reveal is gone finds nobody to call.
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 10'000), &pending_);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                          [this, path](QDBusPendingCallWatcher *w) {
                              w->deleteLater();
@@ -44,18 +48,22 @@ public:
 private:
     void openFolder(const QString &path) {
         const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
-        if (!QDesktopServices::openUrl(folder))
+        if (!openFolder_(folder))
             log_.warn(LogArea::ui, QStringLiteral("The log folder could not be opened: ") +
                                        folder.toLocalFile());
     }
 
     AppLog &log_;
+    FolderOpener openFolder_;
+    QObject pending_;
 };
 
 } // namespace
 
-std::unique_ptr<FileRevealPort> makeFileReveal(AppLog &log) {
-    return std::make_unique<FileManagerReveal>(log);
+std::unique_ptr<FileRevealPort> makeFileReveal(AppLog &log, FolderOpener openFolder) {
+    if (!openFolder)
+        openFolder = [](const QUrl &folder) { return QDesktopServices::openUrl(folder); };
+    return std::make_unique<FileManagerReveal>(log, std::move(openFolder));
 }
 
 } // namespace orvane::app

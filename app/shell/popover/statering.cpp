@@ -160,6 +160,8 @@ StateRingModel makeStateRingModel(const StateRingInput &in, const Theme &theme) 
 
 RingCenter::RingCenter(QWidget *parent) : QWidget(parent), clock_(new DigitRoll({}, this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The time left counts down: its digits roll down.
+    clock_->setDirection(RollDirection::down);
     connect(clock_, &DigitRoll::changed, this, qOverload<>(&QWidget::update));
 }
 

@@ -13,6 +13,7 @@
 #include "shell/popover/stepstrip.h"
 #include "shell/popover/textline.h"
 #include "shell/popover/timelinehalo.h"
+#include "theme/digitroll.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "widgets/statedial.h"
@@ -507,6 +508,26 @@ TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
     w.close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(FrameClock::shared().isTicking());
+    Motion::overrideReduceMotion(true);
+}
+
+// The time left counts down, and its digits roll that way: the old out below, the new in from
+// above (a count that goes up, like the stats, rolls the other way).
+TEST_F(PopoverTest, TheRingsClockRollsDownAsTheTimeLeftCountsDown) {
+    Motion::overrideReduceMotion(false);
+    Motion::setTestFactor(1);
+    startAt(0);
+    PopoverWindow &w = open();
+    const DigitRoll &clock = w.view()->ring()->center()->clock();
+    const QString before = clock.text();
+    rig.clock = addSeconds(rig.clock, 1);
+    c().clockTick();
+    rig.settle();
+    ASSERT_NE(clock.text(), before);
+    EXPECT_EQ(clock.previous(), before);
+    EXPECT_TRUE(clock.isRolling()) << "a change on the running clock counts";
+    EXPECT_EQ(clock.direction(), RollDirection::down);
+    Motion::setTestFactor(0);
     Motion::overrideReduceMotion(true);
 }
 

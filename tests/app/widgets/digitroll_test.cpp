@@ -74,6 +74,47 @@ TEST_F(DigitRolls, ChangedDigitsRollUpAndTheOthersStandStill) {
     EXPECT_EQ(grow.size(), 5u) << "two leave, three arrive";
 }
 
+// A time left counts down: the old digit leaves below, the new one comes in from above;
+// digits that stay stand still either way.
+TEST_F(DigitRolls, ACountdownRollsItsDigitsDown) {
+    const TextUnits from = layoutDigitCells(u"12:40", proportional);
+    const TextUnits to = layoutDigitCells(u"12:39", proportional);
+    struct Case {
+        double progress;
+        double leavingLift;  // the old "4" and "0" (+1 gone below)
+        double arrivingLift; // the new "3" and "9" (−1 above)
+    } cases[] = {{0.0, 0.0, -1.0}, {0.25, 0.25, -0.75}, {1.0, 1.0, 0.0}, {1.4, 1.0, 0.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.progress);
+        int leaving = 0, arriving = 0, still = 0;
+        for (const RolledUnit &u :
+             digitRollFrame(from, 0, to, 0, c.progress, RollDirection::down)) {
+            if (u.text == QStringLiteral("1") || u.text == QStringLiteral("2") ||
+                u.text == QStringLiteral(":")) {
+                EXPECT_EQ(u.lift, 0);
+                ++still;
+            } else if (u.text == QStringLiteral("4") || u.text == QStringLiteral("0")) {
+                EXPECT_DOUBLE_EQ(u.lift, c.leavingLift);
+                EXPECT_DOUBLE_EQ(u.opacity, 1 - c.leavingLift);
+                ++leaving;
+            } else {
+                EXPECT_DOUBLE_EQ(u.lift, c.arrivingLift);
+                EXPECT_DOUBLE_EQ(u.opacity, 1 + c.arrivingLift);
+                ++arriving;
+            }
+        }
+        EXPECT_EQ(still, 3);
+        EXPECT_EQ(leaving, c.progress < 1 ? 2 : 0);
+        EXPECT_EQ(arriving, c.progress > 0 ? 2 : 0);
+    }
+    // The helper keeps the way it was set; a new one counts up.
+    DigitRoll roll(QStringLiteral("10:00"));
+    EXPECT_EQ(roll.direction(), RollDirection::up);
+    roll.setDirection(RollDirection::down);
+    roll.setText(QStringLiteral("09:59"), true);
+    EXPECT_EQ(roll.direction(), RollDirection::down);
+}
+
 TEST_F(DigitRolls, ReduceMotionShowsTheNewTextAtOnce) {
     Motion::setTestFactor(1);
     DigitRoll roll(QStringLiteral("3"));

@@ -1,0 +1,380 @@
+// The shell's figures as a user meets them, with the real program on a private headless desktop
+// with a real XEmbed tray (trayer). Run it through tools/bench-shell.sh.
+//
+//   exec → icon embedded: from starting the program to its tray window taken into the tray and
+//   mapped there (seen on an X connection of our own: ReparentNotify from the root, then
+//   MapNotify), with the starter library, with a year's log (3,000 entries) and with 100,000;
+//   idle RSS: VmRSS a while after the start (60 s), per log size;
+//   idle CPU: utime + stime of the idle program, popover closed, over 5 minutes;
+//   orvanectl timelines: wall time of the whole command, start to exit, median of many;
+//   second launch → popover shown: from starting a second copy to the first copy's popover
+//   mapped.
+//
+//   orvane_bench_shell ORVANE ORVANECTL [--launches N] [--settle-seconds S]
+//                      [--idle-seconds S] [--ctl-runs N] [--second-launches N]
+#include "desktop/orvaneprocess.h"
+#include "desktop/trayhost.h"
+#include "orvane/store/jsonstore.h"
+#include "platform/x11/xcbreply.h"
+#include "samplelog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using namespace orvane;
+using namespace orvane::app;
+using namespace orvane::app::testing;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// Our own view of the X server: every change of the root's children.
+class XWatch {
+public:
+    XWatch() {
+        c_ = xcb_connect(nullptr, nullptr);
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const auto atoms = xcb::internAtoms(c_, {"_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING"});
+        pidAtom_ = atoms[0];
+        nameAtom_ = atoms[1];
+        utf8_ = atoms[2];
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c_);
+    }
+    ~XWatch() { xcb_disconnect(c_); }
+
+    // Forgets what happened so far.
+    void drain() {
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        while (xcb::Event e{xcb_poll_for_event(c_)}) {
+        }
+    }
+
+    qint64 pidOf(xcb_window_t w) {
+        const auto r = xcb::reply(xcb_get_property_reply, c_,
+                                  xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1));
+        if (!r || xcb_get_property_value_length(r.get()) < 4)
+            return -1;
+        return *static_cast<const uint32_t *>(xcb_get_property_value(r.get()));
+    }
+    QString nameOf(xcb_window_t w) {
+        const auto r = xcb::reply(xcb_get_property_reply, c_,
+                                  xcb_get_property(c_, 0, w, nameAtom_, utf8_, 0, 256));
+        if (!r)
+            return {};
+        return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r.get())),
+                                 xcb_get_property_value_length(r.get()));
+    }
+
+    // The time from `t0` until a window of `pid` leaves the root for a tray and is mapped
+    // there.
+    std::optional<double> waitEmbedded(qint64 pid, Clock::time_point t0, int deadlineMs) {
+        xcb_window_t icon = 0;
+        return waitFor(
+            deadlineMs,
+            [&](xcb_generic_event_t *e) -> bool {
+                const auto type = e->response_type & 0x7f;
+                if (type == XCB_REPARENT_NOTIFY && !icon) {
+                    auto *r = reinterpret_cast<xcb_reparent_notify_event_t *>(e);
+                    if (r->parent == root_ || pidOf(r->window) != pid)
+                        return false;
+                    icon = r->window;
+                    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                    xcb_change_window_attributes(c_, icon, XCB_CW_EVENT_MASK, &mask);
+                    const auto a = xcb::reply(xcb_get_window_attributes_reply, c_,
+                                              xcb_get_window_attributes(c_, icon));
+                    return a && a->map_state != XCB_MAP_STATE_UNMAPPED;
+                }
+                if (type == XCB_MAP_NOTIFY && icon)
+                    return reinterpret_cast<xcb_map_notify_event_t *>(e)->window == icon;
+                return false;
+            },
+            t0);
+    }
+
+    // The time from `t0` until a top-level window of `pid` named `name` is mapped; `mapped`
+    // gets the window.
+    std::optional<double> waitMapped(qint64 pid, const QString &name, Clock::time_point t0,
+                                     int deadlineMs, xcb_window_t &mapped) {
+        return waitFor(
+            deadlineMs,
+            [&](xcb_generic_event_t *e) -> bool {
+                if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY)
+                    return false;
+                const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+                if (pidOf(w) != pid || nameOf(w) != name)
+                    return false;
+                mapped = w;
+                return true;
+            },
+            t0);
+    }
+
+    bool waitUnmapped(xcb_window_t w, int deadlineMs) {
+        const auto a =
+            xcb::reply(xcb_get_window_attributes_reply, c_, xcb_get_window_attributes(c_, w));
+        if (!a || a->map_state == XCB_MAP_STATE_UNMAPPED)
+            return true;
+        return waitFor(
+                   deadlineMs,
+                   [&](xcb_generic_event_t *e) {
+                       return (e->response_type & 0x7f) == XCB_UNMAP_NOTIFY &&
+                              reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window == w;
+                   },
+                   Clock::now())
+            .has_value();
+    }
+
+private:
+    std::optional<double> waitFor(int deadlineMs,
+                                  const std::function<bool(xcb_generic_event_t *)> &done,
+                                  Clock::time_point t0) {
+        const auto end = Clock::now() + std::chrono::milliseconds(deadlineMs);
+        pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
+        while (Clock::now() < end) {
+            while (xcb::Event e{xcb_poll_for_event(c_)})
+                if (done(e.get()))
+                    return msSince(t0);
+            ::poll(&fd, 1, 20);
+            // The program's own events (its output, its end) are Qt's to take.
+            QCoreApplication::processEvents();
+        }
+        return std::nullopt;
+    }
+
+    xcb_connection_t *c_;
+    xcb_window_t root_;
+    xcb_atom_t pidAtom_, nameAtom_, utf8_;
+};
+
+struct Options {
+    QString orvane, orvanectl;
+    int launches = 5;
+    int settleSeconds = 60;
+    int idleSeconds = 300;
+    int ctlRuns = 50;
+    int secondLaunches = 10;
+};
+
+struct Figures {
+    std::vector<double> samples;
+    double median() const {
+        std::vector<double> s = samples;
+        std::sort(s.begin(), s.end());
+        return s.empty() ? 0 : s[s.size() / 2];
+    }
+    double max() const {
+        return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+    }
+};
+
+long rssKiB(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// utime + stime in seconds.
+double cpuSeconds(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = f.readAll();
+    // The name in parentheses may hold blanks: count fields after its end.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
+
+bool waitForLaunchLine(const UserFolders &folders, int count) {
+    return QTest::qWaitFor(
+        [&] { return folders.logText().count(QStringLiteral("Launched: ")) >= count; }, 60000);
+}
+
+void stop(OrvaneProcess &app) {
+    app.signal(SIGTERM);
+    app.process.waitForFinished(30000);
+}
+
+struct LogCase {
+    const char *name;
+    std::size_t entries;
+};
+
+// Launches the program `launches` times on the same folders; returns the exec → embedded times
+// and leaves the last copy running in `last`.
+Figures launchTimes(const Options &o, XWatch &x, UserFolders &folders,
+                    std::unique_ptr<OrvaneProcess> &last) {
+    Figures f;
+    for (int i = 0; i < o.launches; ++i) {
+        if (last) {
+            stop(*last);
+            last.reset();
+        }
+        x.drain();
+        const auto t0 = Clock::now();
+        last = std::make_unique<OrvaneProcess>(o.orvane, folders);
+        if (!last->process.waitForStarted(30000)) {
+            std::fprintf(stderr, "the program did not start\n");
+            std::exit(1);
+        }
+        const auto t = x.waitEmbedded(last->process.processId(), t0, 60000);
+        if (!t) {
+            std::fprintf(stderr, "the tray icon was never embedded\n");
+            std::exit(1);
+        }
+        f.samples.push_back(*t);
+        waitForLaunchLine(folders, i + 1);
+    }
+    return f;
+}
+
+int run(const Options &o) {
+    TrayHost tray;
+    if (!tray.waitUntilReady()) {
+        std::fprintf(stderr, "trayer did not come up\n");
+        return 1;
+    }
+    XWatch x;
+    std::printf("Shell on Xvfb + openbox + trayer (%d launches each)\n", o.launches);
+
+    for (const LogCase &k :
+         {LogCase{"starter library, no log", 0}, LogCase{"starter library, 3,000-entry log", 3000},
+          LogCase{"starter library, 100,000-entry log", 100000}}) {
+        UserFolders folders;
+        if (k.entries) {
+            const auto saved =
+                JSONStore<std::vector<SessionLogEntry>>(
+                    (folders.data + QStringLiteral("/Orvane/log.json")).toStdString())
+                    .save(makeLog(k.entries));
+            if (!saved) {
+                std::fprintf(stderr, "cannot write the log: %s\n", saved.error().message.c_str());
+                return 1;
+            }
+        }
+        std::unique_ptr<OrvaneProcess> app;
+        const Figures exec = launchTimes(o, x, folders, app);
+        std::printf(
+            "\n[%s]\n  exec -> icon embedded: median %.1f ms, max %.1f ms (target <= 150 ms)\n",
+            k.name, exec.median(), exec.max());
+        std::fflush(stdout);
+        const qint64 pid = app->process.processId();
+        if (k.entries == 0)
+            continue;
+        QTest::qWait(o.settleSeconds * 1000);
+        const long rss = rssKiB(pid);
+        std::printf("  idle RSS %d s after start: %.1f MiB (target <= %d MiB)\n", o.settleSeconds,
+                    rss / 1024.0, k.entries > 3000 ? 80 : 45);
+        std::fflush(stdout);
+        if (k.entries != 3000)
+            continue;
+
+        const double cpu0 = cpuSeconds(pid);
+        QTest::qWait(o.idleSeconds * 1000);
+        const double cpu = cpuSeconds(pid) - cpu0;
+        std::printf("  idle CPU, popover closed: %.3f s over %d s = %.4f s per minute "
+                    "(target <= 0.02 s per minute)\n",
+                    cpu, o.idleSeconds, cpu * 60.0 / o.idleSeconds);
+        std::fflush(stdout);
+
+        Figures ctl;
+        for (int i = 0; i < o.ctlRuns; ++i) {
+            QProcess p;
+            p.setStandardOutputFile(QProcess::nullDevice());
+            const auto t0 = Clock::now();
+            p.start(o.orvanectl, {QStringLiteral("timelines")});
+            p.waitForFinished(30000);
+            ctl.samples.push_back(msSince(t0));
+            if (p.exitCode() != 0) {
+                std::fprintf(stderr, "orvanectl timelines failed: %d\n", p.exitCode());
+                return 1;
+            }
+        }
+        std::printf("  orvanectl timelines: median %.1f ms, max %.1f ms over %d runs "
+                    "(target <= 20 ms median)\n",
+                    ctl.median(), ctl.max(), o.ctlRuns);
+
+        Figures second;
+        for (int i = 0; i < o.secondLaunches; ++i) {
+            x.drain();
+            const auto t0 = Clock::now();
+            OrvaneProcess copy(o.orvane, folders);
+            xcb_window_t popover = 0;
+            const auto t = x.waitMapped(pid, QStringLiteral("Orvane"), t0, 60000, popover);
+            if (!t) {
+                std::fprintf(stderr, "the popover never showed\n");
+                return 1;
+            }
+            second.samples.push_back(*t);
+            copy.process.waitForFinished(30000);
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            if (!x.waitUnmapped(popover, 30000)) {
+                std::fprintf(stderr, "the popover did not close\n");
+                return 1;
+            }
+        }
+        std::printf("  second launch -> popover shown: median %.1f ms, max %.1f ms over %d "
+                    "(target <= 200 ms)\n",
+                    second.median(), second.max(), o.secondLaunches);
+        std::fflush(stdout);
+        stop(*app);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: %s ORVANE ORVANECTL [options]\n", argv[0]);
+        return 2;
+    }
+    Options o;
+    o.orvane = args[1];
+    o.orvanectl = args[2];
+    for (int i = 3; i + 1 < args.size(); i += 2) {
+        const int v = args[i + 1].toInt();
+        if (args[i] == QLatin1String("--launches"))
+            o.launches = v;
+        else if (args[i] == QLatin1String("--settle-seconds"))
+            o.settleSeconds = v;
+        else if (args[i] == QLatin1String("--idle-seconds"))
+            o.idleSeconds = v;
+        else if (args[i] == QLatin1String("--ctl-runs"))
+            o.ctlRuns = v;
+        else if (args[i] == QLatin1String("--second-launches"))
+            o.secondLaunches = v;
+        else {
+            std::fprintf(stderr, "unknown option %s\n", qPrintable(args[i]));
+            return 2;
+        }
+    }
+    return run(o);
+}

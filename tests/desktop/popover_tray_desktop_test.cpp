@@ -1,0 +1,274 @@
+// The popover opened through the real tray icon, driven by keys as a user drives it: Space
+// starts, Ctrl+. stops, and in a strict run the typed sentence ends it. Each phase, opened from
+// the tray, is grabbed from the screen in both appearances.
+
+#include "trayshell_support.h"
+
+#include "controller/sessioncontroller.h"
+#include "orvane/store/jsonstore.h"
+#include "screens/emergencyexitview.h"
+#include "screens/exitsentence.h"
+#include "shell/popover/actionsrow.h"
+#include "shell/popover/popoverview.h"
+#include "shell/popover/popoverwindow.h"
+#include "shell/popover/todaycard.h"
+#include "theme/theme.h"
+#include "widgets/ovbutton.h"
+#include "widgets/statuschip.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace orvane::app {
+namespace {
+
+using testing::click;
+using testing::HeldClaim;
+using testing::Home;
+using testing::nowOnTheWall;
+using testing::PaintCounter;
+using testing::restingIcon;
+using testing::shots;
+using testing::TrayHost;
+using testing::xdotool;
+
+constexpr int deadlineMs = 20000;
+
+// A key as the keyboard sends it: to the window that holds the keyboard, the popup.
+void key(const char *keys) {
+    xdotool({QStringLiteral("key"), QLatin1String(keys)});
+}
+
+// The shell with its icon in a real tray.
+struct TrayShell {
+    TrayHost tray;
+    Home home;
+    HeldClaim claim;
+    Date clock = nowOnTheWall();
+    std::unique_ptr<AppShell> shell;
+    QRect icon;
+
+    explicit TrayShell(Strictness strictness = Strictness::gentle) {
+        if (!tray.waitUntilReady()) {
+            ADD_FAILURE() << "trayer came up";
+            return;
+        }
+        if (strictness != Strictness::gentle) {
+            home.timeline.routine.strictness = strictness;
+            const QString data = home.dir.filePath(QStringLiteral("XDG_DATA_HOME/Orvane"));
+            EXPECT_TRUE(JSONStore<std::vector<Routine>>(
+                            (data + QStringLiteral("/routines.json")).toStdString())
+                            .save({home.timeline.routine}));
+        }
+        shell = std::make_unique<AppShell>(claim, nullptr, [this] { return clock; });
+        const auto resting = restingIcon(tray, *shell);
+        if (!resting) {
+            ADD_FAILURE() << "the tray took the icon in";
+            return;
+        }
+        icon = *resting;
+    }
+    bool ready() const { return shell && !icon.isEmpty(); }
+    PopoverWindow &popover() { return shell->popover(); }
+    SessionController &session() { return shell->session(); }
+
+    // A left click on the icon, until the popover holds the keyboard.
+    bool openFromTheTray() {
+        if (popover().isOpen())
+            return true;
+        // Where the icon rests now: the tray may have moved it, or taken it in anew.
+        const auto resting = restingIcon(tray, *shell);
+        if (!resting)
+            return false;
+        icon = *resting;
+        click(icon.center(), 1);
+        return QTest::qWaitFor([&] { return popover().isOpen(); }, deadlineMs) &&
+               QTest::qWaitForWindowActive(&popover(), deadlineMs) &&
+               QTest::qWaitFor(
+                   [] {
+                       return QWidget::keyboardGrabber() != nullptr ||
+                              QApplication::activePopupWidget() != nullptr;
+                   },
+                   deadlineMs);
+    }
+    bool closeWithEscape() {
+        key("Escape");
+        return QTest::qWaitFor([&] { return !popover().isOpen(); }, deadlineMs);
+    }
+    // The popup has its column's height (its height follows a change of page or rows) and
+    // has just painted itself, so the screen shows what it drew.
+    bool settledAndPainted() {
+        PopoverWindow &w = popover();
+        // The today card's numbers cross-fade in when it first shows them.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return w.height() == w.view()->sizeHint().height() &&
+                           w.view()->todayCard()->fade() >= 1.0;
+                },
+                deadlineMs))
+            return false;
+        PaintCounter painted(&w);
+        w.repaint();
+        const bool done = QTest::qWaitFor([&] { return painted.count > 0; }, deadlineMs);
+        QCoreApplication::processEvents();
+        return done;
+    }
+    QImage grab(const QString &name) {
+        const QRect g = popover().frameGeometry();
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, g.x(), g.y(), g.width(), g.height())
+                                .toImage();
+        EXPECT_TRUE(shot.save(shots().filePath(name)));
+        return shot;
+    }
+    bool inPhase(const Phase &p) {
+        return QTest::qWaitFor([&] { return session().state().phase == p; }, deadlineMs);
+    }
+};
+
+TEST(PopoverTrayDesktopTest, SpaceStartsAndCtrlPeriodStopsFromThePopover) {
+    TrayShell t;
+    ASSERT_TRUE(t.ready());
+    ASSERT_EQ(t.session().state().phase, Phase(phase::Idle{}));
+    ASSERT_TRUE(t.openFromTheTray());
+    key("space");
+    EXPECT_TRUE(t.inPhase(phase::Focus{0})) << "Space pressed Start";
+    EXPECT_TRUE(t.popover().isOpen()) << "a focus block keeps the popover up";
+    key("ctrl+period");
+    EXPECT_TRUE(t.inPhase(phase::Idle{})) << "Ctrl+. pressed Stop";
+
+    // Once more after closing it: the keys reach it however often it opens.
+    ASSERT_TRUE(t.closeWithEscape());
+    ASSERT_TRUE(t.openFromTheTray());
+    key("space");
+    EXPECT_TRUE(t.inPhase(phase::Focus{0}));
+}
+
+TEST(PopoverTrayDesktopTest, TypingTheSentenceEndsAStrictRun) {
+    TrayShell t(Strictness::strict);
+    ASSERT_TRUE(t.ready());
+    ASSERT_TRUE(t.openFromTheTray());
+    key("space");
+    ASSERT_TRUE(t.inPhase(phase::Focus{0}));
+    PopoverView *view = t.popover().view();
+    OVButton *exit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (exit = view->actionsRow()->emergencyButton()) && exit->isVisible(); },
+        deadlineMs))
+        << "a strict run offers the emergency exit, not Stop";
+
+    // Ctrl+. has no Stop to press here; the click after it comes later on the same display.
+    key("ctrl+period");
+    const QPoint onExit = exit->mapToGlobal(exit->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(onExit.x()), QString::number(onExit.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isShowingEmergencyExit(); }, deadlineMs))
+        << "the click opened the sheet";
+    EXPECT_EQ(t.session().state().phase, Phase(phase::Focus{0})) << "Ctrl+. stopped nothing";
+    EmergencyExitView *sheet = view->emergencyExit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->field()->hasFocus(); }, deadlineMs));
+
+    // Space in the field is a letter of the sentence, never the Start button.
+    xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), exitSentence()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->typed() == exitSentence(); }, deadlineMs))
+        << "typed: " << sheet->typed().toStdString();
+    EXPECT_EQ(t.session().state().phase, Phase(phase::Focus{0}));
+    EXPECT_TRUE(t.settledAndPainted());
+    t.grab(QStringLiteral("popover-tray-strict-sheet.png"));
+    key("Return");
+    EXPECT_TRUE(t.inPhase(phase::Idle{})) << "the exact sentence ended the run";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isShowingEmergencyExit(); }, deadlineMs));
+    ASSERT_FALSE(t.session().log().empty());
+    EXPECT_EQ(t.session().log().back().outcome, Outcome::emergencyExit);
+}
+
+QPalette paletteFor(Appearance a) {
+    const Theme theme(a);
+    QPalette p;
+    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
+    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
+    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
+    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
+    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
+    return p;
+}
+
+// How far apart two colours are, summed over the channels.
+int distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+TEST(PopoverTrayDesktopTest, EachPhaseOpenedFromTheTrayInBothAppearances) {
+    const QPalette saved = QApplication::palette();
+    TrayShell t;
+    ASSERT_TRUE(t.ready());
+    SessionController &s = t.session();
+    struct Case {
+        const char *name;
+        std::function<void()> reach;
+        QString status;
+    };
+    const Case cases[] = {
+        {"idle", [] {}, QStringLiteral("Ready")},
+        {"focus", [&] { s.start(); }, QStringLiteral("Running")},
+        {"focus-10m",
+         [&] {
+             t.clock = addSeconds(t.clock, 15 * 60);
+             s.clockTick();
+         },
+         QStringLiteral("Running")},
+        {"paused",
+         [&] {
+             t.clock = addSeconds(t.clock, 60);
+             s.clockTick();
+             s.send(ev::UserIdle{addSeconds(t.clock, -30)});
+         },
+         QStringLiteral("Paused")},
+        {"free-break",
+         [&] {
+             s.send(ev::Stop{});
+             s.start();
+             t.clock = addSeconds(t.clock, 25 * 60);
+             s.clockTick();
+         },
+         QStringLiteral("Free rest")},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        k.reach();
+        for (Appearance a : {Appearance::dark, Appearance::light}) {
+            const char *look = a == Appearance::dark ? "dark" : "light";
+            SCOPED_TRACE(look);
+            QApplication::setPalette(paletteFor(a));
+            ASSERT_TRUE(t.openFromTheTray());
+            PopoverView *view = t.popover().view();
+            EXPECT_EQ(view->statusChip()->text(), k.status);
+            ASSERT_TRUE(t.settledAndPainted());
+            EXPECT_EQ(view->todayCard()->model().metrics.size(), 3u) << "today's numbers";
+            const QRect g = t.popover().frameGeometry();
+            const QImage shot = t.grab(QStringLiteral("popover-tray-%1-%2.png")
+                                           .arg(QLatin1String(k.name), QLatin1String(look)));
+            EXPECT_LE(g.top() - t.icon.bottom(), 40) << "hangs just under the icon";
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(g));
+            // The column's background shows the appearance: between the footer's buttons at
+            // the bottom, the popover's own base colour.
+            const QColor corner = shot.pixelColor(shot.width() / 2, shot.height() - 4);
+            const QColor base = Theme(a).color(OVColor::bgBase);
+            const QColor other = Theme(a == Appearance::dark ? Appearance::light : Appearance::dark)
+                                     .color(OVColor::bgBase);
+            EXPECT_LT(distance(corner, base), distance(corner, other))
+                << corner.name().toStdString();
+            ASSERT_TRUE(t.closeWithEscape());
+        }
+    }
+    QApplication::setPalette(saved);
+}
+
+} // namespace
+} // namespace orvane::app

@@ -1,0 +1,148 @@
+#pragma once
+
+// The shell in the test's own process with a real XEmbed tray: its folders, the icon Qt puts in
+// the tray, and clicks on it as a hand makes them.
+
+#include "../app/shell/shell_support.h"
+#include "orvane/store/jsonstore.h"
+#include "platform/instanceclaim.h"
+#include "shell/appshell.h"
+#include "shell/trayicon.h"
+#include "trayhost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+namespace orvane::app::testing {
+
+// The shell here holds no name: the process tests cover the claim.
+class HeldClaim final : public InstanceClaim {
+public:
+    Outcome outcome() const override { return Outcome::ours; }
+    QString means() const override { return QStringLiteral("test"); }
+    bool askOwnerToShow() override { return false; }
+};
+
+// Fresh XDG folders for this process, with one timeline to run.
+struct Home {
+    QTemporaryDir dir;
+    ShellTimeline timeline{Strictness::gentle};
+    Home() {
+        for (const char *name : {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            qputenv(name, dir.filePath(QLatin1String(name)).toLocal8Bit());
+        const QString data = dir.filePath(QStringLiteral("XDG_DATA_HOME/Orvane"));
+        QDir().mkpath(data);
+        EXPECT_TRUE(
+            JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
+                .save({timeline.work}));
+        EXPECT_TRUE(
+            JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+                .save({timeline.routine}));
+        QSettings s(dir.filePath(QStringLiteral("XDG_CONFIG_HOME/Orvane/Orvane.conf")),
+                    QSettings::IniFormat);
+        s.setValue(QStringLiteral("starterLibraryAdded"), true);
+        s.setValue(QStringLiteral("onboardingDone"), true);
+        s.setValue(QStringLiteral("selectedRoutine"),
+                   QString::fromStdString(timeline.routine.id.toString()));
+    }
+};
+
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+// Qt's window for the icon in the tray. Qt may make it anew (when the tray takes it in again),
+// so it is looked up each time, never kept.
+inline QWidget *trayWidget() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (QByteArray(w->metaObject()->className()).contains("SystemTrayIcon"))
+            return w;
+    return nullptr;
+}
+
+// As a hand does it: the pointer comes to the icon from elsewhere, the icon sees it arrive,
+// then the button goes down.
+// Each click lands a little away from the one before, so that two clicks in quick succession
+// stay two clicks and never make a double click.
+inline void click(QPoint centre, int button) {
+    const auto onIcon = [] {
+        QWidget *icon = trayWidget();
+        return icon && icon->underMouse();
+    };
+    static int n = 0;
+    const QPoint at = centre + (n++ % 2 ? QPoint(4, 4) : QPoint(-4, -4));
+    // An open popup holds the pointer: the icon sees no arrival then, and the click on it is
+    // the popup's click outside.
+    const bool popupHoldsThePointer = QApplication::activePopupWidget() != nullptr;
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 300),
+             QString::number(at.y() + 300)});
+    if (!popupHoldsThePointer)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !onIcon(); }, 10000));
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    if (!popupHoldsThePointer)
+        EXPECT_TRUE(QTest::qWaitFor(onIcon, 10000))
+            << "the pointer is on the icon: at " << at.x() << "," << at.y()
+            << " (xdotool: " << xdotool({QStringLiteral("getmouselocation")}).toStdString()
+            << "), the icon " << (trayWidget() ? trayWidget()->isVisible() : false) << " at "
+            << (trayWidget() ? trayWidget()->mapToGlobal(QPoint()).x() : -1) << ","
+            << (trayWidget() ? trayWidget()->mapToGlobal(QPoint()).y() : -1);
+    xdotool({QStringLiteral("click"), QString::number(button)});
+}
+
+// The session's clock starts at the wall clock's time, so the notifications it schedules are
+// due only after the test (dunst would show them over the tray).
+inline Date nowOnTheWall() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
+}
+
+inline QDir shots() {
+    QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    return dir;
+}
+
+// Where the icon rests in the tray once the tray has taken it in and moved it into place, as
+// the X server has it and Qt says it; none when that never happens.
+inline std::optional<QRect> restingIcon(TrayHost &tray, AppShell &shell) {
+    if (!QTest::qWaitFor(
+            [&] {
+                QWidget *icon = trayWidget();
+                return icon && icon->isVisible() && tray.isEmbedded(icon->winId()) &&
+                       shell.tray().anchor();
+            },
+            20000))
+        return std::nullopt;
+    QRect onServer;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            QWidget *icon = trayWidget();
+            if (!icon || !icon->isVisible() || !tray.isEmbedded(icon->winId()))
+                return false;
+            onServer = tray.rootGeometry(icon->winId());
+            // On the way trayer grows from the screen's edge, the icon past it, and Qt may
+            // agree with the server on that place for a moment.
+            return shell.tray().anchor() == onServer &&
+                   QGuiApplication::primaryScreen()->geometry().contains(onServer);
+        },
+        10000);
+    return settled ? std::optional(onServer) : std::nullopt;
+}
+
+} // namespace orvane::app::testing

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Measures the shell as a user meets it, on a private headless desktop with a real XEmbed tray:
+# launch to tray icon, idle memory and CPU, `orvanectl timelines` and a second launch bringing
+# the popover. Takes about eight minutes with the defaults (a minute's settling, five idle).
+#
+#   tools/bench-shell.sh [build-dir] [-- --launches N --settle-seconds S --idle-seconds S
+#                                        --ctl-runs N --second-launches N]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
+shift || true
+[ "${1:-}" = "--" ] && shift
+exec "$here/with-desktop.sh" "$build/bench/orvane_bench_shell" "$build/app/orvane" \
+    "$build/app/ctl/orvanectl" "$@"
