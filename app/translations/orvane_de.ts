@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>The screen closes. Get up and move, or step away until the block ends.</source>
-        <translation>Der Bildschirm wird gesperrt. Steh auf und beweg dich oder geh weg, bis der Block endet.</translation>
+        <translation>Der Bildschirm schließt sich. Steh auf und beweg dich oder geh weg, bis der Block endet.</translation>
     </message>
     <message>
         <source>The screen shows only your video or picture until the block ends.</source>
@@ -459,11 +459,11 @@
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation>Übung geschafft · freie Zeit</translation>
+        <translation>Übung geschafft · frei</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation>Bereit für den nächsten Block</translation>
+        <translation>Nächster Block bereit</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Days in a row with a screen-closing block done and none skipped</source>
-        <translation>Tage in Folge mit einem abgeschlossenen Bildschirmsperre-Block und keinem übersprungenen</translation>
+        <translation>Tage in Folge, an denen ein Block mit geschlossenem Bildschirm geschafft und keiner übersprungen wurde</translation>
     </message>
     <message>
         <source>Blocked tries</source>
@@ -1336,8 +1336,8 @@
     <message numerus="yes">
         <source> and %n more</source>
         <translation>
-            <numerusform> und %n weiterer</numerusform>
-            <numerusform> und %n weitere</numerusform>
+            <numerusform> sowie %n weiterer</numerusform>
+            <numerusform> sowie %n weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Blocks that close the screen: exercise, walks, videos</source>
-        <translation>Blöcke, die den Bildschirm sperren: Übungen, Spaziergänge, Videos</translation>
+        <translation>Blöcke, die den Bildschirm schließen: Übungen, Spaziergänge, Videos</translation>
     </message>
     <message>
         <source>Free rest</source>

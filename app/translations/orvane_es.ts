@@ -307,15 +307,15 @@
     <name>BreathOrb</name>
     <message>
         <source>Breathe in</source>
-        <translation>Inspira</translation>
+        <translation>Inhala</translation>
     </message>
     <message>
         <source>Breathe out</source>
-        <translation>Espira</translation>
+        <translation>Exhala</translation>
     </message>
     <message>
         <source>In for 4, out for 6</source>
-        <translation>Inspira 4, espira 6</translation>
+        <translation>Inhala 4, exhala 6</translation>
     </message>
 </context>
 <context>
@@ -459,11 +459,11 @@
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation>Ejercicio hecho · tiempo libre</translation>
+        <translation>Ejercicio hecho · libre</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation>Listo para el siguiente bloque</translation>
+        <translation>Siguiente bloque listo</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Start the next focus block on its own</source>
-        <translation>Iniciar solo el siguiente bloque de concentración</translation>
+        <translation>Iniciar automáticamente el siguiente bloque de concentración</translation>
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation>Tentative %1. Tenez bon, vous vous en sortez bien</translation>
+        <translation>Tentative %1. Tenez bon, vous y arrivez</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>
@@ -459,11 +459,11 @@
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation>Exercice terminé · temps libre</translation>
+        <translation>Exercice terminé · libre</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation>Prêt pour le bloc suivant</translation>
+        <translation>Bloc suivant prêt</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
@@ -1336,8 +1336,8 @@
     <message numerus="yes">
         <source> and %n more</source>
         <translation>
-            <numerusform> et %n autre</numerusform>
-            <numerusform> et %n autres</numerusform>
+            <numerusform> ainsi que %n autre</numerusform>
+            <numerusform> ainsi que %n autres</numerusform>
         </translation>
     </message>
     <message>

@@ -459,11 +459,11 @@
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation>Exercício feito · tempo livre</translation>
+        <translation>Exercício feito · livre</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation>Pronto para o próximo bloco</translation>
+        <translation>Próximo bloco pronto</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Start the next focus block on its own</source>
-        <translation>Iniciar sozinho o próximo bloco de foco</translation>
+        <translation>Iniciar automaticamente o próximo bloco de foco</translation>
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>
