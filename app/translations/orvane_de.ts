@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 ist gesperrt. Es öffnet sich in %2 Minuten.</translation>
+        <translation>%1 ist gesperrt und öffnet sich in %2 Minuten.</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     <name>StarterLibrary</name>
     <message>
         <source>Check email</source>
-        <translation>E-Mails checken</translation>
+        <translation>E-Mails lesen</translation>
     </message>
     <message>
         <source>Write code</source>

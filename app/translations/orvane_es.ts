@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 está bloqueada. Se abrirá en %2 minutos.</translation>
+        <translation>%1 está bloqueado y se abrirá en %2 minutos.</translation>
     </message>
 </context>
 <context>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Tiny start</source>
-        <translation>Pequeño comienzo</translation>
+        <translation>Primer paso</translation>
     </message>
     <message>
         <source>Language learner</source>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>Coffee pour</source>
-        <translation>Café sirviéndose</translation>
+        <translation>Servir café</translation>
     </message>
     <message>
         <source>Coach whistle</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>Morning-Work</source>
-        <translation>Trabajo de mañana</translation>
+        <translation>Trabajo matutino</translation>
     </message>
     <message>
         <source>Study</source>

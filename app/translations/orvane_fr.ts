@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 est bloquée. Elle s’ouvrira dans %2 minutes.</translation>
+        <translation>%1 est bloqué et s’ouvrira dans %2 minutes.</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Eye break</source>
-        <translation>Pause des yeux</translation>
+        <translation>Pause pour les yeux</translation>
     </message>
     <message>
         <source>Office day</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Focused coding</source>
-        <translation>Code concentré</translation>
+        <translation>Programmation concentrée</translation>
     </message>
     <message>
         <source>Code review</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Tiny start</source>
-        <translation>Petit départ</translation>
+        <translation>Premier pas</translation>
     </message>
     <message>
         <source>Language learner</source>

@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 está bloqueado. Ele abre em %2 minutos.</translation>
+        <translation>%1 está bloqueado e abre em %2 minutos.</translation>
     </message>
 </context>
 <context>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Tiny start</source>
-        <translation>Começo pequeno</translation>
+        <translation>Primeiro passo</translation>
     </message>
     <message>
         <source>Language learner</source>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>Coffee pour</source>
-        <translation>Café sendo servido</translation>
+        <translation>Servindo café</translation>
     </message>
     <message>
         <source>Coach whistle</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>Pull-ups</source>
-        <translation>Barras</translation>
+        <translation>Barra fixa</translation>
     </message>
     <message>
         <source>Stretch</source>
