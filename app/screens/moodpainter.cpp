@@ -1,21 +1,18 @@
 #include "screens/moodpainter.h"
 
 #include "screens/moodfigures.h"
+#include "theme/paintlayer.h"
 #include "theme/shapes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -556,28 +553,6 @@ void scaleUp(const QImage &soft, QImage &frame) {
     }
 }
 
-// Runs `work` on a thread of the global pool and waits for it; at once here when the pool has
-// no thread free. Qt's raster painter hands every fill taller than about a hundred rows to
-// that pool in pieces, unless it already runs on one of its threads: a frame is dozens of
-// such fills, and waking the pool for each cost more than the painting itself. One hand-over
-// per frame instead.
-void inPoolThread(const std::function<void()> &work) {
-    QThreadPool *pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        work();
-        return;
-    }
-    QSemaphore done;
-    if (!pool->tryStart([&] {
-            work();
-            done.release();
-        })) {
-        work();
-        return;
-    }
-    done.acquire();
-}
-
 } // namespace
 
 void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, bool breathes,
@@ -600,7 +575,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
     Buffers &b = cache.get(frameSize, scale, vignette);
     Buffers::Painted painted{look, size, t, dim, breathes};
     if (b.painted != painted)
-        inPoolThread([&] {
+        inPaintPool([&] {
             paintSoftLayer(b, s);
             scaleUp(b.soft, b.frame);
             QPainter fp(&b.frame);
@@ -614,7 +589,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (scale == 1.0 && painter.deviceTransform().isAffine()) {
-        // In bands: a taller copy goes to the pool in pieces (see inPoolThread).
+        // In bands: a taller copy goes to the pool in pieces (see inPaintPool).
         constexpr int band = 64;
         for (int y = 0; y < frameSize.height(); y += band) {
             const int rows = std::min(band, frameSize.height() - y);
