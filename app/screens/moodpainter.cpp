@@ -366,6 +366,7 @@ struct Buffers {
     QSize frameSize;
     double scale = 0;
     QImage soft;
+    QImage glow; // the gradient and the glows, at half the soft layer's resolution
     QImage frame;
     std::vector<std::uint16_t> keep; // vignette's share × 256, per soft pixel
     // What the frame holds: a repaint of the same frame (a widget over the scene moved, the
@@ -404,6 +405,8 @@ private:
         const QSize soft((frameSize.width() + softStep - 1) / softStep,
                          (frameSize.height() + softStep - 1) / softStep);
         b.soft = QImage(soft, QImage::Format_ARGB32_Premultiplied);
+        b.glow = QImage((soft.width() + 1) / 2, (soft.height() + 1) / 2,
+                        QImage::Format_ARGB32_Premultiplied);
         b.frame = QImage(soft * softStep, QImage::Format_RGB32);
         b.keep.resize(static_cast<std::size_t>(soft.width()) * soft.height());
         for (int j = 0; j < soft.height(); ++j)
@@ -435,17 +438,40 @@ QRgb mix(QColor a, QColor b, double u) {
     return qRgb(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
 }
 
+// Rows of the look's gradient, each pixel row at its centre's height.
+void fillGradient(QImage &image, const Scene &s, double pixelsPerPoint) {
+    const QColor top = rgb(s.look.top, 1), bottom = rgb(s.look.bottom, 1);
+    for (int j = 0; j < image.height(); ++j) {
+        const double y = (j + 0.5) / pixelsPerPoint;
+        const QRgb c = mix(top, bottom, std::clamp(y / s.h, 0.0, 1.0));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(j));
+        std::fill(line, line + image.width(), c);
+    }
+}
+
 // The soft layer's pixels: the look's gradient, the glows and the soft motif screened over it,
-// then the vignette.
+// then the vignette. The gradient and the glows, the softest of all (each glow a radial fade
+// across most of the screen), are painted at half the layer's resolution again and scaled up
+// into it: a glow there costs a quarter, and differs by a few levels at most.
 void paintSoftLayer(Buffers &b, const Scene &s) {
     QImage &layer = b.soft;
     const double layerScale = b.scale / softStep;
-    const QColor top = rgb(s.look.top, 1), bottom = rgb(s.look.bottom, 1);
-    for (int j = 0; j < layer.height(); ++j) {
-        const double y = (softStep * j + softStep / 2.0) / b.scale;
-        const QRgb c = mix(top, bottom, std::clamp(y / s.h, 0.0, 1.0));
-        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(j));
-        std::fill(line, line + layer.width(), c);
+    if (s.look.glows.empty() || b.glow.isNull()) {
+        fillGradient(layer, s, layerScale);
+    } else {
+        fillGradient(b.glow, s, layerScale / 2);
+        {
+            QPainter gp(&b.glow);
+            gp.setRenderHint(QPainter::Antialiasing);
+            gp.setPen(Qt::NoPen);
+            gp.scale(layerScale / 2, layerScale / 2);
+            gp.setCompositionMode(QPainter::CompositionMode_Screen);
+            glows(gp, s);
+        }
+        QPainter lp(&layer);
+        lp.setCompositionMode(QPainter::CompositionMode_Source);
+        lp.setRenderHint(QPainter::SmoothPixmapTransform);
+        lp.drawImage(QRectF(0, 0, 2.0 * b.glow.width(), 2.0 * b.glow.height()), b.glow);
     }
     {
         QPainter lp(&layer);
@@ -453,7 +479,6 @@ void paintSoftLayer(Buffers &b, const Scene &s) {
         lp.setPen(Qt::NoPen);
         lp.scale(layerScale, layerScale);
         lp.setCompositionMode(QPainter::CompositionMode_Screen);
-        glows(lp, s);
         softMotif(lp, s);
     }
     if (s.look.motif == MoodLook::Motif::aurora)
