@@ -196,12 +196,9 @@ int main(int argc, char **argv) {
     out << "  made, laid out and first frame: " << figures(buildAndFirst) << "\n";
     out.flush();
 
-    // 3. Both screens shown, animating at their cadence, for 6 s.
-    spinUntil([&] { return everyPanelMapped(*platform.overlay); });
-    QElapsedTimer warm;
-    warm.start();
-    while (warm.elapsed() < 1500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // 3. Both screens shown, animating at their cadence, for 6 s: once for every scene of the
+    // break's mood (the variety picks a new one for each break), so the figure does not
+    // depend on which scene a run happens to land on.
     PaintCounter paints;
     const auto cpuOver = [&paints](int ms) {
         paints.counts.clear();
@@ -217,15 +214,50 @@ int main(int argc, char **argv) {
         qApp->removeEventFilter(&paints);
         return 100.0 * cpu / (static_cast<double>(wall.nsecsElapsed()) * 1e-9);
     };
-    QString looks;
+    const auto shownLooks = [&] {
+        QString looks;
+        for (QWidget *panel : platform.overlay->panels())
+            if (auto *v = panel->findChild<BreakView *>())
+                looks += QLatin1Char(' ') + moodSceneKey(v->model().mood, v->model().scene);
+        return looks.trimmed();
+    };
+    const auto warmUp = [&] {
+        spinUntil([&] { return everyPanelMapped(*platform.overlay); });
+        QElapsedTimer warm;
+        warm.start();
+        while (warm.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    const auto nextBreak = [&] {
+        session.send(ev::Stop{});
+        spinUntil([&] { return platform.overlay->panels().isEmpty(); });
+        clock += std::chrono::minutes(1);
+        session.start();
+        warmUp();
+    };
+    warmUp();
+    std::map<QString, double> byLook;
+    const std::size_t sceneCount = scenes(Mood::move).size();
+    for (int tries = 0; tries < 12 && byLook.size() < sceneCount; ++tries) {
+        if (tries > 0)
+            nextBreak();
+        const QString looks = shownLooks();
+        if (byLook.contains(looks))
+            continue;
+        byLook[looks] = cpuOver(6000);
+        out << "two screens shown for 6 s (" << looks
+            << "): " << QString::number(byLook[looks], 'f', 1) << " % of one core\n";
+        out.flush();
+    }
+    double worst = 0;
+    for (const auto &[looks, pct] : byLook)
+        worst = std::max(worst, pct);
+    out << "  worst of " << byLook.size() << " scenes: " << QString::number(worst, 'f', 1)
+        << " % of one core\n";
     std::vector<BreakView *> views;
     for (QWidget *panel : platform.overlay->panels())
-        if (auto *v = panel->findChild<BreakView *>()) {
+        if (auto *v = panel->findChild<BreakView *>())
             views.push_back(v);
-            looks += QLatin1Char(' ') + moodSceneKey(v->model().mood, v->model().scene);
-        }
-    out << "two screens shown for 6 s (" << looks.trimmed()
-        << "): " << QString::number(cpuOver(6000), 'f', 1) << " % of one core\n";
     const auto paintRates = [&] {
         QString line;
         for (const auto &[name, n] : paints.counts)
