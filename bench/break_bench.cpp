@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <vector>
 
 using namespace orvane;
@@ -60,6 +62,28 @@ bool everyPanelMapped(const OverlayBreakPresenter &overlay) {
     }
     return true;
 }
+
+// Counts the paint events each kind of widget gets, to tell which of them repaint the scene
+// beneath them and how often.
+class PaintCounter final : public QObject {
+public:
+    std::map<QString, int> counts;
+    std::map<QString, double> pixels;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            const QString key = QString::fromLatin1(watched->metaObject()->className())
+                                    .remove(QStringLiteral("orvane::app::")) +
+                                QLatin1Char('@') + QString::number(w->window()->x());
+            ++counts[key];
+            const QRect r = static_cast<QPaintEvent *>(event)->region().boundingRect();
+            pixels[key] += static_cast<double>(r.width()) * r.height();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Runs the event loop until `done` or 10 s, checking after every pass of the loop.
 void spinUntil(const std::function<bool()> &done) {
@@ -172,13 +196,14 @@ int main(int argc, char **argv) {
     out << "  made, laid out and first frame: " << figures(buildAndFirst) << "\n";
     out.flush();
 
-    // 3. Both screens shown, animating at their cadence, for 6 s.
-    spinUntil([&] { return everyPanelMapped(*platform.overlay); });
-    QElapsedTimer warm;
-    warm.start();
-    while (warm.elapsed() < 1500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const auto cpuOver = [](int ms) {
+    // 3. Both screens shown, animating at their cadence, for 6 s: once for every scene of the
+    // break's mood (the variety picks a new one for each break), so the figure does not
+    // depend on which scene a run happens to land on.
+    PaintCounter paints;
+    const auto cpuOver = [&paints](int ms) {
+        paints.counts.clear();
+        paints.pixels.clear();
+        qApp->installEventFilter(&paints);
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         QElapsedTimer wall;
@@ -186,25 +211,82 @@ int main(int argc, char **argv) {
         wall.start();
         loop.exec();
         const double cpu = processCpuSeconds() - cpu0;
+        qApp->removeEventFilter(&paints);
         return 100.0 * cpu / (static_cast<double>(wall.nsecsElapsed()) * 1e-9);
     };
-    QString looks;
+    const auto shownLooks = [&] {
+        QString looks;
+        for (QWidget *panel : platform.overlay->panels())
+            if (auto *v = panel->findChild<BreakView *>())
+                looks += QLatin1Char(' ') + moodSceneKey(v->model().mood, v->model().scene);
+        return looks.trimmed();
+    };
+    const auto warmUp = [&] {
+        spinUntil([&] { return everyPanelMapped(*platform.overlay); });
+        QElapsedTimer warm;
+        warm.start();
+        while (warm.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    const auto nextBreak = [&] {
+        session.send(ev::Stop{});
+        spinUntil([&] { return platform.overlay->panels().isEmpty(); });
+        clock += std::chrono::minutes(1);
+        session.start();
+        warmUp();
+    };
+    warmUp();
+    std::map<QString, double> byLook;
+    const std::size_t sceneCount = scenes(Mood::move).size();
+    for (int tries = 0; tries < 12 && byLook.size() < sceneCount; ++tries) {
+        if (tries > 0)
+            nextBreak();
+        const QString looks = shownLooks();
+        if (byLook.contains(looks))
+            continue;
+        byLook[looks] = cpuOver(6000);
+        out << "two screens shown for 6 s (" << looks
+            << "): " << QString::number(byLook[looks], 'f', 1) << " % of one core\n";
+        out.flush();
+    }
+    double worst = 0;
+    for (const auto &[looks, pct] : byLook)
+        worst = std::max(worst, pct);
+    out << "  worst of " << byLook.size() << " scenes: " << QString::number(worst, 'f', 1)
+        << " % of one core\n";
     std::vector<BreakView *> views;
     for (QWidget *panel : platform.overlay->panels())
-        if (auto *v = panel->findChild<BreakView *>()) {
+        if (auto *v = panel->findChild<BreakView *>())
             views.push_back(v);
-            looks += QLatin1Char(' ') + moodSceneKey(v->model().mood, v->model().scene);
-        }
-    out << "two screens shown for 6 s (" << looks.trimmed()
-        << "): " << QString::number(cpuOver(6000), 'f', 1) << " % of one core\n";
+    const auto paintRates = [&] {
+        QString line;
+        for (const auto &[name, n] : paints.counts)
+            line += QStringLiteral(" %1 %2 (%3 Mpx)")
+                        .arg(name)
+                        .arg(n / 6.0, 0, 'f', 1)
+                        .arg(paints.pixels[name] / 6e6, 0, 'f', 1);
+        return QStringLiteral("  paints a second, all screens:") + line + QLatin1Char('\n');
+    };
+    out << paintRates();
     // The same with only the painted scenes, to tell the scene's share from the content's.
-    for (BreakView *v : views) {
-        v->content()->hide();
-        if (v->chip())
-            v->chip()->hide();
-    }
+    // The views show their content again on each change of the session (the movement
+    // verifier's progress comes four times a second): hidden again after each, once the
+    // view's own handling has run.
+    const auto hideContent = [&views] {
+        for (BreakView *v : views) {
+            v->content()->hide();
+            if (v->chip())
+                v->chip()->hide();
+        }
+    };
+    for (auto signal :
+         {&SessionController::stateChanged, &SessionController::nowChanged,
+          &SessionController::movementProgressChanged, &SessionController::profilesChanged})
+        QObject::connect(&session, signal, &app, hideContent);
+    hideContent();
     out << "  the painted scenes alone: " << QString::number(cpuOver(6000), 'f', 1)
         << " % of one core\n";
+    out << paintRates();
     session.send(ev::Stop{});
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "screens/moodchip.h"
 #include "screens/moodring.h"
 #include "theme/digitcells.h"
+#include "theme/paintlayer.h"
 #include "theme/shadow.h"
 #include "theme/style.h"
 #include "theme/theme.h"
@@ -104,6 +105,19 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        // Figures this large are drawn as outlines, not from the glyph cache, and the scene
+        // behind repaints them every frame: they are drawn again only when the text changes.
+        layer_.paint(p, rect(), Drawn{text_, size()}, [this](QPainter &lp) { paintText(lp); });
+    }
+
+private:
+    struct Drawn {
+        QString text;
+        QSize size;
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
+
+    void paintText(QPainter &p) const {
         const double width = diameter_ * 0.76;
         // One line that shrinks to fit, down to half its size.
         double scale = 1.0;
@@ -124,13 +138,13 @@ protected:
         }
     }
 
-private:
     QFont clockFont(double scale) const { return Theme::timerFont(0.26 * diameter_ * scale); }
     static QFont captionFont() { return textFont(TextStyle::title3); }
 
     double diameter_;
     bool keepMoving_;
     QString text_;
+    PaintLayer<Drawn> layer_{PaintLayer<Drawn>::Where::caller};
 };
 
 // The step's picture or video with its soft shadow below.

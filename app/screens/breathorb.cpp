@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -85,6 +86,17 @@ double breathOrbReach(double diameter) {
     return std::max(0.12 * d, 0.07 * d + 1.5) + 1;
 }
 
+double breathOrbDrawnArc(double arc, double diameter, double pixelRatio) {
+    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
+    const double length = 2 * std::numbers::pi * (0.5 + 0.07) * validDiameter(diameter) * ratio;
+    arc = gaugeArc(arc);
+    if (arc > 0.0001 && arc < 1.0 && length > 0) {
+        const double step = 0.25 / length;
+        arc = std::clamp(std::round(arc / step) * step, 0.0001, 1.0);
+    }
+    return arc;
+}
+
 void paintBreathOrb(QPainter &p, QPointF c, double diameter, const BreathOrbModel &m,
                     const QColor &tint) {
     const double d = validDiameter(diameter);
@@ -140,6 +152,11 @@ BreathOrb::BreathOrb(double diameter, QWidget *parent)
     label_ = previousLabel_ = model(FrameClock::shared().time()).label;
     setAccessibleName(breathLabelText(label_));
     connect(&arc_, &AnimatedValue::changed, this, [this] {
+        // Only a step the eye can see: a hair's progress eases over a quarter second.
+        const double drawn = breathOrbDrawnArc(arc_.value(), diameter_, devicePixelRatioF());
+        if (requestedArc_ == drawn)
+            return;
+        requestedArc_ = drawn;
         if (underlay_)
             underlay_->update();
         update();
@@ -205,8 +222,12 @@ void BreathOrb::frame() {
         labelFade_.animateTo(1, 0.8, Motion::easeInOut());
         setAccessibleName(breathLabelText(label_));
     }
-    if (underlay_)
+    if (underlay_ && underlay_->isVisible()) {
+        // The orb's own widget holds the label and lies over the underlay: it repaints with it.
         underlay_->update();
+        if (labelFade_.value() >= 1.0)
+            return;
+    }
     update();
 }
 
@@ -246,11 +267,17 @@ void BreathOrb::updateUnderlay() {
     if (underlay_ || !parentWidget())
         return;
     // The halo and the arc reach past the gauge's square onto what lies around it.
-    underlay_ = new SiblingUnderlay(this, saturatingCeil<int>(breathOrbReach(diameter_)),
-                                    [this](QPainter &p) {
-                                        paintBreathOrb(p, QRectF(rect()).center(), diameter_,
-                                                       model(FrameClock::shared().time()), tint_);
-                                    });
+    underlay_ = new SiblingUnderlay(
+        this, saturatingCeil<int>(breathOrbReach(diameter_)), [this](QPainter &p) {
+            Drawn drawn{model(FrameClock::shared().time()), tint_};
+            drawn.model.arc = breathOrbDrawnArc(drawn.model.arc, diameter_, devicePixelRatioF());
+            const int reach = underlay_ ? underlay_->reach() : 0;
+            layer_.paint(p, rect().adjusted(-reach, -reach, reach, reach), drawn,
+                         [this, &drawn](QPainter &lp) {
+                             paintBreathOrb(lp, QRectF(rect()).center(), diameter_, drawn.model,
+                                            drawn.tint);
+                         });
+        });
 }
 
 void BreathOrb::resizeEvent(QResizeEvent *event) {
@@ -275,9 +302,11 @@ bool BreathOrb::event(QEvent *event) {
 void BreathOrb::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!underlay_ || !underlay_->isVisible())
-        paintBreathOrb(p, QRectF(rect()).center(), diameter_, model(FrameClock::shared().time()),
-                       tint_);
+    if (!underlay_ || !underlay_->isVisible()) {
+        BreathOrbModel m = model(FrameClock::shared().time());
+        m.arc = breathOrbDrawnArc(m.arc, diameter_, devicePixelRatioF());
+        paintBreathOrb(p, QRectF(rect()).center(), diameter_, m, tint_);
+    }
     p.setFont(labelFont(diameter_));
     const QColor fg = palette().color(QPalette::WindowText);
     const QRectF r = labelRect();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 #include "widgets/siblingunderlay.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QPainter;
 
@@ -44,6 +47,9 @@ void paintBreathOrb(QPainter &painter, QPointF centre, double diameter, const Br
                     const QColor &tint);
 // How far the orb draws beyond its square, in points.
 double breathOrbReach(double diameter);
+// The progress arc as drawn: to the nearest quarter pixel along its circle at `pixelRatio`,
+// its ends kept.
+double breathOrbDrawnArc(double arc, double diameter, double pixelRatio);
 
 // A round gauge of a break that closes the whole screen for rest: a soft orb that swells and
 // shrinks with the breath around the caller's centre content, the breathing label under it
@@ -96,6 +102,15 @@ private:
     QPointer<QWidget> center_;
     // A sibling: the parent may delete it first.
     QPointer<SiblingUnderlay> underlay_;
+    // The halo, core and arc as last drawn, made off the painting thread's fills: the scene
+    // behind repaints the orb every frame too.
+    struct Drawn {
+        BreathOrbModel model;
+        QColor tint;
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
+    PaintLayer<Drawn> layer_;
+    std::optional<double> requestedArc_;
 };
 
 } // namespace orvane::app

@@ -1,21 +1,18 @@
 #include "screens/moodpainter.h"
 
 #include "screens/moodfigures.h"
+#include "theme/paintlayer.h"
 #include "theme/shapes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -369,6 +366,7 @@ struct Buffers {
     QSize frameSize;
     double scale = 0;
     QImage soft;
+    QImage glow; // the gradient and the glows, at half the soft layer's resolution
     QImage frame;
     std::vector<std::uint16_t> keep; // vignette's share × 256, per soft pixel
     // What the frame holds: a repaint of the same frame (a widget over the scene moved, the
@@ -407,6 +405,8 @@ private:
         const QSize soft((frameSize.width() + softStep - 1) / softStep,
                          (frameSize.height() + softStep - 1) / softStep);
         b.soft = QImage(soft, QImage::Format_ARGB32_Premultiplied);
+        b.glow = QImage((soft.width() + 1) / 2, (soft.height() + 1) / 2,
+                        QImage::Format_ARGB32_Premultiplied);
         b.frame = QImage(soft * softStep, QImage::Format_RGB32);
         b.keep.resize(static_cast<std::size_t>(soft.width()) * soft.height());
         for (int j = 0; j < soft.height(); ++j)
@@ -438,17 +438,40 @@ QRgb mix(QColor a, QColor b, double u) {
     return qRgb(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
 }
 
+// Rows of the look's gradient, each pixel row at its centre's height.
+void fillGradient(QImage &image, const Scene &s, double pixelsPerPoint) {
+    const QColor top = rgb(s.look.top, 1), bottom = rgb(s.look.bottom, 1);
+    for (int j = 0; j < image.height(); ++j) {
+        const double y = (j + 0.5) / pixelsPerPoint;
+        const QRgb c = mix(top, bottom, std::clamp(y / s.h, 0.0, 1.0));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(j));
+        std::fill(line, line + image.width(), c);
+    }
+}
+
 // The soft layer's pixels: the look's gradient, the glows and the soft motif screened over it,
-// then the vignette.
+// then the vignette. The gradient and the glows, the softest of all (each glow a radial fade
+// across most of the screen), are painted at half the layer's resolution again and scaled up
+// into it: a glow there costs a quarter, and differs by a few levels at most.
 void paintSoftLayer(Buffers &b, const Scene &s) {
     QImage &layer = b.soft;
     const double layerScale = b.scale / softStep;
-    const QColor top = rgb(s.look.top, 1), bottom = rgb(s.look.bottom, 1);
-    for (int j = 0; j < layer.height(); ++j) {
-        const double y = (softStep * j + softStep / 2.0) / b.scale;
-        const QRgb c = mix(top, bottom, std::clamp(y / s.h, 0.0, 1.0));
-        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(j));
-        std::fill(line, line + layer.width(), c);
+    if (s.look.glows.empty() || b.glow.isNull()) {
+        fillGradient(layer, s, layerScale);
+    } else {
+        fillGradient(b.glow, s, layerScale / 2);
+        {
+            QPainter gp(&b.glow);
+            gp.setRenderHint(QPainter::Antialiasing);
+            gp.setPen(Qt::NoPen);
+            gp.scale(layerScale / 2, layerScale / 2);
+            gp.setCompositionMode(QPainter::CompositionMode_Screen);
+            glows(gp, s);
+        }
+        QPainter lp(&layer);
+        lp.setCompositionMode(QPainter::CompositionMode_Source);
+        lp.setRenderHint(QPainter::SmoothPixmapTransform);
+        lp.drawImage(QRectF(0, 0, 2.0 * b.glow.width(), 2.0 * b.glow.height()), b.glow);
     }
     {
         QPainter lp(&layer);
@@ -456,7 +479,6 @@ void paintSoftLayer(Buffers &b, const Scene &s) {
         lp.setPen(Qt::NoPen);
         lp.scale(layerScale, layerScale);
         lp.setCompositionMode(QPainter::CompositionMode_Screen);
-        glows(lp, s);
         softMotif(lp, s);
     }
     if (s.look.motif == MoodLook::Motif::aurora)
@@ -474,25 +496,29 @@ void paintSoftLayer(Buffers &b, const Scene &s) {
     }
 }
 
-// One frame row from two widened rows, `wn` and `wm` eighths of each. Eight 16-bit channel
-// sums at a time in vector words: this is the one loop over every pixel of the frame.
-void blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_t *mrb,
-               const std::uint32_t *mag, std::uint16_t wn, std::uint16_t wm, QRgb *out, int n) {
-    using V = std::uint16_t __attribute__((vector_size(16)));
+// One frame row from two widened rows, `wn` and `wm` eighths of each. Sixteen 16-bit channel
+// sums at a time in vector words: this is the one loop over every pixel of the frame. Made
+// for AVX2 as well, taken at run time where the processor has it: a third less time.
+__attribute__((target_clones("avx2", "default"))) void
+blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_t *mrb,
+          const std::uint32_t *mag, std::uint16_t wn, std::uint16_t wm, QRgb *out, int n) {
+    using V = std::uint16_t __attribute__((vector_size(32)));
+    using W = std::uint32_t __attribute__((vector_size(32)));
     constexpr int pixelsPerStep = sizeof(V) / sizeof(std::uint32_t);
-    const auto load = [](const std::uint32_t *p) {
-        V v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    };
     int x = 0;
     for (; x + pixelsPerStep <= n; x += pixelsPerStep) {
-        const V rb = (load(nrb + x) * wn + load(mrb + x) * wm + 32) >> 6;
-        const V ag = (load(nag + x) * wn + load(mag + x) * wm + 32) >> 6;
+        V a, b, c, d;
+        std::memcpy(&a, nrb + x, sizeof a);
+        std::memcpy(&b, mrb + x, sizeof b);
+        std::memcpy(&c, nag + x, sizeof c);
+        std::memcpy(&d, mag + x, sizeof d);
+        const V rb = (a * wn + b * wm + 32) >> 6;
+        const V ag = (c * wn + d * wm + 32) >> 6;
         const V px = rb | (ag << 8);
-        std::memcpy(out + x, &px, sizeof px);
-        for (int k = 0; k < pixelsPerStep; ++k)
-            out[x + k] |= 0xFF000000u;
+        W opaque;
+        std::memcpy(&opaque, &px, sizeof opaque);
+        opaque |= 0xFF000000u;
+        std::memcpy(out + x, &opaque, sizeof opaque);
     }
     for (; x < n; ++x) {
         const std::uint32_t rb = ((nrb[x] * wn + mrb[x] * wm + 0x00200020u) >> 6) & 0x00FF00FFu;
@@ -504,7 +530,7 @@ void blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::ui
 // Four pixels per soft pixel along each side, bilinear with the pixel centres aligned and the
 // edges held: the weights are the fixed eighths 3:5, 1:7, 7:1, 5:3. Channels travel two to a
 // word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division.
-void scaleUp(const QImage &soft, QImage &frame) {
+__attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &soft, QImage &frame) {
     const int sw = soft.width(), sh = soft.height(), fw = frame.width();
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * fw);
     // Row r of the soft layer widened to the frame's width, each sum eight times its value.
@@ -556,28 +582,6 @@ void scaleUp(const QImage &soft, QImage &frame) {
     }
 }
 
-// Runs `work` on a thread of the global pool and waits for it; at once here when the pool has
-// no thread free. Qt's raster painter hands every fill taller than about a hundred rows to
-// that pool in pieces, unless it already runs on one of its threads: a frame is dozens of
-// such fills, and waking the pool for each cost more than the painting itself. One hand-over
-// per frame instead.
-void inPoolThread(const std::function<void()> &work) {
-    QThreadPool *pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        work();
-        return;
-    }
-    QSemaphore done;
-    if (!pool->tryStart([&] {
-            work();
-            done.release();
-        })) {
-        work();
-        return;
-    }
-    done.acquire();
-}
-
 } // namespace
 
 void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, bool breathes,
@@ -600,7 +604,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
     Buffers &b = cache.get(frameSize, scale, vignette);
     Buffers::Painted painted{look, size, t, dim, breathes};
     if (b.painted != painted)
-        inPoolThread([&] {
+        inPaintPool([&] {
             paintSoftLayer(b, s);
             scaleUp(b.soft, b.frame);
             QPainter fp(&b.frame);
@@ -614,7 +618,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (scale == 1.0 && painter.deviceTransform().isAffine()) {
-        // In bands: a taller copy goes to the pool in pieces (see inPoolThread).
+        // In bands: a taller copy goes to the pool in pieces (see inPaintPool).
         constexpr int band = 64;
         for (int y = 0; y < frameSize.height(); y += band) {
             const int rows = std::min(band, frameSize.height() - y);

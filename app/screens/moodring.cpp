@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace orvane::app {
 
@@ -70,6 +72,16 @@ MoodRingModel makeMoodRingModel(double diameter, const QColor &tint, double arc,
     m.checkScale = 0.5 + 0.5 * shown;
     m.checkOpacity = clampUnit(shown);
     m.checkSize = 0.3 * d;
+    return m;
+}
+
+MoodRingModel moodRingDrawnModel(MoodRingModel m, double pixelRatio) {
+    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
+    const double outer = std::numbers::pi * (m.diameter + m.strokeWidth) * ratio;
+    if (m.arc > 0.0001 && m.arc < 1.0 && outer > 0) {
+        const double step = 0.25 / outer;
+        m.arc = std::clamp(std::round(m.arc / step) * step, 0.0001, 1.0);
+    }
     return m;
 }
 
@@ -157,6 +169,13 @@ MoodRing::~MoodRing() {
 }
 
 void MoodRing::repaintAll() {
+    // A frame that would draw the same picture is left out: the quarter second's ease of a
+    // progress that moved by a hair would repaint the ring, its glow and everything between
+    // them and the scene sixty times a second.
+    const MoodRingModel drawn = moodRingDrawnModel(model(), devicePixelRatioF());
+    if (requested_ == drawn)
+        return;
+    requested_ = drawn;
     if (underlay_)
         underlay_->update();
     update();
@@ -258,8 +277,14 @@ void MoodRing::updateUnderlay() {
         return;
     // The glow and the bloom reach past the ring's square.
     underlay_ = new SiblingUnderlay(
-        this, saturatingCeil<int>(moodRingReach(diameter_)),
-        [this](QPainter &p) { paintMoodRing(p, QRectF(rect()).center(), model()); });
+        this, saturatingCeil<int>(moodRingReach(diameter_)), [this](QPainter &p) {
+            const MoodRingModel drawn = moodRingDrawnModel(model(), devicePixelRatioF());
+            const int reach = underlay_ ? underlay_->reach() : 0;
+            const QRect bounds = rect().adjusted(-reach, -reach, reach, reach);
+            layer_.paint(p, bounds, drawn, [this, &drawn](QPainter &lp) {
+                paintMoodRing(lp, QRectF(rect()).center(), drawn);
+            });
+        });
 }
 
 void MoodRing::resizeEvent(QResizeEvent *event) {
@@ -287,7 +312,7 @@ bool MoodRing::event(QEvent *event) {
 void MoodRing::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const MoodRingModel m = model();
+    const MoodRingModel m = moodRingDrawnModel(model(), devicePixelRatioF());
     const QPointF c = QRectF(rect()).center();
     if (!underlay_ || !underlay_->isVisible())
         paintMoodRing(p, c, m);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 #include "widgets/siblingunderlay.h"
 
 #include <QColor>
@@ -47,6 +48,9 @@ struct MoodRingModel {
 
 MoodRingModel makeMoodRingModel(double diameter, const QColor &tint, double arc, double done,
                                 double bloom, bool reduceMotion);
+// The frame as drawn: the arc to the nearest quarter pixel along the ring at `pixelRatio`
+// (its ends kept), so the ease of a small change repaints only when the arc visibly grows.
+MoodRingModel moodRingDrawnModel(MoodRingModel model, double pixelRatio);
 
 // The track, the arc with its glow and the bloom ring, centred on `centre`. The glow and the
 // bloom reach beyond the ring's square.
@@ -109,6 +113,10 @@ private:
     QPointer<QWidget> center_;
     // A sibling: the parent may delete it first.
     QPointer<SiblingUnderlay> underlay_;
+    // What the last repaint asked for, and the track, arc, glow and bloom as last drawn: a
+    // scene animating behind the ring repaints it every frame.
+    std::optional<MoodRingModel> requested_;
+    PaintLayer<MoodRingModel> layer_;
 };
 
 } // namespace orvane::app

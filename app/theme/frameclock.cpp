@@ -111,17 +111,27 @@ void FrameClock::tick() {
     if (t == lastTick_)
         return;
     lastTick_ = t;
-    for (Subscriber &s : subscribers_) {
-        if (!s.widget || !s.widget->isVisible())
+    // A repaint may subscribe or let go (an emblem that settles does), which changes the list:
+    // the widgets of this tick are taken first and each looked up again when its turn comes.
+    std::vector<QPointer<QWidget>> widgets;
+    widgets.reserve(subscribers_.size());
+    for (const Subscriber &s : subscribers_)
+        widgets.push_back(s.widget);
+    for (const QPointer<QWidget> &widget : widgets) {
+        auto it = std::find_if(subscribers_.begin(), subscribers_.end(),
+                               [&widget](const Subscriber &s) { return s.widget == widget; });
+        if (!widget || it == subscribers_.end() || !widget->isVisible())
             continue;
         // A little slack so a 30-per-second cadence is not pushed to every third tick.
-        if (t - s.lastFrame + 0.004 < s.minInterval && t >= s.lastFrame)
+        if (t - it->lastFrame + 0.004 < it->minInterval && t >= it->lastFrame)
             continue;
-        s.lastFrame = t;
-        if (s.repaint)
-            s.repaint();
-        else
-            s.widget->update();
+        it->lastFrame = t;
+        if (it->repaint) {
+            const std::function<void()> repaint = it->repaint;
+            repaint();
+        } else {
+            widget->update();
+        }
     }
     emit ticked(t);
 }

@@ -73,6 +73,16 @@ TEST(BreathOrbModelTest, TheArcIsClampedToADotAndAFullCircle) {
 }
 
 // At progress 0 the round caps still leave a dot at the top, just outside the orb.
+TEST(BreathOrbModelTest, TheArcIsDrawnToAQuarterPixelWithItsEndsKept) {
+    const double step = 0.25 / (2 * std::numbers::pi * 0.57 * 220);
+    EXPECT_DOUBLE_EQ(breathOrbDrawnArc(0, 220, 1), 0.0001);
+    EXPECT_DOUBLE_EQ(breathOrbDrawnArc(1, 220, 1), 1.0);
+    EXPECT_DOUBLE_EQ(breathOrbDrawnArc(std::nan(""), 220, 1), 0.0001);
+    EXPECT_NEAR(breathOrbDrawnArc(0.4, 220, 1), 0.4, step / 2);
+    EXPECT_EQ(breathOrbDrawnArc(0.4, 220, 1), breathOrbDrawnArc(0.4 + 0.3 * step, 220, 1));
+    EXPECT_NE(breathOrbDrawnArc(0.4, 220, 1), breathOrbDrawnArc(0.4 + 2 * step, 220, 1));
+}
+
 TEST(BreathOrbPaintTest, ProgressZeroDrawsADotAtTheTop) {
     const double d = 200;
     QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <limits>
 #include <vector>
 
@@ -73,6 +75,23 @@ TEST(MoodRingModelTest, ClampsTheArcAndTurnsGreenWhenDone) {
     EXPECT_DOUBLE_EQ(broken.arc, 0.0001);
     EXPECT_DOUBLE_EQ(broken.checkOpacity, 0);
     EXPECT_DOUBLE_EQ(makeMoodRingModel(inf, tint, inf, 1, 0, false).diameter, 0);
+}
+
+TEST(MoodRingModelTest, TheArcIsDrawnToAQuarterPixelWithItsEndsKept) {
+    const QColor tint(0xFF, 0x6B, 0x4A);
+    const auto drawn = [&](double arc, double ratio) {
+        return moodRingDrawnModel(makeMoodRingModel(280, tint, arc, 0, 0, false), ratio).arc;
+    };
+    // Around a ring of 280 with its stroke, a quarter pixel is about 1/3800 of the arc.
+    const double step = 0.25 / (std::numbers::pi * (280 + 0.08 * 280));
+    EXPECT_DOUBLE_EQ(drawn(0.0, 1), 0.0001) << "the dot at no progress";
+    EXPECT_DOUBLE_EQ(drawn(1.0, 1), 1.0);
+    EXPECT_DOUBLE_EQ(drawn(1.3, 1), 1.0);
+    EXPECT_NEAR(drawn(0.5, 1), 0.5, step / 2);
+    EXPECT_EQ(drawn(0.5, 1), drawn(0.5 + 0.3 * step, 1)) << "a hair's growth draws nothing new";
+    EXPECT_NE(drawn(0.5, 1), drawn(0.5 + 2 * step, 1));
+    EXPECT_NE(drawn(0.5, 2), drawn(0.5 + step, 2)) << "finer steps on a denser screen";
+    EXPECT_GE(drawn(0.00011, 1), 0.0001);
 }
 
 class MoodRingWidgetTest : public ::testing::Test {

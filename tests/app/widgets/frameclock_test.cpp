@@ -91,6 +91,31 @@ TEST_F(FrameClockTest, EachSubscriberRepaintsAtItsOwnCadence) {
     EXPECT_EQ(slow.paints - slow0, 6);
 }
 
+TEST_F(FrameClockTest, ASubscriberThatLetsGoInItsRepaintLeavesTheOthersTheirFrame) {
+    CountingWidget settling, next, last;
+    int settled = 0, nextFrames = 0, lastFrames = 0;
+    clock.subscribe(&settling, 0, [&] {
+        ++settled;
+        clock.unsubscribe(&settling); // as an emblem does once it rests
+    });
+    clock.subscribe(&next, 0, [&] { ++nextFrames; });
+    clock.subscribe(&last, 0, [&] { ++lastFrames; });
+    for (QWidget *w : {static_cast<QWidget *>(&settling), static_cast<QWidget *>(&next),
+                       static_cast<QWidget *>(&last)})
+        w->show();
+    settle();
+    now += 1.0 / 60;
+    clock.tick();
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(nextFrames, 1) << "the subscriber after it is not skipped";
+    EXPECT_EQ(lastFrames, 1);
+    now += 1.0 / 60;
+    clock.tick();
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(nextFrames, 2);
+    EXPECT_EQ(lastFrames, 2);
+}
+
 TEST_F(FrameClockTest, TicksAsOftenAsTheFastestVisibleSubscriberNeeds) {
     CountingWidget soft, fast;
     clock.subscribe(&soft, FrameClock::softMotionInterval);

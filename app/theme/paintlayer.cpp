@@ -1,0 +1,94 @@
+#include "theme/paintlayer.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <cmath>
+
+namespace orvane::app {
+
+void inPaintPool(const std::function<void()> &work) {
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        work();
+        return;
+    }
+    QSemaphore done;
+    if (!pool->tryStart([&] {
+            work();
+            done.release();
+        })) {
+        work();
+        return;
+    }
+    done.acquire();
+}
+
+namespace {
+
+double pixelRatio(const QPainter &painter) {
+    const QPaintDevice *device = painter.device();
+    const double ratio = device ? device->devicePixelRatioF() : 1.0;
+    return std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
+}
+
+QSize pixelSize(const QRect &bounds, double ratio) {
+    return {static_cast<int>(std::ceil(bounds.width() * ratio)),
+            static_cast<int>(std::ceil(bounds.height() * ratio))};
+}
+
+} // namespace
+
+bool copiesPixelForPixel(const QPainter &painter) {
+    const QTransform &t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    const double ratio = pixelRatio(painter);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return std::abs(t.m11() - ratio) < 1e-9 && std::abs(t.m22() - ratio) < 1e-9 && whole(t.dx()) &&
+           whole(t.dy());
+}
+
+namespace paintlayer {
+
+bool stale(const QImage &image, const QPainter &painter, const QRect &bounds) {
+    const double ratio = pixelRatio(painter);
+    return image.isNull() || image.devicePixelRatio() != ratio ||
+           image.size() != pixelSize(bounds, ratio);
+}
+
+void render(QImage &image, bool inPool, const QPainter &painter, const QRect &bounds,
+            const std::function<void(QPainter &)> &draw) {
+    const double ratio = pixelRatio(painter);
+    const QSize px = pixelSize(bounds, ratio);
+    if (image.size() != px || image.isNull()) {
+        image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+    }
+    image.setDevicePixelRatio(ratio);
+    if (image.isNull())
+        return;
+    const auto work = [&] {
+        image.fill(Qt::transparent);
+        QPainter ip(&image);
+        ip.setRenderHints(painter.renderHints());
+        ip.translate(-bounds.topLeft());
+        draw(ip);
+    };
+    if (inPool)
+        inPaintPool(work);
+    else
+        work();
+}
+
+void blit(QPainter &painter, const QRect &bounds, const QImage &image) {
+    if (image.isNull())
+        return;
+    painter.drawImage(bounds.topLeft(), image);
+}
+
+} // namespace paintlayer
+
+} // namespace orvane::app
