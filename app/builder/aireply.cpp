@@ -1,5 +1,7 @@
 #include "builder/aireply.h"
 
+#include "builder/speechbubble.h"
+
 #include "platform/timers.h"
 #include "screens/exitsentence.h"
 #include "theme/motion.h"
@@ -20,64 +22,12 @@ namespace orvane::app {
 
 namespace {
 
-// The speech bubble: the text on a faint fill of the primary colour, as wide as its text up to
-// the room it is given, growing downwards as the text types out.
-class Bubble : public QWidget {
-public:
-    explicit Bubble(QWidget *parent) : QWidget(parent) {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    void setText(const QString &text) {
-        text_ = text;
-        updateGeometry();
-        update();
-    }
-    const QString &text() const { return text_; }
-
-    QSize sizeHint() const override {
-        const QFontMetricsF fm(font());
-        const double natural = std::min(fm.horizontalAdvance(text_), 100000.0);
-        const int w = static_cast<int>(std::ceil(natural)) + 2 * padX;
-        return {w, heightForWidth(w)};
-    }
-    QSize minimumSizeHint() const override {
-        const int w = static_cast<int>(std::ceil(QFontMetricsF(font()).averageCharWidth() * 8));
-        return {w + 2 * padX, heightForWidth(w + 2 * padX)};
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override {
-        QTextLayout layout;
-        const WrappedText wrapped = wrapText(layout, text_, font(), std::max(1, width - 2 * padX));
-        const double textHeight = text_.isEmpty() ? QFontMetricsF(font()).height() : wrapped.height;
-        return static_cast<int>(std::ceil(textHeight)) + 2 * padY;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const Theme theme = Theme::current();
-        p.fillPath(continuousRoundedRect(QRectF(rect()), 14),
-                   withOpacity(primaryStyle(theme), 0.07));
-        QTextLayout layout;
-        wrapText(layout, text_, font(), std::max(1, width() - 2 * padX));
-        p.setPen(primaryStyle(theme));
-        layout.draw(&p, QPointF(padX, padY));
-    }
-    void changeEvent(QEvent *event) override {
-        if (event->type() == QEvent::FontChange)
-            updateGeometry();
-        QWidget::changeEvent(event);
-    }
-
-private:
-    static constexpr int padX = 12;
-    static constexpr int padY = 8;
-    QString text_;
-};
+QColor replyFill() {
+    return withOpacity(primaryStyle(Theme::current()), 0.07);
+}
+QColor replyText() {
+    return primaryStyle(Theme::current());
+}
 
 } // namespace
 
@@ -90,7 +40,7 @@ AIReply::AIReply(const QString &text, Timers &timers, QWidget *parent)
     auto *mascot = new Mascot(28, this);
     mascot->setAccessibleName(QString());
     row->addWidget(mascot, 0, Qt::AlignTop);
-    bubble_ = new Bubble(this);
+    bubble_ = new SpeechBubble({&replyFill, &replyText}, this);
     bubble_->setAccessibleName(text_);
     row->addWidget(bubble_, 0, Qt::AlignTop);
     // Never closer than 120 points to the trailing edge; a short reply stays at the leading one.
@@ -101,12 +51,12 @@ AIReply::AIReply(const QString &text, Timers &timers, QWidget *parent)
 AIReply::~AIReply() = default;
 
 QString AIReply::visibleText() const {
-    return static_cast<Bubble *>(bubble_)->text();
+    return bubble_->text();
 }
 
 void AIReply::reveal(qsizetype count) {
     shown_ = std::clamp<qsizetype>(count, 0, characters_.size());
-    static_cast<Bubble *>(bubble_)->setText(characters_.mid(0, shown_).join(QString()));
+    bubble_->setText(characters_.mid(0, shown_).join(QString()));
 }
 
 void AIReply::showEvent(QShowEvent *event) {

@@ -8,6 +8,7 @@
 
 namespace orvane::app {
 
+class SpeechBubble;
 class TimerHandle;
 class Timers;
 
@@ -43,7 +44,7 @@ private:
     std::unique_ptr<TimerHandle> typing_;
     qsizetype shown_ = 0;
     bool started_ = false;
-    QWidget *bubble_ = nullptr;
+    SpeechBubble *bubble_ = nullptr;
 };
 
 } // namespace orvane::app

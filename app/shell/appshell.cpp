@@ -141,6 +141,18 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
         return platform_.installedApps->installedApps(platform_.guard.guard->workspace());
     };
     windows_->installedApps = scanApps;
+    windows_->builder =
+        ShellWindows::BuilderContext{modelServer_.get(), settings_.get(), timers_.get()};
+    // The setup's AI choices follow the model server's status; its sheet is the builder.
+    setupAI_ = std::make_unique<SetupAI>(
+        SetupAIHooks{[this] { return modelServer_->status() == AIStatus::ready; },
+                     [this] { modelServer_->requestProbe(); },
+                     [this](QWidget *parent, std::function<void(std::optional<Routine>)> done) {
+                         windows_->openBuilderSheet(parent, std::move(done));
+                     }});
+    connect(modelServer_.get(), &ModelServerStatus::statusChanged, setupAI_.get(),
+            &SetupAI::statusChanged);
+    windows_->setupAI = setupAI_.get();
     windows_->libraryContext.installedApps = scanApps;
     intents_ = std::make_unique<Intents>(session, clock_);
     intents_->onShowPopover = [this] { showPopover(); };

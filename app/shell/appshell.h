@@ -5,6 +5,7 @@
 #include "platform/ai/modelserverstatus.h"
 #include "platform/log/applog.h"
 #include "platform/platformfactory.h"
+#include "setup/setupai.h"
 
 #include <QObject>
 #include <QSettings>
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<Intents> intents_;
     std::unique_ptr<QtTimers> timers_;
     std::unique_ptr<ModelServerStatus> modelServer_;
+    std::unique_ptr<SetupAI> setupAI_;
     std::unique_ptr<ShellWindows> windows_;
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<StatusMenu> menu_;

@@ -1,11 +1,13 @@
 #include "shell/shellwindows.h"
 
+#include "builder/aibuilderview.h"
 #include "controller/sessioncontroller.h"
 #include "platform/log/applog.h"
 #include "setup/setupwindow.h"
 #include "shell/languagemenu.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -80,10 +82,57 @@ void ShellWindows::showAIBuilder() {
         ai_->close();
         delete ai_.data();
     }
-    ai_ = makeStandIn(QStringLiteral("aiBuilder"),
-                      QCoreApplication::translate("ShellWindows", "Build a timeline with AI"),
-                      QSize(720, 660), false);
-    bringForward(ai_);
+    if (!builder) {
+        ai_ = makeStandIn(QStringLiteral("aiBuilder"),
+                          QCoreApplication::translate("ShellWindows", "Build a timeline with AI"),
+                          QSize(720, 660), false);
+        bringForward(ai_);
+        return;
+    }
+    auto *view = new AIBuilderView(session_, *builder->status, *builder->settings, *builder->timers,
+                                   log_, {}, {}, nullptr);
+    view->setWindowFlag(Qt::Window);
+    view->setObjectName(QStringLiteral("aiBuilder"));
+    view->setWindowTitle(QCoreApplication::translate("ShellWindows", "Build a timeline with AI"));
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    // Both endings close the window; the builder has already saved what it added.
+    QPointer<AIBuilderView> guard(view);
+    view->setOnDone([guard](std::optional<Routine>) {
+        if (guard)
+            guard->close();
+    });
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), view->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        view->move(frame.topLeft());
+    }
+    ai_ = view;
+    bringForward(view);
+}
+
+void ShellWindows::openBuilderSheet(QWidget *parent,
+                                    std::function<void(std::optional<Routine>)> done) {
+    if (!builder || !parent)
+        return;
+    log_.info(LogArea::ui, QStringLiteral("Open AI builder sheet"));
+    auto *sheet = new QDialog(parent);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPointer<QDialog> guard(sheet);
+    auto *view = new AIBuilderView(
+        session_, *builder->status, *builder->settings, *builder->timers, log_,
+        [guard, done = std::move(done)](std::optional<Routine> routine) {
+            if (done)
+                done(std::move(routine));
+            if (guard)
+                guard->close();
+        },
+        {}, sheet);
+    layout->addWidget(view);
+    sheet->setFixedSize(AIBuilderView::fixedSize);
+    sheet->open();
 }
 
 void ShellWindows::openLibrary() {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/apps/installedapps.h"
 #include "library/librarycontext.h"
 #include "library/librarywindow.h"
+#include "platform/apps/installedapps.h"
 #include "shell/settingsview.h"
+
+#include "orvane/model/routine.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,16 +15,19 @@
 #include <optional>
 #include <vector>
 
+class QSettings;
+
 namespace orvane::app {
 
 class AppLog;
 class SessionController;
 class SetupAI;
 enum class SetupMode;
+class ModelServerStatus;
+class Timers;
 
 // The windows the shell opens on request: the library, the first-run setup, the AI builder
-// and the settings. The library, the setup and the settings show their views; the AI builder
-// is a plain stand-in with its title and size until its own view is built, and changes nothing.
+// and the settings.
 class ShellWindows final {
 public:
     ShellWindows(SessionController &session, AppLog &log);
@@ -46,6 +51,16 @@ public:
     std::function<std::vector<InstalledApp>()> installedApps;
     // The AI builder's status and sheet for the setup; none keeps its AI choices off.
     QPointer<SetupAI> setupAI;
+    // What the AI builder needs of the shell; until it is set the builder opens as a stand-in.
+    struct BuilderContext {
+        ModelServerStatus *status = nullptr;
+        QSettings *settings = nullptr;
+        Timers *timers = nullptr;
+    };
+    std::optional<BuilderContext> builder;
+    // The builder as a sheet over `parent`, for the setup: `done` gets the added timeline, or
+    // none when it was closed without one.
+    void openBuilderSheet(QWidget *parent, std::function<void(std::optional<Routine>)> done);
     // What the library's panes need of the shell, and the makers of its blocks and weekly
     // report panes (empty: a placeholder); read when the library window is made.
     LibraryContext libraryContext;

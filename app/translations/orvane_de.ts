@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AIBuilder</name>
+    <message>
+        <source>AI could not make a timeline from that. Try saying it another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
@@ -2666,6 +2673,93 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::AIBuilderView</name>
+    <message>
+        <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server on this computer is not answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build with AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe your day…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build a timeline with AI</source>
+        <translation type="unfinished">Zeitplan mit KI erstellen</translation>
+    </message>
+    <message>
+        <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Nothing leaves it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try one of these</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Study for an exam for 3 hours with short quizzes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short focus rounds, I get distracted easily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A home workout video, then 2 hours of writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask AI for a change…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
@@ -2678,6 +2772,76 @@
     <message>
         <source>New block</source>
         <translation type="unfinished">Neuer Block</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::DraftEditor</name>
+    <message>
+        <source>Timeline name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longer breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorter breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk in the breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorter work blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the work blocks shorter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add more breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::DraftRow</name>
+    <message>
+        <source>Drag to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change what this block does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five minutes less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five minutes more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished">Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

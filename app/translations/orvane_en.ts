@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AIBuilder</name>
+    <message>
+        <source>AI could not make a timeline from that. Try saying it another way.</source>
+        <translation>AI could not make a timeline from that. Try saying it another way.</translation>
+    </message>
+</context>
+<context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
@@ -2693,6 +2700,93 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::AIBuilderView</name>
+    <message>
+        <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
+        <translation>Set the address of a model server on this computer in Settings → Model server, then open this again.</translation>
+    </message>
+    <message>
+        <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
+        <translation>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
+        <translation>The model server&apos;s model is not ready yet. Try again in a few minutes.</translation>
+    </message>
+    <message>
+        <source>The model server on this computer is not answering.</source>
+        <translation>The model server on this computer is not answering.</translation>
+    </message>
+    <message>
+        <source>Build with AI</source>
+        <translation>Build with AI</translation>
+    </message>
+    <message>
+        <source>Describe your day…</source>
+        <translation>Describe your day…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Build a timeline with AI</source>
+        <translation>Build a timeline with AI</translation>
+    </message>
+    <message>
+        <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
+        <translation>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Nothing leaves it.</source>
+        <translation>Runs on this computer. Nothing leaves it.</translation>
+    </message>
+    <message>
+        <source>Try one of these</source>
+        <translation>Try one of these</translation>
+    </message>
+    <message>
+        <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
+        <translation>Workday from 9 to 1: email first, then reports, a short walk every hour</translation>
+    </message>
+    <message>
+        <source>Study for an exam for 3 hours with short quizzes</source>
+        <translation>Study for an exam for 3 hours with short quizzes</translation>
+    </message>
+    <message>
+        <source>Short focus rounds, I get distracted easily</source>
+        <translation>Short focus rounds, I get distracted easily</translation>
+    </message>
+    <message>
+        <source>A home workout video, then 2 hours of writing</source>
+        <translation>A home workout video, then 2 hours of writing</translation>
+    </message>
+    <message>
+        <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
+        <translation>Ready-made sets have timelines for students, office work, developers, athletes and more.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Open Settings</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Add timeline</source>
+        <translation>Add timeline</translation>
+    </message>
+    <message>
+        <source>Ask AI for a change…</source>
+        <translation>Ask AI for a change…</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
@@ -2705,6 +2799,76 @@
     <message>
         <source>New block</source>
         <translation>New block</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::DraftEditor</name>
+    <message>
+        <source>Timeline name</source>
+        <translation>Timeline name</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Add block</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Longer breaks</source>
+        <translation>Longer breaks</translation>
+    </message>
+    <message>
+        <source>Shorter breaks</source>
+        <translation>Shorter breaks</translation>
+    </message>
+    <message>
+        <source>Walk in the breaks</source>
+        <translation>Walk in the breaks</translation>
+    </message>
+    <message>
+        <source>Shorter work blocks</source>
+        <translation>Shorter work blocks</translation>
+    </message>
+    <message>
+        <source>Make the work blocks shorter</source>
+        <translation>Make the work blocks shorter</translation>
+    </message>
+    <message>
+        <source>Add more breaks</source>
+        <translation>Add more breaks</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::app::DraftRow</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Drag to move</translation>
+    </message>
+    <message>
+        <source>Change what this block does</source>
+        <translation>Change what this block does</translation>
+    </message>
+    <message>
+        <source>Block name</source>
+        <translation>Block name</translation>
+    </message>
+    <message>
+        <source>Five minutes less</source>
+        <translation>Five minutes less</translation>
+    </message>
+    <message>
+        <source>Five minutes more</source>
+        <translation>Five minutes more</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,239 @@
+#include "builder/drafteditor.h"
+
+#include "builder/aibuildermodel.h"
+#include "builder/dealt.h"
+#include "builder/draftrow.h"
+#include "builder/draftrows.h"
+#include "content/palette.h"
+#include "content/timeformat.h"
+#include "theme/style.h"
+#include "theme/symbolicon.h"
+#include "theme/typography.h"
+#include "widgets/flowrow.h"
+#include "widgets/icondisc.h"
+#include "widgets/ovbutton.h"
+#include "widgets/surfaces.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvane::app {
+
+namespace {
+
+OVPalette::Swatch firstSwatch(const std::optional<DraftTimeline> &draft) {
+    if (!draft || draft->blocks.empty() || draft->blocks.front().color.empty())
+        return OVPalette::swatches().front();
+    const std::string &key = draft->blocks.front().color;
+    for (const OVPalette::Swatch &s : OVPalette::swatches())
+        if (s.key.toStdString() == key)
+            return s;
+    return OVPalette::swatches().front();
+}
+
+} // namespace
+
+DraftEditor::DraftEditor(AIBuilderModel &model, QWidget *parent) : QWidget(parent), model_(model) {
+    const Theme theme = Theme::current();
+    auto *card = new QVBoxLayout(this);
+    card->setContentsMargins(16, 16, 16, 16);
+    card->setSpacing(12);
+
+    auto *title = new QHBoxLayout;
+    title->setSpacing(12);
+    disc_ = new IconDisc(QStringLiteral("sparkles"), Qt::gray, Qt::white, 32, this);
+    title->addWidget(disc_);
+    name_ = new QLineEdit(this);
+    name_->setFrame(false);
+    name_->setPlaceholderText(tr("Timeline name"));
+    name_->setAccessibleName(tr("Timeline name"));
+    name_->setFont(textFont(TextStyle::title3, FontWeight::bold));
+    name_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    connect(name_, &QLineEdit::textEdited, this,
+            [this](const QString &text) { model_.setTimelineName(text); });
+    title->addWidget(name_, 1);
+    auto *length = new QLabel(this);
+    length->setTextFormat(Qt::PlainText);
+    length->setFont(textFont(TextStyle::title3, FontWeight::bold, true));
+    QPalette pal = length->palette();
+    pal.setColor(QPalette::WindowText, secondaryStyle(theme));
+    length->setPalette(pal);
+    length_ = length;
+    title->addWidget(length);
+    card->addLayout(title);
+
+    strip_ = new DraftStrip(this);
+    card->addWidget(strip_);
+
+    auto *rows = new QWidget(this);
+    rowsLayout_ = new QVBoxLayout(rows);
+    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_->setSpacing(4);
+    card->addWidget(rows);
+
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(8);
+    auto *add = new QToolButton(this);
+    add->setText(tr("Add block"));
+    add->setIcon(symbolIcon(QStringLiteral("plus"), primaryStyle(theme), 14));
+    add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    add->setPopupMode(QToolButton::InstantPopup);
+    add->setAutoRaise(true);
+    add->setFont(textFont(TextStyle::callout));
+    add->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    auto *menu = new QMenu(add);
+    for (const DraftModeItem &item : draftModeItems()) {
+        QString text = item.title;
+        QAction *a = menu->addAction(symbolIcon(item.symbol, primaryStyle(theme), 16),
+                                     text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const BlockMode mode = item.mode;
+        connect(a, &QAction::triggered, this, [this, mode] { model_.change(edit::Insert{mode}); });
+    }
+    add->setMenu(menu);
+    controls->addWidget(add);
+    controls->addStretch(1);
+    repeat_ = new QCheckBox(tr("Repeat"), this);
+    repeat_->setIcon(symbolIcon(QStringLiteral("repeat"), primaryStyle(theme), 14));
+    repeat_->setFont(textFont(TextStyle::callout));
+    // Only a click of the user's writes: filling the switch from the draft does not.
+    connect(repeat_, &QCheckBox::clicked, this,
+            [this](bool on) { model_.change(edit::SetLoops{on}); });
+    controls->addWidget(repeat_);
+    card->addLayout(controls);
+
+    auto *chips = new QWidget(this);
+    auto *flow = new FlowRow(chips, 6);
+    const auto chip = [&](const QString &title, const QString &symbol, auto action) {
+        auto *b = new OVButton(title, OVButtonStyle{buttonkind::Chip{false}}, chips);
+        b->setSymbol(symbol);
+        connect(b, &OVButton::clicked, this, action);
+        flow->addWidget(b);
+    };
+    chip(tr("Longer breaks"), QStringLiteral("plus.circle"),
+         [this] { model_.change(edit::ChangeBreaks{5}); });
+    chip(tr("Shorter breaks"), QStringLiteral("minus.circle"),
+         [this] { model_.change(edit::ChangeBreaks{-5}); });
+    chip(tr("Walk in the breaks"), QStringLiteral("figure.walk"),
+         [this] { model_.change(edit::BreaksToWalks{}); });
+    // Asked again of the model, in the user's language.
+    chip(tr("Shorter work blocks"), QStringLiteral("sparkles"),
+         [this] { model_.ask(tr("Make the work blocks shorter")); });
+    chip(tr("Add more breaks"), QStringLiteral("sparkles"),
+         [this] { model_.ask(tr("Add more breaks")); });
+    card->addWidget(chips);
+
+    connect(&model_, &AIBuilderModel::draftChanged, this, &DraftEditor::rebuild);
+    connect(&model_, &AIBuilderModel::revealedChanged, this, &DraftEditor::reveal);
+    rebuild();
+}
+
+DraftEditor::~DraftEditor() = default;
+
+DraftRow *DraftEditor::row(int index) const {
+    return index >= 0 && index < rowCount() ? rows_[static_cast<std::size_t>(index)].data()
+                                            : nullptr;
+}
+
+void DraftEditor::beginRowDrag() {
+    ++dragging_;
+}
+
+void DraftEditor::endRowDrag() {
+    dragging_ = std::max(0, dragging_ - 1);
+    if (dragging_ == 0 && rebuildPending_)
+        rebuild();
+}
+
+void DraftEditor::setDropTarget(int index) {
+    if (dropTarget_ == index)
+        return;
+    dropTarget_ = index;
+    for (const QPointer<DraftRow> &r : rows_)
+        if (r)
+            r->update();
+}
+
+void DraftEditor::clearDropTarget(int index) {
+    if (dropTarget_ == index)
+        setDropTarget(-1);
+}
+
+bool DraftEditor::takeRowDrop(int at, const QString &text, const QObject *source) {
+    bool ours = false;
+    for (const QObject *o = source; o && !ours; o = o->parent())
+        ours = o == this;
+    const std::optional<std::int64_t> from = readDraftRowDrag(text);
+    if (!ours || !from)
+        return false;
+    model_.change(edit::Move{*from, at});
+    return true;
+}
+
+void DraftEditor::refreshHeader() {
+    const std::optional<DraftTimeline> &draft = model_.draft();
+    const OVPalette::Swatch swatch = firstSwatch(draft);
+    const QString symbol = draft && !draft->blocks.empty()
+                               ? QString::fromStdString(draft->blocks.front().symbol)
+                               : QStringLiteral("sparkles");
+    disc_->setLook(symbol, Theme::color(swatch.fill), Theme::color(swatch.onFill));
+    const QString name = draft ? QString::fromStdString(draft->name) : QString();
+    if (name_->text() != name)
+        name_->setText(name);
+    static_cast<QLabel *>(length_)->setText(durationText(draft ? draft->blockMinutes() : 0));
+    repeat_->setChecked(draft && draft->loops);
+    strip_->setBlocks(draft ? draft->blocks : std::vector<DraftTimeline::Block>{},
+                      model_.revealed());
+}
+
+void DraftEditor::rebuild() {
+    if (dragging_ > 0) {
+        // The row that started the drag is on the stack: keep it until the drag is over.
+        rebuildPending_ = true;
+        refreshHeader();
+        return;
+    }
+    rebuildPending_ = false;
+    for (const QPointer<DealtFrame> &f : frames_)
+        if (f) {
+            rowsLayout_->removeWidget(f);
+            f->hide();
+            f->deleteLater();
+        }
+    frames_.clear();
+    rows_.clear();
+    dropTarget_ = -1;
+    refreshHeader();
+    const std::optional<DraftTimeline> &draft = model_.draft();
+    if (!draft)
+        return;
+    for (std::size_t i = 0; i < draft->blocks.size(); ++i) {
+        const int index = static_cast<int>(i);
+        auto *row = new DraftRow(model_, *this, index, draft->blocks[i]);
+        auto *frame =
+            new DealtFrame(row, index, index < model_.revealed(), rowsLayout_->parentWidget());
+        rowsLayout_->addWidget(frame);
+        frames_.emplace_back(frame);
+        rows_.emplace_back(row);
+    }
+}
+
+void DraftEditor::reveal(int revealed) {
+    for (std::size_t i = 0; i < frames_.size(); ++i)
+        if (frames_[i])
+            frames_[i]->setDealt(static_cast<int>(i) < revealed);
+    refreshHeader();
+}
+
+void DraftEditor::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintOvTinted(p, QRectF(rect()), Theme::color(firstSwatch(model_.draft()).fill), 16, false);
+}
+
+} // namespace orvane::app

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "orvane/plan/drafttimeline.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace orvane::app {
+
+class AIBuilderModel;
+class DraftEditor;
+class IconDisc;
+
+// One block of the draft: drag handle, mode menu, name, what the mode does, length stepper and
+// remove. The whole row is a drag source and a drop target for the other rows of its editor.
+class DraftRow : public QWidget {
+    Q_OBJECT
+public:
+    DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
+             const DraftTimeline::Block &block, QWidget *parent = nullptr);
+
+    int index() const { return index_; }
+    QLineEdit *nameField() const { return name_; }
+    QToolButton *modeButton() const { return mode_; }
+    QToolButton *lessButton() const { return less_; }
+    QToolButton *moreButton() const { return more_; }
+    QToolButton *removeButton() const { return remove_; }
+    QString lengthText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void startDrag();
+
+    AIBuilderModel &model_;
+    DraftEditor &editor_;
+    int index_;
+    DraftTimeline::Block block_;
+    QPoint pressAt_;
+    bool pressed_ = false;
+    QLineEdit *name_ = nullptr;
+    QToolButton *mode_ = nullptr;
+    QToolButton *less_ = nullptr;
+    QToolButton *more_ = nullptr;
+    QToolButton *remove_ = nullptr;
+    QLabel *length_ = nullptr;
+};
+
+// The colour strip: the draft's blocks side by side in proportion to their length, each
+// coming in as it is dealt. Hidden from accessibility.
+class DraftStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit DraftStrip(QWidget *parent = nullptr);
+    void setBlocks(const std::vector<DraftTimeline::Block> &blocks, int revealed);
+    std::vector<double> widths() const;
+    QSize sizeHint() const override { return {200, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<DraftTimeline::Block> blocks_;
+    int revealed_ = 0;
+};
+
+} // namespace orvane::app
