@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>All apps</source>
-        <translation>Все приложения</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Open now</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation>Пока ничего не выбрано. Откройте «Все приложения» и нажмите на нужные.</translation>
+        <translation>Пока ничего не выбрано. Откройте вкладку «Все» и нажмите на нужные приложения.</translation>
     </message>
     <message>
         <source>No apps found.</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>Suggested</source>
-        <translation>Подходящие</translation>
+        <translation>Подходит</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Стандартные</translation>
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>Your file</source>
@@ -831,11 +831,11 @@
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation>Упражнение выполнено · свободное время</translation>
+        <translation>Готово · свободное время</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation>Готово к следующему блоку</translation>
+        <translation>Ждёт следующего блока</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Остановить</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Emergency exit</source>
@@ -955,7 +955,7 @@
     </message>
     <message>
         <source>End</source>
-        <translation>Завершить</translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>
-        <translation>Не снимать блокировку приложений в свободную часть перерыва</translation>
+        <translation>Блокировать приложения в свободную часть перерыва</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1590,7 +1590,7 @@
     </message>
     <message>
         <source>Rising bells</source>
-        <translation>Нарастающие колокольчики</translation>
+        <translation>Нарастающий звон</translation>
     </message>
     <message>
         <source>Singing bowl</source>
@@ -1805,7 +1805,7 @@
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
-        <translation>Остановить</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Stop…</source>
@@ -1833,7 +1833,7 @@
     </message>
     <message>
         <source>End</source>
-        <translation>Завершить</translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -1984,7 +1984,7 @@
     </message>
     <message>
         <source>End</source>
-        <translation>Завершить</translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -2254,7 +2254,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Остановить</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Strictness</source>

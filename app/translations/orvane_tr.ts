@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>All apps</source>
-        <translation>Tüm uygulamalar</translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Open now</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation>Bu bloğu içeren her zaman çizelgesi bu süreyi kullanır.</translation>
+        <translation>Bu bloğu içeren her rutin bu süreyi kullanır.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
@@ -128,19 +128,19 @@
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation>Önce onu tüm zaman çizelgelerinden çıkarın, çalışıyorsa durdurun.</translation>
+        <translation>Önce onu tüm rutinlerden çıkarın, çalışıyorsa durdurun.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation>Henüz bir zaman çizelgesinde değil</translation>
+        <translation>Henüz bir rutinde değil</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation>1 zaman çizelgesinde</translation>
+        <translation>1 rutinde</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation>%1 zaman çizelgesinde</translation>
+        <translation>%1 rutinde</translation>
     </message>
     <message>
         <source> copy</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation>Henüz bir şey seçilmedi. “Tüm uygulamalar” bölümünü açıp istediklerinize tıklayın.</translation>
+        <translation>Henüz bir şey seçilmedi. “Tümü” sekmesini açıp istediğiniz uygulamalara tıklayın.</translation>
     </message>
     <message>
         <source>No apps found.</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation>%1 bloğunu zaman çizelgesinin sonuna ekle</translation>
+        <translation>%1 bloğunu rutinin sonuna ekle</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
@@ -709,15 +709,15 @@
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation>Bir zaman çizelgesi zaten çalışıyor.</translation>
+        <translation>Bir rutin zaten çalışıyor.</translation>
     </message>
     <message>
         <source>There is no timeline to start.</source>
-        <translation>Başlatılacak zaman çizelgesi yok.</translation>
+        <translation>Başlatılacak rutin yok.</translation>
     </message>
     <message>
         <source>The timeline did not start. Open Orvane to see why.</source>
-        <translation>Zaman çizelgesi başlamadı. Nedenini görmek için Orvane&apos;i açın.</translation>
+        <translation>Rutin başlamadı. Nedenini görmek için Orvane&apos;i açın.</translation>
     </message>
     <message>
         <source>Started %1.</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>This timeline is strict. Use the emergency exit in Orvane.</source>
-        <translation>Bu zaman çizelgesi katı. Orvane&apos;deki acil çıkışı kullanın.</translation>
+        <translation>Bu rutin katı. Orvane&apos;deki acil çıkışı kullanın.</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation>Bir zaman çizelgesi seçin, sonra “Başlat” düğmesine basın. Bir bloktan başlamak için ona tıklayın.</translation>
+        <translation>Bir rutin seçin, sonra “Başlat” düğmesine basın. Bir bloktan başlamak için ona tıklayın.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. None so far.</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>A block in this timeline was deleted. Edit the timeline.</source>
-        <translation>Bu zaman çizelgesindeki bir blok silindi. Zaman çizelgesini düzenleyin.</translation>
+        <translation>Bu rutindeki bir blok silindi. Rutini düzenleyin.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -955,7 +955,7 @@
     </message>
     <message>
         <source>Timelines</source>
-        <translation>Zaman çizelgeleri</translation>
+        <translation>Rutinler</translation>
     </message>
     <message>
         <source>Blocks</source>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Timeline done</source>
-        <translation>Zaman çizelgesi bitti</translation>
+        <translation>Rutin bitti</translation>
     </message>
     <message>
         <source>Nice work. Every app is open again.</source>
@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>The next block of your timeline is starting.</source>
-        <translation>Zaman çizelgenizin sonraki bloğu başlıyor.</translation>
+        <translation>Rutininizin sonraki bloğu başlıyor.</translation>
     </message>
 </context>
 <context>
@@ -1399,7 +1399,7 @@
     <name>RoutinePicker</name>
     <message>
         <source>Timelines</source>
-        <translation>Zaman çizelgeleri</translation>
+        <translation>Rutinler</translation>
     </message>
     <message>
         <source>New</source>
@@ -1407,11 +1407,11 @@
     </message>
     <message>
         <source>New timeline (your blocks in your order) or new block</source>
-        <translation>Yeni zaman çizelgesi (bloklarınız, sizin sıranızla) veya yeni blok</translation>
+        <translation>Yeni rutin (bloklarınız, sizin sıranızla) veya yeni blok</translation>
     </message>
     <message>
         <source>New timeline…</source>
-        <translation>Yeni zaman çizelgesi…</translation>
+        <translation>Yeni rutin…</translation>
     </message>
     <message>
         <source>New block…</source>
@@ -1419,7 +1419,7 @@
     </message>
     <message>
         <source>Edit timeline…</source>
-        <translation>Zaman çizelgesini düzenle…</translation>
+        <translation>Rutini düzenle…</translation>
     </message>
 </context>
 <context>
@@ -1438,7 +1438,7 @@
     </message>
     <message>
         <source>Timeline</source>
-        <translation>Zaman çizelgesi</translation>
+        <translation>Rutin</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>Timeline ends</source>
-        <translation>Zaman çizelgesi bitiyor</translation>
+        <translation>Rutin bitiyor</translation>
     </message>
     <message>
         <source>Start the next focus block on its own</source>
@@ -1557,11 +1557,11 @@
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation>Yapay zekâ ile zaman çizelgesi oluştur</translation>
+        <translation>Yapay zekâ ile rutin oluştur</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation>Zaman çizelgeleri ve bloklar</translation>
+        <translation>Rutinler ve bloklar</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1691,7 +1691,7 @@
     </message>
     <message>
         <source>My timeline</source>
-        <translation>Zaman çizelgem</translation>
+        <translation>Rutinim</translation>
     </message>
     <message>
         <source>Walk</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Timeline</source>
-        <translation>Zaman çizelgesi</translation>
+        <translation>Rutin</translation>
     </message>
     <message>
         <source>Start “%1”</source>
@@ -1853,11 +1853,11 @@
     </message>
     <message>
         <source>Make a timeline with AI…</source>
-        <translation>Yapay zekâ ile zaman çizelgesi oluştur…</translation>
+        <translation>Yapay zekâ ile rutin oluştur…</translation>
     </message>
     <message>
         <source>Timelines and Blocks…</source>
-        <translation>Zaman çizelgeleri ve bloklar…</translation>
+        <translation>Rutinler ve bloklar…</translation>
     </message>
     <message>
         <source>This week&apos;s report</source>
@@ -1974,7 +1974,7 @@
     </message>
     <message>
         <source>Timeline</source>
-        <translation>Zaman çizelgesi</translation>
+        <translation>Rutin</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
@@ -1989,7 +1989,7 @@
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation>Zaman çizelgesini başlat</translation>
+        <translation>Rutini başlat</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
@@ -1997,7 +1997,7 @@
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation>Tek tıklama kapalı ekranı açar ya da zaman çizelgesini durdurur.</translation>
+        <translation>Tek tıklama kapalı ekranı açar ya da rutini durdurur.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
@@ -2023,7 +2023,7 @@
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation>Bloklarınız: birine tıklayın ya da zaman çizelgesine sürükleyin</translation>
+        <translation>Bloklarınız: birine tıklayın ya da rutine sürükleyin</translation>
     </message>
     <message>
         <source>New block</source>
@@ -2082,7 +2082,7 @@
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation>Sonra zaman çizelgesi biter ve tüm uygulamalar açılır.</translation>
+        <translation>Sonra rutin biter ve tüm uygulamalar açılır.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
@@ -2097,7 +2097,7 @@
     </message>
     <message>
         <source>New timeline</source>
-        <translation>Yeni zaman çizelgesi</translation>
+        <translation>Yeni rutin</translation>
     </message>
     <message>
         <source>Work</source>
@@ -2128,11 +2128,11 @@
     </message>
     <message>
         <source>Start a timeline from the panel. Every block you run shows up here.</source>
-        <translation>Panelden bir zaman çizelgesi başlatın. Çalıştırdığınız her blok burada görünür.</translation>
+        <translation>Panelden bir rutin başlatın. Çalıştırdığınız her blok burada görünür.</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation>Zaman çizelgesini başlat</translation>
+        <translation>Rutini başlat</translation>
     </message>
     <message>
         <source>By block</source>
@@ -2165,11 +2165,11 @@
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation>Zaman çizelgesi düzenleyicisi</translation>
+        <translation>Rutin düzenleyicisi</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation>Zaman çizelgesi adı</translation>
+        <translation>Rutin adı</translation>
     </message>
     <message>
         <source>%1 blocks</source>
@@ -2212,7 +2212,7 @@
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation>Zaman çizelgesinden çıkar</translation>
+        <translation>Rutinden çıkar</translation>
     </message>
     <message>
         <source>Swap block</source>
@@ -2224,7 +2224,7 @@
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation>Adını, süresini, uygulamalarını ya da medyasını değiştirin. Onu içeren her zaman çizelgesi güncellenir.</translation>
+        <translation>Adını, süresini, uygulamalarını ya da medyasını değiştirin. Onu içeren her rutin güncellenir.</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -2260,11 +2260,11 @@
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation>Zaman çizelgesini sil</translation>
+        <translation>Rutini sil</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation>Zaman çizelgesini başlat</translation>
+        <translation>Rutini başlat</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation>Bir zaman çizelgesi zaten çalışıyor.</translation>
+        <translation>Bir rutin zaten çalışıyor.</translation>
     </message>
 </context>
 <context>
@@ -2309,16 +2309,16 @@ running, 5 no timeline to start, 6 the timeline did not start.</source>
         <translation>Kullanım: orvanectl KOMUT
 Çalışan Orvane&apos;i yönetir; uçbirimler ve klavye kısayolları içindir.
 
-  start [AD|ID]     Zaman çizelgesini başlat (ad verilmezse seçili olanı)
+  start [AD|ID]     Rutini başlat (ad verilmezse seçili olanı)
   stop              Durdur
   skip-break        Molayı atla
   report            Bu hafta
-  timelines [METİN] Zaman çizelgeleri ya da adı METİN içerenler
+  timelines [METİN] Rutinler ya da adı METİN içerenler
   show              Orvane&apos;i aç
   --help            Bu yardım
 
-Çıkış durumu: 0 tamam, 2 yanlış kullanım, 3 Orvane açık değil, 4 bir zaman çizelgesi
-zaten çalışıyor, 5 başlatılacak zaman çizelgesi yok, 6 zaman çizelgesi başlamadı.</translation>
+Çıkış durumu: 0 tamam, 2 yanlış kullanım, 3 Orvane açık değil, 4 bir rutin
+zaten çalışıyor, 5 başlatılacak rutin yok, 6 rutin başlamadı.</translation>
     </message>
     <message>
         <source>Try &apos;orvanectl --help&apos;.</source>
@@ -2326,19 +2326,19 @@ zaten çalışıyor, 5 başlatılacak zaman çizelgesi yok, 6 zaman çizelgesi b
     </message>
     <message>
         <source>Orvane gave no list of timelines.</source>
-        <translation>Orvane zaman çizelgesi listesi vermedi.</translation>
+        <translation>Orvane rutin listesi vermedi.</translation>
     </message>
     <message>
         <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
-        <translation>start tek bir zaman çizelgesi alır, ad ya da kimlikle; boşluklu bir adı tırnak içine alın.</translation>
+        <translation>start tek bir rutin alır, ad ya da kimlikle; boşluklu bir adı tırnak içine alın.</translation>
     </message>
     <message>
         <source>No timeline is named &quot;%1&quot;.</source>
-        <translation>“%1” adında bir zaman çizelgesi yok.</translation>
+        <translation>“%1” adında bir rutin yok.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
-        <translation>“%1” birden çok zaman çizelgesine karşılık geliyor; şu adlardan ya da kimliklerden birini verin:</translation>
+        <translation>“%1” birden çok rutine karşılık geliyor; şu adlardan ya da kimliklerden birini verin:</translation>
     </message>
     <message>
         <source>timelines takes at most one text; put text with blanks in quotes.</source>

@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Toʻxtatish</translation>
+        <translation>Toʻxtat</translation>
     </message>
     <message>
         <source>Emergency exit</source>
@@ -1585,7 +1585,7 @@
     </message>
     <message>
         <source>Rising bells</source>
-        <translation>Koʻtariluvchi qoʻngʻiroqlar</translation>
+        <translation>Koʻtariluvchi jiring</translation>
     </message>
     <message>
         <source>Singing bowl</source>
@@ -1799,7 +1799,7 @@
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
-        <translation>Toʻxtatish</translation>
+        <translation>Toʻxtat</translation>
     </message>
     <message>
         <source>Stop…</source>
@@ -2247,7 +2247,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Toʻxtatish</translation>
+        <translation>Toʻxtat</translation>
     </message>
     <message>
         <source>Strictness</source>
