@@ -23,35 +23,35 @@
     <name>AppearancePicker</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Учёба</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдых</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Change icon and color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить значок и цвет</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок</translation>
     </message>
 </context>
 <context>
@@ -62,15 +62,15 @@
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Учёба</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Чтение</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Письмо</translation>
     </message>
     <message>
         <source>Design</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Программирование</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Название блока</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Поиск приложений</translation>
     </message>
     <message>
         <source>Apps</source>
@@ -121,646 +121,646 @@
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешённые приложения</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрываемые приложения</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытые</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск приложений</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставить таймер на паузу, когда я отхожу</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёт останавливается, если клавиатура и мышь какое-то время не используются.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё, что здесь не выбрано, скрывается на время блока. Файловый менеджер и Orvane остаются всегда.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>На время блока скрываются только выбранные здесь приложения. Всё остальное работает.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Название блока, например «Проверить почту»</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название блока</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>На минуту меньше</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>На минуту больше</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта длительность действует во всех таймлайнах с этим блоком.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать блок</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить блок</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этот блок</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала уберите его из всех таймлайнов и остановите, если он запущен.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока ни в одном таймлайне</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>В 1 таймлайне</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>В таймлайнах: %1</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (копия)</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 можно использовать. Нажмите, чтобы скрыть.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 скрывается. Нажмите, чтобы разрешить.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока ничего не выбрано. Откройте вкладку «Все» и нажмите на нужные приложения.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения не найдены.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только таймер</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Руки вверх (камера)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Встать и сесть (камера)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклоны в стороны (камера)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Растяжка шеи (камера)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отойти от компьютера</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько времени</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько раз</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторов: %1</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыт · упражнение %1 с</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыт · повторов: %1</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыт · свободно %1 мин</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий блок через %1</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходит</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш файл</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало блока</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньше</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Как проходит блок</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение, затем свободное время</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыт весь блок</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение длится столько же, сколько блок, поэтому свободного времени после него нет.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывается на закрытом экране, например как выполнять упражнение.</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрывается, пока вы не выполните упражнение. Затем он открывается, и остаток блока — свободный перерыв.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран остаётся закрытым все %1. Упражнение не нужно. Подходит для прогулки или настоящего отдыха.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Что происходит на компьютере</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот блок сейчас идёт. Новый режим вступит в силу при следующем запуске.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывается в отдельном окне в начале блока. Его можно закрыть.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Что показывает экран</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Урок, тренировка, спокойная картинка. Занимает весь экран на протяжении блока.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без картинки или видео на экране только таймер.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук в начале блока</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы выбрать и прослушать</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходят этому блоку</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Все звуки</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой звуковой файл…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести снова</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки выключены в настройках.</translation>
     </message>
 </context>
 <context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Только эти приложения</translation>
     </message>
     <message>
         <source>Block these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировать эти приложения</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Все приложения открыты</translation>
     </message>
     <message>
         <source>Block every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировать все приложения</translation>
     </message>
     <message>
         <source>Only a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Только видео или картинка</translation>
     </message>
     <message>
         <source>You can use only the apps you pick. Every other app hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно пользоваться только выбранными приложениями. Все остальные скрываются.</translation>
     </message>
     <message>
         <source>The apps you pick hide. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные приложения скрываются. Всё остальное работает.</translation>
     </message>
     <message>
         <source>Nothing is blocked. A free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не блокируется. Свободный перерыв.</translation>
     </message>
     <message>
         <source>The screen closes. Get up and move, or step away until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрывается. Встаньте и подвигайтесь или отойдите до конца блока.</translation>
     </message>
     <message>
         <source>The screen shows only your video or picture until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>До конца блока на экране только ваше видео или картинка.</translation>
     </message>
 </context>
 <context>
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить «%1» в конец таймлайна</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить «%1», %2. %3</translation>
     </message>
 </context>
 <context>
     <name>BlockReport</name>
     <message>
         <source>Deleted block</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый блок</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдых</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
 </context>
 <context>
     <name>BlockText</name>
     <message>
         <source>stand up %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>встать на %1 с</translation>
     </message>
     <message numerus="yes">
         <source>%n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n повтор</numerusform>
+            <numerusform>%n повтора</numerusform>
+            <numerusform>%n повторов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
         </translation>
     </message>
     <message>
         <source>walk away %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>отойти на %1 с</translation>
     </message>
     <message>
         <source> · video</source>
-        <translation type="unfinished"></translation>
+        <translation> · видео</translation>
     </message>
     <message>
         <source> · picture</source>
-        <translation type="unfinished"></translation>
+        <translation> · картинка</translation>
     </message>
     <message numerus="yes">
         <source>Only %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Только %n приложение</numerusform>
+            <numerusform>Только %n приложения</numerusform>
+            <numerusform>Только %n приложений</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps blocked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Заблокировано %n приложение</numerusform>
+            <numerusform>Заблокировано %n приложения</numerusform>
+            <numerusform>Заблокировано %n приложений</numerusform>
         </translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Все приложения открыты</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт</translation>
     </message>
     <message>
         <source>Screen closed until: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт до: %1</translation>
     </message>
     <message>
         <source>Choose a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите видео или картинку</translation>
     </message>
     <message>
         <source>Only the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Только картинка</translation>
     </message>
     <message>
         <source>Only the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Только видео</translation>
     </message>
 </context>
 <context>
     <name>BlockedNotice</name>
     <message>
         <source>Back to work</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться к работе</translation>
     </message>
     <message>
         <source>Allow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить %1</translation>
     </message>
     <message>
         <source>Not now, %1 can wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас, %1 подождёт</translation>
     </message>
     <message>
         <source>Again? %1 is still on pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова? %1 пока на паузе</translation>
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка %1. Держитесь, у вас хорошо получается</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 откроется через %2 мин, когда закончится «%3».</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнено %1%</translation>
     </message>
     <message>
         <source>Tries in this block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Попыток в этом блоке: %1</translation>
     </message>
     <message>
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет %1 к разрешённым приложениям блока на этот сеанс</translation>
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 заблокировано. Откроется через %2 мин.</translation>
     </message>
 </context>
 <context>
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без названия</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый блок</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите блок</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Или создайте новый: название, длительность и что происходит на компьютере.</translation>
     </message>
 </context>
 <context>
     <name>BreakView</name>
     <message>
         <source>keep moving</source>
-        <translation type="unfinished"></translation>
+        <translation>продолжайте двигаться</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренный выход</translation>
     </message>
     <message>
         <source>Stand up. Step away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встаньте. Отойдите от экрана.</translation>
     </message>
     <message>
         <source>Stand up</source>
-        <translation type="unfinished"></translation>
+        <translation>Встаньте</translation>
     </message>
     <message>
         <source>Stand up and stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Встаньте и потянитесь</translation>
     </message>
     <message>
         <source>Walk away for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Отойдите на минуту</translation>
     </message>
     <message>
         <source>Stand up and sit down a few times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встаньте и сядьте несколько раз.</translation>
     </message>
     <message>
         <source>Raise your arms above your head, slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно поднимите руки над головой.</translation>
     </message>
     <message>
         <source>Bend to one side, then the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклонитесь в одну сторону, затем в другую.</translation>
     </message>
     <message>
         <source>Tilt your head gently to each shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мягко наклоните голову к каждому плечу.</translation>
     </message>
     <message>
         <source>Step away from the computer. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отойдите от компьютера. Экран откроется, когда блок закончится.</translation>
     </message>
     <message>
         <source>Watch the video. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смотрите видео. Экран откроется, когда блок закончится.</translation>
     </message>
     <message>
         <source>Look at the picture and rest. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смотрите на картинку и отдыхайте. Экран откроется, когда блок закончится.</translation>
     </message>
     <message>
         <source>Move a little. The screen opens when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немного подвигайтесь. Экран откроется, когда время выйдет.</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Здоровье</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение выполнено</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт</translation>
     </message>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее: %1, %2</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить перерыв</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск через %1 с</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Break, %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв, осталось секунд: %1</translation>
     </message>
 </context>
 <context>
     <name>BreathOrb</name>
     <message>
         <source>Breathe in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вдох</translation>
     </message>
     <message>
         <source>Breathe out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдох</translation>
     </message>
     <message>
         <source>In for 4, out for 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Вдох на 4, выдох на 6</translation>
     </message>
 </context>
 <context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation>Программирование</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Письмо</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение</translation>
     </message>
     <message>
         <source>%1 → Rest ×%2 → Health</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → Отдых ×%2 → Здоровье</translation>
     </message>
 </context>
 <context>
@@ -822,85 +822,85 @@
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыты только рабочие приложения</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвлекающие приложения скрыты</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободный перерыв, все приложения открыты</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрывается: встаньте и подвигайтесь</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>На экране только ваше видео</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вот %1: рабочих блоков — %2, перерывов — %3. Измените что угодно ниже или спросите меня.</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane не запущен.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн уже идёт.</translation>
     </message>
     <message>
         <source>There is no timeline to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет таймлайна для запуска.</translation>
     </message>
     <message>
         <source>The timeline did not start. Open Orvane to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн не запустился. Откройте Orvane, чтобы узнать причину.</translation>
     </message>
     <message>
         <source>Started %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущен «%1».</translation>
     </message>
     <message>
         <source>Nothing is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не запущено.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено.</translation>
     </message>
     <message>
         <source>This timeline is strict. Use the emergency exit in Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот таймлайн строгий. Воспользуйтесь экстренным выходом в Orvane.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово.</translation>
     </message>
     <message>
         <source>No blocks this week yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этой неделе блоков пока нет.</translation>
     </message>
     <message>
         <source>This week: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этой неделе: %1.</translation>
     </message>
 </context>
 <context>
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Блок %1 из %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 мин</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Затем он начинается заново с блока 1.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
@@ -916,7 +916,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Воспроизвести</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -927,7 +927,7 @@
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Главная задача</translation>
     </message>
     <message>
         <source>Only work apps</source>
@@ -939,11 +939,11 @@
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Перерыв на кофе</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Все приложения открыты</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
@@ -951,11 +951,11 @@
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Разминка</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экран закрыт</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
@@ -1021,307 +1021,307 @@
     <name>LanguageMenu</name>
     <message>
         <source>Language. Orvane restarts to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык. Orvane перезапустится, чтобы применить его.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginToggle</name>
     <message>
         <source>Open Orvane at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать Orvane при входе в систему</translation>
     </message>
 </context>
 <context>
     <name>MediaLibrary</name>
     <message>
         <source>Choose a picture or a video to show during this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите картинку или видео для показа во время блока</translation>
     </message>
     <message>
         <source>Pictures and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки и видео</translation>
     </message>
 </context>
 <context>
     <name>MediaPicker</name>
     <message>
         <source>Choose a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите картинку или видео</translation>
     </message>
     <message>
         <source>Choose or drop a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите или перетащите картинку или видео</translation>
     </message>
     <message>
         <source>Picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка или видео</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
 </context>
 <context>
     <name>MenuBarLabel</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1м</translation>
     </message>
 </context>
 <context>
     <name>MenuBarView</name>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать с «%1»</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить «%1»</translation>
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово · свободное время</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждёт следующего блока</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1 из %2</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободный отдых</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт</translation>
     </message>
     <message>
         <source>Stand up and do the exercise. The screen opens again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встаньте и выполните упражнение. Экран снова откроется, когда оно будет выполнено.</translation>
     </message>
     <message>
         <source>Screen open</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран открыт</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение выполнено. Остаток блока — свободное время.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок окончен</translation>
     </message>
     <message>
         <source>The block is over. Press Next block when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок окончен. Нажмите «Следующий блок», когда будете готовы.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Paused while you were away. Press Resume when you are back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза, пока вас не было. Нажмите «Продолжить», когда вернётесь.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово к запуску</translation>
     </message>
     <message>
         <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите таймлайн и нажмите «Запустить». Нажмите на блок, чтобы начать с него.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. None so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько раз сегодня во время фокуса вы открывали заблокированное приложение. Пока ни разу.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. Most: %1 ×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько раз сегодня во время фокуса вы открывали заблокированное приложение. Чаще всего: %1 ×%2</translation>
     </message>
     <message>
         <source>%1 min focused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин в фокусе</translation>
     </message>
     <message>
         <source>Work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочие блоки</translation>
     </message>
     <message>
         <source>Blocks that limit your apps, finished today, out of your daily goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки с ограничением приложений, завершённые сегодня, из дневной цели.</translation>
     </message>
     <message>
         <source>Day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Дней подряд</translation>
     </message>
     <message>
         <source>Days in a row with a screen-closing block done and none skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Дней подряд, когда блок с закрытием экрана выполнен и ни один не пропущен</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировки</translation>
     </message>
     <message>
         <source>Open the weekly report by block</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть недельный отчёт по блокам</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>A block in this timeline was deleted. Edit the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок из этого таймлайна удалён. Измените таймлайн.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренный выход</translation>
     </message>
     <message>
         <source>Keep going</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжать</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончить отдых</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий блок</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайны</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Stats, Help, Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика, справка, выход</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдых</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Здоровье</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение выполнено</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение выполнено. Остаток блока — свободное время.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок окончен</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок окончен. Следующий ждёт.</translation>
     </message>
     <message>
         <source>Timeline done</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн завершён</translation>
     </message>
     <message>
         <source>Nice work. Every app is open again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличная работа. Все приложения снова открыты.</translation>
     </message>
 </context>
 <context>
     <name>MoodRing</name>
     <message>
         <source>Movement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс упражнения</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Work block done</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий блок завершён</translation>
     </message>
     <message>
         <source>Break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв окончен</translation>
     </message>
     <message>
         <source>The next block of your timeline is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинается следующий блок таймлайна.</translation>
     </message>
 </context>
 <context>
@@ -1335,325 +1335,325 @@
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Индиго</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиолетовый</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Розовый</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Коралловый</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Янтарный</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаймовый</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Бирюзовый</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Небесный</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Грифельный</translation>
     </message>
 </context>
 <context>
     <name>PersonaPack</name>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдых</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогулка</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв на кофе</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Студент</translation>
     </message>
     <message>
         <source>Lectures, homework, exam prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекции, домашние задания, подготовка к экзаменам</translation>
     </message>
     <message>
         <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самопроверка и распределение занятий во времени работают лучше, чем перечитывание. После каждой лекции вы проверяете себя.</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекция</translation>
     </message>
     <message>
         <source>Test yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Самопроверка</translation>
     </message>
     <message>
         <source>Homework</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашнее задание</translation>
     </message>
     <message>
         <source>Study session</source>
-        <translation type="unfinished"></translation>
+        <translation>Учебное занятие</translation>
     </message>
     <message>
         <source>Homework evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Вечер домашних заданий</translation>
     </message>
     <message>
         <source>Office work</source>
-        <translation type="unfinished"></translation>
+        <translation>Офисная работа</translation>
     </message>
     <message>
         <source>Email, documents, meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Почта, документы, встречи</translation>
     </message>
     <message>
         <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>В одном исследовании 5-минутная прогулка каждые 30 минут сидения снизила сахар в крови и давление. Минутный перерыв для глаз даёт им отдохнуть.</translation>
     </message>
     <message>
         <source>Email and chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Почта и чаты</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>Главная задача</translation>
     </message>
     <message>
         <source>Eye break</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв для глаз</translation>
     </message>
     <message>
         <source>Office day</source>
-        <translation type="unfinished"></translation>
+        <translation>Офисный день</translation>
     </message>
     <message>
         <source>Move every 30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение каждые 30 мин</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Разработчик</translation>
     </message>
     <message>
         <source>Long coding blocks, code review</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгие блоки программирования, ревью кода</translation>
     </message>
     <message>
         <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программированию нужны долгие отрезки без отвлечений, поэтому за 90-минутным блоком следует настоящий перерыв вдали от экрана.</translation>
     </message>
     <message>
         <source>Focused coding</source>
-        <translation type="unfinished"></translation>
+        <translation>Программирование в фокусе</translation>
     </message>
     <message>
         <source>Code review</source>
-        <translation type="unfinished"></translation>
+        <translation>Ревью кода</translation>
     </message>
     <message>
         <source>Long walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгая прогулка</translation>
     </message>
     <message>
         <source>Coding day</source>
-        <translation type="unfinished"></translation>
+        <translation>День программирования</translation>
     </message>
     <message>
         <source>Short coding rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткие раунды кода</translation>
     </message>
     <message>
         <source>Athlete</source>
-        <translation type="unfinished"></translation>
+        <translation>Спортсмен</translation>
     </message>
     <message>
         <source>Home workouts, game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашние тренировки, разбор игр</translation>
     </message>
     <message>
         <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео тренировки занимает весь экран, и вы следите только за ним. Добавьте своё видео в блок «Видео тренировки».</translation>
     </message>
     <message>
         <source>Workout video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео тренировки</translation>
     </message>
     <message>
         <source>Stretching</source>
-        <translation type="unfinished"></translation>
+        <translation>Растяжка</translation>
     </message>
     <message>
         <source>Game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Разбор игр</translation>
     </message>
     <message>
         <source>Training plan</source>
-        <translation type="unfinished"></translation>
+        <translation>План тренировок</translation>
     </message>
     <message>
         <source>Drink water</source>
-        <translation type="unfinished"></translation>
+        <translation>Выпить воды</translation>
     </message>
     <message>
         <source>Home workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя тренировка</translation>
     </message>
     <message>
         <source>Training and analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренировка и разбор</translation>
     </message>
     <message>
         <source>Designer or creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Дизайнер или автор</translation>
     </message>
     <message>
         <source>Design, video, music</source>
-        <translation type="unfinished"></translation>
+        <translation>Дизайн, видео, музыка</translation>
     </message>
     <message>
         <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала ищите идеи, затем создавайте только в творческих приложениях. Прогулки между блоками дают отдых глазам и голове.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Творчество</translation>
     </message>
     <message>
         <source>Look for ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск идей</translation>
     </message>
     <message>
         <source>Creative day</source>
-        <translation type="unfinished"></translation>
+        <translation>Творческий день</translation>
     </message>
     <message>
         <source>Quick creative hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый творческий час</translation>
     </message>
     <message>
         <source>Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Писатель</translation>
     </message>
     <message>
         <source>Articles, books, theses</source>
-        <translation type="unfinished"></translation>
+        <translation>Статьи, книги, диссертации</translation>
     </message>
     <message>
         <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Черновик и редактура разделены: сначала пишите без интернета, потом редактируйте с ним.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Написание</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактура</translation>
     </message>
     <message>
         <source>Writing day</source>
-        <translation type="unfinished"></translation>
+        <translation>День письма</translation>
     </message>
     <message>
         <source>Editing session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс редактуры</translation>
     </message>
     <message>
         <source>Hard to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Трудно сосредоточиться</translation>
     </message>
     <message>
         <source>Short rounds, good for ADHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткие раунды, подходит при СДВГ</translation>
     </message>
     <message>
         <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткие блоки с внешним таймером придают дню форму. Движение и небольшая награда помогают начать следующий.</translation>
     </message>
     <message>
         <source>Short task</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткая задача</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Small reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Небольшая награда</translation>
     </message>
     <message>
         <source>Short focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткие раунды фокуса</translation>
     </message>
     <message>
         <source>Tiny start</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленький старт</translation>
     </message>
     <message>
         <source>Language learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Изучение языка</translation>
     </message>
     <message>
         <source>Words, listening, speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова, аудирование, разговор</translation>
     </message>
     <message>
         <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточки построены на самопроверке, а она хорошо помогает памяти. Добавьте видео на изучаемом языке в блок «Аудирование».</translation>
     </message>
     <message>
         <source>Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словарный запас</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудирование</translation>
     </message>
     <message>
         <source>Speak out loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Говорить вслух</translation>
     </message>
     <message>
         <source>Language practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Языковая практика</translation>
     </message>
     <message>
         <source>Daily words</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова дня</translation>
     </message>
 </context>
 <context>
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
     </message>
     <message>
         <source> · repeats</source>
@@ -1716,45 +1716,45 @@
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, начало в %2, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите, чтобы переместить</translation>
     </message>
 </context>
 <context>
     <name>PopoverView</name>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее: %1, %2</translation>
     </message>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Открыты только рабочие приложения</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отвлекающие приложения скрыты</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Свободный перерыв, все приложения открыты</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экран закрывается: встаньте и подвигайтесь</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">На экране только ваше видео</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
@@ -1770,7 +1770,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
@@ -1809,174 +1809,174 @@
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Движение</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Свободный отдых</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Один круг: %1</translation>
     </message>
 </context>
 <context>
     <name>RoutinePicker</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайны</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>New timeline (your blocks in your order) or new block</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый таймлайн (ваши блоки в вашем порядке) или новый блок</translation>
     </message>
     <message>
         <source>New timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый таймлайн…</translation>
     </message>
     <message>
         <source>New block…</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый блок…</translation>
     </message>
     <message>
         <source>Edit timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить таймлайн…</translation>
     </message>
 </context>
 <context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 мин</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1: %2, %3 мин</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1: %2, %3 мин%4</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн</translation>
     </message>
 </context>
 <context>
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (копия)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Работа</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Work starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало работы</translation>
     </message>
     <message>
         <source>Rest starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало отдыха</translation>
     </message>
     <message>
         <source>Health: time to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Здоровье: пора подвигаться</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение выполнено</translation>
     </message>
     <message>
         <source>Blocked app</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокированное приложение</translation>
     </message>
     <message>
         <source>Timeline ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец таймлайна</translation>
     </message>
     <message>
         <source>Start the next focus block on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать следующий блок фокуса автоматически</translation>
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировать приложения в свободную часть перерыва</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки</translation>
     </message>
     <message>
         <source>Play a sound when a block changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук при смене блока</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести «%1»</translation>
     </message>
     <message>
         <source>Model server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер модели</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение времени</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message numerus="yes">
         <source>Daily goal: %n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Цель на день: %n блок</numerusform>
+            <numerusform>Цель на день: %n блока</numerusform>
+            <numerusform>Цель на день: %n блоков</numerusform>
         </translation>
     </message>
     <message>
         <source>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот сервер находится не на этом компьютере. Orvane обращается только к серверу модели на этом компьютере, поэтому конструктор не будет его использовать.</translation>
     </message>
     <message>
         <source>This is not a server address, such as http://127.0.0.1:8080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не адрес сервера (пример: http://127.0.0.1:8080).</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Новый блок</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Запустить таймлайн</translation>
     </message>
     <message>
         <source>Start first block</source>
@@ -2035,359 +2035,359 @@
     <name>ShellWindows</name>
     <message>
         <source>This window is not built yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это окно ещё не готово.</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать таймлайн с ИИ</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Маримба</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Калимба</translation>
     </message>
     <message>
         <source>Rising bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарастающий звон</translation>
     </message>
     <message>
         <source>Singing bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>Поющая чаша</translation>
     </message>
     <message>
         <source>Gong</source>
-        <translation type="unfinished"></translation>
+        <translation>Гонг</translation>
     </message>
     <message>
         <source>Wind chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка ветра</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Фортепиано</translation>
     </message>
     <message>
         <source>Digital beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой сигнал</translation>
     </message>
     <message>
         <source>Birds</source>
-        <translation type="unfinished"></translation>
+        <translation>Птицы</translation>
     </message>
     <message>
         <source>Ocean wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Морская волна</translation>
     </message>
     <message>
         <source>Coffee pour</source>
-        <translation type="unfinished"></translation>
+        <translation>Наливаемый кофе</translation>
     </message>
     <message>
         <source>Coach whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Свисток тренера</translation>
     </message>
     <message>
         <source>Drum roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Барабанная дробь</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Успех</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш файл</translation>
     </message>
     <message>
         <source>Choose a sound to play when this block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите звук для начала этого блока</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковые файлы (%1)</translation>
     </message>
 </context>
 <context>
     <name>StarterLibrary</name>
     <message>
         <source>Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить почту</translation>
     </message>
     <message>
         <source>Write code</source>
-        <translation type="unfinished"></translation>
+        <translation>Писать код</translation>
     </message>
     <message>
         <source>Watch a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Смотреть урок</translation>
     </message>
     <message>
         <source>No social media</source>
-        <translation type="unfinished"></translation>
+        <translation>Без соцсетей</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдых</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв на кофе</translation>
     </message>
     <message>
         <source>Pull-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтягивания</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Разминка</translation>
     </message>
     <message>
         <source>Morning-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Утренняя работа</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Учёба</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>Главная задача</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Мой таймлайн</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогулка</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
 </context>
 <context>
     <name>StateDial</name>
     <message>
         <source>Session state</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сеанса</translation>
     </message>
 </context>
 <context>
     <name>StateRing</name>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>StatsPane</name>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошлая неделя</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта неделя</translation>
     </message>
     <message>
         <source>No blocks run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоков ещё не было.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>In blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>В блоках</translation>
     </message>
     <message>
         <source>Time spent in any block this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Время во всех блоках за эту неделю</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>За работой</translation>
     </message>
     <message>
         <source>Blocks that limit your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки с ограничением приложений</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт</translation>
     </message>
     <message>
         <source>Blocks that close the screen: exercise, walks, videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки, закрывающие экран: упражнения, прогулки, видео</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободный отдых</translation>
     </message>
     <message>
         <source>Blocks with all apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки со всеми открытыми приложениями</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировки</translation>
     </message>
     <message>
         <source>Times a blocked app was opened this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько раз за неделю открывалось заблокированное приложение</translation>
     </message>
     <message>
         <source>%1× · %2% of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1× · %2% недели</translation>
     </message>
     <message>
         <source>%1: %2, %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3×</translation>
     </message>
 </context>
 <context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Stop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить…</translation>
     </message>
     <message>
         <source>Emergency exit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренный выход…</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить «%1»</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончить отдых</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий блок</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово: %1</translation>
     </message>
     <message>
         <source>Screen closed: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрыт: встаньте и подвигайтесь</translation>
     </message>
     <message>
         <source>Exercise done · %1 min free</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение выполнено · %1 мин свободно</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок окончен. Следующий ждёт.</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза: %1</translation>
     </message>
     <message>
         <source>%1 · %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · осталось %2 мин</translation>
     </message>
     <message>
         <source>Make a timeline with AI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать таймлайн с ИИ…</translation>
     </message>
     <message>
         <source>Timelines and Blocks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайны и блоки…</translation>
     </message>
     <message>
         <source>This week&apos;s report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт за неделю</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать журнал</translation>
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Orvane</translation>
     </message>
 </context>
 <context>
     <name>StepStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяется</translation>
     </message>
     <message>
         <source>Starts over after the last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинается заново после последнего шага</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>Deleted Work block</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый рабочий блок</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Здоровье</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдых</translation>
     </message>
 </context>
 <context>
@@ -2426,7 +2426,7 @@
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пропустить перерыв</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
@@ -2434,22 +2434,22 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Работа</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Перерыв</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пропуск через %1 с</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Мягкий</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -2461,7 +2461,7 @@
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Твёрдый</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
@@ -2469,7 +2469,7 @@
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Строгий</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
@@ -2488,45 +2488,45 @@
     <name>ThinkingCard</name>
     <message>
         <source>Reading your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читаю ваш день…</translation>
     </message>
     <message>
         <source>Finding your tasks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищу ваши задачи…</translation>
     </message>
     <message>
         <source>Measuring the time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитываю время…</translation>
     </message>
     <message>
         <source>Placing the breaks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Расставляю перерывы…</translation>
     </message>
     <message>
         <source>AI is laying out your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ раскладывает ваши блоки</translation>
     </message>
 </context>
 <context>
     <name>TimeFormat</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталась %n минута</numerusform>
+            <numerusform>Осталось %n минуты</numerusform>
+            <numerusform>Осталось %n минут</numerusform>
         </translation>
     </message>
 </context>
@@ -2534,7 +2534,7 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1м {1 %2?}</translation>
     </message>
     <message>
         <source>Focus block</source>
@@ -2542,7 +2542,7 @@
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Перерыв</translation>
     </message>
     <message>
         <source>Move for</source>
@@ -2565,54 +2565,54 @@
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова с 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивайте блоки, чтобы изменить порядок. Нажмите на блок, чтобы изменить его.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусто. Перетащите сюда блоки или нажмите на них ниже.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить таймлайн</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать с «%1»</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один щелчок открывает закрытый экран или останавливает таймлайн.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие закрытого экрана или остановка — только после 30 секунд ожидания.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытый экран открывается, только когда выйдет время или будет выполнено упражнение. Для остановки нужен экстренный выход.</translation>
     </message>
 </context>
 <context>
@@ -2631,7 +2631,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Идёт</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2642,7 +2642,7 @@
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить сейчас</translation>
     </message>
 </context>
 <context>
@@ -2661,7 +2661,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1. %2 {1,?}</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
@@ -2712,7 +2712,7 @@
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Создать таймлайн с ИИ</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
@@ -2752,7 +2752,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2771,22 +2771,22 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши блоки</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши блоки: нажмите на блок или перетащите его на таймлайн</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый блок</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Название таймлайна</translation>
     </message>
     <message>
         <source>Add block</source>
@@ -2825,7 +2825,7 @@
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Перетащите, чтобы переместить</translation>
     </message>
     <message>
         <source>Change what this block does</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Название блока</translation>
     </message>
     <message>
         <source>Five minutes less</source>
@@ -2845,7 +2845,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Убрать</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -2856,38 +2856,38 @@
     <name>orvane::app::EmergencyExitView</name>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренный выход</translation>
     </message>
     <message>
         <source>Type the sentence below to end the session. It will show as an emergency exit in your stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите предложение ниже, чтобы завершить сеанс. В статистике это будет отмечено как экстренный выход.</translation>
     </message>
     <message>
         <source>Type here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите здесь</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить сеанс</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Таймлайны</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Блоки</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Статистика</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
@@ -2914,28 +2914,28 @@
     <name>orvane::app::LogindInhibitor</name>
     <message>
         <source>A strict break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт строгий перерыв</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LoopingVideo</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1м {1 %2?}</translation>
     </message>
     <message>
         <source>added</source>
@@ -2951,7 +2951,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Готово</translation>
     </message>
     <message>
         <source>Add this set</source>
@@ -2967,7 +2967,7 @@
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Таймлайны</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2975,11 +2975,11 @@
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Блоки</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
@@ -2990,216 +2990,216 @@
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем таймлайн заканчивается и все приложения открываются.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем он начинается заново с блока 1.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый блок</translation>
     </message>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый таймлайн</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StatsPane</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта неделя</translation>
     </message>
     <message>
         <source>Weekly report</source>
-        <translation type="unfinished"></translation>
+        <translation>Недельный отчёт</translation>
     </message>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая неделя</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая неделя</translation>
     </message>
     <message>
         <source>Nothing this week yet</source>
-        <translation type="unfinished"></translation>
+        <translation>На этой неделе пока ничего</translation>
     </message>
     <message>
         <source>Start a timeline from the panel. Every block you run shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите таймлайн с панели. Здесь появится каждый выполненный блок.</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить таймлайн</translation>
     </message>
     <message>
         <source>By block</source>
-        <translation type="unfinished"></translation>
+        <translation>По блокам</translation>
     </message>
     <message>
         <source>By day</source>
-        <translation type="unfinished"></translation>
+        <translation>По дням</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StepMediaView</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите картинку или видео для этого блока заново.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом компьютере нет доступного сервера модели.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор таймлайна</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название таймлайна</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоков: %1</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Один круг: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяется</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливается в конце</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт: изменения вступят в силу при следующем запуске</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Инспектор</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить раньше</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить позже</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить ещё раз</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из таймлайна</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить блок</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить блок</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените название, длительность, приложения или медиа. Все таймлайны с этим блоком обновятся.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>После последнего блока</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать заново</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Строгость</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Мягкий</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Твёрдый</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Строгий</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить таймлайн</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить таймлайн</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1 из %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинается с выбранного блока.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн уже идёт.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Новый таймлайн</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
@@ -3234,7 +3234,7 @@
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты по дням</translation>
     </message>
 </context>
 <context>
@@ -3253,43 +3253,55 @@ Drives the running Orvane; meant for terminals and keyboard shortcuts.
 
 Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
 running, 5 no timeline to start, 6 the timeline did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: orvanectl КОМАНДА
+Управляет запущенным Orvane; для терминала и сочетаний клавиш.
+
+  start [ИМЯ|ID]    Запустить таймлайн (выбранный, если имя не указано)
+  stop              Остановить
+  skip-break        Пропустить перерыв
+  report            Эта неделя
+  timelines [ТЕКСТ] Таймлайны или те, чьё имя содержит ТЕКСТ
+  show              Открыть Orvane
+  --help            Эта справка
+
+Код выхода: 0 готово, 2 неверное использование, 3 Orvane не запущен, 4 таймлайн уже
+идёт, 5 нет таймлайна для запуска, 6 таймлайн не запустился.</translation>
     </message>
     <message>
         <source>Try &apos;orvanectl --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте «orvanectl --help».</translation>
     </message>
     <message>
         <source>Orvane gave no list of timelines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane не вернул список таймлайнов.</translation>
     </message>
     <message>
         <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>start принимает один таймлайн по имени или id; имя с пробелами заключите в кавычки.</translation>
     </message>
     <message>
         <source>No timeline is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет таймлайна с именем «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» подходит к нескольким таймлайнам; укажите одно из этих имён или id:</translation>
     </message>
     <message>
         <source>timelines takes at most one text; put text with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>timelines принимает не больше одного текста; текст с пробелами заключите в кавычки.</translation>
     </message>
     <message>
         <source>A command is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указана команда.</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная команда «%1».</translation>
     </message>
     <message>
         <source>%1 takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не принимает аргументов.</translation>
     </message>
 </context>
 </TS>

@@ -23,35 +23,35 @@
     <name>AppearancePicker</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Ders çalışma</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenme</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Change icon and color</source>
-        <translation type="unfinished"></translation>
+        <translation>Simgeyi ve rengi değiştir</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge</translation>
     </message>
 </context>
 <context>
@@ -62,15 +62,15 @@
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ders çalışma</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Okuma</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yazma</translation>
     </message>
     <message>
         <source>Design</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kodlama</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blok adı</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uygulama ara</translation>
     </message>
     <message>
         <source>Apps</source>
@@ -121,638 +121,638 @@
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanabileceğiniz uygulamalar</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlenen uygulamalar</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenler</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an açık</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ara</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaklaştığımda zamanlayıcıyı duraklat</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye ve fare bir süre kullanılmadığında sayım durur.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seçildi</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada seçilmeyen her şey blok boyunca gizlenir. Dosya yöneticisi ve Orvane her zaman açık kalır.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok boyunca yalnızca burada seçilen uygulamalar gizlenir. Geri kalan her şey çalışır.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dakika</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok adı, örneğin E-postaları kontrol et</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok adı</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dakika az</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dakika çok</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bloğu içeren her rutin bu süreyi kullanır.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloğu çoğalt</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloğu sil</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bloğu sil</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce onu tüm rutinlerden çıkarın, çalışıyorsa durdurun.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir rutinde değil</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rutinde</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rutinde</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (kopya)</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanılabilir. Gizlemek için tıklayın.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gizlenir. İzin vermek için tıklayın.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir şey seçilmedi. “Tümü” sekmesini açıp istediğiniz uygulamalara tıklayın.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama bulunamadı.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca zamanlayıcı</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollar yukarı (kamera)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalk ve otur (kamera)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yana eğilme (kamera)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyun esnetme (kamera)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayardan uzaklaş</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne kadar süre</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaç kez</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kez</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapalı · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı · egzersiz %1 sn</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı · %1 tekrara kadar</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık · serbest zaman %1 dk</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki blok, %1 sonra</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerilen</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi dosyanız</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessiz</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok başlangıcı</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha az</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok nasıl geçer</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz, ardından serbest zaman</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok boyunca kapalı</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz blok kadar uzun, bu yüzden ardından serbest zaman kalmaz.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı ekranda gösterilir, örneğin egzersizin nasıl yapılacağı.</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran siz egzersizi yapana kadar kapanır. Sonra açılır ve bloğun geri kalanı serbest moladır.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran %1 boyunca kapalı kalır. Egzersiz gerekmez. Yürüyüş ya da gerçek bir dinlenme için iyidir.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda ne olur</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok çalışıyor. Yeni mod bir sonraki başlangıçta geçerli olur.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>İsteğe bağlı</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok başladığında kendi penceresinde açılır. Kapatabilirsiniz.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranda ne görünür</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ders, takip edilecek bir antrenman, sakin bir resim. Blok boyunca ekranı kaplar.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim ya da video olmadan ekranda yalnızca zamanlayıcı görünür.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok başladığında çalacak ses</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçip dinlemek için tıklayın</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bloğa uyanlar</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm sesler</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi ses dosyamı kullan…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden çal</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesler ayarlarda kapalı.</translation>
     </message>
 </context>
 <context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bu uygulamalar</translation>
     </message>
     <message>
         <source>Block these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamaları engelle</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm uygulamalar açık</translation>
     </message>
     <message>
         <source>Block every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm uygulamaları engelle</translation>
     </message>
     <message>
         <source>Only a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca video ya da resim</translation>
     </message>
     <message>
         <source>You can use only the apps you pick. Every other app hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca seçtiğiniz uygulamaları kullanabilirsiniz. Diğer tüm uygulamalar gizlenir.</translation>
     </message>
     <message>
         <source>The apps you pick hide. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz uygulamalar gizlenir. Geri kalan her şey çalışır.</translation>
     </message>
     <message>
         <source>Nothing is blocked. A free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey engellenmez. Serbest mola.</translation>
     </message>
     <message>
         <source>The screen closes. Get up and move, or step away until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapanır. Kalkıp hareket edin ya da blok bitene kadar uzaklaşın.</translation>
     </message>
     <message>
         <source>The screen shows only your video or picture until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bitene kadar ekranda yalnızca videonuz ya da resminiz görünür.</translation>
     </message>
 </context>
 <context>
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloğunu rutinin sonuna ekle</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ekle, %2. %3</translation>
     </message>
 </context>
 <context>
     <name>BlockReport</name>
     <message>
         <source>Deleted block</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinmiş blok</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenme</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket</translation>
     </message>
 </context>
 <context>
     <name>BlockText</name>
     <message>
         <source>stand up %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn ayağa kalk</translation>
     </message>
     <message numerus="yes">
         <source>%n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tekrar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n adım</numerusform>
         </translation>
     </message>
     <message>
         <source>walk away %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn uzaklaş</translation>
     </message>
     <message>
         <source> · video</source>
-        <translation type="unfinished"></translation>
+        <translation> · video</translation>
     </message>
     <message>
         <source> · picture</source>
-        <translation type="unfinished"></translation>
+        <translation> · resim</translation>
     </message>
     <message numerus="yes">
         <source>Only %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yalnızca %n uygulama</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps blocked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uygulama engellendi</numerusform>
         </translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm uygulamalar açık</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapalı</translation>
     </message>
     <message>
         <source>Screen closed until: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran şuna kadar kapalı: %1</translation>
     </message>
     <message>
         <source>Choose a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir video ya da resim seçin</translation>
     </message>
     <message>
         <source>Only the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca resim</translation>
     </message>
     <message>
         <source>Only the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca video</translation>
     </message>
 </context>
 <context>
     <name>BlockedNotice</name>
     <message>
         <source>Back to work</source>
-        <translation type="unfinished"></translation>
+        <translation>İşe dön</translation>
     </message>
     <message>
         <source>Allow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasına izin ver</translation>
     </message>
     <message>
         <source>Not now, %1 can wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi değil, %1 bekleyebilir</translation>
     </message>
     <message>
         <source>Again? %1 is still on pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine mi? %1 hâlâ beklemede</translation>
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. deneme. Devam edin, iyi gidiyorsunuz</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, “%3” bitince %2 dk içinde açılır.</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>%%1 tamamlandı</translation>
     </message>
     <message>
         <source>Tries in this block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bloktaki denemeler: %1</translation>
     </message>
     <message>
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oturum için %1 uygulamasını bu bloğun izin verilen uygulamalarına ekler</translation>
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 engellendi. %2 dakika içinde açılır.</translation>
     </message>
 </context>
 <context>
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Adsız</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni blok</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir blok seçin</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya da yeni bir tane oluşturun: bir ad, bir süre ve bilgisayarınızda ne olacağı.</translation>
     </message>
 </context>
 <context>
     <name>BreakView</name>
     <message>
         <source>keep moving</source>
-        <translation type="unfinished"></translation>
+        <translation>hareket etmeye devam</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Acil çıkış</translation>
     </message>
     <message>
         <source>Stand up. Step away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayağa kalkın. Ekrandan uzaklaşın.</translation>
     </message>
     <message>
         <source>Stand up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayağa kalkın</translation>
     </message>
     <message>
         <source>Stand up and stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkın ve esneyin</translation>
     </message>
     <message>
         <source>Walk away for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dakikalığına uzaklaşın</translation>
     </message>
     <message>
         <source>Stand up and sit down a few times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birkaç kez kalkıp oturun.</translation>
     </message>
     <message>
         <source>Raise your arms above your head, slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollarınızı yavaşça başınızın üzerine kaldırın.</translation>
     </message>
     <message>
         <source>Bend to one side, then the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yana, sonra diğer yana eğilin.</translation>
     </message>
     <message>
         <source>Tilt your head gently to each shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başınızı nazikçe iki omzunuza doğru eğin.</translation>
     </message>
     <message>
         <source>Step away from the computer. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayardan uzaklaşın. Blok bitince ekran açılır.</translation>
     </message>
     <message>
         <source>Watch the video. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu izleyin. Blok bitince ekran açılır.</translation>
     </message>
     <message>
         <source>Look at the picture and rest. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resme bakın ve dinlenin. Blok bitince ekran açılır.</translation>
     </message>
     <message>
         <source>Move a little. The screen opens when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biraz hareket edin. Süre dolunca ekran açılır.</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlık</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz tamam</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapalı</translation>
     </message>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıradaki: %1, %2</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Molayı atla</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn sonra atlanabilir</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Break, %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola, %1 saniye kaldı</translation>
     </message>
 </context>
 <context>
     <name>BreathOrb</name>
     <message>
         <source>Breathe in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nefes al</translation>
     </message>
     <message>
         <source>Breathe out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nefes ver</translation>
     </message>
     <message>
         <source>In for 4, out for 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 sayıda al, 6 sayıda ver</translation>
     </message>
 </context>
 <context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlama</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma</translation>
     </message>
     <message>
         <source>%1 → Rest ×%2 → Health</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → Dinlenme ×%2 → Sağlık</translation>
     </message>
 </context>
 <context>
@@ -814,85 +814,85 @@
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca iş uygulamaları açık</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat dağıtan uygulamalar gizli</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest mola, tüm uygulamalar açık</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapanır: kalkın ve hareket edin</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranda yalnızca videonuz var</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşte %1: %2 çalışma bloğu ve %3 mola. Aşağıda istediğinizi değiştirin ya da bana sorun.</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane açık değil.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir rutin zaten çalışıyor.</translation>
     </message>
     <message>
         <source>There is no timeline to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılacak rutin yok.</translation>
     </message>
     <message>
         <source>The timeline did not start. Open Orvane to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin başlamadı. Nedenini görmek için Orvane&apos;i açın.</translation>
     </message>
     <message>
         <source>Started %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başlatıldı.</translation>
     </message>
     <message>
         <source>Nothing is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan bir şey yok.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu.</translation>
     </message>
     <message>
         <source>This timeline is strict. Use the emergency exit in Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu rutin katı. Orvane&apos;deki acil çıkışı kullanın.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam.</translation>
     </message>
     <message>
         <source>No blocks this week yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta henüz blok yok.</translation>
     </message>
     <message>
         <source>This week: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta: %1.</translation>
     </message>
 </context>
 <context>
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blok %1 / %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 dk</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sonra 1. bloktan yeniden başlar.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çal</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -919,7 +919,7 @@
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ana görev</translation>
     </message>
     <message>
         <source>Only work apps</source>
@@ -931,11 +931,11 @@
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kahve molası</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tüm uygulamalar açık</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
@@ -943,11 +943,11 @@
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Esneme</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ekran kapalı</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
@@ -1013,307 +1013,307 @@
     <name>LanguageMenu</name>
     <message>
         <source>Language. Orvane restarts to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil. Uygulamak için Orvane yeniden başlar.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dili</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginToggle</name>
     <message>
         <source>Open Orvane at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açıldığında Orvane&apos;i başlat</translation>
     </message>
 </context>
 <context>
     <name>MediaLibrary</name>
     <message>
         <source>Choose a picture or a video to show during this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok boyunca gösterilecek bir resim ya da video seçin</translation>
     </message>
     <message>
         <source>Pictures and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler ve videolar</translation>
     </message>
 </context>
 <context>
     <name>MediaPicker</name>
     <message>
         <source>Choose a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir resim ya da video seçin</translation>
     </message>
     <message>
         <source>Choose or drop a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir resim ya da video seçin veya bırakın</translation>
     </message>
     <message>
         <source>Picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim ya da video</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
 </context>
 <context>
     <name>MenuBarLabel</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk</translation>
     </message>
 </context>
 <context>
     <name>MenuBarView</name>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ile başla</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” başlat</translation>
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz tamam · serbest zaman</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki bloğa hazır</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 / %2</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışıyor</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest dinlenme</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapalı</translation>
     </message>
     <message>
         <source>Stand up and do the exercise. The screen opens again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkın ve egzersizi yapın. Egzersiz bitince ekran yeniden açılır.</translation>
     </message>
     <message>
         <source>Screen open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran açık</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz tamam. Bu bloğun geri kalanı serbest zaman.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bitti</translation>
     </message>
     <message>
         <source>The block is over. Press Next block when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bitti. Hazır olduğunuzda “Sonraki blok” düğmesine basın.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Paused while you were away. Press Resume when you are back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz yokken duraklatıldı. Döndüğünüzde “Sürdür” düğmesine basın.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir rutin seçin, sonra “Başlat” düğmesine basın. Bir bloktan başlamak için ona tıklayın.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. None so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün odak sırasında engellenmiş bir uygulamayı açma sayınız. Şimdilik hiç yok.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. Most: %1 ×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün odak sırasında engellenmiş bir uygulamayı açma sayınız. En çok: %1 ×%2</translation>
     </message>
     <message>
         <source>%1 min focused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk odak</translation>
     </message>
     <message>
         <source>Work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma blokları</translation>
     </message>
     <message>
         <source>Blocks that limit your apps, finished today, out of your daily goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün biten, uygulamaları sınırlayan bloklar; günlük hedefinize göre.</translation>
     </message>
     <message>
         <source>Day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün serisi</translation>
     </message>
     <message>
         <source>Days in a row with a screen-closing block done and none skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kapatan bir bloğun tamamlandığı ve hiçbirinin atlanmadığı ardışık günler</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Engellemeler</translation>
     </message>
     <message>
         <source>Open the weekly report by block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bazında haftalık raporu aç</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>A block in this timeline was deleted. Edit the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu rutindeki bir blok silindi. Rutini düzenleyin.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Acil çıkış</translation>
     </message>
     <message>
         <source>Keep going</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam et</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenmeyi bitir</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki blok</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinler</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>Stats, Help, Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler, Yardım, Çık</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
 </context>
 <context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Odak</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenme</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlık</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapalı</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz tamam</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz tamam. Bu bloğun geri kalanı serbest zaman.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bitti</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bitti. Sıradaki bekliyor.</translation>
     </message>
     <message>
         <source>Timeline done</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin bitti</translation>
     </message>
     <message>
         <source>Nice work. Every app is open again.</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi iş çıkardınız. Tüm uygulamalar yeniden açık.</translation>
     </message>
 </context>
 <context>
     <name>MoodRing</name>
     <message>
         <source>Movement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket ilerlemesi</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Work block done</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma bloğu bitti</translation>
     </message>
     <message>
         <source>Break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola bitti</translation>
     </message>
     <message>
         <source>The next block of your timeline is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutininizin sonraki bloğu başlıyor.</translation>
     </message>
 </context>
 <context>
@@ -1327,325 +1327,325 @@
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Çivit</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Menekşe</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembe</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercan</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehribar</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limon yeşili</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeşil</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Camgöbeği</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Gök mavisi</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arduvaz</translation>
     </message>
 </context>
 <context>
     <name>PersonaPack</name>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenme</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Yürüyüş</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>Kahve molası</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenci</translation>
     </message>
     <message>
         <source>Lectures, homework, exam prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Dersler, ödevler, sınava hazırlık</translation>
     </message>
     <message>
         <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendini sınamak ve çalışmayı zamana yaymak, tekrar okumaktan daha iyi sonuç verir. Her dersten sonra kendinizi sınarsınız.</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ders</translation>
     </message>
     <message>
         <source>Test yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendini sına</translation>
     </message>
     <message>
         <source>Homework</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödev</translation>
     </message>
     <message>
         <source>Study session</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma oturumu</translation>
     </message>
     <message>
         <source>Homework evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödev akşamı</translation>
     </message>
     <message>
         <source>Office work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofis işi</translation>
     </message>
     <message>
         <source>Email, documents, meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta, belgeler, toplantılar</translation>
     </message>
     <message>
         <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir araştırmada, her 30 dakikalık oturmada 5 dakikalık yürüyüş kan şekerini ve tansiyonu düşürdü. Bir dakikalık göz molası gözlerinizi dinlendirir.</translation>
     </message>
     <message>
         <source>Email and chats</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta ve sohbetler</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana görev</translation>
     </message>
     <message>
         <source>Eye break</source>
-        <translation type="unfinished"></translation>
+        <translation>Göz molası</translation>
     </message>
     <message>
         <source>Office day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofis günü</translation>
     </message>
     <message>
         <source>Move every 30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dakikada bir hareket</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici</translation>
     </message>
     <message>
         <source>Long coding blocks, code review</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun kodlama blokları, kod incelemesi</translation>
     </message>
     <message>
         <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlama kesintisiz uzun süreler ister; bu yüzden 90 dakikalık bir bloğun ardından ekrandan uzakta gerçek bir mola gelir.</translation>
     </message>
     <message>
         <source>Focused coding</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaklı kodlama</translation>
     </message>
     <message>
         <source>Code review</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod incelemesi</translation>
     </message>
     <message>
         <source>Long walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun yürüyüş</translation>
     </message>
     <message>
         <source>Coding day</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlama günü</translation>
     </message>
     <message>
         <source>Short coding rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa kodlama turları</translation>
     </message>
     <message>
         <source>Athlete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporcu</translation>
     </message>
     <message>
         <source>Home workouts, game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ev antrenmanları, maç analizi</translation>
     </message>
     <message>
         <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenman videosu ekranı kaplar; yalnızca onu takip edersiniz. Antrenman videosu bloğuna kendi videonuzu ekleyin.</translation>
     </message>
     <message>
         <source>Workout video</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenman videosu</translation>
     </message>
     <message>
         <source>Stretching</source>
-        <translation type="unfinished"></translation>
+        <translation>Esneme hareketleri</translation>
     </message>
     <message>
         <source>Game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Maç analizi</translation>
     </message>
     <message>
         <source>Training plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenman planı</translation>
     </message>
     <message>
         <source>Drink water</source>
-        <translation type="unfinished"></translation>
+        <translation>Su iç</translation>
     </message>
     <message>
         <source>Home workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ev antrenmanı</translation>
     </message>
     <message>
         <source>Training and analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenman ve analiz</translation>
     </message>
     <message>
         <source>Designer or creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarımcı veya içerik üreticisi</translation>
     </message>
     <message>
         <source>Design, video, music</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarım, video, müzik</translation>
     </message>
     <message>
         <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce fikir arayın, sonra yalnızca yaratıcı uygulamalarınızda üretin. Bloklar arasındaki yürüyüşler gözlerinizi ve zihninizi tazeler.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Üret</translation>
     </message>
     <message>
         <source>Look for ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fikir ara</translation>
     </message>
     <message>
         <source>Creative day</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaratıcı gün</translation>
     </message>
     <message>
         <source>Quick creative hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa yaratıcı saat</translation>
     </message>
     <message>
         <source>Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazar</translation>
     </message>
     <message>
         <source>Articles, books, theses</source>
-        <translation type="unfinished"></translation>
+        <translation>Makaleler, kitaplar, tezler</translation>
     </message>
     <message>
         <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taslak ve düzenleme ayrı tutulur: önce internetsiz yazın, sonra internetle düzenleyin.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaz</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleme</translation>
     </message>
     <message>
         <source>Writing day</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma günü</translation>
     </message>
     <message>
         <source>Editing session</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleme oturumu</translation>
     </message>
     <message>
         <source>Hard to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaklanma güçlüğü</translation>
     </message>
     <message>
         <source>Short rounds, good for ADHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa turlar, DEHB için uygun</translation>
     </message>
     <message>
         <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışarıdan bir zamanlayıcıyla kısa bloklar gününüze bir düzen verir. Hareket ve küçük bir ödül sonrakine başlamayı kolaylaştırır.</translation>
     </message>
     <message>
         <source>Short task</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa görev</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket</translation>
     </message>
     <message>
         <source>Small reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük ödül</translation>
     </message>
     <message>
         <source>Short focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa odak turları</translation>
     </message>
     <message>
         <source>Tiny start</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük başlangıç</translation>
     </message>
     <message>
         <source>Language learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil öğrenen</translation>
     </message>
     <message>
         <source>Words, listening, speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelimeler, dinleme, konuşma</translation>
     </message>
     <message>
         <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi kartları kendini sınamaya dayanır ve bu, bellek için iyi çalışır. Dinleme bloğuna yeni dilde bir video ekleyin.</translation>
     </message>
     <message>
         <source>Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime bilgisi</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleme</translation>
     </message>
     <message>
         <source>Speak out loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli konuş</translation>
     </message>
     <message>
         <source>Language practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil pratiği</translation>
     </message>
     <message>
         <source>Daily words</source>
-        <translation type="unfinished"></translation>
+        <translation>Günün kelimeleri</translation>
     </message>
 </context>
 <context>
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
     </message>
     <message>
         <source> · repeats</source>
@@ -1708,45 +1708,45 @@
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 saatinde başlar, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşımak için sürükleyin</translation>
     </message>
 </context>
 <context>
     <name>PopoverView</name>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıradaki: %1, %2</translation>
     </message>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yalnızca iş uygulamaları açık</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dikkat dağıtan uygulamalar gizli</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Serbest mola, tüm uygulamalar açık</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ekran kapanır: kalkın ve hareket edin</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ekranda yalnızca videonuz var</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
@@ -1801,172 +1801,172 @@
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hareket</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Serbest dinlenme</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bir tur: %1</translation>
     </message>
 </context>
 <context>
     <name>RoutinePicker</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinler</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni</translation>
     </message>
     <message>
         <source>New timeline (your blocks in your order) or new block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni rutin (bloklarınız, sizin sıranızla) veya yeni blok</translation>
     </message>
     <message>
         <source>New timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni rutin…</translation>
     </message>
     <message>
         <source>New block…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni blok…</translation>
     </message>
     <message>
         <source>Edit timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutini düzenle…</translation>
     </message>
 </context>
 <context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 dk</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1: %2, %3 dakika</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1: %2, %3 dakika%4</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin</translation>
     </message>
 </context>
 <context>
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (kopya)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çalışma</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Work starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma başlıyor</translation>
     </message>
     <message>
         <source>Rest starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenme başlıyor</translation>
     </message>
     <message>
         <source>Health: time to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlık: hareket zamanı</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz tamam</translation>
     </message>
     <message>
         <source>Blocked app</source>
-        <translation type="unfinished"></translation>
+        <translation>Engellenen uygulama</translation>
     </message>
     <message>
         <source>Timeline ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin bitiyor</translation>
     </message>
     <message>
         <source>Start the next focus block on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki odak bloğunu kendiliğinden başlat</translation>
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Molanın serbest kısmında uygulamaları engelli tut</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesler</translation>
     </message>
     <message>
         <source>Play a sound when a block changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok değiştiğinde ses çal</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Çal</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sesini çal</translation>
     </message>
     <message>
         <source>Model server</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sunucusu</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre sınırı</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> sn</translation>
     </message>
     <message numerus="yes">
         <source>Daily goal: %n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Günlük hedef: %n blok</numerusform>
         </translation>
     </message>
     <message>
         <source>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sunucu bu bilgisayarda değil. Orvane yalnızca bu bilgisayardaki bir model sunucusuna sorar, bu yüzden oluşturucu onu kullanmaz.</translation>
     </message>
     <message>
         <source>This is not a server address, such as http://127.0.0.1:8080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir sunucu adresi değil; örneğin http://127.0.0.1:8080 gibi olmalı.</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yeni blok</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
@@ -1982,7 +1982,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">İptal</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2010,7 +2010,7 @@
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rutini başlat</translation>
     </message>
     <message>
         <source>Start first block</source>
@@ -2025,357 +2025,357 @@
     <name>ShellWindows</name>
     <message>
         <source>This window is not built yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu pencere henüz hazır değil.</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile rutin oluştur</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Rising bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükselen çanlar</translation>
     </message>
     <message>
         <source>Singing bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>Tibet çanağı</translation>
     </message>
     <message>
         <source>Gong</source>
-        <translation type="unfinished"></translation>
+        <translation>Gong</translation>
     </message>
     <message>
         <source>Wind chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüzgâr çanı</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piyano</translation>
     </message>
     <message>
         <source>Digital beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijital bip</translation>
     </message>
     <message>
         <source>Birds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuşlar</translation>
     </message>
     <message>
         <source>Ocean wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Okyanus dalgası</translation>
     </message>
     <message>
         <source>Coffee pour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kahve dökülüşü</translation>
     </message>
     <message>
         <source>Coach whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenör düdüğü</translation>
     </message>
     <message>
         <source>Drum roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampet</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarı</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessiz</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi dosyanız</translation>
     </message>
     <message>
         <source>Choose a sound to play when this block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok başladığında çalacak bir ses seçin</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyaları (%1)</translation>
     </message>
 </context>
 <context>
     <name>StarterLibrary</name>
     <message>
         <source>Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postaları kontrol et</translation>
     </message>
     <message>
         <source>Write code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod yaz</translation>
     </message>
     <message>
         <source>Watch a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Ders izle</translation>
     </message>
     <message>
         <source>No social media</source>
-        <translation type="unfinished"></translation>
+        <translation>Sosyal medya yok</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenme</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>Kahve molası</translation>
     </message>
     <message>
         <source>Pull-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Barfiks</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Esneme</translation>
     </message>
     <message>
         <source>Morning-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabah işi</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Ders çalışma</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana görev</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinim</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Yürüyüş</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Odak</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>StateDial</name>
     <message>
         <source>Session state</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum durumu</translation>
     </message>
 </context>
 <context>
     <name>StateRing</name>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>StatsPane</name>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen hafta</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>No blocks run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz blok çalıştırılmadı.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ve %n tane daha</numerusform>
         </translation>
     </message>
     <message>
         <source>In blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklarda</translation>
     </message>
     <message>
         <source>Time spent in any block this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta herhangi bir blokta geçen süre</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma süresi</translation>
     </message>
     <message>
         <source>Blocks that limit your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalarınızı sınırlayan bloklar</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapalı</translation>
     </message>
     <message>
         <source>Blocks that close the screen: exercise, walks, videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kapatan bloklar: egzersiz, yürüyüş, video</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest dinlenme</translation>
     </message>
     <message>
         <source>Blocks with all apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm uygulamaların açık olduğu bloklar</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Engellemeler</translation>
     </message>
     <message>
         <source>Times a blocked app was opened this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta engellenmiş bir uygulamanın açılma sayısı</translation>
     </message>
     <message>
         <source>%1× · %2% of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1× · haftanın %%2 kadarı</translation>
     </message>
     <message>
         <source>%1: %2, %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3×</translation>
     </message>
 </context>
 <context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Stop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur…</translation>
     </message>
     <message>
         <source>Emergency exit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Acil çıkış…</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” başlat</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenmeyi bitir</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki blok</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır: %1</translation>
     </message>
     <message>
         <source>Screen closed: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kapalı: kalkın ve hareket edin</translation>
     </message>
     <message>
         <source>Exercise done · %1 min free</source>
-        <translation type="unfinished"></translation>
+        <translation>Egzersiz tamam · %1 dk serbest</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bitti. Sıradaki bekliyor.</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı: %1</translation>
     </message>
     <message>
         <source>%1 · %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 dk kaldı</translation>
     </message>
     <message>
         <source>Make a timeline with AI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile rutin oluştur…</translation>
     </message>
     <message>
         <source>Timelines and Blocks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinler ve bloklar…</translation>
     </message>
     <message>
         <source>This week&apos;s report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu haftanın raporu</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük dosyasını göster</translation>
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane&apos;den çık</translation>
     </message>
 </context>
 <context>
     <name>StepStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarlanır</translation>
     </message>
     <message>
         <source>Starts over after the last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Son adımdan sonra baştan başlar</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>Deleted Work block</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinmiş çalışma bloğu</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlık</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlenme</translation>
     </message>
 </context>
 <context>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Molayı atla</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
@@ -2422,22 +2422,22 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çalışma</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mola</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 sn sonra atlanabilir</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yumuşak</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -2449,7 +2449,7 @@
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sıkı</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
@@ -2457,7 +2457,7 @@
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Katı</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
@@ -2476,43 +2476,43 @@
     <name>ThinkingCard</name>
     <message>
         <source>Reading your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gününüz okunuyor…</translation>
     </message>
     <message>
         <source>Finding your tasks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevleriniz bulunuyor…</translation>
     </message>
     <message>
         <source>Measuring the time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre ölçülüyor…</translation>
     </message>
     <message>
         <source>Placing the breaks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalar yerleştiriliyor…</translation>
     </message>
     <message>
         <source>AI is laying out your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ bloklarınızı yerleştiriyor</translation>
     </message>
 </context>
 <context>
     <name>TimeFormat</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa %2 dk</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika kaldı</numerusform>
         </translation>
     </message>
 </context>
@@ -2520,7 +2520,7 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 dk {1 %2?}</translation>
     </message>
     <message>
         <source>Focus block</source>
@@ -2528,7 +2528,7 @@
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mola</translation>
     </message>
     <message>
         <source>Move for</source>
@@ -2551,54 +2551,54 @@
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1&apos;e dön</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırayı değiştirmek için blokları sürükleyin. Düzenlemek için birine tıklayın.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş. Bloklarınızı buraya sürükleyin ya da aşağıda tıklayın.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutini başlat</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ile başla</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek tıklama kapalı ekranı açar ya da rutini durdurur.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı ekranı açmak ya da durdurmak önce 30 saniye bekler.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı ekran yalnızca süresi ya da egzersizi bitince açılır. Durdurmak için acil çıkış gerekir.</translation>
     </message>
 </context>
 <context>
@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Çalışıyor</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2626,7 +2626,7 @@
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi durdur</translation>
     </message>
 </context>
 <context>
@@ -2645,7 +2645,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1. %2 {1,?}</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
@@ -2696,7 +2696,7 @@
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yapay zekâ ile rutin oluştur</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
@@ -2736,7 +2736,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">İptal</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2755,22 +2755,22 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklarınız</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklarınız: birine tıklayın ya da rutine sürükleyin</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni blok</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rutin adı</translation>
     </message>
     <message>
         <source>Add block</source>
@@ -2809,7 +2809,7 @@
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Taşımak için sürükleyin</translation>
     </message>
     <message>
         <source>Change what this block does</source>
@@ -2817,7 +2817,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blok adı</translation>
     </message>
     <message>
         <source>Five minutes less</source>
@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kaldır</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -2840,38 +2840,38 @@
     <name>orvane::app::EmergencyExitView</name>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Acil çıkış</translation>
     </message>
     <message>
         <source>Type the sentence below to end the session. It will show as an emergency exit in your stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu bitirmek için aşağıdaki cümleyi yazın. İstatistiklerinizde acil çıkış olarak görünür.</translation>
     </message>
     <message>
         <source>Type here</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya yazın</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu bitir</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rutinler</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bloklar</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">İstatistikler</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
@@ -2898,28 +2898,28 @@
     <name>orvane::app::LogindInhibitor</name>
     <message>
         <source>A strict break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Katı bir mola sürüyor</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LoopingVideo</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 dk {1 %2?}</translation>
     </message>
     <message>
         <source>added</source>
@@ -2935,7 +2935,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tamam</translation>
     </message>
     <message>
         <source>Add this set</source>
@@ -2951,7 +2951,7 @@
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rutinler</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2959,11 +2959,11 @@
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bloklar</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
@@ -2974,216 +2974,216 @@
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl geçer</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra rutin biter ve tüm uygulamalar açılır.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra 1. bloktan yeniden başlar.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni blok</translation>
     </message>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni rutin</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StatsPane</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>Weekly report</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalık rapor</translation>
     </message>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki hafta</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki hafta</translation>
     </message>
     <message>
         <source>Nothing this week yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta henüz bir şey yok</translation>
     </message>
     <message>
         <source>Start a timeline from the panel. Every block you run shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelden bir rutin başlatın. Çalıştırdığınız her blok burada görünür.</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutini başlat</translation>
     </message>
     <message>
         <source>By block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklara göre</translation>
     </message>
     <message>
         <source>By day</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlere göre</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StepMediaView</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı</translation>
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok için resmi ya da videoyu yeniden seçin.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda kullanılabilecek bir model sunucusu yok.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin düzenleyicisi</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin adı</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blok</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tur: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarlanır</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda durur</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışıyor: değişiklikler sonraki başlangıçta geçerli</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetçi</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Öne al</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sona al</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden ekle</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinden çıkar</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloğu değiştir</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloğu düzenle</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adını, süresini, uygulamalarını ya da medyasını değiştirin. Onu içeren her rutin güncellenir.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurallar</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>Son bloktan sonra</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Baştan başla</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Katılık</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkı</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Katı</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutini sil</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutini başlat</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 / %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili bloktan başlar.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir rutin zaten çalışıyor.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yeni rutin</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
@@ -3218,7 +3218,7 @@
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlere göre dakika</translation>
     </message>
 </context>
 <context>
@@ -3237,43 +3237,55 @@ Drives the running Orvane; meant for terminals and keyboard shortcuts.
 
 Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
 running, 5 no timeline to start, 6 the timeline did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: orvanectl KOMUT
+Çalışan Orvane&apos;i yönetir; uçbirimler ve klavye kısayolları içindir.
+
+  start [AD|ID]     Rutini başlat (ad verilmezse seçili olanı)
+  stop              Durdur
+  skip-break        Molayı atla
+  report            Bu hafta
+  timelines [METİN] Rutinler ya da adı METİN içerenler
+  show              Orvane&apos;i aç
+  --help            Bu yardım
+
+Çıkış durumu: 0 tamam, 2 yanlış kullanım, 3 Orvane açık değil, 4 bir rutin
+zaten çalışıyor, 5 başlatılacak rutin yok, 6 rutin başlamadı.</translation>
     </message>
     <message>
         <source>Try &apos;orvanectl --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;orvanectl --help&apos; komutunu deneyin.</translation>
     </message>
     <message>
         <source>Orvane gave no list of timelines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane rutin listesi vermedi.</translation>
     </message>
     <message>
         <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>start tek bir rutin alır, ad ya da kimlikle; boşluklu bir adı tırnak içine alın.</translation>
     </message>
     <message>
         <source>No timeline is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” adında bir rutin yok.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” birden çok rutine karşılık geliyor; şu adlardan ya da kimliklerden birini verin:</translation>
     </message>
     <message>
         <source>timelines takes at most one text; put text with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>timelines en fazla bir metin alır; boşluklu metni tırnak içine alın.</translation>
     </message>
     <message>
         <source>A command is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir komut eksik.</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen komut “%1”.</translation>
     </message>
     <message>
         <source>%1 takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 argüman almaz.</translation>
     </message>
 </context>
 </TS>

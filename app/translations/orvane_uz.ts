@@ -23,35 +23,35 @@
     <name>AppearancePicker</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ish</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻqish</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olish</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Harakat</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshqa</translation>
     </message>
     <message>
         <source>Change icon and color</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgi va rangni oʻzgartirish</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgi</translation>
     </message>
 </context>
 <context>
@@ -62,15 +62,15 @@
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oʻqish</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kitob oʻqish</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yozish</translation>
     </message>
     <message>
         <source>Design</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dasturlash</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blok nomi</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ilovalarni qidirish</translation>
     </message>
     <message>
         <source>Apps</source>
@@ -121,642 +121,642 @@
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>Foydalanish mumkin ilovalar</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Yashiriladigan ilovalar</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanlangan</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcha ilovalar</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozir ochiq</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilovalarni qidirish</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompyuterdan uzoqlashganimda taymerni toʻxtatib turish</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatura va sichqoncha bir muddat ishlatilmasa, hisob toʻxtaydi.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanlangan: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yerda tanlanmagan hamma narsa blok davomida yashiriladi. Fayl menejeri va Orvane doim qoladi.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok davomida faqat shu yerda tanlangan ilovalar yashiriladi. Qolgan hammasi ishlaydi.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daqiqa</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok nomi, masalan, Pochtani tekshirish</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok nomi</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Davomiyligi</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daqiqa kamroq</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daqiqa koʻproq</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu blok bor har bir jadval shu davomiylikdan foydalanadi.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokdan nusxa olish</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokni oʻchirish</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blokni oʻchirish</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avval uni barcha jadvallardan olib tashlang, ishlayotgan boʻlsa, toʻxtating.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali hech bir jadvalda yoʻq</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ta jadvalda</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta jadvalda</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (nusxa)</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1dan foydalanish mumkin. Yashirish uchun bosing.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yashiriladi. Ruxsat berish uchun bosing.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali hech narsa tanlanmagan. «Barcha ilovalar»ni oching va keraklilarini bosing.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilovalar topilmadi.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat taymer</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qoʻllar yuqoriga (kamera)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turib-oʻtirish (kamera)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yonga egilish (kamera)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boʻyinni choʻzish (kamera)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompyuterdan uzoqlashish</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Qancha vaqt</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Necha marta</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 marta</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiq · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Yopiq · mashq %1 s</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Yopiq · %1 marta takrorlaguncha</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochiq · boʻsh vaqt %1 daq</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi blok: %1 oʻtgach</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavsiya etilgan</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizning faylingiz</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovozsiz</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok boshlanishi</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamroq</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Yana</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok qanday oʻtadi</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq, keyin boʻsh vaqt</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>Butun blok davomida yopiq</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq blok bilan bir xil uzunlikda, shuning uchun undan keyin boʻsh vaqt qolmaydi.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yopiq ekranda koʻrsatiladi, masalan, mashqni qanday bajarish.</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz mashqni bajarmaguningizcha ekran yopiladi. Keyin u ochiladi va blokning qolgan qismi erkin tanaffus boʻladi.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran butun %1 davomida yopiq turadi. Mashq shart emas. Sayr yoki haqiqiy dam olish uchun qulay.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompyuteringizda nima boʻladi</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok hozir ishlamoqda. Yangi rejim keyingi safar boshlanganda kuchga kiradi.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Ixtiyoriy</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok boshlanganda alohida oynada ochiladi. Uni yopishingiz mumkin.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranda nima koʻrinadi</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dars, birga bajariladigan mashgʻulot, osoyishta rasm. U butun blok davomida ekranni toʻldiradi.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasm yoki videosiz ekranda faqat taymer koʻrinadi.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok boshlanganda chalinadigan ovoz</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanlash va eshitish uchun bosing</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blokka mos</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcha ovozlar</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz ovoz faylimni ishlatish…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Qayta ijro etish</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovozlar Sozlamalarda oʻchirilgan.</translation>
     </message>
 </context>
 <context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat shu ilovalar</translation>
     </message>
     <message>
         <source>Block these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu ilovalarni bloklash</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcha ilovalar ochiq</translation>
     </message>
     <message>
         <source>Block every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcha ilovalarni bloklash</translation>
     </message>
     <message>
         <source>Only a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat video yoki rasm</translation>
     </message>
     <message>
         <source>You can use only the apps you pick. Every other app hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat siz tanlagan ilovalardan foydalana olasiz. Boshqa barcha ilovalar yashiriladi.</translation>
     </message>
     <message>
         <source>The apps you pick hide. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz tanlagan ilovalar yashiriladi. Qolgan hammasi ishlaydi.</translation>
     </message>
     <message>
         <source>Nothing is blocked. A free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hech narsa bloklanmaydi. Erkin tanaffus.</translation>
     </message>
     <message>
         <source>The screen closes. Get up and move, or step away until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiladi. Turing va harakat qiling yoki blok tugaguncha kompyuterdan uzoqlashing.</translation>
     </message>
     <message>
         <source>The screen shows only your video or picture until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugaguncha ekranda faqat sizning videongiz yoki rasmingiz koʻrinadi.</translation>
     </message>
 </context>
 <context>
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ni jadval oxiriga qoʻshish</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ni qoʻshish, %2. %3</translation>
     </message>
 </context>
 <context>
     <name>BlockReport</name>
     <message>
         <source>Deleted block</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻchirilgan blok</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olish</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Harakat</translation>
     </message>
 </context>
 <context>
     <name>BlockText</name>
     <message>
         <source>stand up %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s turish</translation>
     </message>
     <message numerus="yes">
         <source>%n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n marta</numerusform>
+            <numerusform>%n marta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n qadam</numerusform>
+            <numerusform>%n qadam</numerusform>
         </translation>
     </message>
     <message>
         <source>walk away %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s uzoqlashish</translation>
     </message>
     <message>
         <source> · video</source>
-        <translation type="unfinished"></translation>
+        <translation> · video</translation>
     </message>
     <message>
         <source> · picture</source>
-        <translation type="unfinished"></translation>
+        <translation> · rasm</translation>
     </message>
     <message numerus="yes">
         <source>Only %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faqat %n ta ilova</numerusform>
+            <numerusform>Faqat %n ta ilova</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps blocked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta ilova bloklangan</numerusform>
+            <numerusform>%n ta ilova bloklangan</numerusform>
         </translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcha ilovalar ochiq</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiq</translation>
     </message>
     <message>
         <source>Screen closed until: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran shu vaqtgacha yopiq: %1</translation>
     </message>
     <message>
         <source>Choose a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Video yoki rasm tanlang</translation>
     </message>
     <message>
         <source>Only the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat rasm</translation>
     </message>
     <message>
         <source>Only the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat video</translation>
     </message>
 </context>
 <context>
     <name>BlockedNotice</name>
     <message>
         <source>Back to work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishga qaytish</translation>
     </message>
     <message>
         <source>Allow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ga ruxsat berish</translation>
     </message>
     <message>
         <source>Not now, %1 can wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozir emas, %1 kutib turadi</translation>
     </message>
     <message>
         <source>Again? %1 is still on pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Yana? %1 hali ham pauzada</translation>
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-urinish. Boʻsh kelmang, yaxshi ketyapsiz</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%3» tugagach, %2 daqiqadan keyin ochiladi.</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% bajarildi</translation>
     </message>
     <message>
         <source>Tries in this block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blokdagi urinishlar: %1</translation>
     </message>
     <message>
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ushbu seans uchun %1ni bu blokning ruxsat etilgan ilovalariga qoʻshadi</translation>
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloklangan. U %2 daqiqadan keyin ochiladi.</translation>
     </message>
 </context>
 <context>
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomsiz</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi blok</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokni tanlang</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoki yangisini yarating: nomi, davomiyligi va kompyuteringizda nima boʻlishi.</translation>
     </message>
 </context>
 <context>
     <name>BreakView</name>
     <message>
         <source>keep moving</source>
-        <translation type="unfinished"></translation>
+        <translation>harakatda davom eting</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffus</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Favqulodda chiqish</translation>
     </message>
     <message>
         <source>Stand up. Step away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻrningizdan turing. Ekrandan uzoqlashing.</translation>
     </message>
     <message>
         <source>Stand up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻrningizdan turing</translation>
     </message>
     <message>
         <source>Stand up and stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Turing va kerishing</translation>
     </message>
     <message>
         <source>Walk away for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daqiqaga uzoqlashing</translation>
     </message>
     <message>
         <source>Stand up and sit down a few times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir necha marta turib oʻtiring.</translation>
     </message>
     <message>
         <source>Raise your arms above your head, slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qoʻllaringizni sekin boshingiz uzra koʻtaring.</translation>
     </message>
     <message>
         <source>Bend to one side, then the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tomonga, keyin ikkinchi tomonga egiling.</translation>
     </message>
     <message>
         <source>Tilt your head gently to each shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshingizni har bir yelkaga muloyim egib turing.</translation>
     </message>
     <message>
         <source>Step away from the computer. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompyuterdan uzoqlashing. Blok tugagach, ekran ochiladi.</translation>
     </message>
     <message>
         <source>Watch the video. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoni tomosha qiling. Blok tugagach, ekran ochiladi.</translation>
     </message>
     <message>
         <source>Look at the picture and rest. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasmga qarab dam oling. Blok tugagach, ekran ochiladi.</translation>
     </message>
     <message>
         <source>Move a little. The screen opens when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biroz harakat qiling. Vaqt tugagach, ekran ochiladi.</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomatlik</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq bajarildi</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiq</translation>
     </message>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingisi: %1, %2</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffusni oʻtkazib yuborish</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soniyadan keyin oʻtkazish mumkin</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor</translation>
     </message>
     <message>
         <source>Break, %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffus, %1 soniya qoldi</translation>
     </message>
 </context>
 <context>
     <name>BreathOrb</name>
     <message>
         <source>Breathe in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafas oling</translation>
     </message>
     <message>
         <source>Breathe out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafas chiqaring</translation>
     </message>
     <message>
         <source>In for 4, out for 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 da oling, 6 da chiqaring</translation>
     </message>
 </context>
 <context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasturlash</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yozish</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitob oʻqish</translation>
     </message>
     <message>
         <source>%1 → Rest ×%2 → Health</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → Dam olish ×%2 → Salomatlik</translation>
     </message>
 </context>
 <context>
@@ -818,85 +818,85 @@
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat ish ilovalari ochiq</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chalgʻituvchi ilovalar yashirilgan</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkin tanaffus, barcha ilovalar ochiq</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiladi: turing va harakat qiling</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranda faqat sizning videongiz</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mana %1: %2 ta ish bloki va %3 ta tanaffus. Quyida istalganini oʻzgartiring yoki mendan soʻrang.</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane ochiq emas.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval allaqachon ishlamoqda.</translation>
     </message>
     <message>
         <source>There is no timeline to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshlash uchun jadval yoʻq.</translation>
     </message>
     <message>
         <source>The timeline did not start. Open Orvane to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval boshlanmadi. Sababini bilish uchun Orvaneni oching.</translation>
     </message>
     <message>
         <source>Started %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boshlandi.</translation>
     </message>
     <message>
         <source>Nothing is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hech narsa ishlamayapti.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toʻxtatildi.</translation>
     </message>
     <message>
         <source>This timeline is strict. Use the emergency exit in Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu jadval qatʼiy. Orvanedagi favqulodda chiqishdan foydalaning.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajarildi.</translation>
     </message>
     <message>
         <source>No blocks this week yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta hali bloklar yoʻq.</translation>
     </message>
     <message>
         <source>This week: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta: %1.</translation>
     </message>
 </context>
 <context>
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blok %1 / %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 daq</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keyin u 1-blokdan qayta boshlanadi.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ijro etish</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -923,7 +923,7 @@
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Asosiy vazifa</translation>
     </message>
     <message>
         <source>Only work apps</source>
@@ -935,11 +935,11 @@
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Qahva tanaffusi</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Barcha ilovalar ochiq</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
@@ -947,11 +947,11 @@
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kerishish</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ekran yopiq</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
@@ -1017,307 +1017,307 @@
     <name>LanguageMenu</name>
     <message>
         <source>Language. Orvane restarts to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Til. Uni qoʻllash uchun Orvane qayta ishga tushadi.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Til</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tizim tili</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginToggle</name>
     <message>
         <source>Open Orvane at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Tizimga kirganda Orvaneni ochish</translation>
     </message>
 </context>
 <context>
     <name>MediaLibrary</name>
     <message>
         <source>Choose a picture or a video to show during this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok davomida koʻrsatiladigan rasm yoki videoni tanlang</translation>
     </message>
     <message>
         <source>Pictures and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasmlar va videolar</translation>
     </message>
 </context>
 <context>
     <name>MediaPicker</name>
     <message>
         <source>Choose a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasm yoki video tanlang</translation>
     </message>
     <message>
         <source>Choose or drop a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasm yoki video tanlang yoki shu yerga tashlang</translation>
     </message>
     <message>
         <source>Picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasm yoki video</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>Almashtirish…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Olib tashlash</translation>
     </message>
 </context>
 <context>
     <name>MenuBarLabel</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daq</translation>
     </message>
 </context>
 <context>
     <name>MenuBarView</name>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»dan boshlash</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»ni boshlash</translation>
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq bajarildi · boʻsh vaqt</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi blokka tayyor</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 / %2</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishlamoqda</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkin dam olish</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiq</translation>
     </message>
     <message>
         <source>Stand up and do the exercise. The screen opens again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turing va mashqni bajaring. Mashq bajarilgach, ekran yana ochiladi.</translation>
     </message>
     <message>
         <source>Screen open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran ochiq</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq bajarildi. Blokning qolgan qismi boʻsh vaqt.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugadi</translation>
     </message>
     <message>
         <source>The block is over. Press Next block when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugadi. Tayyor boʻlganingizda «Keyingi blok»ni bosing.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Paused while you were away. Press Resume when you are back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz yoʻqligingizda pauza qilindi. Qaytganingizda «Davom ettirish»ni bosing.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor turibdi</translation>
     </message>
     <message>
         <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni tanlang, soʻng «Boshlash»ni bosing. Blokdan boshlash uchun uni bosing.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. None so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun diqqat vaqtida bloklangan ilovani necha marta ochganingiz. Hozircha birorta ham yoʻq.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. Most: %1 ×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun diqqat vaqtida bloklangan ilovani necha marta ochganingiz. Eng koʻp: %1 ×%2</translation>
     </message>
     <message>
         <source>%1 min focused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daq diqqat</translation>
     </message>
     <message>
         <source>Work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ish bloklari</translation>
     </message>
     <message>
         <source>Blocks that limit your apps, finished today, out of your daily goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun tugatilgan, ilovalarni cheklaydigan bloklar, kunlik maqsadingizga nisbatan.</translation>
     </message>
     <message>
         <source>Day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunlar ketma-ket</translation>
     </message>
     <message>
         <source>Days in a row with a screen-closing block done and none skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranni yopadigan blok bajarilgan va hech biri oʻtkazib yuborilmagan ketma-ket kunlar</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklangan urinishlar</translation>
     </message>
     <message>
         <source>Open the weekly report by block</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalik hisobotni bloklar boʻyicha ochish</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun</translation>
     </message>
     <message>
         <source>A block in this timeline was deleted. Edit the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu jadvaldagi blok oʻchirilgan. Jadvalni tahrirlang.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Toʻxtat</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Favqulodda chiqish</translation>
     </message>
     <message>
         <source>Keep going</source>
-        <translation type="unfinished"></translation>
+        <translation>Davom etish</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olishni tugatish</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi blok</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Tugatish</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Davom ettirish</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvallar</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalar</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Yana</translation>
     </message>
     <message>
         <source>Stats, Help, Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika, yordam, chiqish</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yordam</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiqish</translation>
     </message>
 </context>
 <context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Diqqat</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olish</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomatlik</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiq</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq bajarildi</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq bajarildi. Blokning qolgan qismi boʻsh vaqt.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugadi</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugadi. Keyingisi kutmoqda.</translation>
     </message>
     <message>
         <source>Timeline done</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval tugadi</translation>
     </message>
     <message>
         <source>Nice work. Every app is open again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoʻr ish. Barcha ilovalar yana ochiq.</translation>
     </message>
 </context>
 <context>
     <name>MoodRing</name>
     <message>
         <source>Movement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Harakat jarayoni</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Work block done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ish bloki tugadi</translation>
     </message>
     <message>
         <source>Break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffus tugadi</translation>
     </message>
     <message>
         <source>The next block of your timeline is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalingizning keyingi bloki boshlanmoqda.</translation>
     </message>
 </context>
 <context>
@@ -1331,325 +1331,325 @@
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Binafsha</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pushti</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Qizil</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Marjon</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Qahrabo</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Laym</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Yashil</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Feruza</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Osmon</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafit</translation>
     </message>
 </context>
 <context>
     <name>PersonaPack</name>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olish</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayr</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>Qahva tanaffusi</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Talaba</translation>
     </message>
     <message>
         <source>Lectures, homework, exam prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Maʼruzalar, uy vazifalari, imtihonga tayyorgarlik</translation>
     </message>
     <message>
         <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻzingizni sinash va oʻqishni vaqt boʻyicha taqsimlash qayta oʻqishdan koʻra yaxshiroq natija beradi. Har bir maʼruzadan keyin oʻzingizni sinaysiz.</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Maʼruza</translation>
     </message>
     <message>
         <source>Test yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻzingizni sinang</translation>
     </message>
     <message>
         <source>Homework</source>
-        <translation type="unfinished"></translation>
+        <translation>Uy vazifasi</translation>
     </message>
     <message>
         <source>Study session</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻquv mashgʻuloti</translation>
     </message>
     <message>
         <source>Homework evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Uy vazifasi kechasi</translation>
     </message>
     <message>
         <source>Office work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofis ishi</translation>
     </message>
     <message>
         <source>Email, documents, meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochta, hujjatlar, uchrashuvlar</translation>
     </message>
     <message>
         <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tadqiqotda har 30 daqiqa oʻtirishdan keyin 5 daqiqalik sayr qondagi qand va qon bosimini pasaytirgan. Bir daqiqalik koʻz tanaffusi koʻzlaringizga dam beradi.</translation>
     </message>
     <message>
         <source>Email and chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochta va chatlar</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>Asosiy vazifa</translation>
     </message>
     <message>
         <source>Eye break</source>
-        <translation type="unfinished"></translation>
+        <translation>Koʻz tanaffusi</translation>
     </message>
     <message>
         <source>Office day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofis kuni</translation>
     </message>
     <message>
         <source>Move every 30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Har 30 daqiqada harakat</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasturchi</translation>
     </message>
     <message>
         <source>Long coding blocks, code review</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzoq dasturlash bloklari, kod tekshiruvi</translation>
     </message>
     <message>
         <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasturlash uzoq uzilishsiz vaqtni talab qiladi, shuning uchun 90 daqiqalik blokdan keyin ekrandan uzoqda haqiqiy tanaffus keladi.</translation>
     </message>
     <message>
         <source>Focused coding</source>
-        <translation type="unfinished"></translation>
+        <translation>Diqqat bilan dasturlash</translation>
     </message>
     <message>
         <source>Code review</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod tekshiruvi</translation>
     </message>
     <message>
         <source>Long walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzoq sayr</translation>
     </message>
     <message>
         <source>Coding day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasturlash kuni</translation>
     </message>
     <message>
         <source>Short coding rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqa dasturlash davralari</translation>
     </message>
     <message>
         <source>Athlete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportchi</translation>
     </message>
     <message>
         <source>Home workouts, game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Uy mashgʻulotlari, oʻyin tahlili</translation>
     </message>
     <message>
         <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashgʻulot videosi ekranni toʻldiradi, shuning uchun faqat unga ergashasiz. «Mashgʻulot videosi» blokiga oʻz videongizni qoʻshing.</translation>
     </message>
     <message>
         <source>Workout video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashgʻulot videosi</translation>
     </message>
     <message>
         <source>Stretching</source>
-        <translation type="unfinished"></translation>
+        <translation>Choʻzilish mashqlari</translation>
     </message>
     <message>
         <source>Game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻyin tahlili</translation>
     </message>
     <message>
         <source>Training plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashgʻulot rejasi</translation>
     </message>
     <message>
         <source>Drink water</source>
-        <translation type="unfinished"></translation>
+        <translation>Suv ichish</translation>
     </message>
     <message>
         <source>Home workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uy mashgʻuloti</translation>
     </message>
     <message>
         <source>Training and analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashgʻulot va tahlil</translation>
     </message>
     <message>
         <source>Designer or creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizayner yoki ijodkor</translation>
     </message>
     <message>
         <source>Design, video, music</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizayn, video, musiqa</translation>
     </message>
     <message>
         <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avval gʻoya izlang, keyin faqat ijodiy ilovalaringizda yarating. Bloklar orasidagi sayrlar koʻz va ongni yangilaydi.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Ijod</translation>
     </message>
     <message>
         <source>Look for ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gʻoya izlash</translation>
     </message>
     <message>
         <source>Creative day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ijodiy kun</translation>
     </message>
     <message>
         <source>Quick creative hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqa ijodiy soat</translation>
     </message>
     <message>
         <source>Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yozuvchi</translation>
     </message>
     <message>
         <source>Articles, books, theses</source>
-        <translation type="unfinished"></translation>
+        <translation>Maqolalar, kitoblar, dissertatsiyalar</translation>
     </message>
     <message>
         <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qoralama va tahrir alohida: avval internetsiz yozing, keyin internet bilan tahrirlang.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Qoralama yozish</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahrir</translation>
     </message>
     <message>
         <source>Writing day</source>
-        <translation type="unfinished"></translation>
+        <translation>Yozish kuni</translation>
     </message>
     <message>
         <source>Editing session</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahrir seansi</translation>
     </message>
     <message>
         <source>Hard to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Diqqatni jamlash qiyin</translation>
     </message>
     <message>
         <source>Short rounds, good for ADHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqa davralar, DYeGS uchun qulay</translation>
     </message>
     <message>
         <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tashqi taymerli qisqa bloklar kuningizga shakl beradi. Harakat va kichik mukofot keyingisini boshlashni osonlashtiradi.</translation>
     </message>
     <message>
         <source>Short task</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqa vazifa</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Harakat</translation>
     </message>
     <message>
         <source>Small reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichik mukofot</translation>
     </message>
     <message>
         <source>Short focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqa diqqat davralari</translation>
     </message>
     <message>
         <source>Tiny start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichik boshlanish</translation>
     </message>
     <message>
         <source>Language learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Til oʻrganuvchi</translation>
     </message>
     <message>
         <source>Words, listening, speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Soʻzlar, tinglash, gapirish</translation>
     </message>
     <message>
         <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartochkalar oʻzini sinashga asoslangan, bu esa xotira uchun yaxshi ishlaydi. «Tinglash» blokiga yangi tildagi videoni qoʻshing.</translation>
     </message>
     <message>
         <source>Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugʻat</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinglash</translation>
     </message>
     <message>
         <source>Speak out loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz chiqarib gapirish</translation>
     </message>
     <message>
         <source>Language practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Til amaliyoti</translation>
     </message>
     <message>
         <source>Daily words</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunlik soʻzlar</translation>
     </message>
 </context>
 <context>
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
@@ -1669,7 +1669,7 @@
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
     </message>
     <message>
         <source> · repeats</source>
@@ -1712,45 +1712,45 @@
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 da boshlanadi, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Koʻchirish uchun torting</translation>
     </message>
 </context>
 <context>
     <name>PopoverView</name>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingisi: %1, %2</translation>
     </message>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faqat ish ilovalari ochiq</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Chalgʻituvchi ilovalar yashirilgan</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erkin tanaffus, barcha ilovalar ochiq</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ekran yopiladi: turing va harakat qiling</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ekranda faqat sizning videongiz</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
@@ -1805,173 +1805,173 @@
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Harakat</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erkin dam olish</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bir davra: %1</translation>
     </message>
 </context>
 <context>
     <name>RoutinePicker</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvallar</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi</translation>
     </message>
     <message>
         <source>New timeline (your blocks in your order) or new block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi jadval (sizning bloklaringiz sizning tartibingizda) yoki yangi blok</translation>
     </message>
     <message>
         <source>New timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi jadval…</translation>
     </message>
     <message>
         <source>New block…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi blok…</translation>
     </message>
     <message>
         <source>Edit timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni tahrirlash…</translation>
     </message>
 </context>
 <context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 daq</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1: %2, %3 daqiqa</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1: %2, %3 daqiqa%4</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval</translation>
     </message>
 </context>
 <context>
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (nusxa)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ish</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Work starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ish boshlanishi</translation>
     </message>
     <message>
         <source>Rest starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olish boshlanishi</translation>
     </message>
     <message>
         <source>Health: time to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomatlik: harakat vaqti</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq bajarildi</translation>
     </message>
     <message>
         <source>Blocked app</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklangan ilova</translation>
     </message>
     <message>
         <source>Timeline ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval tugashi</translation>
     </message>
     <message>
         <source>Start the next focus block on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi diqqat blokini avtomatik boshlash</translation>
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffusning erkin qismida ilovalarni bloklangan holda qoldirish</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Til</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovozlar</translation>
     </message>
     <message>
         <source>Play a sound when a block changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok almashganda ovoz chalish</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz balandligi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ijro etish</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ni ijro etish</translation>
     </message>
     <message>
         <source>Model server</source>
-        <translation type="unfinished"></translation>
+        <translation>Model serveri</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Manzil</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaqt chegarasi</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message numerus="yes">
         <source>Daily goal: %n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kunlik maqsad: %n ta blok</numerusform>
+            <numerusform>Kunlik maqsad: %n ta blok</numerusform>
         </translation>
     </message>
     <message>
         <source>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu server shu kompyuterda emas. Orvane faqat shu kompyuterdagi model serveriga murojaat qiladi, shuning uchun yaratuvchi undan foydalanmaydi.</translation>
     </message>
     <message>
         <source>This is not a server address, such as http://127.0.0.1:8080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu server manzili emas; masalan, http://127.0.0.1:8080 kabi boʻlishi kerak.</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yangi blok</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
@@ -1987,7 +1987,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bekor qilish</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2015,7 +2015,7 @@
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jadvalni boshlash</translation>
     </message>
     <message>
         <source>Start first block</source>
@@ -2030,358 +2030,358 @@
     <name>ShellWindows</name>
     <message>
         <source>This window is not built yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyna hali tayyor emas.</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bilan jadval tuzish</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalar</translation>
     </message>
 </context>
 <context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Rising bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Koʻtariluvchi jiring</translation>
     </message>
     <message>
         <source>Singing bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuylovchi kosa</translation>
     </message>
     <message>
         <source>Gong</source>
-        <translation type="unfinished"></translation>
+        <translation>Gong</translation>
     </message>
     <message>
         <source>Wind chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamol qoʻngʻiroqchasi</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianino</translation>
     </message>
     <message>
         <source>Digital beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Raqamli signal</translation>
     </message>
     <message>
         <source>Birds</source>
-        <translation type="unfinished"></translation>
+        <translation>Qushlar</translation>
     </message>
     <message>
         <source>Ocean wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Okean toʻlqini</translation>
     </message>
     <message>
         <source>Coffee pour</source>
-        <translation type="unfinished"></translation>
+        <translation>Qahva quyilishi</translation>
     </message>
     <message>
         <source>Coach whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Murabbiy hushtagi</translation>
     </message>
     <message>
         <source>Drum roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Baraban sadosi</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Muvaffaqiyat</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovozsiz</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizning faylingiz</translation>
     </message>
     <message>
         <source>Choose a sound to play when this block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok boshlanganda chalinadigan ovozni tanlang</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz fayllari (%1)</translation>
     </message>
 </context>
 <context>
     <name>StarterLibrary</name>
     <message>
         <source>Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochtani tekshirish</translation>
     </message>
     <message>
         <source>Write code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod yozish</translation>
     </message>
     <message>
         <source>Watch a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Dars tomosha qilish</translation>
     </message>
     <message>
         <source>No social media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ijtimoiy tarmoqlarsiz</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olish</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>Qahva tanaffusi</translation>
     </message>
     <message>
         <source>Pull-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnik</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerishish</translation>
     </message>
     <message>
         <source>Morning-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ertalabki ish</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻqish</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>Asosiy vazifa</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mening jadvalim</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayr</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Diqqat</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>StateDial</name>
     <message>
         <source>Session state</source>
-        <translation type="unfinished"></translation>
+        <translation>Seans holati</translation>
     </message>
 </context>
 <context>
     <name>StateRing</name>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>StatsPane</name>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻtgan hafta</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu hafta</translation>
     </message>
     <message>
         <source>No blocks run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali bloklar bajarilmagan.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> va yana %n ta</numerusform>
+            <numerusform> va yana %n ta</numerusform>
         </translation>
     </message>
     <message>
         <source>In blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklarda</translation>
     </message>
     <message>
         <source>Time spent in any block this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu hafta istalgan blokda oʻtgan vaqt</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishlash</translation>
     </message>
     <message>
         <source>Blocks that limit your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilovalaringizni cheklaydigan bloklar</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiq</translation>
     </message>
     <message>
         <source>Blocks that close the screen: exercise, walks, videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranni yopadigan bloklar: mashq, sayr, video</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkin dam olish</translation>
     </message>
     <message>
         <source>Blocks with all apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcha ilovalar ochiq bloklar</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklangan urinishlar</translation>
     </message>
     <message>
         <source>Times a blocked app was opened this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu hafta bloklangan ilova necha marta ochilgani</translation>
     </message>
     <message>
         <source>%1× · %2% of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1× · haftaning %2% qismi</translation>
     </message>
     <message>
         <source>%1: %2, %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3×</translation>
     </message>
 </context>
 <context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Toʻxtat</translation>
     </message>
     <message>
         <source>Stop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toʻxtatish…</translation>
     </message>
     <message>
         <source>Emergency exit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Favqulodda chiqish…</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»ni boshlash</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olishni tugatish</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi blok</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Tugatish</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Davom ettirish</translation>
     </message>
     <message>
         <source>Ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor: %1</translation>
     </message>
     <message>
         <source>Screen closed: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran yopiq: turing va harakat qiling</translation>
     </message>
     <message>
         <source>Exercise done · %1 min free</source>
-        <translation type="unfinished"></translation>
+        <translation>Mashq bajarildi · %1 daq boʻsh</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugadi. Keyingisi kutmoqda.</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza: %1</translation>
     </message>
     <message>
         <source>%1 · %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 daq qoldi</translation>
     </message>
     <message>
         <source>Make a timeline with AI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bilan jadval tuzish…</translation>
     </message>
     <message>
         <source>Timelines and Blocks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvallar va bloklar…</translation>
     </message>
     <message>
         <source>This week&apos;s report</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu haftaning hisoboti</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalar…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yordam</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal faylini koʻrsatish</translation>
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanedan chiqish</translation>
     </message>
 </context>
 <context>
     <name>StepStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daq</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Takrorlanadi</translation>
     </message>
     <message>
         <source>Starts over after the last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxirgi qadamdan keyin boshidan boshlanadi</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>Deleted Work block</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻchirilgan ish bloki</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomatlik</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dam olish</translation>
     </message>
 </context>
 <context>
@@ -2420,7 +2420,7 @@
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tanaffusni oʻtkazib yuborish</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
@@ -2428,22 +2428,22 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ish</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tanaffus</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 soniyadan keyin oʻtkazish mumkin</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yumshoq</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -2455,7 +2455,7 @@
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jiddiy</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
@@ -2463,7 +2463,7 @@
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Qatʼiy</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
@@ -2482,44 +2482,44 @@
     <name>ThinkingCard</name>
     <message>
         <source>Reading your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuningiz oʻqilmoqda…</translation>
     </message>
     <message>
         <source>Finding your tasks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazifalaringiz topilmoqda…</translation>
     </message>
     <message>
         <source>Measuring the time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaqt oʻlchanmoqda…</translation>
     </message>
     <message>
         <source>Placing the breaks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffuslar joylashtirilmoqda…</translation>
     </message>
     <message>
         <source>AI is laying out your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bloklaringizni joylashtirmoqda</translation>
     </message>
 </context>
 <context>
     <name>TimeFormat</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daq</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soat</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soat %2 daq</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daqiqa qoldi</numerusform>
+            <numerusform>%n daqiqa qoldi</numerusform>
         </translation>
     </message>
 </context>
@@ -2527,7 +2527,7 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 daq {1 %2?}</translation>
     </message>
     <message>
         <source>Focus block</source>
@@ -2535,7 +2535,7 @@
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tanaffus</translation>
     </message>
     <message>
         <source>Move for</source>
@@ -2558,54 +2558,54 @@
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1-blokka qaytish</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Tugatish</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartibni oʻzgartirish uchun bloklarni torting. Tahrirlash uchun blokni bosing.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boʻsh. Bloklaringizni bu yerga torting yoki quyida ularni bosing.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni boshlash</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»dan boshlash</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir marta bosish yopiq ekranni ochadi yoki jadvalni toʻxtatadi.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yopiq ekranni ochish yoki toʻxtatishdan oldin 30 soniya kutiladi.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yopiq ekran faqat vaqti tugaganda yoki mashq bajarilganda ochiladi. Toʻxtatish uchun favqulodda chiqish kerak.</translation>
     </message>
 </context>
 <context>
@@ -2623,7 +2623,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ishlamoqda</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2634,7 +2634,7 @@
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozir toʻxtatish</translation>
     </message>
 </context>
 <context>
@@ -2653,7 +2653,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1. %2 {1,?}</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
@@ -2704,7 +2704,7 @@
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sunʼiy intellekt bilan jadval tuzish</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
@@ -2744,7 +2744,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bekor qilish</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2763,22 +2763,22 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklaringiz</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklaringiz: birini bosing yoki jadvalga torting</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi blok</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jadval nomi</translation>
     </message>
     <message>
         <source>Add block</source>
@@ -2817,7 +2817,7 @@
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Koʻchirish uchun torting</translation>
     </message>
     <message>
         <source>Change what this block does</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blok nomi</translation>
     </message>
     <message>
         <source>Five minutes less</source>
@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Olib tashlash</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -2848,38 +2848,38 @@
     <name>orvane::app::EmergencyExitView</name>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Favqulodda chiqish</translation>
     </message>
     <message>
         <source>Type the sentence below to end the session. It will show as an emergency exit in your stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansni tugatish uchun quyidagi gapni yozing. U statistikangizda favqulodda chiqish sifatida koʻrinadi.</translation>
     </message>
     <message>
         <source>Type here</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu yerga yozing</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekor qilish</translation>
     </message>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansni tugatish</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jadvallar</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bloklar</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Statistika</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
@@ -2906,28 +2906,28 @@
     <name>orvane::app::LogindInhibitor</name>
     <message>
         <source>A strict break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatʼiy tanaffus davom etmoqda</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LoopingVideo</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffus</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 daq {1 %2?}</translation>
     </message>
     <message>
         <source>added</source>
@@ -2943,7 +2943,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tayyor</translation>
     </message>
     <message>
         <source>Add this set</source>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jadvallar</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2967,11 +2967,11 @@
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bloklar</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
@@ -2982,216 +2982,216 @@
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Qanday oʻtadi</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyin jadval tugaydi va barcha ilovalar ochiladi.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyin u 1-blokdan qayta boshlanadi.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi blok</translation>
     </message>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangi jadval</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ish</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StatsPane</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu hafta</translation>
     </message>
     <message>
         <source>Weekly report</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalik hisobot</translation>
     </message>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldingi hafta</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi hafta</translation>
     </message>
     <message>
         <source>Nothing this week yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta hali hech narsa yoʻq</translation>
     </message>
     <message>
         <source>Start a timeline from the panel. Every block you run shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneldan jadvalni boshlang. Bajargan har bir blokingiz shu yerda koʻrinadi.</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni boshlash</translation>
     </message>
     <message>
         <source>By block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklar boʻyicha</translation>
     </message>
     <message>
         <source>By day</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunlar boʻyicha</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StepMediaView</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl topilmadi</translation>
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok uchun rasm yoki videoni qaytadan tanlang.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kompyuterda foydalanish mumkin boʻlgan model serveri yoʻq.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval muharriri</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval nomi</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta blok</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir davra: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Takrorlanadi</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxirida toʻxtaydi</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishlamoqda: oʻzgarishlar keyingi boshlanishda kuchga kiradi</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Xususiyatlar</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldinga surish</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Orqaga surish</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yana qoʻshish</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvaldan olib tashlash</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokni almashtirish</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokni tahrirlash</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi, davomiyligi, ilovalari yoki mediasini oʻzgartiring. U bor har bir jadval yangilanadi.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Qoidalar</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxirgi blokdan keyin</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshidan boshlash</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Toʻxtat</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatʼiylik</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumshoq</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiddiy</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatʼiy</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni oʻchirish</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni boshlash</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 / %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanlangan blokdan boshlanadi.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval allaqachon ishlamoqda.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yangi jadval</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
@@ -3226,7 +3226,7 @@
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunlar boʻyicha daqiqalar</translation>
     </message>
 </context>
 <context>
@@ -3245,43 +3245,55 @@ Drives the running Orvane; meant for terminals and keyboard shortcuts.
 
 Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
 running, 5 no timeline to start, 6 the timeline did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foydalanish: orvanectl BUYRUQ
+Ishlayotgan Orvaneni boshqaradi; terminallar va klaviatura yorliqlari uchun.
+
+  start [NOM|ID]    Jadvalni boshlash (nom berilmasa, tanlangani)
+  stop              Toʻxtatish
+  skip-break        Tanaffusni oʻtkazib yuborish
+  report            Shu hafta
+  timelines [MATN]  Jadvallar yoki nomida MATN borlari
+  show              Orvaneni ochish
+  --help            Shu yordam
+
+Chiqish holati: 0 bajarildi, 2 notoʻgʻri foydalanish, 3 Orvane ochiq emas, 4 jadval
+allaqachon ishlamoqda, 5 boshlash uchun jadval yoʻq, 6 jadval boshlanmadi.</translation>
     </message>
     <message>
         <source>Try &apos;orvanectl --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«orvanectl --help» buyrugʻini sinab koʻring.</translation>
     </message>
     <message>
         <source>Orvane gave no list of timelines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane jadvallar roʻyxatini bermadi.</translation>
     </message>
     <message>
         <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>start bitta jadvalni oladi, nomi yoki ID boʻyicha; boʻshliqli nomni qoʻshtirnoqqa oling.</translation>
     </message>
     <message>
         <source>No timeline is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» nomli jadval yoʻq.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» bir nechta jadvalga mos keladi; quyidagi nomlar yoki IDlardan birini bering:</translation>
     </message>
     <message>
         <source>timelines takes at most one text; put text with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>timelines koʻpi bilan bitta matn oladi; boʻshliqli matnni qoʻshtirnoqqa oling.</translation>
     </message>
     <message>
         <source>A command is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buyruq koʻrsatilmagan.</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomaʼlum buyruq: «%1».</translation>
     </message>
     <message>
         <source>%1 takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 argument qabul qilmaydi.</translation>
     </message>
 </context>
 </TS>
