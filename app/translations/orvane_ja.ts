@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>Not now, %1 can wait</source>
-        <translation>今はだめ。%1 は後でも大丈夫</translation>
+        <translation>今はやめておきましょう。%1 は後でも大丈夫</translation>
     </message>
     <message>
         <source>Again? %1 is still on pause</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation>%1 をやってみましょう。その調子です</translation>
+        <translation>%1 回目。その調子で続けましょう</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>

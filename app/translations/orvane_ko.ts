@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation>%1을(를) 해 보세요. 잘하고 있습니다</translation>
+        <translation>%1번째 시도. 잘하고 있으니 계속하세요</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>

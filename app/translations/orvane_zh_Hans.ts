@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation>试试 %1。坚持住，你做得很好</translation>
+        <translation>第 %1 次尝试。坚持住，你做得很好</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>
