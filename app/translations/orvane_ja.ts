@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation>1 つのタイムラインで使用</translation>
+        <translation>1 件のタイムラインで使用</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation>%1 つのタイムラインで使用</translation>
+        <translation>%1 件のタイムラインで使用</translation>
     </message>
     <message>
         <source> copy</source>
