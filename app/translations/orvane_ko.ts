@@ -23,35 +23,35 @@
     <name>AppearancePicker</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>업무</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>공부</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>운동</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Change icon and color</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘 및 색상 변경</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘</translation>
     </message>
 </context>
 <context>
@@ -62,15 +62,15 @@
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">공부</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">독서</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">작문</translation>
     </message>
     <message>
         <source>Design</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">코딩</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">블록 이름</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">앱 검색</translation>
     </message>
     <message>
         <source>Apps</source>
@@ -121,638 +121,638 @@
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>사용할 수 있는 앱</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>숨길 앱</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 검색</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>자리를 비우면 타이머 일시 중지</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드와 마우스를 한동안 사용하지 않으면 시간 측정을 멈춥니다.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 선택됨</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기서 선택하지 않은 것은 블록 동안 숨겨집니다. 파일 관리자와 Orvane은 항상 남아 있습니다.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기서 선택한 앱만 블록 동안 숨겨집니다. 나머지는 모두 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 이름(예: 이메일 확인)</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 이름</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>길이</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>1분 줄이기</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>1분 늘리기</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록이 있는 모든 타임라인에 이 길이가 적용됩니다.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 복제</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 삭제</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록 삭제</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 모든 타임라인에서 빼고, 실행 중이면 중지하세요.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 어떤 타임라인에도 없음</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 1개에서 사용</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 %1개에서 사용</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> 사본</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 사용할 수 있습니다. 클릭하면 숨깁니다.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 숨겨집니다. 클릭하면 허용합니다.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 선택한 앱이 없습니다. 모든 앱을 열고 원하는 앱을 클릭하세요.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머만</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>팔 들기(카메라)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>일어섰다 앉기(카메라)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>옆구리 굽히기(카메라)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>목 스트레칭(카메라)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터에서 떠나기</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>횟수</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1회</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘 · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>닫힘 · 운동 %1초</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>닫힘 · %1회까지</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>열림 · 자유 시간 %1분</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 후 다음 블록</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>추천</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>내 파일</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>무음</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 시작</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>줄이기</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>더 보기</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록의 진행 방식</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 후 자유 시간</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 내내 닫힘</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>운동</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 시간이 블록 길이와 같아서 운동 후 자유 시간이 없습니다.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>닫힌 화면에 표시됩니다(예: 운동 방법).</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>운동을 마칠 때까지 화면이 닫힙니다. 그다음 화면이 열리고 블록의 나머지는 자유 휴식입니다.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 동안 화면이 계속 닫혀 있습니다. 운동은 필요 없습니다. 산책이나 제대로 된 휴식에 좋습니다.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터에서 일어나는 일</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록은 실행 중입니다. 새 모드는 다음에 시작할 때 적용됩니다.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 사항</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록이 시작되면 별도 창에서 열립니다. 닫아도 됩니다.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>화면에 표시할 내용</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>강의, 따라 할 운동, 차분한 사진 등. 블록 내내 화면 전체에 표시됩니다.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>사진이나 동영상이 없으면 화면에 타이머만 표시됩니다.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 시작 소리</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 선택하고 들어 보기</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록에 어울림</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 소리</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>내 소리 파일 사용…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 재생</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정에서 소리가 꺼져 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱만</translation>
     </message>
     <message>
         <source>Block these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱 차단</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱 열림</translation>
     </message>
     <message>
         <source>Block every app</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱 차단</translation>
     </message>
     <message>
         <source>Only a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상이나 사진만</translation>
     </message>
     <message>
         <source>You can use only the apps you pick. Every other app hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 앱만 사용할 수 있습니다. 다른 앱은 모두 숨겨집니다.</translation>
     </message>
     <message>
         <source>The apps you pick hide. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 앱이 숨겨집니다. 나머지는 모두 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Nothing is blocked. A free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 차단하지 않습니다. 자유 휴식입니다.</translation>
     </message>
     <message>
         <source>The screen closes. Get up and move, or step away until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면이 닫힙니다. 일어나서 움직이거나 블록이 끝날 때까지 자리를 비우세요.</translation>
     </message>
     <message>
         <source>The screen shows only your video or picture until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록이 끝날 때까지 화면에 동영상이나 사진만 표시됩니다.</translation>
     </message>
 </context>
 <context>
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 끝에 %1 추가</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 추가, %2. %3</translation>
     </message>
 </context>
 <context>
     <name>BlockReport</name>
     <message>
         <source>Deleted block</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제된 블록</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>운동</translation>
     </message>
 </context>
 <context>
     <name>BlockText</name>
     <message>
         <source>stand up %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>일어서기 %1초</translation>
     </message>
     <message numerus="yes">
         <source>%n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n회</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n걸음</numerusform>
         </translation>
     </message>
     <message>
         <source>walk away %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>자리 비우기 %1초</translation>
     </message>
     <message>
         <source> · video</source>
-        <translation type="unfinished"></translation>
+        <translation> · 동영상</translation>
     </message>
     <message>
         <source> · picture</source>
-        <translation type="unfinished"></translation>
+        <translation> · 사진</translation>
     </message>
     <message numerus="yes">
         <source>Only %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>앱 %n개만</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps blocked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>앱 %n개 차단</numerusform>
         </translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱 열림</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘</translation>
     </message>
     <message>
         <source>Screen closed until: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘: %1까지</translation>
     </message>
     <message>
         <source>Choose a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상이나 사진 선택</translation>
     </message>
     <message>
         <source>Only the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>사진만</translation>
     </message>
     <message>
         <source>Only the video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상만</translation>
     </message>
 </context>
 <context>
     <name>BlockedNotice</name>
     <message>
         <source>Back to work</source>
-        <translation type="unfinished"></translation>
+        <translation>업무로 돌아가기</translation>
     </message>
     <message>
         <source>Allow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 허용</translation>
     </message>
     <message>
         <source>Not now, %1 can wait</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 안 됩니다. %1은(는) 기다릴 수 있습니다</translation>
     </message>
     <message>
         <source>Again? %1 is still on pause</source>
-        <translation type="unfinished"></translation>
+        <translation>또 여셨나요? %1은(는) 아직 쉬는 중입니다</translation>
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번째 시도. 잘하고 있으니 계속하세요</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) “%3”이(가) 끝나는 %2분 후에 열립니다.</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 완료</translation>
     </message>
     <message>
         <source>Tries in this block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록에서 시도한 횟수: %1</translation>
     </message>
     <message>
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 세션 동안 %1을(를) 이 블록의 허용 앱에 추가합니다</translation>
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 차단되었습니다. %2분 후에 열립니다.</translation>
     </message>
 </context>
 <context>
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없음</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>새 블록</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 선택</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 새로 만드세요: 이름, 길이, 컴퓨터에서 일어나는 일.</translation>
     </message>
 </context>
 <context>
     <name>BreakView</name>
     <message>
         <source>keep moving</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 움직이세요</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>비상 탈출</translation>
     </message>
     <message>
         <source>Stand up. Step away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>일어나서 화면에서 멀어지세요.</translation>
     </message>
     <message>
         <source>Stand up</source>
-        <translation type="unfinished"></translation>
+        <translation>일어서기</translation>
     </message>
     <message>
         <source>Stand up and stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>일어서서 스트레칭하기</translation>
     </message>
     <message>
         <source>Walk away for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1분 동안 자리 비우기</translation>
     </message>
     <message>
         <source>Stand up and sit down a few times.</source>
-        <translation type="unfinished"></translation>
+        <translation>몇 번 일어섰다 앉으세요.</translation>
     </message>
     <message>
         <source>Raise your arms above your head, slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>천천히 두 팔을 머리 위로 올리세요.</translation>
     </message>
     <message>
         <source>Bend to one side, then the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>한쪽으로 몸을 굽힌 다음 반대쪽으로 굽히세요.</translation>
     </message>
     <message>
         <source>Tilt your head gently to each shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>머리를 양쪽 어깨로 부드럽게 기울이세요.</translation>
     </message>
     <message>
         <source>Step away from the computer. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터에서 떠나세요. 블록이 끝나면 화면이 열립니다.</translation>
     </message>
     <message>
         <source>Watch the video. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상을 보세요. 블록이 끝나면 화면이 열립니다.</translation>
     </message>
     <message>
         <source>Look at the picture and rest. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>사진을 보며 쉬세요. 블록이 끝나면 화면이 열립니다.</translation>
     </message>
     <message>
         <source>Move a little. The screen opens when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>조금 움직이세요. 시간이 다 되면 화면이 열립니다.</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>건강</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 완료</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘</translation>
     </message>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>다음: %1, %2</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 건너뛰기</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초 후 건너뛰기</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Break, %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식, %1초 남음</translation>
     </message>
 </context>
 <context>
     <name>BreathOrb</name>
     <message>
         <source>Breathe in</source>
-        <translation type="unfinished"></translation>
+        <translation>들이쉬세요</translation>
     </message>
     <message>
         <source>Breathe out</source>
-        <translation type="unfinished"></translation>
+        <translation>내쉬세요</translation>
     </message>
     <message>
         <source>In for 4, out for 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4초 들이쉬고 6초 내쉬기</translation>
     </message>
 </context>
 <context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation>코딩</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>작문</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>독서</translation>
     </message>
     <message>
         <source>%1 → Rest ×%2 → Health</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 휴식 ×%2 → 건강</translation>
     </message>
 </context>
 <context>
@@ -814,85 +814,85 @@
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>업무용 앱만 열려 있습니다</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>방해되는 앱은 숨겨집니다</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>자유 휴식, 모든 앱이 열려 있습니다</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>화면이 닫힙니다: 일어나서 움직이세요</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면에 동영상만 표시됩니다</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 만들었습니다: 업무 블록 %2개와 휴식 %3개. 아래에서 무엇이든 바꾸거나 저에게 요청하세요.</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane이 열려 있지 않습니다.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 타임라인이 실행 중입니다.</translation>
     </message>
     <message>
         <source>There is no timeline to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작할 타임라인이 없습니다.</translation>
     </message>
     <message>
         <source>The timeline did not start. Open Orvane to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인이 시작되지 않았습니다. Orvane을 열어 이유를 확인하세요.</translation>
     </message>
     <message>
         <source>Started %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 시작했습니다.</translation>
     </message>
     <message>
         <source>Nothing is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 것이 없습니다.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>중지했습니다.</translation>
     </message>
     <message>
         <source>This timeline is strict. Use the emergency exit in Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>엄격한 타임라인입니다. Orvane에서 비상 탈출을 사용하세요.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>완료했습니다.</translation>
     </message>
     <message>
         <source>No blocks this week yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주에는 아직 블록이 없습니다.</translation>
     </message>
     <message>
         <source>This week: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주: %1.</translation>
     </message>
 </context>
 <context>
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">블록 %1/%2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1분</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">그다음 블록 1부터 다시 시작합니다.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">재생</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -919,7 +919,7 @@
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">주요 업무</translation>
     </message>
     <message>
         <source>Only work apps</source>
@@ -931,11 +931,11 @@
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">커피 타임</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">모든 앱 열림</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
@@ -943,11 +943,11 @@
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">스트레칭</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">화면 닫힘</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
@@ -1013,307 +1013,307 @@
     <name>LanguageMenu</name>
     <message>
         <source>Language. Orvane restarts to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>언어. 적용하려면 Orvane이 다시 시작됩니다.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 언어</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginToggle</name>
     <message>
         <source>Open Orvane at login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인할 때 Orvane 열기</translation>
     </message>
 </context>
 <context>
     <name>MediaLibrary</name>
     <message>
         <source>Choose a picture or a video to show during this block</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록 동안 표시할 사진이나 동영상 선택</translation>
     </message>
     <message>
         <source>Pictures and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 및 동영상</translation>
     </message>
 </context>
 <context>
     <name>MediaPicker</name>
     <message>
         <source>Choose a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>사진이나 동영상 선택</translation>
     </message>
     <message>
         <source>Choose or drop a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>사진이나 동영상을 선택하거나 끌어다 놓기</translation>
     </message>
     <message>
         <source>Picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 또는 동영상</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
 </context>
 <context>
     <name>MenuBarLabel</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1분</translation>
     </message>
 </context>
 <context>
     <name>MenuBarView</name>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”부터 시작</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” 시작</translation>
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 완료 · 자유 시간</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 블록 준비 완료</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 %1/%2</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>자유 휴식</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘</translation>
     </message>
     <message>
         <source>Stand up and do the exercise. The screen opens again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>일어나서 운동하세요. 운동을 마치면 화면이 다시 열립니다.</translation>
     </message>
     <message>
         <source>Screen open</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 열림</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 완료. 이 블록의 나머지는 자유 시간입니다.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 종료</translation>
     </message>
     <message>
         <source>The block is over. Press Next block when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록이 끝났습니다. 준비되면 다음 블록을 누르세요.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지됨</translation>
     </message>
     <message>
         <source>Paused while you were away. Press Resume when you are back.</source>
-        <translation type="unfinished"></translation>
+        <translation>자리를 비운 동안 일시 중지되었습니다. 돌아오면 다시 시작을 누르세요.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인을 고른 다음 시작을 누르세요. 블록을 클릭하면 그 블록부터 시작합니다.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. None so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 집중하는 동안 차단된 앱을 연 횟수. 아직 없습니다.</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. Most: %1 ×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 집중하는 동안 차단된 앱을 연 횟수. 최다: %1 ×%2</translation>
     </message>
     <message>
         <source>%1 min focused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1분 집중</translation>
     </message>
     <message>
         <source>Work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>업무 블록</translation>
     </message>
     <message>
         <source>Blocks that limit your apps, finished today, out of your daily goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 마친 앱 제한 블록 수와 하루 목표.</translation>
     </message>
     <message>
         <source>Day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>연속 일수</translation>
     </message>
     <message>
         <source>Days in a row with a screen-closing block done and none skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 닫는 블록을 마치고 건너뛰지 않은 연속 일수</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>차단된 시도</translation>
     </message>
     <message>
         <source>Open the weekly report by block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록별 주간 보고서 열기</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘</translation>
     </message>
     <message>
         <source>A block in this timeline was deleted. Edit the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 타임라인의 블록이 삭제되었습니다. 타임라인을 편집하세요.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>비상 탈출</translation>
     </message>
     <message>
         <source>Keep going</source>
-        <translation type="unfinished"></translation>
+        <translation>계속하기</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 휴식 끝내기</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 블록</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>블록</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>더 보기</translation>
     </message>
     <message>
         <source>Stats, Help, Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>통계, 도움말, 끝내기</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>통계</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>끝내기</translation>
     </message>
 </context>
 <context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>건강</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 완료</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 완료. 이 블록의 나머지는 자유 시간입니다.</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 종료</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 종료. 다음 블록이 기다리고 있습니다.</translation>
     </message>
     <message>
         <source>Timeline done</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 완료</translation>
     </message>
     <message>
         <source>Nice work. Every app is open again.</source>
-        <translation type="unfinished"></translation>
+        <translation>수고하셨습니다. 모든 앱이 다시 열렸습니다.</translation>
     </message>
 </context>
 <context>
     <name>MoodRing</name>
     <message>
         <source>Movement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 진행률</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Work block done</source>
-        <translation type="unfinished"></translation>
+        <translation>업무 블록 완료</translation>
     </message>
     <message>
         <source>Break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 끝</translation>
     </message>
     <message>
         <source>The next block of your timeline is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인의 다음 블록이 시작됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1327,325 +1327,325 @@
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>인디고</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>바이올렛</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>핑크</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>레드</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>코랄</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>앰버</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>라임</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>그린</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>틸</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>스카이</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>슬레이트</translation>
     </message>
 </context>
 <context>
     <name>PersonaPack</name>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>산책</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>커피 타임</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>학생</translation>
     </message>
     <message>
         <source>Lectures, homework, exam prep</source>
-        <translation type="unfinished"></translation>
+        <translation>강의, 과제, 시험 준비</translation>
     </message>
     <message>
         <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 읽는 것보다 스스로 시험해 보고 공부를 시간에 나누어 하는 것이 더 효과적입니다. 강의가 끝날 때마다 스스로 시험해 봅니다.</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>강의</translation>
     </message>
     <message>
         <source>Test yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>스스로 시험하기</translation>
     </message>
     <message>
         <source>Homework</source>
-        <translation type="unfinished"></translation>
+        <translation>과제</translation>
     </message>
     <message>
         <source>Study session</source>
-        <translation type="unfinished"></translation>
+        <translation>공부 세션</translation>
     </message>
     <message>
         <source>Homework evening</source>
-        <translation type="unfinished"></translation>
+        <translation>과제하는 저녁</translation>
     </message>
     <message>
         <source>Office work</source>
-        <translation type="unfinished"></translation>
+        <translation>사무 업무</translation>
     </message>
     <message>
         <source>Email, documents, meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일, 문서, 회의</translation>
     </message>
     <message>
         <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 연구에서 앉아 있는 30분마다 5분씩 걸으면 혈당과 혈압이 낮아졌습니다. 1분간의 눈 휴식은 눈을 쉬게 합니다.</translation>
     </message>
     <message>
         <source>Email and chats</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 및 채팅</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>주요 업무</translation>
     </message>
     <message>
         <source>Eye break</source>
-        <translation type="unfinished"></translation>
+        <translation>눈 휴식</translation>
     </message>
     <message>
         <source>Office day</source>
-        <translation type="unfinished"></translation>
+        <translation>사무실의 하루</translation>
     </message>
     <message>
         <source>Move every 30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30분마다 움직이기</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>개발자</translation>
     </message>
     <message>
         <source>Long coding blocks, code review</source>
-        <translation type="unfinished"></translation>
+        <translation>긴 코딩 블록, 코드 리뷰</translation>
     </message>
     <message>
         <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>코딩에는 방해받지 않는 긴 시간이 필요합니다. 그래서 90분 블록 다음에는 화면을 떠나 제대로 쉽니다.</translation>
     </message>
     <message>
         <source>Focused coding</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 코딩</translation>
     </message>
     <message>
         <source>Code review</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 리뷰</translation>
     </message>
     <message>
         <source>Long walk</source>
-        <translation type="unfinished"></translation>
+        <translation>긴 산책</translation>
     </message>
     <message>
         <source>Coding day</source>
-        <translation type="unfinished"></translation>
+        <translation>코딩하는 하루</translation>
     </message>
     <message>
         <source>Short coding rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>짧은 코딩 라운드</translation>
     </message>
     <message>
         <source>Athlete</source>
-        <translation type="unfinished"></translation>
+        <translation>운동선수</translation>
     </message>
     <message>
         <source>Home workouts, game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 트레이닝, 경기 분석</translation>
     </message>
     <message>
         <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 동영상이 화면을 가득 채우므로 동영상만 따라 하게 됩니다. 운동 동영상 블록에 내 동영상을 추가하세요.</translation>
     </message>
     <message>
         <source>Workout video</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 동영상</translation>
     </message>
     <message>
         <source>Stretching</source>
-        <translation type="unfinished"></translation>
+        <translation>스트레칭 운동</translation>
     </message>
     <message>
         <source>Game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>경기 분석</translation>
     </message>
     <message>
         <source>Training plan</source>
-        <translation type="unfinished"></translation>
+        <translation>훈련 계획</translation>
     </message>
     <message>
         <source>Drink water</source>
-        <translation type="unfinished"></translation>
+        <translation>물 마시기</translation>
     </message>
     <message>
         <source>Home workout</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 트레이닝</translation>
     </message>
     <message>
         <source>Training and analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>훈련 및 분석</translation>
     </message>
     <message>
         <source>Designer or creator</source>
-        <translation type="unfinished"></translation>
+        <translation>디자이너 또는 크리에이터</translation>
     </message>
     <message>
         <source>Design, video, music</source>
-        <translation type="unfinished"></translation>
+        <translation>디자인, 동영상, 음악</translation>
     </message>
     <message>
         <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 아이디어를 찾고, 그다음 창작 앱에서만 만드세요. 블록 사이의 산책이 눈과 머리를 새롭게 합니다.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>창작</translation>
     </message>
     <message>
         <source>Look for ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>아이디어 찾기</translation>
     </message>
     <message>
         <source>Creative day</source>
-        <translation type="unfinished"></translation>
+        <translation>창작하는 하루</translation>
     </message>
     <message>
         <source>Quick creative hour</source>
-        <translation type="unfinished"></translation>
+        <translation>짧은 창작 시간</translation>
     </message>
     <message>
         <source>Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>작가</translation>
     </message>
     <message>
         <source>Articles, books, theses</source>
-        <translation type="unfinished"></translation>
+        <translation>기사, 책, 논문</translation>
     </message>
     <message>
         <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>초안 작성과 퇴고를 분리합니다. 먼저 인터넷 없이 쓰고, 그다음 인터넷을 사용해 퇴고합니다.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>퇴고</translation>
     </message>
     <message>
         <source>Writing day</source>
-        <translation type="unfinished"></translation>
+        <translation>글 쓰는 하루</translation>
     </message>
     <message>
         <source>Editing session</source>
-        <translation type="unfinished"></translation>
+        <translation>퇴고 세션</translation>
     </message>
     <message>
         <source>Hard to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중이 어려움</translation>
     </message>
     <message>
         <source>Short rounds, good for ADHD</source>
-        <translation type="unfinished"></translation>
+        <translation>짧은 라운드, ADHD에 적합</translation>
     </message>
     <message>
         <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>외부 타이머가 있는 짧은 블록이 하루에 틀을 잡아 줍니다. 움직임과 작은 보상이 다음 블록을 시작하기 쉽게 합니다.</translation>
     </message>
     <message>
         <source>Short task</source>
-        <translation type="unfinished"></translation>
+        <translation>짧은 작업</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>운동</translation>
     </message>
     <message>
         <source>Small reward</source>
-        <translation type="unfinished"></translation>
+        <translation>작은 보상</translation>
     </message>
     <message>
         <source>Short focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>짧은 집중 라운드</translation>
     </message>
     <message>
         <source>Tiny start</source>
-        <translation type="unfinished"></translation>
+        <translation>작은 시작</translation>
     </message>
     <message>
         <source>Language learner</source>
-        <translation type="unfinished"></translation>
+        <translation>언어 학습자</translation>
     </message>
     <message>
         <source>Words, listening, speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>단어, 듣기, 말하기</translation>
     </message>
     <message>
         <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시카드는 스스로 시험하는 방식이라 기억에 효과적입니다. 듣기 블록에 새 언어로 된 동영상을 추가하세요.</translation>
     </message>
     <message>
         <source>Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>어휘</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기</translation>
     </message>
     <message>
         <source>Speak out loud</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 내어 말하기</translation>
     </message>
     <message>
         <source>Language practice</source>
-        <translation type="unfinished"></translation>
+        <translation>언어 연습</translation>
     </message>
     <message>
         <source>Daily words</source>
-        <translation type="unfinished"></translation>
+        <translation>매일 단어</translation>
     </message>
 </context>
 <context>
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
     </message>
     <message>
         <source> · repeats</source>
@@ -1708,45 +1708,45 @@
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2에 시작, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>끌어서 이동</translation>
     </message>
 </context>
 <context>
     <name>PopoverView</name>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>다음: %1, %2</translation>
     </message>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">업무용 앱만 열려 있습니다</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">방해되는 앱은 숨겨집니다</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">자유 휴식, 모든 앱이 열려 있습니다</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">화면이 닫힙니다: 일어나서 움직이세요</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">화면에 동영상만 표시됩니다</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
@@ -1801,172 +1801,172 @@
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">운동</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">자유 휴식</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">한 바퀴: %1</translation>
     </message>
 </context>
 <context>
     <name>RoutinePicker</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <source>New timeline (your blocks in your order) or new block</source>
-        <translation type="unfinished"></translation>
+        <translation>새 타임라인(내 블록을 내 순서대로) 또는 새 블록</translation>
     </message>
     <message>
         <source>New timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>새 타임라인…</translation>
     </message>
     <message>
         <source>New block…</source>
-        <translation type="unfinished"></translation>
+        <translation>새 블록…</translation>
     </message>
     <message>
         <source>Edit timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 편집…</translation>
     </message>
 </context>
 <context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2분</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 %1: %2, %3분</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes%4</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 %1: %2, %3분%4</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인</translation>
     </message>
 </context>
 <context>
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> 사본</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">업무</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Work starts</source>
-        <translation type="unfinished"></translation>
+        <translation>업무 시작</translation>
     </message>
     <message>
         <source>Rest starts</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 시작</translation>
     </message>
     <message>
         <source>Health: time to move</source>
-        <translation type="unfinished"></translation>
+        <translation>건강: 움직일 시간</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 완료</translation>
     </message>
     <message>
         <source>Blocked app</source>
-        <translation type="unfinished"></translation>
+        <translation>차단된 앱</translation>
     </message>
     <message>
         <source>Timeline ends</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 종료</translation>
     </message>
     <message>
         <source>Start the next focus block on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 집중 블록 자동 시작</translation>
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식의 자유 시간에도 앱 차단 유지</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>소리</translation>
     </message>
     <message>
         <source>Play a sound when a block changes</source>
-        <translation type="unfinished"></translation>
+        <translation>블록이 바뀔 때 소리 재생</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>음량</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 재생</translation>
     </message>
     <message>
         <source>Model server</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 서버</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>주소</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>제한 시간</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation>초</translation>
     </message>
     <message numerus="yes">
         <source>Daily goal: %n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>하루 목표: 블록 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 서버는 이 컴퓨터에 있지 않습니다. Orvane은 이 컴퓨터의 모델 서버에만 요청하므로 빌더가 이 서버를 사용하지 않습니다.</translation>
     </message>
     <message>
         <source>This is not a server address, such as http://127.0.0.1:8080.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 주소가 아닙니다. 예: http://127.0.0.1:8080</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">새 블록</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
@@ -1982,7 +1982,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">취소</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2010,7 +2010,7 @@
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">타임라인 시작</translation>
     </message>
     <message>
         <source>Start first block</source>
@@ -2025,357 +2025,357 @@
     <name>ShellWindows</name>
     <message>
         <source>This window is not built yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 창은 아직 만들어지지 않았습니다.</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI로 타임라인 만들기</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>마림바</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>칼림바</translation>
     </message>
     <message>
         <source>Rising bells</source>
-        <translation type="unfinished"></translation>
+        <translation>올라가는 종소리</translation>
     </message>
     <message>
         <source>Singing bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>싱잉볼</translation>
     </message>
     <message>
         <source>Gong</source>
-        <translation type="unfinished"></translation>
+        <translation>징</translation>
     </message>
     <message>
         <source>Wind chime</source>
-        <translation type="unfinished"></translation>
+        <translation>풍경</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>피아노</translation>
     </message>
     <message>
         <source>Digital beep</source>
-        <translation type="unfinished"></translation>
+        <translation>전자음</translation>
     </message>
     <message>
         <source>Birds</source>
-        <translation type="unfinished"></translation>
+        <translation>새소리</translation>
     </message>
     <message>
         <source>Ocean wave</source>
-        <translation type="unfinished"></translation>
+        <translation>파도 소리</translation>
     </message>
     <message>
         <source>Coffee pour</source>
-        <translation type="unfinished"></translation>
+        <translation>커피 따르는 소리</translation>
     </message>
     <message>
         <source>Coach whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>코치 호루라기</translation>
     </message>
     <message>
         <source>Drum roll</source>
-        <translation type="unfinished"></translation>
+        <translation>드럼 롤</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>성공</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>무음</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>내 파일</translation>
     </message>
     <message>
         <source>Choose a sound to play when this block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록이 시작될 때 재생할 소리 선택</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 파일 (%1)</translation>
     </message>
 </context>
 <context>
     <name>StarterLibrary</name>
     <message>
         <source>Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 확인</translation>
     </message>
     <message>
         <source>Write code</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 작성</translation>
     </message>
     <message>
         <source>Watch a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>강의 보기</translation>
     </message>
     <message>
         <source>No social media</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS 금지</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>커피 타임</translation>
     </message>
     <message>
         <source>Pull-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>턱걸이</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>스트레칭</translation>
     </message>
     <message>
         <source>Morning-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>아침 업무</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>공부</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>주요 업무</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>내 타임라인</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>산책</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상</translation>
     </message>
 </context>
 <context>
     <name>StateDial</name>
     <message>
         <source>Session state</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 상태</translation>
     </message>
 </context>
 <context>
     <name>StateRing</name>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
     <name>StatsPane</name>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>지난주</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주</translation>
     </message>
     <message>
         <source>No blocks run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 실행한 블록이 없습니다.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> 외 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>In blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 시간</translation>
     </message>
     <message>
         <source>Time spent in any block this week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주 모든 블록에서 보낸 시간</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>업무</translation>
     </message>
     <message>
         <source>Blocks that limit your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱을 제한하는 블록</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘</translation>
     </message>
     <message>
         <source>Blocks that close the screen: exercise, walks, videos</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 닫는 블록: 운동, 산책, 동영상</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>자유 휴식</translation>
     </message>
     <message>
         <source>Blocks with all apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱이 열려 있는 블록</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>차단된 시도</translation>
     </message>
     <message>
         <source>Times a blocked app was opened this week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주 차단된 앱을 연 횟수</translation>
     </message>
     <message>
         <source>%1× · %2% of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1회 · 주간의 %2%</translation>
     </message>
     <message>
         <source>%1: %2, %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3회</translation>
     </message>
 </context>
 <context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Stop…</source>
-        <translation type="unfinished"></translation>
+        <translation>중지…</translation>
     </message>
     <message>
         <source>Emergency exit…</source>
-        <translation type="unfinished"></translation>
+        <translation>비상 탈출…</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” 시작</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 휴식 끝내기</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 블록</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>준비됨: %1</translation>
     </message>
     <message>
         <source>Screen closed: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 닫힘: 일어나서 움직이세요</translation>
     </message>
     <message>
         <source>Exercise done · %1 min free</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 완료 · 자유 시간 %1분</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 종료. 다음 블록이 기다리고 있습니다.</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지됨: %1</translation>
     </message>
     <message>
         <source>%1 · %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2분 남음</translation>
     </message>
     <message>
         <source>Make a timeline with AI…</source>
-        <translation type="unfinished"></translation>
+        <translation>AI로 타임라인 만들기…</translation>
     </message>
     <message>
         <source>Timelines and Blocks…</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 및 블록…</translation>
     </message>
     <message>
         <source>This week&apos;s report</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주 보고서</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 보기</translation>
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 끝내기</translation>
     </message>
 </context>
 <context>
     <name>StepStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
     <message>
         <source>Starts over after the last step</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 단계 후 처음부터 다시 시작합니다</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>Deleted Work block</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제된 업무 블록</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>건강</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
 </context>
 <context>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">휴식 건너뛰기</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
@@ -2422,22 +2422,22 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">업무</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">휴식</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1초 후 건너뛰기</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">느슨함</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -2449,7 +2449,7 @@
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">단호함</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
@@ -2457,7 +2457,7 @@
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">엄격함</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
@@ -2476,43 +2476,43 @@
     <name>ThinkingCard</name>
     <message>
         <source>Reading your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>하루 일정을 읽는 중…</translation>
     </message>
     <message>
         <source>Finding your tasks…</source>
-        <translation type="unfinished"></translation>
+        <translation>할 일을 찾는 중…</translation>
     </message>
     <message>
         <source>Measuring the time…</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 재는 중…</translation>
     </message>
     <message>
         <source>Placing the breaks…</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식을 배치하는 중…</translation>
     </message>
     <message>
         <source>AI is laying out your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>AI가 블록을 배치하고 있습니다</translation>
     </message>
 </context>
 <context>
     <name>TimeFormat</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1시간</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1시간 %2분</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n분 남음</numerusform>
         </translation>
     </message>
 </context>
@@ -2520,7 +2520,7 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1분 {1 %2?}</translation>
     </message>
     <message>
         <source>Focus block</source>
@@ -2528,7 +2528,7 @@
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">휴식</translation>
     </message>
     <message>
         <source>Move for</source>
@@ -2551,54 +2551,54 @@
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 %1: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1로 돌아가기</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록을 끌어서 순서를 바꾸세요. 클릭하면 편집합니다.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>비어 있습니다. 블록을 여기로 끌어오거나 아래에서 클릭하세요.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 시작</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”부터 시작</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번 클릭으로 닫힌 화면을 열거나 타임라인을 중지합니다.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>닫힌 화면을 열거나 중지하려면 먼저 30초를 기다려야 합니다.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>닫힌 화면은 시간이나 운동이 끝나야만 열립니다. 중지하려면 비상 탈출이 필요합니다.</translation>
     </message>
 </context>
 <context>
@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">실행 중</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2626,7 +2626,7 @@
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 중지</translation>
     </message>
 </context>
 <context>
@@ -2645,7 +2645,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1. %2 {1,?}</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
@@ -2696,7 +2696,7 @@
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">AI로 타임라인 만들기</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
@@ -2736,7 +2736,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">취소</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2755,22 +2755,22 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>내 블록</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>내 블록: 클릭하거나 타임라인으로 끌어 놓기</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>새 블록</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">타임라인 이름</translation>
     </message>
     <message>
         <source>Add block</source>
@@ -2809,7 +2809,7 @@
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">끌어서 이동</translation>
     </message>
     <message>
         <source>Change what this block does</source>
@@ -2817,7 +2817,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">블록 이름</translation>
     </message>
     <message>
         <source>Five minutes less</source>
@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">제거</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -2840,38 +2840,38 @@
     <name>orvane::app::EmergencyExitView</name>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>비상 탈출</translation>
     </message>
     <message>
         <source>Type the sentence below to end the session. It will show as an emergency exit in your stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션을 끝내려면 아래 문장을 입력하세요. 통계에 비상 탈출로 표시됩니다.</translation>
     </message>
     <message>
         <source>Type here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 입력</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 끝내기</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">타임라인</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">블록</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">통계</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
@@ -2898,28 +2898,28 @@
     <name>orvane::app::LogindInhibitor</name>
     <message>
         <source>A strict break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>엄격한 휴식이 진행 중입니다</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LoopingVideo</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1분 {1 %2?}</translation>
     </message>
     <message>
         <source>added</source>
@@ -2935,7 +2935,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">완료</translation>
     </message>
     <message>
         <source>Add this set</source>
@@ -2951,7 +2951,7 @@
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">타임라인</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2959,11 +2959,11 @@
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">블록</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
@@ -2974,216 +2974,216 @@
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>진행 방식</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>그다음 타임라인이 끝나고 모든 앱이 열립니다.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>그다음 블록 1부터 다시 시작합니다.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>새 블록</translation>
     </message>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>새 타임라인</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>업무</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StatsPane</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주</translation>
     </message>
     <message>
         <source>Weekly report</source>
-        <translation type="unfinished"></translation>
+        <translation>주간 보고서</translation>
     </message>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 주</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 주</translation>
     </message>
     <message>
         <source>Nothing this week yet</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주에는 아직 없습니다</translation>
     </message>
     <message>
         <source>Start a timeline from the panel. Every block you run shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>패널에서 타임라인을 시작하세요. 실행한 모든 블록이 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 시작</translation>
     </message>
     <message>
         <source>By block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록별</translation>
     </message>
     <message>
         <source>By day</source>
-        <translation type="unfinished"></translation>
+        <translation>일별</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StepMediaView</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 찾을 수 없음</translation>
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록의 사진이나 동영상을 다시 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 사용할 수 있는 모델 서버가 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 편집기</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 이름</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 %1개</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>한 바퀴: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>끝에서 중지</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중: 다음 시작부터 변경 적용</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>속성</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 이동</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로 이동</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 추가</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인에서 빼기</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 바꾸기</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 편집</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름, 길이, 앱 또는 미디어를 바꿉니다. 이 블록이 있는 모든 타임라인에 반영됩니다.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>규칙</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 블록 후</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>처음부터 다시</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>엄격도</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>느슨함</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>단호함</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>엄격함</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 삭제</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 시작</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 %1/%2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 블록부터 시작합니다.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 타임라인이 실행 중입니다.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">새 타임라인</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
@@ -3218,7 +3218,7 @@
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>
-        <translation type="unfinished"></translation>
+        <translation>일별 시간(분)</translation>
     </message>
 </context>
 <context>
@@ -3237,43 +3237,55 @@ Drives the running Orvane; meant for terminals and keyboard shortcuts.
 
 Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
 running, 5 no timeline to start, 6 the timeline did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용법: orvanectl 명령
+실행 중인 Orvane을 조작합니다. 터미널과 키보드 단축키에서 사용합니다.
+
+  start [NAME|ID]   타임라인 시작(이름이 없으면 선택된 타임라인)
+  stop              중지
+  skip-break        휴식 건너뛰기
+  report            이번 주
+  timelines [TEXT]  타임라인 목록 또는 이름에 TEXT가 들어간 타임라인
+  show              Orvane 열기
+  --help            이 도움말
+
+종료 상태: 0 완료, 2 잘못된 사용법, 3 Orvane이 열려 있지 않음, 4 이미 타임라인이
+실행 중, 5 시작할 타임라인 없음, 6 타임라인이 시작되지 않음.</translation>
     </message>
     <message>
         <source>Try &apos;orvanectl --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;orvanectl --help&apos;를 실행해 보세요.</translation>
     </message>
     <message>
         <source>Orvane gave no list of timelines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane이 타임라인 목록을 보내지 않았습니다.</translation>
     </message>
     <message>
         <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>start에는 타임라인 하나를 이름이나 ID로 지정합니다. 공백이 있는 이름은 따옴표로 감싸세요.</translation>
     </message>
     <message>
         <source>No timeline is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;(이)라는 이름의 타임라인이 없습니다.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;에 해당하는 타임라인이 여러 개입니다. 다음 이름이나 ID 중 하나를 지정하세요:</translation>
     </message>
     <message>
         <source>timelines takes at most one text; put text with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>timelines에는 텍스트를 하나까지만 지정할 수 있습니다. 공백이 있는 텍스트는 따옴표로 감싸세요.</translation>
     </message>
     <message>
         <source>A command is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>명령이 없습니다.</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 명령 &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에는 인수가 없습니다.</translation>
     </message>
 </context>
 </TS>

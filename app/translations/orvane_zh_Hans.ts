@@ -23,35 +23,35 @@
     <name>AppearancePicker</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>工作</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>学习</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>活动</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Change icon and color</source>
-        <translation type="unfinished"></translation>
+        <translation>更改图标和颜色</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>图标</translation>
     </message>
 </context>
 <context>
@@ -62,15 +62,15 @@
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">学习</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">阅读</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">撰写</translation>
     </message>
     <message>
         <source>Design</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">编程</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间块名称</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">搜索应用</translation>
     </message>
     <message>
         <source>Apps</source>
@@ -121,638 +121,638 @@
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>可用的应用</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>要隐藏的应用</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>所有应用</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索应用</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>离开时暂停计时</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘和鼠标闲置一段时间后停止计时。</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>已选 %1 个</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>未在此处选择的内容在时间块期间都会隐藏。文件管理器和 Orvane 始终保留。</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有在此处选择的应用会在时间块期间隐藏，其他一切照常可用。</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块名称，例如：查看邮件</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块名称</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>减少 1 分钟</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>增加 1 分钟</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含此时间块的所有时间线都使用此时长。</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>复制时间块</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>删除时间块</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此时间块</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先将它从所有时间线中移除，如果正在运行请先停止。</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未加入任何时间线</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>用于 1 条时间线</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>用于 %1 条时间线</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> 副本</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 可以使用。点击可隐藏。</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 会被隐藏。点击可允许。</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未选择任何应用。打开“所有应用”，点击你想要的应用。</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到应用。</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅计时</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>举起双臂（摄像头）</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>起立坐下（摄像头）</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>侧弯（摄像头）</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>颈部拉伸（摄像头）</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>离开电脑</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>次数</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 次</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭 · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 · 运动 %1 秒</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 · 直到 %1 次</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>开放 · 自由时间 %1 分钟</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 后进入下一个时间块</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>你的文件</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块开始</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>减少</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>此时间块的流程</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>先运动，再自由时间</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>整个时间块都关闭</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>运动</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动时长与时间块相同，因此之后没有自由时间。</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示在关闭的屏幕上，例如运动的做法。</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成运动之前屏幕保持关闭。之后屏幕打开，时间块的剩余部分是自由休息。</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕在 %1 内始终关闭，无需运动。适合散步或真正的休息。</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑上会发生什么</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>此时间块正在运行。新模式将在下次开始时生效。</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>可选</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块开始时在单独的窗口中打开，你可以关闭它。</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕显示的内容</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>一节课、一段跟练的健身视频、一张宁静的图片。它会在整个时间块内铺满屏幕。</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有图片或视频时，屏幕只显示计时器。</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块开始时的声音</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>点击选择并试听</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>适合此时间块</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>所有声音</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>使用自己的声音文件…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次播放</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音已在设置中关闭。</translation>
     </message>
 </context>
 <context>
     <name>BlockMode</name>
     <message>
         <source>Only these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>仅这些应用</translation>
     </message>
     <message>
         <source>Block these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>拦截这些应用</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>所有应用开放</translation>
     </message>
     <message>
         <source>Block every app</source>
-        <translation type="unfinished"></translation>
+        <translation>拦截所有应用</translation>
     </message>
     <message>
         <source>Only a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>仅视频或图片</translation>
     </message>
     <message>
         <source>You can use only the apps you pick. Every other app hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能使用你选的应用，其他应用全部隐藏。</translation>
     </message>
     <message>
         <source>The apps you pick hide. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>你选的应用会被隐藏，其他一切照常可用。</translation>
     </message>
     <message>
         <source>Nothing is blocked. A free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>不拦截任何应用。自由休息。</translation>
     </message>
     <message>
         <source>The screen closes. Get up and move, or step away until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭。起身活动，或离开电脑直到时间块结束。</translation>
     </message>
     <message>
         <source>The screen shows only your video or picture until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>在时间块结束前，屏幕只显示你的视频或图片。</translation>
     </message>
 </context>
 <context>
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>将 %1 添加到时间线末尾</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1，%2。%3</translation>
     </message>
 </context>
 <context>
     <name>BlockReport</name>
     <message>
         <source>Deleted block</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除的时间块</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>活动</translation>
     </message>
 </context>
 <context>
     <name>BlockText</name>
     <message>
         <source>stand up %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>起身 %1 秒</translation>
     </message>
     <message numerus="yes">
         <source>%n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 次</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 步</numerusform>
         </translation>
     </message>
     <message>
         <source>walk away %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>离开 %1 秒</translation>
     </message>
     <message>
         <source> · video</source>
-        <translation type="unfinished"></translation>
+        <translation> · 视频</translation>
     </message>
     <message>
         <source> · picture</source>
-        <translation type="unfinished"></translation>
+        <translation> · 图片</translation>
     </message>
     <message numerus="yes">
         <source>Only %n apps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>仅 %n 个应用</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps blocked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已拦截 %n 个应用</numerusform>
         </translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>所有应用开放</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭</translation>
     </message>
     <message>
         <source>Screen closed until: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭，直到：%1</translation>
     </message>
     <message>
         <source>Choose a video or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>选择视频或图片</translation>
     </message>
     <message>
         <source>Only the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>仅图片</translation>
     </message>
     <message>
         <source>Only the video</source>
-        <translation type="unfinished"></translation>
+        <translation>仅视频</translation>
     </message>
 </context>
 <context>
     <name>BlockedNotice</name>
     <message>
         <source>Back to work</source>
-        <translation type="unfinished"></translation>
+        <translation>回去工作</translation>
     </message>
     <message>
         <source>Allow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>允许 %1</translation>
     </message>
     <message>
         <source>Not now, %1 can wait</source>
-        <translation type="unfinished"></translation>
+        <translation>现在不行，%1 可以等等</translation>
     </message>
     <message>
         <source>Again? %1 is still on pause</source>
-        <translation type="unfinished"></translation>
+        <translation>又来了？%1 还在暂停中</translation>
     </message>
     <message>
         <source>Try %1. Stay with it, you are doing well</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 次尝试。坚持住，你做得很好</translation>
     </message>
     <message>
         <source>%1 opens in %2 min, when “%3” ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 将在 %2 分钟后“%3”结束时打开。</translation>
     </message>
     <message>
         <source>%1% done</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成 %1%</translation>
     </message>
     <message>
         <source>Tries in this block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本时间块内的尝试：%1</translation>
     </message>
     <message>
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>在本次会话中将 %1 加入此时间块允许的应用</translation>
     </message>
     <message>
         <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已被拦截，将在 %2 分钟后打开。</translation>
     </message>
 </context>
 <context>
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>新建时间块</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>选择时间块</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>或者新建一个：名称、时长，以及电脑上会发生什么。</translation>
     </message>
 </context>
 <context>
     <name>BreakView</name>
     <message>
         <source>keep moving</source>
-        <translation type="unfinished"></translation>
+        <translation>继续活动</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急退出</translation>
     </message>
     <message>
         <source>Stand up. Step away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>站起来，离开屏幕。</translation>
     </message>
     <message>
         <source>Stand up</source>
-        <translation type="unfinished"></translation>
+        <translation>站起来</translation>
     </message>
     <message>
         <source>Stand up and stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>站起来伸展一下</translation>
     </message>
     <message>
         <source>Walk away for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>走开一分钟</translation>
     </message>
     <message>
         <source>Stand up and sit down a few times.</source>
-        <translation type="unfinished"></translation>
+        <translation>起立坐下几次。</translation>
     </message>
     <message>
         <source>Raise your arms above your head, slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>慢慢将双臂举过头顶。</translation>
     </message>
     <message>
         <source>Bend to one side, then the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>向一侧弯腰，再换另一侧。</translation>
     </message>
     <message>
         <source>Tilt your head gently to each shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>轻轻将头向两侧肩膀倾斜。</translation>
     </message>
     <message>
         <source>Step away from the computer. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>离开电脑。时间块结束后屏幕会打开。</translation>
     </message>
     <message>
         <source>Watch the video. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>观看视频。时间块结束后屏幕会打开。</translation>
     </message>
     <message>
         <source>Look at the picture and rest. The screen opens when the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>看看图片，休息一下。时间块结束后屏幕会打开。</translation>
     </message>
     <message>
         <source>Move a little. The screen opens when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>稍微活动一下。时间到后屏幕会打开。</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>运动完成</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭</translation>
     </message>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个：%1，%2</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过休息</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒后可跳过</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Break, %1 seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>休息，剩余 %1 秒</translation>
     </message>
 </context>
 <context>
     <name>BreathOrb</name>
     <message>
         <source>Breathe in</source>
-        <translation type="unfinished"></translation>
+        <translation>吸气</translation>
     </message>
     <message>
         <source>Breathe out</source>
-        <translation type="unfinished"></translation>
+        <translation>呼气</translation>
     </message>
     <message>
         <source>In for 4, out for 6</source>
-        <translation type="unfinished"></translation>
+        <translation>吸气 4 秒，呼气 6 秒</translation>
     </message>
 </context>
 <context>
     <name>BuiltInNames</name>
     <message>
         <source>Coding</source>
-        <translation type="unfinished"></translation>
+        <translation>编程</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>撰写</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>阅读</translation>
     </message>
     <message>
         <source>%1 → Rest ×%2 → Health</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 休息 ×%2 → 健康</translation>
     </message>
 </context>
 <context>
@@ -814,85 +814,85 @@
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>只开放工作应用</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>分散注意力的应用已隐藏</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>自由休息，所有应用开放</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭：起身活动</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕上只有你的视频</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是 %1：%2 个工作时间块和 %3 次休息。可以在下方修改任何内容，或者告诉我。</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 未打开。</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有时间线正在运行。</translation>
     </message>
     <message>
         <source>There is no timeline to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可开始的时间线。</translation>
     </message>
     <message>
         <source>The timeline did not start. Open Orvane to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线未能开始。打开 Orvane 查看原因。</translation>
     </message>
     <message>
         <source>Started %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始 %1。</translation>
     </message>
     <message>
         <source>Nothing is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有运行任何内容。</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止。</translation>
     </message>
     <message>
         <source>This timeline is strict. Use the emergency exit in Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>此时间线为严格模式。请在 Orvane 中使用紧急退出。</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成。</translation>
     </message>
     <message>
         <source>No blocks this week yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周还没有时间块。</translation>
     </message>
     <message>
         <source>This week: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>本周：%1。</translation>
     </message>
 </context>
 <context>
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第 %1/%2 个时间块</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 分钟</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">然后从时间块 1 重新开始。</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">播放</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -919,7 +919,7 @@
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">主要任务</translation>
     </message>
     <message>
         <source>Only work apps</source>
@@ -931,11 +931,11 @@
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">咖啡时间</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">所有应用开放</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
@@ -943,11 +943,11 @@
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">拉伸</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">屏幕关闭</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
@@ -1013,307 +1013,307 @@
     <name>LanguageMenu</name>
     <message>
         <source>Language. Orvane restarts to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>语言。Orvane 将重新启动以应用。</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>系统语言</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginToggle</name>
     <message>
         <source>Open Orvane at login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时打开 Orvane</translation>
     </message>
 </context>
 <context>
     <name>MediaLibrary</name>
     <message>
         <source>Choose a picture or a video to show during this block</source>
-        <translation type="unfinished"></translation>
+        <translation>选择在此时间块期间显示的图片或视频</translation>
     </message>
     <message>
         <source>Pictures and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>图片和视频</translation>
     </message>
 </context>
 <context>
     <name>MediaPicker</name>
     <message>
         <source>Choose a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片或视频</translation>
     </message>
     <message>
         <source>Choose or drop a picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>选择或拖放图片或视频</translation>
     </message>
     <message>
         <source>Picture or video</source>
-        <translation type="unfinished"></translation>
+        <translation>图片或视频</translation>
     </message>
     <message>
         <source>Replace…</source>
-        <translation type="unfinished"></translation>
+        <translation>替换…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
     <name>MenuBarLabel</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分</translation>
     </message>
 </context>
 <context>
     <name>MenuBarView</name>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>从“%1”开始</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>开始“%1”</translation>
     </message>
     <message>
         <source>Exercise done · free time</source>
-        <translation type="unfinished"></translation>
+        <translation>运动完成 · 自由时间</translation>
     </message>
     <message>
         <source>Ready for the next block</source>
-        <translation type="unfinished"></translation>
+        <translation>准备进入下一个时间块</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1/%2 个时间块</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>自由休息</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭</translation>
     </message>
     <message>
         <source>Stand up and do the exercise. The screen opens again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>起身完成运动。完成后屏幕会重新打开。</translation>
     </message>
     <message>
         <source>Screen open</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕开放</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动完成。此时间块的剩余部分是自由时间。</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块结束</translation>
     </message>
     <message>
         <source>The block is over. Press Next block when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块已结束。准备好后按“下一个时间块”。</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Paused while you were away. Press Resume when you are back.</source>
-        <translation type="unfinished"></translation>
+        <translation>你离开时已暂停。回来后按“继续”。</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Pick a timeline, then press Start. Click a block to start from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一条时间线，然后按“开始”。点击某个时间块可从它开始。</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. None so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>今天专注期间打开被拦截应用的次数。目前为零。</translation>
     </message>
     <message>
         <source>Times you opened a blocked app during focus today. Most: %1 ×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>今天专注期间打开被拦截应用的次数。最多：%1 ×%2</translation>
     </message>
     <message>
         <source>%1 min focused</source>
-        <translation type="unfinished"></translation>
+        <translation>专注 %1 分钟</translation>
     </message>
     <message>
         <source>Work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间块</translation>
     </message>
     <message>
         <source>Blocks that limit your apps, finished today, out of your daily goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>今天完成的限制应用的时间块数，以及每日目标。</translation>
     </message>
     <message>
         <source>Day streak</source>
-        <translation type="unfinished"></translation>
+        <translation>连续天数</translation>
     </message>
     <message>
         <source>Days in a row with a screen-closing block done and none skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>连续完成关闭屏幕的时间块且未跳过的天数</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>拦截次数</translation>
     </message>
     <message>
         <source>Open the weekly report by block</source>
-        <translation type="unfinished"></translation>
+        <translation>打开按时间块的每周报告</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>A block in this timeline was deleted. Edit the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>此时间线中的一个时间块已被删除。请编辑时间线。</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急退出</translation>
     </message>
     <message>
         <source>Keep going</source>
-        <translation type="unfinished"></translation>
+        <translation>继续坚持</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即结束休息</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个时间块</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Stats, Help, Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>统计、帮助、退出</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>MoodCueInfo</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>运动完成</translation>
     </message>
     <message>
         <source>Exercise done. The rest of this block is free time.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动完成。此时间块的剩余部分是自由时间。</translation>
     </message>
     <message>
         <source>Block over</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块结束</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块结束。下一个正在等你。</translation>
     </message>
     <message>
         <source>Timeline done</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线完成</translation>
     </message>
     <message>
         <source>Nice work. Every app is open again.</source>
-        <translation type="unfinished"></translation>
+        <translation>干得好。所有应用已重新开放。</translation>
     </message>
 </context>
 <context>
     <name>MoodRing</name>
     <message>
         <source>Movement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>运动进度</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Work block done</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间块完成</translation>
     </message>
     <message>
         <source>Break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>休息结束</translation>
     </message>
     <message>
         <source>The next block of your timeline is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线的下一个时间块即将开始。</translation>
     </message>
 </context>
 <context>
@@ -1327,325 +1327,325 @@
     <name>OVPalette</name>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>靛蓝</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>紫罗兰</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>粉红</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>珊瑚</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>琥珀</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>青柠</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>青绿</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>石板灰</translation>
     </message>
 </context>
 <context>
     <name>PersonaPack</name>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>散步</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>咖啡时间</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>学生</translation>
     </message>
     <message>
         <source>Lectures, homework, exam prep</source>
-        <translation type="unfinished"></translation>
+        <translation>课程、作业、备考</translation>
     </message>
     <message>
         <source>Testing yourself and spreading study over time work better than rereading. After each lecture you test yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>自我测试和分散学习比反复阅读更有效。每次上完课后都自我测试。</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>听课</translation>
     </message>
     <message>
         <source>Test yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>自我测试</translation>
     </message>
     <message>
         <source>Homework</source>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <source>Study session</source>
-        <translation type="unfinished"></translation>
+        <translation>学习时段</translation>
     </message>
     <message>
         <source>Homework evening</source>
-        <translation type="unfinished"></translation>
+        <translation>作业之夜</translation>
     </message>
     <message>
         <source>Office work</source>
-        <translation type="unfinished"></translation>
+        <translation>办公室工作</translation>
     </message>
     <message>
         <source>Email, documents, meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件、文档、会议</translation>
     </message>
     <message>
         <source>A 5-minute walk every 30 minutes of sitting lowered blood sugar and blood pressure in a study. A one-minute eye break rests your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>一项研究发现，每坐 30 分钟步行 5 分钟可降低血糖和血压。一分钟的护眼休息能让眼睛放松。</translation>
     </message>
     <message>
         <source>Email and chats</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件和聊天</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>主要任务</translation>
     </message>
     <message>
         <source>Eye break</source>
-        <translation type="unfinished"></translation>
+        <translation>护眼休息</translation>
     </message>
     <message>
         <source>Office day</source>
-        <translation type="unfinished"></translation>
+        <translation>办公日</translation>
     </message>
     <message>
         <source>Move every 30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>每 30 分钟活动一次</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者</translation>
     </message>
     <message>
         <source>Long coding blocks, code review</source>
-        <translation type="unfinished"></translation>
+        <translation>长时间编程、代码审查</translation>
     </message>
     <message>
         <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>编程需要长时间不被打扰，所以每个 90 分钟的时间块之后都有一次离开屏幕的真正休息。</translation>
     </message>
     <message>
         <source>Focused coding</source>
-        <translation type="unfinished"></translation>
+        <translation>专注编程</translation>
     </message>
     <message>
         <source>Code review</source>
-        <translation type="unfinished"></translation>
+        <translation>代码审查</translation>
     </message>
     <message>
         <source>Long walk</source>
-        <translation type="unfinished"></translation>
+        <translation>长距离散步</translation>
     </message>
     <message>
         <source>Coding day</source>
-        <translation type="unfinished"></translation>
+        <translation>编程日</translation>
     </message>
     <message>
         <source>Short coding rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>短时编程</translation>
     </message>
     <message>
         <source>Athlete</source>
-        <translation type="unfinished"></translation>
+        <translation>运动员</translation>
     </message>
     <message>
         <source>Home workouts, game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>居家训练、比赛分析</translation>
     </message>
     <message>
         <source>The workout video fills the screen, so you follow it and nothing else. Add your own video to the Workout video block.</source>
-        <translation type="unfinished"></translation>
+        <translation>健身视频铺满屏幕，你只需跟着做。请将自己的视频添加到“健身视频”时间块。</translation>
     </message>
     <message>
         <source>Workout video</source>
-        <translation type="unfinished"></translation>
+        <translation>健身视频</translation>
     </message>
     <message>
         <source>Stretching</source>
-        <translation type="unfinished"></translation>
+        <translation>伸展运动</translation>
     </message>
     <message>
         <source>Game analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>比赛分析</translation>
     </message>
     <message>
         <source>Training plan</source>
-        <translation type="unfinished"></translation>
+        <translation>训练计划</translation>
     </message>
     <message>
         <source>Drink water</source>
-        <translation type="unfinished"></translation>
+        <translation>喝水</translation>
     </message>
     <message>
         <source>Home workout</source>
-        <translation type="unfinished"></translation>
+        <translation>居家训练</translation>
     </message>
     <message>
         <source>Training and analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>训练与分析</translation>
     </message>
     <message>
         <source>Designer or creator</source>
-        <translation type="unfinished"></translation>
+        <translation>设计师或创作者</translation>
     </message>
     <message>
         <source>Design, video, music</source>
-        <translation type="unfinished"></translation>
+        <translation>设计、视频、音乐</translation>
     </message>
     <message>
         <source>Look for ideas first, then make things only in your creative apps. Walks between blocks reset your eyes and mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>先寻找灵感，再只在创作应用中动手。时间块之间散散步，让眼睛和头脑焕然一新。</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创作</translation>
     </message>
     <message>
         <source>Look for ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找灵感</translation>
     </message>
     <message>
         <source>Creative day</source>
-        <translation type="unfinished"></translation>
+        <translation>创作日</translation>
     </message>
     <message>
         <source>Quick creative hour</source>
-        <translation type="unfinished"></translation>
+        <translation>快速创作一小时</translation>
     </message>
     <message>
         <source>Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>写作者</translation>
     </message>
     <message>
         <source>Articles, books, theses</source>
-        <translation type="unfinished"></translation>
+        <translation>文章、书籍、论文</translation>
     </message>
     <message>
         <source>Drafting and editing are kept apart: first write without the internet, then edit with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>起草和编辑分开进行：先断网写作，再联网编辑。</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>写作</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Writing day</source>
-        <translation type="unfinished"></translation>
+        <translation>写作日</translation>
     </message>
     <message>
         <source>Editing session</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑时段</translation>
     </message>
     <message>
         <source>Hard to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>难以专注</translation>
     </message>
     <message>
         <source>Short rounds, good for ADHD</source>
-        <translation type="unfinished"></translation>
+        <translation>短时轮次，适合 ADHD</translation>
     </message>
     <message>
         <source>Short blocks with an outside timer give your day a shape. Moving and a small reward make it easier to start the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>配合外部计时器的短时间块能让一天有条理。活动一下、给自己一点小奖励，更容易开始下一个。</translation>
     </message>
     <message>
         <source>Short task</source>
-        <translation type="unfinished"></translation>
+        <translation>短任务</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>活动</translation>
     </message>
     <message>
         <source>Small reward</source>
-        <translation type="unfinished"></translation>
+        <translation>小奖励</translation>
     </message>
     <message>
         <source>Short focus rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>短时专注轮次</translation>
     </message>
     <message>
         <source>Tiny start</source>
-        <translation type="unfinished"></translation>
+        <translation>小小的开始</translation>
     </message>
     <message>
         <source>Language learner</source>
-        <translation type="unfinished"></translation>
+        <translation>语言学习者</translation>
     </message>
     <message>
         <source>Words, listening, speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>词汇、听力、口语</translation>
     </message>
     <message>
         <source>Flashcards use self-testing, which works well for memory. Add a video in the new language to the Listening block.</source>
-        <translation type="unfinished"></translation>
+        <translation>抽认卡采用自我测试，对记忆很有效。请在“听力”时间块中添加一段新语言的视频。</translation>
     </message>
     <message>
         <source>Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>词汇</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>听力</translation>
     </message>
     <message>
         <source>Speak out loud</source>
-        <translation type="unfinished"></translation>
+        <translation>大声说</translation>
     </message>
     <message>
         <source>Language practice</source>
-        <translation type="unfinished"></translation>
+        <translation>语言练习</translation>
     </message>
     <message>
         <source>Daily words</source>
-        <translation type="unfinished"></translation>
+        <translation>每日词汇</translation>
     </message>
 </context>
 <context>
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
     </message>
     <message>
         <source> · repeats</source>
@@ -1708,45 +1708,45 @@
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2 开始，%3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以移动</translation>
     </message>
 </context>
 <context>
     <name>PopoverView</name>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个：%1，%2</translation>
     </message>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">只开放工作应用</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">分散注意力的应用已隐藏</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">自由休息，所有应用开放</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">屏幕关闭：起身活动</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">屏幕上只有你的视频</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
@@ -1801,172 +1801,172 @@
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">活动</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">自由休息</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">一轮：%1</translation>
     </message>
 </context>
 <context>
     <name>RoutinePicker</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>New timeline (your blocks in your order) or new block</source>
-        <translation type="unfinished"></translation>
+        <translation>新建时间线（按你的顺序排列你的时间块）或新建时间块</translation>
     </message>
     <message>
         <source>New timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>新建时间线…</translation>
     </message>
     <message>
         <source>New block…</source>
-        <translation type="unfinished"></translation>
+        <translation>新建时间块…</translation>
     </message>
     <message>
         <source>Edit timeline…</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑时间线…</translation>
     </message>
 </context>
 <context>
     <name>RoutineTimeline</name>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 分钟</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块 %1：%2，%3 分钟</translation>
     </message>
     <message>
         <source>Block %1: %2, %3 minutes%4</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块 %1：%2，%3 分钟%4</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
 </context>
 <context>
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> 副本</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">工作</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Work starts</source>
-        <translation type="unfinished"></translation>
+        <translation>工作开始</translation>
     </message>
     <message>
         <source>Rest starts</source>
-        <translation type="unfinished"></translation>
+        <translation>休息开始</translation>
     </message>
     <message>
         <source>Health: time to move</source>
-        <translation type="unfinished"></translation>
+        <translation>健康：该活动了</translation>
     </message>
     <message>
         <source>Exercise done</source>
-        <translation type="unfinished"></translation>
+        <translation>运动完成</translation>
     </message>
     <message>
         <source>Blocked app</source>
-        <translation type="unfinished"></translation>
+        <translation>已拦截的应用</translation>
     </message>
     <message>
         <source>Timeline ends</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线结束</translation>
     </message>
     <message>
         <source>Start the next focus block on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>自动开始下一个专注时间块</translation>
     </message>
     <message>
         <source>Keep apps blocked during the free part of a break</source>
-        <translation type="unfinished"></translation>
+        <translation>休息的自由时间内仍拦截应用</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>声音</translation>
     </message>
     <message>
         <source>Play a sound when a block changes</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块切换时播放声音</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>播放%1</translation>
     </message>
     <message>
         <source>Model server</source>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>时间限制</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message numerus="yes">
         <source>Daily goal: %n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每日目标：%n 个时间块</numerusform>
         </translation>
     </message>
     <message>
         <source>This server is not on this computer. Orvane only asks a model server on this computer, so the builder will not use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>此服务器不在这台电脑上。Orvane 只询问这台电脑上的模型服务器，因此生成器不会使用它。</translation>
     </message>
     <message>
         <source>This is not a server address, such as http://127.0.0.1:8080.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是服务器地址，例如 http://127.0.0.1:8080。</translation>
     </message>
 </context>
 <context>
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">新建时间块</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
@@ -1982,7 +1982,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2010,7 +2010,7 @@
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始时间线</translation>
     </message>
     <message>
         <source>Start first block</source>
@@ -2025,357 +2025,357 @@
     <name>ShellWindows</name>
     <message>
         <source>This window is not built yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口尚未完成。</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 创建时间线</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
     <name>StartSound</name>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>马林巴</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>卡林巴</translation>
     </message>
     <message>
         <source>Rising bells</source>
-        <translation type="unfinished"></translation>
+        <translation>上行铃声</translation>
     </message>
     <message>
         <source>Singing bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>颂钵</translation>
     </message>
     <message>
         <source>Gong</source>
-        <translation type="unfinished"></translation>
+        <translation>锣</translation>
     </message>
     <message>
         <source>Wind chime</source>
-        <translation type="unfinished"></translation>
+        <translation>风铃</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>钢琴</translation>
     </message>
     <message>
         <source>Digital beep</source>
-        <translation type="unfinished"></translation>
+        <translation>电子提示音</translation>
     </message>
     <message>
         <source>Birds</source>
-        <translation type="unfinished"></translation>
+        <translation>鸟鸣</translation>
     </message>
     <message>
         <source>Ocean wave</source>
-        <translation type="unfinished"></translation>
+        <translation>海浪</translation>
     </message>
     <message>
         <source>Coffee pour</source>
-        <translation type="unfinished"></translation>
+        <translation>倒咖啡</translation>
     </message>
     <message>
         <source>Coach whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>教练哨声</translation>
     </message>
     <message>
         <source>Drum roll</source>
-        <translation type="unfinished"></translation>
+        <translation>鼓声</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished"></translation>
+        <translation>你的文件</translation>
     </message>
     <message>
         <source>Choose a sound to play when this block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>选择此时间块开始时播放的声音</translation>
     </message>
     <message>
         <source>Sound files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>声音文件 (%1)</translation>
     </message>
 </context>
 <context>
     <name>StarterLibrary</name>
     <message>
         <source>Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>查看邮件</translation>
     </message>
     <message>
         <source>Write code</source>
-        <translation type="unfinished"></translation>
+        <translation>写代码</translation>
     </message>
     <message>
         <source>Watch a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>看课程</translation>
     </message>
     <message>
         <source>No social media</source>
-        <translation type="unfinished"></translation>
+        <translation>不刷社交媒体</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished"></translation>
+        <translation>咖啡时间</translation>
     </message>
     <message>
         <source>Pull-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>引体向上</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>Morning-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>晨间工作</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished"></translation>
+        <translation>学习</translation>
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished"></translation>
+        <translation>主要任务</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>我的时间线</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished"></translation>
+        <translation>散步</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
 </context>
 <context>
     <name>StateDial</name>
     <message>
         <source>Session state</source>
-        <translation type="unfinished"></translation>
+        <translation>会话状态</translation>
     </message>
 </context>
 <context>
     <name>StateRing</name>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2，%3</translation>
     </message>
 </context>
 <context>
     <name>StatsPane</name>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>上周</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周</translation>
     </message>
     <message>
         <source>No blocks run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未运行任何时间块。</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>，另有 %n 个</numerusform>
         </translation>
     </message>
     <message>
         <source>In blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块内</translation>
     </message>
     <message>
         <source>Time spent in any block this week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周在任意时间块中度过的时间</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>工作</translation>
     </message>
     <message>
         <source>Blocks that limit your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>限制应用的时间块</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭</translation>
     </message>
     <message>
         <source>Blocks that close the screen: exercise, walks, videos</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭屏幕的时间块：运动、散步、视频</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished"></translation>
+        <translation>自由休息</translation>
     </message>
     <message>
         <source>Blocks with all apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>所有应用开放的时间块</translation>
     </message>
     <message>
         <source>Blocked tries</source>
-        <translation type="unfinished"></translation>
+        <translation>拦截次数</translation>
     </message>
     <message>
         <source>Times a blocked app was opened this week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周打开被拦截应用的次数</translation>
     </message>
     <message>
         <source>%1× · %2% of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 次 · 占本周 %2%</translation>
     </message>
     <message>
         <source>%1: %2, %3×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2，%3 次</translation>
     </message>
 </context>
 <context>
     <name>StatusMenu</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Stop…</source>
-        <translation type="unfinished"></translation>
+        <translation>停止…</translation>
     </message>
     <message>
         <source>Emergency exit…</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急退出…</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>Start “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>开始“%1”</translation>
     </message>
     <message>
         <source>End rest now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即结束休息</translation>
     </message>
     <message>
         <source>Next block</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个时间块</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪：%1</translation>
     </message>
     <message>
         <source>Screen closed: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭：起身活动</translation>
     </message>
     <message>
         <source>Exercise done · %1 min free</source>
-        <translation type="unfinished"></translation>
+        <translation>运动完成 · 自由 %1 分钟</translation>
     </message>
     <message>
         <source>Block over. Next one is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块结束。下一个正在等你。</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停：%1</translation>
     </message>
     <message>
         <source>%1 · %2 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 剩余 %2 分钟</translation>
     </message>
     <message>
         <source>Make a timeline with AI…</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 制作时间线…</translation>
     </message>
     <message>
         <source>Timelines and Blocks…</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线和时间块…</translation>
     </message>
     <message>
         <source>This week&apos;s report</source>
-        <translation type="unfinished"></translation>
+        <translation>本周报告</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>显示日志文件</translation>
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Orvane</translation>
     </message>
 </context>
 <context>
     <name>StepStrip</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Starts over after the last step</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一步之后从头开始</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>Deleted Work block</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除的工作时间块</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
 </context>
 <context>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">跳过休息</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
@@ -2422,22 +2422,22 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">工作</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">休息</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 秒后可跳过</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">宽松</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -2449,7 +2449,7 @@
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">坚定</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
@@ -2457,7 +2457,7 @@
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">严格</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
@@ -2476,43 +2476,43 @@
     <name>ThinkingCard</name>
     <message>
         <source>Reading your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在了解你的一天…</translation>
     </message>
     <message>
         <source>Finding your tasks…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在找出你的任务…</translation>
     </message>
     <message>
         <source>Measuring the time…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在估算时间…</translation>
     </message>
     <message>
         <source>Placing the breaks…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安排休息…</translation>
     </message>
     <message>
         <source>AI is laying out your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 正在安排你的时间块</translation>
     </message>
 </context>
 <context>
     <name>TimeFormat</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>还剩 %n 分钟</numerusform>
         </translation>
     </message>
 </context>
@@ -2520,7 +2520,7 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1分 {1 %2?}</translation>
     </message>
     <message>
         <source>Focus block</source>
@@ -2528,7 +2528,7 @@
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">休息</translation>
     </message>
     <message>
         <source>Move for</source>
@@ -2551,54 +2551,54 @@
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块 %1：%2，%3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>回到 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动时间块可调整顺序，点击可编辑。</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>空的。把时间块拖到这里，或在下方点击它们。</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间线</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>从“%1”开始</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击一次即可打开关闭的屏幕或停止时间线。</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开关闭的屏幕或停止前需先等待 30 秒。</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭的屏幕只在时间到或运动完成后才会打开。停止需要使用紧急退出。</translation>
     </message>
 </context>
 <context>
@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">运行中</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2626,7 +2626,7 @@
     <name>WaitButton</name>
     <message>
         <source>Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即停止</translation>
     </message>
 </context>
 <context>
@@ -2645,7 +2645,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1。%2 {1,?}</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
@@ -2696,7 +2696,7 @@
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用 AI 创建时间线</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
@@ -2736,7 +2736,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2755,22 +2755,22 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>你的时间块</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>你的时间块：点击或拖到时间线上</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>新建时间块</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间线名称</translation>
     </message>
     <message>
         <source>Add block</source>
@@ -2809,7 +2809,7 @@
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">拖动以移动</translation>
     </message>
     <message>
         <source>Change what this block does</source>
@@ -2817,7 +2817,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间块名称</translation>
     </message>
     <message>
         <source>Five minutes less</source>
@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">移除</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -2840,38 +2840,38 @@
     <name>orvane::app::EmergencyExitView</name>
     <message>
         <source>Emergency exit</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急退出</translation>
     </message>
     <message>
         <source>Type the sentence below to end the session. It will show as an emergency exit in your stats.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入下面的句子以结束会话。它会在统计中显示为紧急退出。</translation>
     </message>
     <message>
         <source>Type here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此输入</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>End session</source>
-        <translation type="unfinished"></translation>
+        <translation>结束会话</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间线</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间块</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">统计</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
@@ -2898,28 +2898,28 @@
     <name>orvane::app::LogindInhibitor</name>
     <message>
         <source>A strict break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>严格休息正在进行</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::LoopingVideo</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::OverlayBreakPresenter</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>休息</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1分 {1 %2?}</translation>
     </message>
     <message>
         <source>added</source>
@@ -2935,7 +2935,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">完成</translation>
     </message>
     <message>
         <source>Add this set</source>
@@ -2951,7 +2951,7 @@
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间线</translation>
     </message>
     <message>
         <source>repeats</source>
@@ -2959,11 +2959,11 @@
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间块</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
@@ -2974,216 +2974,216 @@
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>流程</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>然后时间线结束，所有应用开放。</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>然后从时间块 1 重新开始。</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::SessionController</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>新建时间块</translation>
     </message>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>新建时间线</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>工作</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StatsPane</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周</translation>
     </message>
     <message>
         <source>Weekly report</source>
-        <translation type="unfinished"></translation>
+        <translation>每周报告</translation>
     </message>
     <message>
         <source>Previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>上一周</translation>
     </message>
     <message>
         <source>Next week</source>
-        <translation type="unfinished"></translation>
+        <translation>下一周</translation>
     </message>
     <message>
         <source>Nothing this week yet</source>
-        <translation type="unfinished"></translation>
+        <translation>本周还没有记录</translation>
     </message>
     <message>
         <source>Start a timeline from the panel. Every block you run shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>从面板开始一条时间线。你运行的每个时间块都会显示在这里。</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间线</translation>
     </message>
     <message>
         <source>By block</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间块</translation>
     </message>
     <message>
         <source>By day</source>
-        <translation type="unfinished"></translation>
+        <translation>按天</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::StepMediaView</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件</translation>
     </message>
     <message>
         <source>Choose the picture or video again for this block.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为此时间块重新选择图片或视频。</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上没有可用的模型服务器。</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线编辑器</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线名称</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个时间块</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一轮：%1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>结束后停止</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中：更改在下次开始时生效</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>检查器</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>前移</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>后移</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次添加</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>从时间线移除</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>替换时间块</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑时间块</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改名称、时长、应用或媒体。包含它的所有时间线都会更新。</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>规则</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一个时间块之后</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>从头开始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>严格程度</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>宽松</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>坚定</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>严格</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>删除时间线</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间线</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1/%2 个时间块</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>从所选时间块开始。</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有时间线正在运行。</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">新建时间线</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
@@ -3218,7 +3218,7 @@
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>
-        <translation type="unfinished"></translation>
+        <translation>每天的分钟数</translation>
     </message>
 </context>
 <context>
@@ -3237,43 +3237,55 @@ Drives the running Orvane; meant for terminals and keyboard shortcuts.
 
 Exit status: 0 done, 2 wrong usage, 3 Orvane is not open, 4 a timeline is already
 running, 5 no timeline to start, 6 the timeline did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>用法：orvanectl 命令
+控制正在运行的 Orvane；供终端和键盘快捷键使用。
+
+  start [NAME|ID]   开始时间线（未指定名称时为所选时间线）
+  stop              停止
+  skip-break        跳过休息
+  report            本周
+  timelines [TEXT]  列出时间线，或名称包含 TEXT 的时间线
+  show              打开 Orvane
+  --help            显示此帮助
+
+退出状态：0 完成，2 用法错误，3 Orvane 未打开，4 已有时间线
+正在运行，5 没有可开始的时间线，6 时间线未能开始。</translation>
     </message>
     <message>
         <source>Try &apos;orvanectl --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请尝试 &apos;orvanectl --help&apos;。</translation>
     </message>
     <message>
         <source>Orvane gave no list of timelines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 没有返回时间线列表。</translation>
     </message>
     <message>
         <source>start takes one timeline, by name or id; put a name with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>start 只接受一条时间线（名称或 ID）；名称含空格时请加引号。</translation>
     </message>
     <message>
         <source>No timeline is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有名为 &quot;%1&quot; 的时间线。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names several timelines; give one of these names or ids:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 对应多条时间线；请给出以下名称或 ID 之一：</translation>
     </message>
     <message>
         <source>timelines takes at most one text; put text with blanks in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>timelines 最多接受一段文本；文本含空格时请加引号。</translation>
     </message>
     <message>
         <source>A command is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少命令。</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知命令 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>%1 takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不接受参数。</translation>
     </message>
 </context>
 </TS>
