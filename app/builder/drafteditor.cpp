@@ -199,28 +199,51 @@ void DraftEditor::rebuild() {
         return;
     }
     rebuildPending_ = false;
-    for (const QPointer<DealtFrame> &f : frames_)
-        if (f) {
-            rowsLayout_->removeWidget(f);
-            f->hide();
-            f->deleteLater();
-        }
-    frames_.clear();
-    rows_.clear();
     dropTarget_ = -1;
     refreshHeader();
     const std::optional<DraftTimeline> &draft = model_.draft();
-    if (!draft)
-        return;
-    for (std::size_t i = 0; i < draft->blocks.size(); ++i) {
+    // Rows are kept by their block's id and only updated, moved, added or taken away: an edit
+    // of one block of forty touches one row.
+    std::vector<QPointer<DealtFrame>> frames;
+    std::vector<QPointer<DraftRow>> rows;
+    std::vector<bool> kept(rows_.size(), false);
+    const auto blocks = draft ? draft->blocks : std::vector<DraftTimeline::Block>{};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto *row = new DraftRow(model_, *this, index, draft->blocks[i]);
-        auto *frame =
-            new DealtFrame(row, index, index < model_.revealed(), rowsLayout_->parentWidget());
-        rowsLayout_->addWidget(frame);
-        frames_.emplace_back(frame);
-        rows_.emplace_back(row);
+        std::size_t found = rows_.size();
+        for (std::size_t k = 0; k < rows_.size(); ++k)
+            if (!kept[k] && rows_[k] && frames_[k] && rows_[k]->blockId() == blocks[i].id) {
+                found = k;
+                break;
+            }
+        if (found < rows_.size()) {
+            kept[found] = true;
+            rows_[found]->setBlock(index, blocks[i]);
+            frames.push_back(frames_[found]);
+            rows.push_back(rows_[found]);
+        } else {
+            auto *row = new DraftRow(model_, *this, index, blocks[i]);
+            auto *frame =
+                new DealtFrame(row, index, index < model_.revealed(), rowsLayout_->parentWidget());
+            frames.emplace_back(frame);
+            rows.emplace_back(row);
+        }
     }
+    for (std::size_t k = 0; k < frames_.size(); ++k)
+        if (!kept[k] && frames_[k]) {
+            rowsLayout_->removeWidget(frames_[k]);
+            frames_[k]->hide();
+            frames_[k]->deleteLater();
+        }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (rowsLayout_->indexOf(frames[i]) != static_cast<int>(i)) {
+            rowsLayout_->removeWidget(frames[i]);
+            rowsLayout_->insertWidget(static_cast<int>(i), frames[i]);
+        }
+        frames[i]->show();
+    }
+    frames_ = std::move(frames);
+    rows_ = std::move(rows);
 }
 
 void DraftEditor::reveal(int revealed) {

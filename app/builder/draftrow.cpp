@@ -92,6 +92,7 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
     mode_->setAccessibleName(tr("Change what this block does"));
     auto *disc = new IconDisc(QString::fromStdString(block.symbol), Theme::color(swatch.fill),
                               Theme::color(swatch.onFill), 26, mode_);
+    disc_ = disc;
     disc->setAttribute(Qt::WA_TransparentForMouseEvents);
     mode_->setFixedSize(30, 30);
     disc->move(2, 2);
@@ -116,11 +117,14 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
     name_->setFont(textFont(TextStyle::callout, FontWeight::semibold));
     name_->setAccessibleName(tr("Block name"));
     name_->setAttribute(Qt::WA_TranslucentBackground);
+    // A row dragged onto this one lands on the row, never as text in its name.
+    name_->setAcceptDrops(false);
     name_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     connect(name_, &QLineEdit::textEdited, this,
             [this](const QString &text) { model_.setBlockName(index_, text); });
     column->addWidget(name_);
     auto *plain = new QLabel(DraftWords::plain(block.mode), this);
+    plain_ = plain;
     plain->setTextFormat(Qt::PlainText);
     plain->setFont(textFont(TextStyle::caption));
     QPalette pal = plain->palette();
@@ -158,6 +162,24 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
     remove_->setAccessibleName(tr("Remove %1").arg(name));
     connect(remove_, &QToolButton::clicked, this, [this] { model_.change(edit::Remove{index_}); });
     row->addWidget(remove_);
+}
+
+void DraftRow::setBlock(int index, const DraftTimeline::Block &block) {
+    index_ = index;
+    if (block == block_)
+        return;
+    block_ = block;
+    const OVPalette::Swatch swatch = swatchOf(block);
+    disc_->setLook(QString::fromStdString(block.symbol), Theme::color(swatch.fill),
+                   Theme::color(swatch.onFill));
+    const QString name = QString::fromStdString(block.name);
+    // The field keeps what is being typed in it: only a name changed elsewhere is shown.
+    if (name_->text() != name)
+        name_->setText(name);
+    plain_->setText(DraftWords::plain(block.mode));
+    length_->setText(durationText(block.minutes));
+    remove_->setAccessibleName(tr("Remove %1").arg(name));
+    update();
 }
 
 QString DraftRow::lengthText() const {

@@ -24,6 +24,10 @@ public:
              const DraftTimeline::Block &block, QWidget *parent = nullptr);
 
     int index() const { return index_; }
+    // The same block (by id) at its place after an edit: shown again without making the row
+    // anew, so a row being typed in or dragged stays the same widget.
+    void setBlock(int index, const DraftTimeline::Block &block);
+    Uuid blockId() const { return block_.id; }
     QLineEdit *nameField() const { return name_; }
     QToolButton *modeButton() const { return mode_; }
     QToolButton *lessButton() const { return less_; }
@@ -55,6 +59,8 @@ private:
     QToolButton *more_ = nullptr;
     QToolButton *remove_ = nullptr;
     QLabel *length_ = nullptr;
+    QLabel *plain_ = nullptr;
+    IconDisc *disc_ = nullptr;
 };
 
 // The colour strip: the draft's blocks side by side in proportion to their length, each

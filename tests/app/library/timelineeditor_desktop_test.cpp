@@ -1,6 +1,7 @@
 // Real drags on the real desktop: xdotool presses, moves past the drag distance and releases,
 // and Qt runs its own drag loop over XDND, in which drops save and the clock ticks.
 
+#include "desktop/pointerdrag.h"
 #include "editorrig.h"
 
 #include "library/blockpalette.h"
@@ -16,30 +17,6 @@ namespace orvane::app::testing {
 namespace {
 
 constexpr int deadlineMs = 20000;
-
-QStringList point(QPoint p) {
-    return {QString::number(p.x()), QString::number(p.y())};
-}
-
-// Press at `from`, move past the drag distance, travel to `to` in a few steps, wait there for
-// `holdSeconds`, release. Runs on its own, so the test's event loop (and Qt's drag loop) keep
-// going meanwhile.
-std::unique_ptr<QProcess> dragWithPointer(QPoint from, QPoint to, double holdSeconds) {
-    QStringList args{QStringLiteral("mousemove")};
-    args << point(from) << QStringLiteral("sleep") << QStringLiteral("0.3")
-         << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep")
-         << QStringLiteral("0.2");
-    for (int i = 1; i <= 6; ++i) {
-        const QPoint p = from + (to - from) * i / 6 + QPoint(0, i < 6 ? 12 : 0);
-        args << QStringLiteral("mousemove") << point(p) << QStringLiteral("sleep")
-             << QStringLiteral("0.15");
-    }
-    args << QStringLiteral("mousemove") << point(to) << QStringLiteral("sleep")
-         << QString::number(holdSeconds) << QStringLiteral("mouseup") << QStringLiteral("1");
-    auto process = std::make_unique<QProcess>();
-    process->start(QStringLiteral("xdotool"), args);
-    return process;
-}
 
 class EditorDesktop : public EditorTest {
 protected:
