@@ -11,6 +11,7 @@
 #include "fakes/fakemodelserver.h"
 #include "platform/modelserversettings.h"
 #include "theme/motion.h"
+#include "theme/paintlayer.h"
 #include "theme/theme.h"
 
 #include <QApplication>
@@ -148,19 +149,25 @@ void BM_EditOf40Blocks(benchmark::State &s) {
 }
 BENCHMARK(BM_EditOf40Blocks)->Unit(benchmark::kMillisecond);
 
+// At one and at two device pixels a point.
 void BM_ThinkingCardFrame(benchmark::State &s) {
-    QImage image(QSize(636, static_cast<int>(thinkingCardHeight)) * 2,
+    const int ratio = static_cast<int>(s.range(0));
+    QImage image(QSize(636, static_cast<int>(thinkingCardHeight)) * ratio,
                  QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
+    image.setDevicePixelRatio(ratio);
     const Theme theme = Theme::current();
     double t = 1000;
+    // As the card paints a frame: its still surface from a kept picture, then what moves.
+    PaintLayer<QSize> surface(PaintLayer<QSize>::Where::caller);
+    const QRect bounds(0, 0, 636, static_cast<int>(thinkingCardHeight));
     for (auto _ : s) {
         QPainter p(&image);
-        paintThinkingCard(p, QRectF(0, 0, 636, thinkingCardHeight),
-                          thinkingCardModel(t += 1.0 / 60, false), theme);
+        surface.paint(p, bounds, bounds.size(),
+                      [&](QPainter &q) { paintThinkingCardBackground(q, QRectF(bounds)); });
+        paintThinkingCardContent(p, QRectF(bounds), thinkingCardModel(t += 1.0 / 60, false), theme);
     }
 }
-BENCHMARK(BM_ThinkingCardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThinkingCardFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The GUI thread while a request waits 3 s for the model: the longest gap between two passes
 // of the event loop, and the answer's way to the screen.

@@ -5,6 +5,7 @@
 #include "theme/angles.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/paintlayer.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/typography.h"
@@ -141,8 +142,7 @@ void paintOrb(QPainter &p, const QRectF &box, const ThinkingCardModel &m) {
 
 } // namespace
 
-void paintThinkingCard(QPainter &p, const QRectF &rect, const ThinkingCardModel &m,
-                       const Theme &theme) {
+void paintThinkingCardBackground(QPainter &p, const QRectF &rect) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QColor violet = fill("violet");
@@ -154,6 +154,13 @@ void paintThinkingCard(QPainter &p, const QRectF &rect, const ThinkingCardModel 
     p.setPen(QPen(withOpacity(violet, 0.22), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(insetContinuousRoundedRect(rect, 16, 0.5));
+    p.restore();
+}
+
+void paintThinkingCardContent(QPainter &p, const QRectF &rect, const ThinkingCardModel &m,
+                              const Theme &theme) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
 
     const QRectF inner = rect.adjusted(16, 16, -16, -16);
     paintOrb(p, QRectF(inner.left(), inner.top(), 56, 56), m);
@@ -218,6 +225,12 @@ void paintThinkingCard(QPainter &p, const QRectF &rect, const ThinkingCardModel 
     p.restore();
 }
 
+void paintThinkingCard(QPainter &p, const QRectF &rect, const ThinkingCardModel &m,
+                       const Theme &theme) {
+    paintThinkingCardBackground(p, rect);
+    paintThinkingCardContent(p, rect, m, theme);
+}
+
 ThinkingCard::ThinkingCard(QWidget *parent) : QWidget(parent) {
     setAccessibleName(QCoreApplication::translate("ThinkingCard", "AI is laying out your blocks"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -239,8 +252,12 @@ QSize ThinkingCard::minimumSizeHint() const {
 void ThinkingCard::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const bool reduce = Motion::reduceMotion();
-    paintThinkingCard(p, QRectF(rect()), thinkingCardModel(FrameClock::shared().time(), reduce),
-                      Theme::current());
+    // The card's own surface stands still: kept as a picture, so a frame paints what moves.
+    background_.paint(p, rect(), size(),
+                      [this](QPainter &q) { paintThinkingCardBackground(q, QRectF(rect())); });
+    paintThinkingCardContent(p, QRectF(rect()),
+                             thinkingCardModel(FrameClock::shared().time(), reduce),
+                             Theme::current());
 }
 
 void ThinkingCard::changeEvent(QEvent *event) {

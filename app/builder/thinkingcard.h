@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/paintlayer.h"
 #include "theme/theme.h"
 
 #include <QRectF>
@@ -47,8 +48,12 @@ double thinkingShineOffset(double width, double progress);
 QString thinkingPhrase(int index);
 
 inline constexpr double thinkingCardHeight = 16 + 56 + 16 + 40 + 16;
+// The whole card; its surface (which never moves) and what moves on it, apart.
 void paintThinkingCard(QPainter &painter, const QRectF &rect, const ThinkingCardModel &model,
                        const Theme &theme);
+void paintThinkingCardBackground(QPainter &painter, const QRectF &rect);
+void paintThinkingCardContent(QPainter &painter, const QRectF &rect, const ThinkingCardModel &model,
+                              const Theme &theme);
 
 // The card in the conversation: redraws on every frame of the shared clock, and not at all
 // under reduce motion. Read as one element.
@@ -64,6 +69,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+private:
+    PaintLayer<QSize> background_{PaintLayer<QSize>::Where::caller};
 };
 
 } // namespace orvane::app
