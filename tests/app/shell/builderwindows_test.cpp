@@ -2,12 +2,24 @@
 #include "app/controller_support.h"
 
 #include "builder/aibuilderview.h"
+#include "content/personapack.h"
+#include "fakes/fakemodelserver.h"
 #include "platform/ai/modelserverstatus.h"
+#include "platform/modelserversettings.h"
+#include "setup/pickstep.h"
+#include "setup/readystep.h"
+#include "setup/setupai.h"
+#include "setup/setupwindow.h"
+#include "setup/whostep.h"
 #include "shell/shellwindows.h"
 #include "theme/motion.h"
 #include "widgets/ovbutton.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +36,8 @@ struct BuilderRig {
     BuilderRig() {
         Motion::overrideReduceMotion(true);
         rig.launch();
-        windows.builder = ShellWindows::BuilderContext{&status, &settings, &timers};
+        shell = std::make_unique<ShellWindows>(*rig.controller, *rig.log);
+        shell->builder = ShellWindows::BuilderContext{&status, &settings, &timers};
     }
     ~BuilderRig() { Motion::overrideReduceMotion(std::nullopt); }
 
@@ -33,22 +46,25 @@ struct BuilderRig {
     QSettings settings{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
     QtTimers timers;
     ModelServerStatus status{settings, timers};
-    ShellWindows windows{*rig.controller, *rig.log};
+    // Made once the controller is there.
+    std::unique_ptr<ShellWindows> shell;
+    ShellWindows &windows() { return *shell; }
 };
 
 } // namespace
 
 TEST(BuilderWindows, TheShellOpensTheBuilderInAWindowThatCancelCloses) {
     BuilderRig r;
-    r.windows.showAIBuilder();
-    auto *view = qobject_cast<AIBuilderView *>(r.windows.aiWindow());
+    r.windows().showAIBuilder();
+    auto *view = qobject_cast<AIBuilderView *>(r.windows().aiWindow());
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->isWindow());
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Build a timeline with AI"));
     EXPECT_EQ(view->size(), AIBuilderView::fixedSize);
     view->cancelButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !r.windows.aiWindow(); }, 10000)) << "closed and gone";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !r.windows().aiWindow(); }, 10000))
+        << "closed and gone";
     EXPECT_EQ(r.rig.logLinesContaining(QStringLiteral("Open AI builder")).size(), 1);
 }
 
@@ -58,7 +74,7 @@ TEST(BuilderWindows, TheSheetOverTheSetupIsWindowModalAndReportsOnce) {
     setup.resize(720, 680);
     setup.show();
     std::vector<std::optional<Routine>> done;
-    r.windows.openBuilderSheet(&setup, [&](std::optional<Routine> x) { done.push_back(x); });
+    r.windows().openBuilderSheet(&setup, [&](std::optional<Routine> x) { done.push_back(x); });
     auto *sheet = setup.findChild<QDialog *>();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
@@ -68,4 +84,87 @@ TEST(BuilderWindows, TheSheetOverTheSetupIsWindowModalAndReportsOnce) {
     ASSERT_EQ(done.size(), 1u);
     EXPECT_FALSE(done[0]);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !setup.findChild<QDialog *>(); }, 10000));
+}
+
+// The setup's AI path as the shell wires it: the pick step's AI card opens the real builder as
+// a sheet, the builder talks to a model server of the test's own, and the timeline it adds
+// leads the setup to its strictness and done steps.
+TEST(BuilderWindows, TheSetupsAIPathRunsTheRealBuilder) {
+    FakeModelServer server;
+    ASSERT_TRUE(server.listening());
+    server.queue(FakeModelServer::json(R"({"data":[{"id":"qwen"}]})"));
+    const QString content = QStringLiteral(
+        R"({"totalMinutes": 120, "name": "Essay day", "tasks": [{"name": "Essay", "minutes": 0,)"
+        R"( "kind": "focus"}], "workMinutes": 50, "breakKind": "walk", "breakMinutes": 10,)"
+        R"( "repeats": false})");
+    const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
+                              {QStringLiteral("content"), content}};
+    const QJsonObject choice{{QStringLiteral("index"), 0},
+                             {QStringLiteral("finish_reason"), QStringLiteral("stop")},
+                             {QStringLiteral("message"), message}};
+    server.always(FakeModelServer::json(
+        QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{choice}}})
+            .toJson(QJsonDocument::Compact)));
+
+    BuilderRig r;
+    ModelServerSettings settings;
+    settings.address = server.address();
+    settings.model = QStringLiteral("qwen");
+    settings.timeoutSeconds = 10;
+    settings.write(r.settings);
+    r.status.settingsChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.status.status() == AIStatus::ready; }, 20000));
+    SetupAI ai(SetupAIHooks{[&] { return r.status.status() == AIStatus::ready; },
+                            [&] { r.status.requestProbe(); },
+                            [&](QWidget *parent, std::function<void(std::optional<Routine>)> done) {
+                                r.windows().openBuilderSheet(parent, std::move(done));
+                            }});
+    SetupWindowHost host;
+    host.installedApps = [] { return std::vector<InstalledApp>{}; };
+    host.ai = &ai;
+    SessionController &c = *r.rig.controller;
+    QPointer<SetupWindow> window = new SetupWindow(
+        c, *r.rig.log, SetupMode::welcome, c.setupDraft(SetupMode::welcome), std::move(host));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto press = [&](const char *text) {
+        OVButton *b = window->button(QCoreApplication::translate("SetupWindow", text));
+        ASSERT_TRUE(b) << text;
+        b->click();
+    };
+    press("Set up my day");
+    auto *who = qobject_cast<WhoStep *>(window->page());
+    ASSERT_TRUE(who);
+    who->cards().front()->click();
+    press("Continue");
+    auto *pick = qobject_cast<PickStep *>(window->page());
+    ASSERT_TRUE(pick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pick->aiCard()->isEnabled(); }, 20000));
+    pick->aiCard()->click();
+
+    auto *sheet = window->findChild<QDialog *>();
+    ASSERT_TRUE(sheet);
+    auto *view = sheet->findChild<AIBuilderView *>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->showsConversation(); }, 20000));
+    view->model().ask(QStringLiteral("Two hours on my essay with walks"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model().draft().has_value(); }, 20000));
+    view->addButton()->click();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->findChild<QDialog *>(); }, 20000))
+        << "the sheet closes";
+    EXPECT_EQ(window->flow().state().step, SetupStep::strictness);
+    press("Continue");
+    ASSERT_EQ(window->flow().state().step, SetupStep::done);
+    auto *ready = qobject_cast<ReadyStep *>(window->page());
+    ASSERT_TRUE(ready);
+    const Routine *made = nullptr;
+    for (const Routine &routine : c.routines())
+        if (routine.name == "Essay day")
+            made = &routine;
+    ASSERT_TRUE(made) << "the builder's timeline is in the library";
+    EXPECT_EQ(c.selectedRoutineID(), made->id);
+    EXPECT_EQ(ready->rowTexts().size(), static_cast<qsizetype>(made->steps.size()))
+        << "the done step shows the builder's timeline";
+    delete window.data();
 }
