@@ -4,6 +4,7 @@
 // animations ended at once and motion reduced, and helpers that deliver drags as the window
 // system does: enter, move and drop events carrying a QMimeData.
 
+#include "app/palette_support.h"
 #include "controller_support.h"
 
 #include "library/dragpayload.h"
@@ -25,18 +26,6 @@
 #include <memory>
 
 namespace orvane::app::testing {
-
-inline QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 inline Profile makeBlock(BlockMode mode, const char *name, const char *symbol,
                          std::int64_t minutes) {

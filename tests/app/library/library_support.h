@@ -3,6 +3,7 @@
 // What the library window's tests share: a small library of four timelines over real files,
 // the palettes of both appearances, and drops sent as the drag events a real drag delivers.
 
+#include "app/palette_support.h"
 #include "controller_support.h"
 
 #include "library/dragpayload.h"
@@ -20,18 +21,6 @@
 #include <memory>
 
 namespace orvane::app::testing {
-
-inline QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 // Deep work and Walk; timelines A (three steps, repeats), B, C and D (empty).
 struct SmallLibrary {
