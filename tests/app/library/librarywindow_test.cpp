@@ -23,20 +23,12 @@ using namespace orvane::app::testing;
 
 namespace {
 
-class LibraryWindowTest : public ::testing::Test {
+class LibraryWindowTest : public SmallLibraryTest {
 protected:
-    void SetUp() override {
-        Motion::overrideReduceMotion(true);
-        Motion::setTestFactor(0);
-        lib.seed(rig);
-        rig.launch();
-    }
     void TearDown() override {
         window.reset();
-        Motion::setTestFactor(1);
-        Motion::overrideReduceMotion(std::nullopt);
+        SmallLibraryTest::TearDown();
     }
-    SessionController &c() { return *rig.controller; }
     LibraryWindow &make(LibraryWindow::Panes panes = {}) {
         window = std::make_unique<LibraryWindow>(c(), LibraryContext{}, std::move(panes));
         c().openLibrary = [this] { window->show(); };
@@ -47,8 +39,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    SmallLibrary lib;
-    ControllerRig rig;
     std::unique_ptr<LibraryWindow> window;
 };
 
