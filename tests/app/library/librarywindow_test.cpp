@@ -4,11 +4,11 @@
 // points nor larger than the screen.
 #include "library_support.h"
 
-#include "library/librarywidgets.h"
 #include "library/librarywindow.h"
 #include "library/timelinespane.h"
 #include "theme/motion.h"
 #include "widgets/segmentbar.h"
+#include "widgets/textline.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -157,7 +157,7 @@ TEST_F(LibraryWindowTest, NeverSmallerThanItsMinimumNorLargerThanTheScreen) {
 }
 
 TEST_F(LibraryWindowTest, ALongCaptionIsCutToOneLine) {
-    ElidedLine line(TextStyle::callout, FontWeight::regular, StyledLabel::Tone::secondary);
+    TextLine line(textFont(TextStyle::callout), Tone::secondary);
     line.setText(LibraryWindow::captionOf(LibraryTab::blocks) + QStringLiteral("\nsecond line"));
     line.resize(120, line.sizeHint().height());
     const QString shown = line.shownText();

@@ -12,13 +12,13 @@
 #include "shell/popover/routinepicker.h"
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
-#include "shell/popover/textline.h"
 #include "shell/popover/timelinehalo.h"
 #include "theme/digitroll.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "widgets/statedial.h"
 #include "widgets/statuschip.h"
+#include "widgets/textline.h"
 
 #include <QAccessible>
 #include <QApplication>
