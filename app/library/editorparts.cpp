@@ -100,6 +100,14 @@ SurfaceFrame *makePanel(QVBoxLayout *&column, int spacing, QWidget *parent) {
     return panel;
 }
 
+SurfaceFrame *fillWithPanel(QWidget *owner, QVBoxLayout *&column, int spacing) {
+    auto *outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *panel = makePanel(column, spacing, owner);
+    outer->addWidget(panel);
+    return panel;
+}
+
 namespace {
 
 struct Lines {

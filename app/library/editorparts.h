@@ -55,6 +55,8 @@ QWidget *symbolLine(const QString &symbol, const QString &text, TextStyle style,
 
 // A raised panel (corner radius 18, padding 16) with a column of `spacing` inside.
 SurfaceFrame *makePanel(QVBoxLayout *&column, int spacing, QWidget *parent = nullptr);
+// Such a panel filling the whole of `owner`, which has no other layout.
+SurfaceFrame *fillWithPanel(QWidget *owner, QVBoxLayout *&column, int spacing);
 
 // Draws `text` word-wrapped in `rect` with at most `maxLines` lines, the last one elided;
 // returns the height used.
