@@ -2,9 +2,7 @@
 // offscreen: showing the tab with the editor on the first block, the "All apps" grid of 300
 // tiles, one search keystroke, and one name keystroke (save, re-sync of the linked steps, the
 // sidebar row), without and with waiting for the durable write.
-#include "content/moodvariety.h"
-#include "controller/sessioncontroller.h"
-#include "fakes/fakeadapters.h"
+#include "benchcontroller.h"
 #include "library/appspanel.h"
 #include "library/blockeditor.h"
 #include "library/blockspane.h"
@@ -36,19 +34,11 @@ std::vector<InstalledApp> apps300() {
     return apps;
 }
 
-struct Rig {
-    QTemporaryDir dir;
-    QSettings defaults{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QSettings moodSettings{dir.filePath(QStringLiteral("m.conf")), QSettings::IniFormat};
-    MoodVariety moods{moodSettings};
-    AppLog log{dir.filePath(QStringLiteral("logs")), false};
-    fakes::FakeAdapters fakes;
-    std::unique_ptr<SessionController> controller;
+struct Rig : bench::BenchController {
     std::vector<InstalledApp> apps = apps300();
     LibraryContext context{[this] { return apps; }};
 
     Rig() {
-        const QString data = dir.filePath(QStringLiteral("data"));
         std::vector<Profile> blocks;
         for (int i = 0; i < 200; ++i) {
             Profile b = Profile::block(BlockMode::onlyApps, "Block " + std::to_string(i),
@@ -66,31 +56,10 @@ struct Rig {
             timelines.push_back(Routine::make(Uuid::random(), "Timeline " + std::to_string(t),
                                               "list.bullet", steps, true, Strictness::gentle));
         }
-        defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-        const bool saved =
-            JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
-                .save(blocks)
-                .has_value() &&
-            JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
-                .save(timelines)
-                .has_value();
-        if (!saved) {
-            std::fprintf(stderr, "cannot write the benchmark's library\n");
-            std::abort();
-        }
-        SessionController::Environment env;
-        env.dataFolder = data;
-        env.defaults = &defaults;
-        env.clock = [] { return makeUTCDate(2026, 12, 18, 9, 0); };
-        env.log = &log;
-        env.moods = &moods;
-        env.runClock = false;
-        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
-        controller->startUp();
-        if (controller->profiles().size() != 200 || controller->routines().size() != 50) {
-            std::fprintf(stderr, "the benchmark's library did not load\n");
-            std::abort();
-        }
+        writeLibrary(blocks, timelines);
+        launch();
+        if (controller->profiles().size() != 200 || controller->routines().size() != 50)
+            bench::fail("the benchmark's library did not load");
     }
 
     std::unique_ptr<BlocksPane> showPane() {

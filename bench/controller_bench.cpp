@@ -1,8 +1,6 @@
 // The controller's cost per clock tick: one that changes nothing (every second of a run), and
 // one that ends a block and so appends to and saves a log of 100,000 entries.
-#include "content/moodvariety.h"
-#include "controller/sessioncontroller.h"
-#include "fakes/fakeadapters.h"
+#include "benchcontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,32 +17,15 @@ using namespace orvane::app;
 
 namespace {
 
-struct Rig {
-    QTemporaryDir dir;
-    QSettings defaults{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QSettings moodSettings{dir.filePath(QStringLiteral("m.conf")), QSettings::IniFormat};
-    MoodVariety moods{moodSettings};
-    AppLog log{dir.filePath(QStringLiteral("logs")), false};
-    fakes::FakeAdapters fakes;
-    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
-    std::unique_ptr<SessionController> controller;
-
+struct Rig : bench::BenchController {
     explicit Rig(std::size_t logEntries, std::size_t blocks = 0) {
-        const QString data = dir.filePath(QStringLiteral("data"));
         if (blocks) {
             std::vector<Profile> library;
             for (std::size_t i = 0; i < blocks; ++i)
                 library.push_back(Profile::block(BlockMode::onlyApps, "Block " + std::to_string(i),
                                                  "square.fill", 25, {"code"},
                                                  movement::TimerOnly{60}, std::nullopt, false));
-            defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-            QDir().mkpath(data);
-            if (!JSONStore<std::vector<Profile>>(
-                     (data + QStringLiteral("/profiles.json")).toStdString())
-                     .save(library)) {
-                std::fprintf(stderr, "cannot write the benchmark's blocks\n");
-                std::abort();
-            }
+            writeLibrary(library);
         }
         if (logEntries) {
             std::vector<SessionLogEntry> entries(logEntries);
@@ -59,24 +40,9 @@ struct Rig {
                 e.blockSymbol = "laptopcomputer";
             }
             // Without its log the benchmark would measure an empty controller and say nothing.
-            const auto saved = JSONStore<std::vector<SessionLogEntry>>(
-                                   (data + QStringLiteral("/log.json")).toStdString())
-                                   .save(entries);
-            if (!saved) {
-                std::fprintf(stderr, "cannot write the benchmark's log: %s\n",
-                             saved.error().message.c_str());
-                std::abort();
-            }
+            write("log.json", entries);
         }
-        SessionController::Environment env;
-        env.dataFolder = data;
-        env.defaults = &defaults;
-        env.clock = [this] { return clock; };
-        env.log = &log;
-        env.moods = &moods;
-        env.runClock = false;
-        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
-        controller->startUp();
+        launch();
         controller->start();
         controller->waitForPendingSaves();
     }

@@ -1,9 +1,7 @@
 // The library window with 200 blocks and 50 timelines (the one shown has 40 steps): the window
 // made, shown and painted; another timeline picked; a card reorder through the pane; and the
 // ready-made sets made, shown and painted. Offscreen, reduce motion on.
-#include "content/moodvariety.h"
-#include "controller/sessioncontroller.h"
-#include "fakes/fakeadapters.h"
+#include "benchcontroller.h"
 #include "library/dragpayload.h"
 #include "library/librarywindow.h"
 #include "library/packgallery.h"
@@ -25,18 +23,10 @@ using namespace orvane::app;
 
 namespace {
 
-struct Rig {
-    QTemporaryDir dir;
-    QSettings defaults{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QSettings moodSettings{dir.filePath(QStringLiteral("m.conf")), QSettings::IniFormat};
-    MoodVariety moods{moodSettings};
-    AppLog log{dir.filePath(QStringLiteral("logs")), false};
-    fakes::FakeAdapters fakes;
-    std::unique_ptr<SessionController> controller;
+struct Rig : bench::BenchController {
     std::vector<Uuid> timelines;
 
     Rig() {
-        const QString data = dir.filePath(QStringLiteral("data"));
         std::vector<Profile> blocks;
         for (int i = 0; i < 200; ++i)
             blocks.push_back(Profile::block(i % 3 == 0 ? BlockMode::blockAll : BlockMode::onlyApps,
@@ -53,29 +43,10 @@ struct Rig {
                                              "list.bullet", steps, t % 2 == 0, Strictness::gentle));
             timelines.push_back(routines.back().id);
         }
-        defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-        if (!JSONStore<std::vector<Profile>>(
-                 (data + QStringLiteral("/profiles.json")).toStdString())
-                 .save(blocks) ||
-            !JSONStore<std::vector<Routine>>(
-                 (data + QStringLiteral("/routines.json")).toStdString())
-                 .save(routines)) {
-            std::fprintf(stderr, "cannot write the benchmark's library\n");
-            std::abort();
-        }
-        SessionController::Environment env;
-        env.dataFolder = data;
-        env.defaults = &defaults;
-        env.clock = [] { return makeUTCDate(2026, 12, 18, 9, 0); };
-        env.log = &log;
-        env.moods = &moods;
-        env.runClock = false;
-        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
-        controller->startUp();
-        if (controller->routines().size() != 50 || controller->profiles().size() != 200) {
-            std::fprintf(stderr, "the benchmark's library did not load\n");
-            std::abort();
-        }
+        writeLibrary(blocks, routines);
+        launch();
+        if (controller->routines().size() != 50 || controller->profiles().size() != 200)
+            bench::fail("the benchmark's library did not load");
     }
 };
 

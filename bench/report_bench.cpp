@@ -2,9 +2,7 @@
 // painted (stepping between two filled weeks), the pane's re-evaluation on a clock tick that
 // changes nothing, and a whole controller tick with the pane listening.
 //   QT_QPA_PLATFORM=offscreen build/bench/orvane_bench_report
-#include "content/moodvariety.h"
-#include "controller/sessioncontroller.h"
-#include "fakes/fakeadapters.h"
+#include "benchcontroller.h"
 #include "report/statspane.h"
 #include "report/weekmodel.h"
 #include "samplelog.h"
@@ -27,50 +25,21 @@ using namespace orvane::app;
 
 namespace {
 
-struct Rig {
-    QTemporaryDir dir;
-    QSettings defaults{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QSettings moodSettings{dir.filePath(QStringLiteral("m.conf")), QSettings::IniFormat};
-    MoodVariety moods{moodSettings};
-    AppLog log{dir.filePath(QStringLiteral("logs")), false};
-    fakes::FakeAdapters fakes;
-    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
-    std::unique_ptr<SessionController> controller;
+struct Rig : bench::BenchController {
     std::unique_ptr<StatsPane> pane;
 
     Rig() {
-        const QString data = dir.filePath(QStringLiteral("data"));
-        const auto saved = JSONStore<std::vector<SessionLogEntry>>(
-                               (data + QStringLiteral("/log.json")).toStdString())
-                               .save(makeLog(100000));
-        if (!saved) {
-            std::fprintf(stderr, "cannot write the benchmark's log: %s\n",
-                         saved.error().message.c_str());
-            std::abort();
-        }
-        SessionController::Environment env;
-        env.dataFolder = data;
-        env.defaults = &defaults;
-        env.clock = [this] { return clock; };
-        env.log = &log;
-        env.moods = &moods;
-        env.runClock = false;
-        env.calendar = *Calendar::named("Europe/Berlin", std::chrono::Monday);
-        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
-        controller->startUp();
+        write("log.json", makeLog(100000));
+        launch(*Calendar::named("Europe/Berlin", std::chrono::Monday));
         controller->waitForPendingSaves();
-        if (controller->log().size() < 100000) {
-            std::fprintf(stderr, "the benchmark's log did not load\n");
-            std::abort();
-        }
+        if (controller->log().size() < 100000)
+            bench::fail("the benchmark's log did not load");
         pane = std::make_unique<StatsPane>(*controller);
         pane->resize(1000, 1100);
         pane->show();
         QCoreApplication::processEvents();
-        if (pane->model().empty) {
-            std::fprintf(stderr, "the benchmark's week is empty\n");
-            std::abort();
-        }
+        if (pane->model().empty)
+            bench::fail("the benchmark's week is empty");
     }
 };
 

@@ -3,10 +3,8 @@
 // playhead frame, 300 app rows filled, a search keystroke, and finishing with a pack with its
 // saves on the disk.
 //   QT_QPA_PLATFORM=offscreen build/bench/orvane_bench_setup
-#include "content/moodvariety.h"
+#include "benchcontroller.h"
 #include "content/personapack.h"
-#include "controller/sessioncontroller.h"
-#include "fakes/fakeadapters.h"
 #include "setup/aibutton.h"
 #include "setup/appsstep.h"
 #include "setup/introplayer.h"
@@ -34,25 +32,9 @@ using namespace orvane::app;
 
 namespace {
 
-struct Rig {
-    QTemporaryDir dir;
-    QSettings defaults{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QSettings moodSettings{dir.filePath(QStringLiteral("m.conf")), QSettings::IniFormat};
-    MoodVariety moods{moodSettings};
-    AppLog log{dir.filePath(QStringLiteral("logs")), false};
-    fakes::FakeAdapters fakes;
-    std::unique_ptr<SessionController> controller;
-
+struct Rig : bench::BenchController {
     Rig() {
-        SessionController::Environment env;
-        env.dataFolder = dir.filePath(QStringLiteral("data"));
-        env.defaults = &defaults;
-        env.clock = [] { return makeUTCDate(2026, 12, 18, 9, 0); };
-        env.log = &log;
-        env.moods = &moods;
-        env.runClock = false;
-        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
-        controller->startUp();
+        launch();
         controller->waitForPendingSaves();
     }
 };

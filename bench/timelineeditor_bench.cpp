@@ -2,9 +2,7 @@
 // laid out (a 40-step timeline), a step reordered by a drop until routines.json is on the disk,
 // the canvas and the plan table repainted after it, and the canvas lane of 100 steps laid out
 // and painted.
-#include "content/moodvariety.h"
-#include "controller/sessioncontroller.h"
-#include "fakes/fakeadapters.h"
+#include "benchcontroller.h"
 #include "library/dragpayload.h"
 #include "library/plantable.h"
 #include "library/timelinecanvas.h"
@@ -36,19 +34,11 @@ Profile block(int i) {
                           {}, movement::TimerOnly{60}, std::nullopt, false);
 }
 
-struct Rig {
-    QTemporaryDir dir;
-    QSettings defaults{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QSettings moodSettings{dir.filePath(QStringLiteral("m.conf")), QSettings::IniFormat};
-    MoodVariety moods{moodSettings};
-    AppLog log{dir.filePath(QStringLiteral("logs")), false};
-    fakes::FakeAdapters fakes;
+struct Rig : bench::BenchController {
     std::vector<Profile> blocks;
     std::vector<Routine> timelines;
-    std::unique_ptr<SessionController> controller;
 
     Rig() {
-        const QString data = dir.filePath(QStringLiteral("data"));
         for (int i = 0; i < 200; ++i)
             blocks.push_back(block(i));
         for (int t = 0; t < 50; ++t) {
@@ -59,26 +49,8 @@ struct Rig {
                                               "list.bullet", steps, t % 2 == 0,
                                               Strictness::gentle));
         }
-        defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-        const auto a =
-            JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
-                .save(blocks);
-        const auto b =
-            JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
-                .save(timelines);
-        if (!a || !b) {
-            std::fprintf(stderr, "cannot write the benchmark's library\n");
-            std::abort();
-        }
-        SessionController::Environment env;
-        env.dataFolder = data;
-        env.defaults = &defaults;
-        env.clock = [] { return makeUTCDate(2026, 12, 18, 9, 0); };
-        env.log = &log;
-        env.moods = &moods;
-        env.runClock = false;
-        controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
-        controller->startUp();
+        writeLibrary(blocks, timelines);
+        launch();
         controller->waitForPendingSaves();
     }
 };

@@ -38,21 +38,9 @@ OVPalette::Swatch make(const SwatchData &d) {
         d.darkOnFill ? OVColor::onMove : rgbHex(0xFFFFFF)};
 }
 
-std::string_view defaultKey(const Profile &block) {
-    if (block.mode) {
-        switch (*block.mode) {
-        case BlockMode::blockApps:
-            return "amber";
-        case BlockMode::allApps:
-            return "green";
-        case BlockMode::blockAll:
-            return "coral";
-        case BlockMode::mediaOnly:
-            return "sky";
-        case BlockMode::onlyApps:
-            return "indigo";
-        }
-    }
+std::string defaultKey(const Profile &block) {
+    if (block.mode)
+        return defaultColorKey(*block.mode);
     switch (block.role.value_or(BlockRole::work)) {
     case BlockRole::rest:
         return "green";
@@ -83,10 +71,26 @@ OVPalette::Swatch OVPalette::swatch(const std::optional<std::string> &key) {
     return make(kSwatches.front());
 }
 
+std::string defaultColorKey(BlockMode mode) {
+    switch (mode) {
+    case BlockMode::onlyApps:
+        return "indigo";
+    case BlockMode::blockApps:
+        return "amber";
+    case BlockMode::allApps:
+        return "green";
+    case BlockMode::blockAll:
+        return "coral";
+    case BlockMode::mediaOnly:
+        return "sky";
+    }
+    return "indigo";
+}
+
 OVPalette::Swatch swatch(const Profile &block) {
     if (block.color)
         return OVPalette::swatch(block.color);
-    return OVPalette::swatch(std::string(defaultKey(block)));
+    return OVPalette::swatch(defaultKey(block));
 }
 
 OVPalette::Swatch swatch(const Routine &routine) {

@@ -38,6 +38,8 @@ struct OVPalette {
     static Swatch swatch(const std::optional<std::string> &key);
 };
 
+// The swatch key a mode stands for while a block has no colour of its own.
+std::string defaultColorKey(BlockMode mode);
 // A block's colour: its stored key, else the default of its mode, else of its role.
 OVPalette::Swatch swatch(const Profile &block);
 // A timeline's colour: its stored key, else indigo.

@@ -116,11 +116,8 @@ void AppTile::paintCard(QPainter &p, const QRectF &rect) {
 
 AppsPanel::AppsPanel(BlockEditor &editor, QWidget *parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("appsPanel"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout *column = nullptr;
-    auto *panel = makePanel(column, 12, this);
-    outer->addWidget(panel);
+    auto *panel = fillWithPanel(this, column, 12);
 
     auto *head = new QHBoxLayout;
     allowHeading_ =

@@ -41,22 +41,6 @@ BlockRowModel blockRow(const Profile &block, bool selected) {
     return row;
 }
 
-std::string defaultColorKey(BlockMode mode) {
-    switch (mode) {
-    case BlockMode::onlyApps:
-        return "indigo";
-    case BlockMode::blockApps:
-        return "amber";
-    case BlockMode::allApps:
-        return "green";
-    case BlockMode::blockAll:
-        return "coral";
-    case BlockMode::mediaOnly:
-        return "sky";
-    }
-    return "indigo";
-}
-
 std::string defaultColorKey(const Profile &block) {
     return defaultColorKey(block.blockMode());
 }

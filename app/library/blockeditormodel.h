@@ -39,8 +39,6 @@ BlockRowModel blockRow(const Profile &block, bool selected);
 
 // ---- Header, length and footer.
 
-// The swatch key a mode stands for while a block has no colour of its own.
-std::string defaultColorKey(BlockMode mode);
 // The key shown for a block without colour: by its mode, else by its role.
 std::string defaultColorKey(const Profile &block);
 // The symbol of a mode's card and of the header's rule chip.

@@ -7,6 +7,7 @@
 
 #include "theme/typography.h"
 #include "widgets/cardbutton.h"
+#include "widgets/tonelabel.h"
 
 #include <QColor>
 #include <QHash>
@@ -22,37 +23,6 @@ class QVBoxLayout;
 namespace orvane::app {
 
 class SurfaceFrame;
-
-enum class Tone { primary, secondary, warning };
-
-// The colour of a tone in the widget's appearance.
-QColor toneColor(Tone tone, const QPalette &palette);
-
-// Plain text in a text style and tone that follows the appearance. Never rich text.
-class ToneLabel : public QLabel {
-    Q_OBJECT
-
-public:
-    ToneLabel(const QString &text, TextStyle style, FontWeight weight = FontWeight::regular,
-              Tone tone = Tone::primary, QWidget *parent = nullptr);
-
-    void setTone(Tone tone);
-    // Shadows QLabel's: the heights kept for the old text go with it.
-    void setText(const QString &text);
-
-    // Kept per width: a wrapping label is asked again and again for the same widths on every
-    // layout pass of the editor, and QLabel lays its text out anew each time.
-    int heightForWidth(int width) const override;
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void applyTone();
-    Tone tone_;
-    bool applying_ = false;
-    mutable QHash<int, int> heights_;
-};
 
 // Gives a text field's placeholder the secondary style, now and whenever the appearance
 // changes (the palette's own placeholder colour can vanish on the dark background).
@@ -85,6 +55,8 @@ QWidget *symbolLine(const QString &symbol, const QString &text, TextStyle style,
 
 // A raised panel (corner radius 18, padding 16) with a column of `spacing` inside.
 SurfaceFrame *makePanel(QVBoxLayout *&column, int spacing, QWidget *parent = nullptr);
+// Such a panel filling the whole of `owner`, which has no other layout.
+SurfaceFrame *fillWithPanel(QWidget *owner, QVBoxLayout *&column, int spacing);
 
 // Draws `text` word-wrapped in `rect` with at most `maxLines` lines, the last one elided;
 // returns the height used.

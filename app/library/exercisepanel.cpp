@@ -233,11 +233,8 @@ void AmountStepperView::setValue(MovementChoice choice, std::int64_t amount) {
 ExercisePanel::ExercisePanel(BlockEditor &editor, QWidget *parent)
     : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("exercisePanel"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout *column = nullptr;
-    auto *panel = makePanel(column, 16, this);
-    outer->addWidget(panel);
+    auto *panel = fillWithPanel(this, column, 16);
     column->addWidget(
         new GroupLabel(QCoreApplication::translate("BlockEditor", "How this block goes"), panel));
 

@@ -5,10 +5,11 @@
 
 #include "controller/sessioncontroller.h"
 #include "library/dragsource.h"
-#include "library/librarywidgets.h"
+#include "library/editorparts.h"
 #include "library/timelinespane.h"
 #include "theme/style.h"
 #include "widgets/segmentbar.h"
+#include "widgets/textline.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -79,8 +80,9 @@ LibraryWindow::LibraryWindow(SessionController &session, LibraryContext context,
     tabs_->setAccessibleName(tr("Library tabs"));
     tabs_->setFixedWidth(400);
     row->addWidget(tabs_, 0, Qt::AlignVCenter);
-    caption_ = new ElidedLine(TextStyle::callout, FontWeight::regular, StyledLabel::Tone::secondary,
-                              header_);
+    caption_ = new TextLine(textFont(TextStyle::callout), Tone::secondary, header_);
+    // The caption gives up its width to the tabs and is cut instead.
+    caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     caption_->setObjectName(QStringLiteral("libraryCaption"));
     row->addWidget(caption_, 1, Qt::AlignVCenter);
     column->addWidget(header_);

@@ -10,7 +10,7 @@
 
 namespace orvane::app {
 
-class ElidedLine;
+class TextLine;
 class SegmentBar;
 class SessionController;
 enum class LibraryTab;
@@ -39,7 +39,7 @@ public:
     // The tab whose pane shows.
     std::optional<LibraryTab> paneTab() const { return paneTab_; }
     SegmentBar *tabBar() const { return tabs_; }
-    ElidedLine *caption() const { return caption_; }
+    TextLine *caption() const { return caption_; }
     const LibraryContext &context() const { return context_; }
 
     // The caption of each tab, as the header shows it.
@@ -60,7 +60,7 @@ private:
     Panes panes_;
     QWidget *header_ = nullptr;
     SegmentBar *tabs_ = nullptr;
-    ElidedLine *caption_ = nullptr;
+    TextLine *caption_ = nullptr;
     QPointer<QWidget> pane_;
     std::optional<LibraryTab> paneTab_;
     bool followsScreen_ = false;

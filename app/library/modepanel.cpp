@@ -90,11 +90,8 @@ void ModeCard::paintCard(QPainter &p, const QRectF &rect) {
 
 ModePanel::ModePanel(BlockEditor &editor, QWidget *parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("modePanel"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout *column = nullptr;
-    auto *panel = makePanel(column, 12, this);
-    outer->addWidget(panel);
+    auto *panel = fillWithPanel(this, column, 12);
     column->addWidget(new GroupLabel(
         QCoreApplication::translate("BlockEditor", "What happens on your computer"), panel));
     auto *gridHost = new QWidget(panel);
@@ -151,11 +148,8 @@ MediaPanel::MediaPanel(BlockEditor &editor, Role role, QWidget *parent)
     : QWidget(parent), editor_(editor), role_(role) {
     setObjectName(role == Role::optional ? QStringLiteral("optionalMediaPanel")
                                          : QStringLiteral("mediaPanel"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout *column = nullptr;
-    auto *panel = makePanel(column, 12, this);
-    outer->addWidget(panel);
+    auto *panel = fillWithPanel(this, column, 12);
     if (role == Role::optional) {
         column->addWidget(
             new GroupLabel(QCoreApplication::translate("BlockEditor", "Optional"), panel));

@@ -4,7 +4,7 @@
 #include "content/palette.h"
 #include "content/timeformat.h"
 #include "controller/sessioncontroller.h"
-#include "library/librarywidgets.h"
+#include "library/editorparts.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -219,11 +219,11 @@ PackGallery::PackGallery(SessionController &session, QWidget *parent)
     headerRow->setContentsMargins(24, 24, 24, 24);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    title_ = new StyledLabel(tr("Ready-made sets"), TextStyle::title2, FontWeight::bold,
-                             StyledLabel::Tone::primary, header);
-    subtitle_ = new StyledLabel(
+    title_ = new ToneLabel(tr("Ready-made sets"), TextStyle::title2, FontWeight::bold,
+                           Tone::primary, header);
+    subtitle_ = new ToneLabel(
         tr("Each set adds blocks and timelines for one kind of day. Change anything after."),
-        TextStyle::callout, FontWeight::regular, StyledLabel::Tone::secondary, header);
+        TextStyle::callout, FontWeight::regular, Tone::secondary, header);
     titles->addWidget(title_);
     titles->addWidget(subtitle_);
     headerRow->addLayout(titles);
@@ -384,11 +384,10 @@ void PackGallery::syncDetail() {
         new IconDisc(fromStd(pack.symbol), fillOf(packSwatch), onFillOf(packSwatch), 52, detail));
     auto *headingText = new QVBoxLayout;
     headingText->setSpacing(2);
-    headingText->addWidget(new StyledLabel(fromStd(pack.title), TextStyle::title2, FontWeight::bold,
-                                           StyledLabel::Tone::primary, detail));
-    headingText->addWidget(new StyledLabel(fromStd(pack.subtitle), TextStyle::body,
-                                           FontWeight::regular, StyledLabel::Tone::secondary,
-                                           detail));
+    headingText->addWidget(new ToneLabel(fromStd(pack.title), TextStyle::title2, FontWeight::bold,
+                                         Tone::primary, detail));
+    headingText->addWidget(new ToneLabel(fromStd(pack.subtitle), TextStyle::body,
+                                         FontWeight::regular, Tone::secondary, detail));
     heading->addLayout(headingText, 1);
     col->addLayout(heading);
 
@@ -401,8 +400,8 @@ void PackGallery::syncDetail() {
                                         textStyleSize(TextStyle::callout), fillOf(packSwatch),
                                         reason),
                          0, Qt::AlignTop);
-    auto *why = new StyledLabel(fromStd(pack.why), TextStyle::callout, FontWeight::regular,
-                                StyledLabel::Tone::primary, reason);
+    auto *why = new ToneLabel(fromStd(pack.why), TextStyle::callout, FontWeight::regular,
+                              Tone::primary, reason);
     why->setObjectName(QStringLiteral("packWhy"));
     why->setWordWrap(true);
     reasonRow->addWidget(why, 1);
@@ -422,8 +421,8 @@ void PackGallery::syncDetail() {
         cardCol->setSpacing(6);
         auto *top = hbox(8);
         top->addWidget(new IconDisc(fromStd(t.symbol), fillOf(ts), onFillOf(ts), 24, card));
-        top->addWidget(new StyledLabel(fromStd(t.name), TextStyle::callout, FontWeight::semibold,
-                                       StyledLabel::Tone::primary, card));
+        top->addWidget(new ToneLabel(fromStd(t.name), TextStyle::callout, FontWeight::semibold,
+                                     Tone::primary, card));
         if (t.loops) {
             auto *mark = new SymbolMark(QStringLiteral("repeat"), textStyleSize(TextStyle::callout),
                                         secondaryStyle(Theme::current()), card);
@@ -462,17 +461,17 @@ void PackGallery::syncDetail() {
         auto *row = hbox(12);
         const OVPalette::Swatch bs = swatch(b);
         row->addWidget(new IconDisc(fromStd(b.symbol), fillOf(bs), onFillOf(bs), 26, detail));
-        row->addWidget(new StyledLabel(fromStd(b.name), TextStyle::callout, FontWeight::semibold,
-                                       StyledLabel::Tone::primary, detail));
-        row->addWidget(new StyledLabel(
-            tr("%1 · %2").arg(durationText(b.focusMinutes), title(b.blockMode())),
-            TextStyle::caption, FontWeight::regular, StyledLabel::Tone::secondary, detail));
+        row->addWidget(new ToneLabel(fromStd(b.name), TextStyle::callout, FontWeight::semibold,
+                                     Tone::primary, detail));
+        row->addWidget(
+            new ToneLabel(tr("%1 · %2").arg(durationText(b.focusMinutes), title(b.blockMode())),
+                          TextStyle::caption, FontWeight::regular, Tone::secondary, detail));
         row->addStretch(1);
         const bool have = std::any_of(library.begin(), library.end(),
                                       [&](const Profile &p) { return p.name == b.name; });
         if (have) {
-            auto *mark = new StyledLabel(tr("You have it"), TextStyle::caption, FontWeight::regular,
-                                         StyledLabel::Tone::secondary, detail);
+            auto *mark = new ToneLabel(tr("You have it"), TextStyle::caption, FontWeight::regular,
+                                       Tone::secondary, detail);
             mark->setObjectName(QStringLiteral("youHaveIt"));
             row->addWidget(mark);
         }

@@ -104,11 +104,8 @@ void SoundChip::paintCard(QPainter &p, const QRectF &rect) {
 
 SoundPanel::SoundPanel(BlockEditor &editor, QWidget *parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("soundPanel"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout *column = nullptr;
-    auto *panel = makePanel(column, 12, this);
-    outer->addWidget(panel);
+    auto *panel = fillWithPanel(this, column, 12);
 
     auto *head = new QHBoxLayout;
     head->addWidget(new GroupLabel(

@@ -4,7 +4,7 @@
 #include "controller/sessioncontroller.h"
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
-#include "library/librarywidgets.h"
+#include "library/editorparts.h"
 #include "library/packgallery.h"
 #include "library/timelinecard.h"
 #include "library/timelineeditor.h"

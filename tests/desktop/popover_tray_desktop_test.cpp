@@ -2,6 +2,7 @@
 // starts, Ctrl+. stops, and in a strict run the typed sentence ends it. Each phase, opened from
 // the tray, is grabbed from the screen in both appearances.
 
+#include "app/palette_support.h"
 #include "trayshell_support.h"
 
 #include "controller/sessioncontroller.h"
@@ -30,6 +31,7 @@ using testing::HeldClaim;
 using testing::Home;
 using testing::nowOnTheWall;
 using testing::PaintCounter;
+using testing::paletteFor;
 using testing::restingIcon;
 using testing::shots;
 using testing::TrayHost;
@@ -184,18 +186,6 @@ TEST(PopoverTrayDesktopTest, TypingTheSentenceEndsAStrictRun) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isShowingEmergencyExit(); }, deadlineMs));
     ASSERT_FALSE(t.session().log().empty());
     EXPECT_EQ(t.session().log().back().outcome, Outcome::emergencyExit);
-}
-
-QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
 }
 
 // How far apart two colours are, summed over the channels.

@@ -1,6 +1,7 @@
 // The blocks tab with an editor of each rule, in both appearances, over a controller on the
 // tests' fakes and a fixed list of apps.
 #include "app/controller_support.h"
+#include "app/palette_support.h"
 
 #include "library/blockspane.h"
 #include "theme/theme.h"
@@ -13,18 +14,6 @@ using namespace orvane::app;
 using namespace orvane::app::testing;
 
 namespace {
-
-QPalette blocksPalette(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 Profile block(BlockMode mode, std::string name, std::string symbol, std::int64_t minutes) {
     return Profile::block(mode, std::move(name), std::move(symbol), minutes, {},
@@ -55,7 +44,7 @@ void galleryBlocksEditor(const QDir &out, int &written) {
                                                    {"blockAll", walk.id},
                                                    {"mediaOnly", yoga.id}};
     for (Appearance a : {Appearance::dark, Appearance::light}) {
-        QApplication::setPalette(blocksPalette(a));
+        QApplication::setPalette(paletteFor(a));
         ControllerRig rig;
         rig.seed({deep, mail, tea, walk, yoga}, {});
         rig.launch();

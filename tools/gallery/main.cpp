@@ -1,5 +1,7 @@
 // Renders every shared widget in each of its states to PNG files, offscreen, with reduce
 // motion on and every animation ending at once, so the pictures repeat exactly.
+#include "app/palette_support.h"
+
 #include "content/mood.h"
 #include "content/palette.h"
 #include "screens/moodbackdrop.h"
@@ -48,6 +50,7 @@
 
 using namespace orvane;
 using namespace orvane::app;
+using orvane::app::testing::paletteFor;
 
 // The break screen's parts (screenparts.cpp).
 void galleryScreenParts(const QDir &out, int &written);
@@ -73,18 +76,6 @@ void at2x(const std::function<void()> &shots) {
     twice = true;
     shots();
     twice = false;
-}
-
-QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
 }
 
 const char *suffix(Appearance a) {

@@ -3,6 +3,7 @@
 // long block (the smaller clock), a chosen movement break while idle, no timeline at all, and
 // the emergency-exit page of a strict run.
 #include "app/controller_support.h"
+#include "app/palette_support.h"
 
 #include "shell/popover/popoverview.h"
 #include "theme/theme.h"
@@ -17,18 +18,6 @@ using namespace orvane::app;
 using namespace orvane::app::testing;
 
 namespace {
-
-QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 struct Library {
     Profile deep = Profile::block(BlockMode::onlyApps, "Deep work", "laptopcomputer", 25, {"code"},

@@ -2,6 +2,7 @@
 // week, the week before, an older week named by its dates, and an empty current week with its
 // "Start timeline".
 #include "app/controller_support.h"
+#include "app/palette_support.h"
 
 #include "report/statspane.h"
 #include "theme/theme.h"
@@ -17,18 +18,6 @@ using namespace orvane::app;
 using namespace orvane::app::testing;
 
 namespace {
-
-QPalette reportPalette(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 SessionLogEntry run(BlockKind kind, const Profile &block, Date start, int minutes) {
     SessionLogEntry e;
@@ -79,7 +68,7 @@ void galleryStatsPane(const QDir &out, int &written) {
     for (const Shot &s : {Shot{"filled", 0, false}, Shot{"last-week", 1, false},
                           Shot{"dated", 2, false}, Shot{"empty", 0, true}}) {
         for (Appearance a : {Appearance::dark, Appearance::light}) {
-            QApplication::setPalette(reportPalette(a));
+            QApplication::setPalette(paletteFor(a));
             ControllerRig rig;
             rig.calendar = *Calendar::named("Europe/Berlin", std::chrono::Monday);
             rig.seed({deep, write, walk, tea}, {day});

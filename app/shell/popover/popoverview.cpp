@@ -13,13 +13,13 @@
 #include "shell/popover/routinepicker.h"
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
-#include "shell/popover/textline.h"
 #include "shell/popover/todaycard.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/typography.h"
 #include "widgets/mascotviews.h"
 #include "widgets/statuschip.h"
+#include "widgets/textline.h"
 
 #include <QCoreApplication>
 #include <QEvent>

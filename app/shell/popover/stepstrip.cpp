@@ -1,11 +1,11 @@
 #include "shell/popover/stepstrip.h"
 
 #include "controller/sessioncontroller.h"
-#include "shell/popover/textline.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
 #include "widgets/surfaces.h"
+#include "widgets/textline.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -72,11 +72,10 @@ double stepStripProgress(double progress) {
 StepStrip::StepStrip(SessionController &controller, QWidget *parent)
     : QWidget(parent), controller_(controller),
       card_(new SurfaceFrame(surface::Card{16, std::nullopt}, this)),
-      name_(new TextLine(textFont(TextStyle::callout, FontWeight::semibold),
-                         TextLine::Tone::primary, card_)),
-      repeats_(new TextLine(textFont(TextStyle::caption), TextLine::Tone::secondary, card_)),
-      total_(new TextLine(textFont(TextStyle::caption, FontWeight::medium, true),
-                          TextLine::Tone::secondary, card_)),
+      name_(new TextLine(textFont(TextStyle::callout, FontWeight::semibold), Tone::primary, card_)),
+      repeats_(new TextLine(textFont(TextStyle::caption), Tone::secondary, card_)),
+      total_(new TextLine(textFont(TextStyle::caption, FontWeight::medium, true), Tone::secondary,
+                          card_)),
       timeline_(new RoutineTimeline(card_)) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

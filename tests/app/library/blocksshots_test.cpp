@@ -1,6 +1,7 @@
 // Pictures of the blocks tab, offscreen with reduce motion on, in both appearances: an editor
 // of each rule, the sound panel alone, and a narrow window. Written below the build for a
 // person to open; the test itself checks only what a pixel shows.
+#include "app/palette_support.h"
 #include "library/blocks_support.h"
 
 #include "library/appspanel.h"
@@ -17,19 +18,8 @@ namespace {
 
 using testing::BlocksTab;
 using testing::modeBlock;
+using testing::paletteFor;
 using testing::workBlock;
-
-QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 const char *suffix(Appearance a) {
     return a == Appearance::dark ? "dark" : "light";

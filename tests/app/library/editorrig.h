@@ -4,7 +4,7 @@
 // animations ended at once and motion reduced, and helpers that deliver drags as the window
 // system does: enter, move and drop events carrying a QMimeData.
 
-#include "controller_support.h"
+#include "library_support.h"
 
 #include "library/dragpayload.h"
 #include "library/timelineeditor.h"
@@ -25,18 +25,6 @@
 #include <memory>
 
 namespace orvane::app::testing {
-
-inline QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 inline Profile makeBlock(BlockMode mode, const char *name, const char *symbol,
                          std::int64_t minutes) {
@@ -117,16 +105,6 @@ public:
         return {};
     }
 
-    static std::unique_ptr<QMimeData> ours(const QString &text) {
-        return std::unique_ptr<QMimeData>(makeDragMimeData(text));
-    }
-    // What another program sends: plain text alone.
-    static std::unique_ptr<QMimeData> plain(const QString &text) {
-        auto data = std::make_unique<QMimeData>();
-        data->setText(text);
-        return data;
-    }
-
     // Enter and move over `at` of `target`, as a drag that hovers there.
     static bool hover(QWidget *target, QPoint at, const QMimeData *data,
                       Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
@@ -135,10 +113,6 @@ public:
         QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
         return enter.isAccepted();
-    }
-    static void leave(QWidget *target) {
-        QDragLeaveEvent event;
-        QApplication::sendEvent(target, &event);
     }
     // The whole drag over `target`: enter, move, drop. True when the drop was taken.
     static bool dropOn(QWidget *target, QPoint at, const QMimeData *data) {

@@ -9,8 +9,6 @@
 #include "library/timelinespane.h"
 #include "theme/motion.h"
 
-#include "orvane/store/jsonstore.h"
-
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -77,22 +75,8 @@ protected:
         TimelineCard *card = pane->card(id);
         return card->mapToGlobal(card->rect().center());
     }
-    std::vector<std::string> names() {
-        std::vector<std::string> out;
-        for (const Routine &r : c().routines())
-            out.push_back(r.name);
-        return out;
-    }
-    std::vector<std::string> namesOnDisk() {
-        c().waitForPendingSaves();
-        auto loaded =
-            JSONStore<std::vector<Routine>>(rig.file("routines.json").toStdString()).load();
-        std::vector<std::string> out;
-        if (loaded && *loaded)
-            for (const Routine &r : **loaded)
-                out.push_back(r.name);
-        return out;
-    }
+    std::vector<std::string> names() { return routineNames(c().routines()); }
+    std::vector<std::string> namesOnDisk() { return routineNamesOnDisk(rig); }
     bool finished() { return xdotool.state() == QProcess::NotRunning && !dragInProgress(); }
 
     SmallLibrary lib;

@@ -1,15 +1,19 @@
 #pragma once
 
-// What the library window's tests share: a small library of four timelines over real files,
-// the palettes of both appearances, and drops sent as the drag events a real drag delivers.
+// What the library window's tests share: a small library of four timelines over real files
+// and a fixture launched over it, the palettes of both appearances, the timelines' names in
+// memory and on disk, and drops sent as the drag events a real drag delivers.
 
+#include "app/palette_support.h"
 #include "controller_support.h"
 
 #include "library/dragpayload.h"
+#include "theme/motion.h"
 #include "theme/theme.h"
 
 #include "orvane/model/profile.h"
 #include "orvane/model/routine.h"
+#include "orvane/store/jsonstore.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -18,20 +22,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvane::app::testing {
-
-inline QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 // Deep work and Walk; timelines A (three steps, repeats), B, C and D (empty).
 struct SmallLibrary {
@@ -54,6 +48,43 @@ struct SmallLibrary {
         return s;
     }
     void seed(ControllerRig &rig) const { rig.seed({deep, walk}, {a, b, c, d}); }
+};
+
+// The timelines' names, in their order.
+inline std::vector<std::string> routineNames(const std::vector<Routine> &routines) {
+    std::vector<std::string> out;
+    for (const Routine &r : routines)
+        out.push_back(r.name);
+    return out;
+}
+
+// The names in routines.json once every save is done; none when it does not load.
+inline std::vector<std::string> routineNamesOnDisk(ControllerRig &rig) {
+    rig.controller->waitForPendingSaves();
+    auto loaded = JSONStore<std::vector<Routine>>(rig.file("routines.json").toStdString()).load();
+    if (loaded && *loaded)
+        return routineNames(**loaded);
+    return {};
+}
+
+// A controller launched over the small library, with motion reduced and every animation
+// ended at once.
+class SmallLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Motion::overrideReduceMotion(true);
+        Motion::setTestFactor(0);
+        lib.seed(rig);
+        rig.launch();
+    }
+    void TearDown() override {
+        Motion::setTestFactor(1);
+        Motion::overrideReduceMotion(std::nullopt);
+    }
+    SessionController &c() { return *rig.controller; }
+
+    SmallLibrary lib;
+    ControllerRig rig;
 };
 
 // Our own drag type and the plain text with it, as our drags carry them.

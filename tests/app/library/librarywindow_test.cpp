@@ -4,11 +4,11 @@
 // points nor larger than the screen.
 #include "library_support.h"
 
-#include "library/librarywidgets.h"
 #include "library/librarywindow.h"
 #include "library/timelinespane.h"
 #include "theme/motion.h"
 #include "widgets/segmentbar.h"
+#include "widgets/textline.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,20 +23,12 @@ using namespace orvane::app::testing;
 
 namespace {
 
-class LibraryWindowTest : public ::testing::Test {
+class LibraryWindowTest : public SmallLibraryTest {
 protected:
-    void SetUp() override {
-        Motion::overrideReduceMotion(true);
-        Motion::setTestFactor(0);
-        lib.seed(rig);
-        rig.launch();
-    }
     void TearDown() override {
         window.reset();
-        Motion::setTestFactor(1);
-        Motion::overrideReduceMotion(std::nullopt);
+        SmallLibraryTest::TearDown();
     }
-    SessionController &c() { return *rig.controller; }
     LibraryWindow &make(LibraryWindow::Panes panes = {}) {
         window = std::make_unique<LibraryWindow>(c(), LibraryContext{}, std::move(panes));
         c().openLibrary = [this] { window->show(); };
@@ -47,8 +39,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    SmallLibrary lib;
-    ControllerRig rig;
     std::unique_ptr<LibraryWindow> window;
 };
 
@@ -167,7 +157,7 @@ TEST_F(LibraryWindowTest, NeverSmallerThanItsMinimumNorLargerThanTheScreen) {
 }
 
 TEST_F(LibraryWindowTest, ALongCaptionIsCutToOneLine) {
-    ElidedLine line(TextStyle::callout, FontWeight::regular, StyledLabel::Tone::secondary);
+    TextLine line(textFont(TextStyle::callout), Tone::secondary);
     line.setText(LibraryWindow::captionOf(LibraryTab::blocks) + QStringLiteral("\nsecond line"));
     line.resize(120, line.sizeHint().height());
     const QString shown = line.shownText();

@@ -38,7 +38,7 @@ TEST_F(TimelineEditorShots, EditorCanvasAndTable) {
         ASSERT_TRUE(
             shot(e.table()).save(out.filePath(QStringLiteral("plan-table-%1.png").arg(look))));
 
-        const auto data = ours(DragPayload::block(lib.tea.id).text());
+        const auto data = ourDrag(DragPayload::block(lib.tea.id).text());
         hover(e.canvas()->lane(), e.canvas()->slotPoint(2), data.get());
         const QImage canvas = shot(e.canvas());
         ASSERT_TRUE(canvas.save(out.filePath(QStringLiteral("canvas-drag-%1.png").arg(look))));
@@ -49,7 +49,7 @@ TEST_F(TimelineEditorShots, EditorCanvasAndTable) {
         const QPoint inCanvas = lane->mapTo(e.canvas(), inLane);
         EXPECT_TRUE(near(canvas.pixelColor(inCanvas), theme.color(OVColor::focus)))
             << canvas.pixelColor(inCanvas).name().toStdString();
-        leave(e.canvas()->lane());
+        dragLeave(e.canvas()->lane());
 
         TimelineEditor &blank = open(stored(lib.blank.id));
         QWidget *empty = blank.canvas()->dropWidget();

@@ -79,7 +79,7 @@ TEST_F(TimelineEditorDrops, BlocksAndStepsDroppedOnCanvasSlotsAndRowsAreSaved) {
         TimelineEditor &e = open(stored(lib.day.id));
         const QString text = k.step ? DragPayload::step(lib.day.steps[k.stepIndex].id).text()
                                     : DragPayload::block(lib.walk.id).text();
-        const auto data = k.plainOnly ? plain(text) : ours(text);
+        const auto data = k.plainOnly ? foreignDrag(text) : ourDrag(text);
         QWidget *target = nullptr;
         QPoint at;
         if (k.where == Case::canvas) {
@@ -107,10 +107,10 @@ TEST_F(TimelineEditorDrops, TheEmptyCanvasTakesABlockAtSlotZeroAndLightsUpWhileT
               (QStringList{QStringLiteral("0 blocks"), QStringLiteral("One round: 0 min")}));
     QWidget *empty = e.canvas()->dropWidget();
     ASSERT_EQ(empty, static_cast<QWidget *>(e.canvas()->emptyState()));
-    const auto data = ours(DragPayload::block(lib.mail.id).text());
+    const auto data = ourDrag(DragPayload::block(lib.mail.id).text());
     EXPECT_TRUE(hover(empty, empty->rect().center(), data.get()));
     EXPECT_EQ(e.canvas()->target(), 0);
-    leave(empty);
+    dragLeave(empty);
     EXPECT_EQ(e.canvas()->target(), std::nullopt);
     EXPECT_TRUE(dropOn(empty, empty->rect().center(), data.get()));
     ASSERT_EQ(e.workingCopy().steps.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(TimelineEditorDrops, ADropThatChangesNothingWritesNothing) {
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
-        const auto data = ours(k.text);
+        const auto data = ourDrag(k.text);
         QWidget *lane = e.canvas()->dropWidget();
         // Any text lights the slot up while it hovers; the drop decides.
         EXPECT_TRUE(hover(lane, e.canvas()->slotPoint(k.slot), data.get()));
@@ -154,7 +154,7 @@ TEST_F(TimelineEditorDrops, ADropThatChangesNothingWritesNothing) {
 
 TEST_F(TimelineEditorDrops, TheMarkerShowsOnlyOnTheSlotUnderTheDrag) {
     TimelineEditor &e = open(lib.day);
-    const auto data = ours(DragPayload::block(lib.tea.id).text());
+    const auto data = ourDrag(DragPayload::block(lib.tea.id).text());
     CanvasLane *lane = e.canvas()->lane();
     hover(lane, e.canvas()->slotPoint(2), data.get());
     ASSERT_TRUE(lane->model().marker.has_value());
@@ -166,7 +166,7 @@ TEST_F(TimelineEditorDrops, TheMarkerShowsOnlyOnTheSlotUnderTheDrag) {
     QApplication::sendEvent(lane, &move);
     EXPECT_EQ(e.canvas()->target(), 4);
     EXPECT_LT(lane->model().marker->left(), lane->model().endCap.left());
-    leave(lane);
+    dragLeave(lane);
     EXPECT_FALSE(lane->model().marker.has_value());
 
     // Rows: the marker follows the drag from row to row; a leave that comes late for a row
@@ -174,12 +174,12 @@ TEST_F(TimelineEditorDrops, TheMarkerShowsOnlyOnTheSlotUnderTheDrag) {
     PlanTable *table = e.table();
     hover(table->rows()[0], table->rows()[0]->rect().center(), data.get());
     EXPECT_EQ(table->target(), 0);
-    leave(table->rows()[0]);
+    dragLeave(table->rows()[0]);
     hover(table->rows()[1], table->rows()[1]->rect().center(), data.get());
     EXPECT_EQ(table->target(), 1);
     table->setTarget(0, false);
     EXPECT_EQ(table->target(), 1);
-    leave(table->rows()[1]);
+    dragLeave(table->rows()[1]);
     EXPECT_EQ(table->target(), std::nullopt);
 }
 
@@ -387,7 +387,7 @@ TEST_F(TimelineEditorInspector, AStepOfADeletedBlock) {
     EXPECT_EQ(in->swapMenu()->actions().size(), 4);
     EXPECT_FALSE(in->startButton()->isEnabled());
     // Such a step still moves by drag.
-    const auto data = ours(DragPayload::step(r.steps[1].id).text());
+    const auto data = ourDrag(DragPayload::step(r.steps[1].id).text());
     EXPECT_TRUE(dropOn(e.canvas()->dropWidget(), e.canvas()->slotPoint(4), data.get()));
     EXPECT_EQ(e.workingCopy().steps[3].id, r.steps[1].id);
 }

@@ -10,8 +10,6 @@
 #include "theme/motion.h"
 #include "widgets/mascotviews.h"
 
-#include "orvane/store/jsonstore.h"
-
 #include <QPainter>
 #include <QTest>
 
@@ -25,20 +23,12 @@ using namespace orvane::app::testing;
 
 namespace {
 
-class TimelinesPaneTest : public ::testing::Test {
+class TimelinesPaneTest : public SmallLibraryTest {
 protected:
-    void SetUp() override {
-        Motion::overrideReduceMotion(true);
-        Motion::setTestFactor(0);
-        lib.seed(rig);
-        rig.launch();
-    }
     void TearDown() override {
         pane.reset();
-        Motion::setTestFactor(1);
-        Motion::overrideReduceMotion(std::nullopt);
+        SmallLibraryTest::TearDown();
     }
-    SessionController &c() { return *rig.controller; }
     TimelinesPane &open() {
         pane = std::make_unique<TimelinesPane>(c());
         pane->resize(1240, 748);
@@ -46,22 +36,8 @@ protected:
         rig.settle();
         return *pane;
     }
-    std::vector<std::string> namesInMemory() {
-        std::vector<std::string> out;
-        for (const Routine &r : c().routines())
-            out.push_back(r.name);
-        return out;
-    }
-    std::vector<std::string> namesOnDisk() {
-        c().waitForPendingSaves();
-        auto loaded =
-            JSONStore<std::vector<Routine>>(rig.file("routines.json").toStdString()).load();
-        std::vector<std::string> out;
-        if (loaded && *loaded)
-            for (const Routine &r : **loaded)
-                out.push_back(r.name);
-        return out;
-    }
+    std::vector<std::string> namesInMemory() { return routineNames(c().routines()); }
+    std::vector<std::string> namesOnDisk() { return routineNamesOnDisk(rig); }
     std::vector<Uuid> cardOrder() {
         std::vector<Uuid> out;
         for (TimelineCard *card : pane->cards())
@@ -69,8 +45,6 @@ protected:
         return out;
     }
 
-    SmallLibrary lib;
-    ControllerRig rig;
     std::unique_ptr<TimelinesPane> pane;
 };
 

@@ -1,6 +1,7 @@
 // The popover on the offscreen platform over a controller with fakes: each phase drawn with
 // reduce motion on (and written to the build folder), the rows' texts shown as typed, the
 // keys, the exit page, the library hook and the window's opening and closing.
+#include "app/palette_support.h"
 #include "controller_support.h"
 
 #include "screens/emergencyexitview.h"
@@ -11,13 +12,13 @@
 #include "shell/popover/routinepicker.h"
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
-#include "shell/popover/textline.h"
 #include "shell/popover/timelinehalo.h"
 #include "theme/digitroll.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "widgets/statedial.h"
 #include "widgets/statuschip.h"
+#include "widgets/textline.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,18 +40,6 @@ using namespace orvane::app;
 using namespace orvane::app::testing;
 
 namespace {
-
-QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
-}
 
 bool near(QColor a, QColor b, int tolerance = 16) {
     return std::abs(a.red() - b.red()) <= tolerance &&

@@ -1,6 +1,7 @@
 // The weekly report tab over a real controller: the session log and the blocked tries written
 // as files before launch, a fixed calendar and a manual clock, weeks stepped by clicks.
 #include "app/controller_support.h"
+#include "app/palette_support.h"
 
 #include "report/reportentry.h"
 #include "report/statspane.h"
@@ -33,18 +34,6 @@ QStringList strings(std::initializer_list<const char *> items) {
     for (const char *s : items)
         out << QString::fromUtf8(s);
     return out;
-}
-
-QPalette paletteFor(Appearance a) {
-    const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-    return p;
 }
 
 Date utc(unsigned month, unsigned day, int hour, int minute = 0) {

@@ -1,6 +1,7 @@
 // Pictures of every step of each path and mode in both appearances, reduce motion on, and of
 // the strictness demo at its phases: written for a person to look at, and probed where a
 // pixel shows a fault.
+#include "app/palette_support.h"
 #include "controller_support.h"
 
 #include "content/personapack.h"
@@ -29,16 +30,11 @@ using namespace orvane::app::testing;
 
 namespace {
 
-QPalette paletteFor(Appearance a) {
+// The shared palette with the alternate rows and the placeholder text the setup pages show.
+QPalette setupPalette(Appearance a) {
     const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
+    QPalette p = paletteFor(a);
     p.setColor(QPalette::AlternateBase, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
     p.setColor(QPalette::PlaceholderText, theme.color(OVColor::textSecondary));
     return p;
 }
@@ -127,7 +123,7 @@ struct SetupShots : ::testing::Test {
 TEST_F(SetupShots, EveryStepOfEachPathInBothAppearances) {
     c = &rig.launch();
     for (Appearance a : {Appearance::dark, Appearance::light}) {
-        QApplication::setPalette(paletteFor(a));
+        QApplication::setPalette(setupPalette(a));
         const QString w = QLatin1String(word(a));
         open(SetupMode::welcome);
         const QImage intro = shot(QStringLiteral("welcome-1-intro-") + w);
@@ -176,7 +172,7 @@ TEST_F(SetupShots, EveryStepOfEachPathInBothAppearances) {
 
 TEST_F(SetupShots, TheStrictnessDemoAtItsPhases) {
     for (Appearance a : {Appearance::dark, Appearance::light}) {
-        QApplication::setPalette(paletteFor(a));
+        QApplication::setPalette(setupPalette(a));
         for (Strictness level : {Strictness::gentle, Strictness::firm, Strictness::strict}) {
             const std::vector<double> phases{0.0, 0.2, 0.33, 0.44, 0.59, 0.7, 0.85, 0.95};
             QImage sheet(600, static_cast<int>(phases.size()) * 124, QImage::Format_ARGB32);
@@ -197,7 +193,7 @@ TEST_F(SetupShots, TheStrictnessDemoAtItsPhases) {
 
 TEST_F(SetupShots, EachSceneOfTheMockDesktopAtSeveralMoments) {
     for (Appearance a : {Appearance::dark, Appearance::light}) {
-        QApplication::setPalette(paletteFor(a));
+        QApplication::setPalette(setupPalette(a));
         int n = 0;
         for (const IntroScene &scene : IntroScene::all()) {
             // The moving moments, then the still one of reduce motion.

@@ -1,12 +1,12 @@
-#include "shell/popover/textline.h"
+#include "widgets/textline.h"
 
-#include "theme/style.h"
 #include "theme/symbols.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::app {
@@ -40,7 +40,10 @@ double TextLine::symbolWidth() const {
 }
 
 QString TextLine::shownText() const {
-    return QFontMetricsF(font_).elidedText(text_, Qt::ElideRight,
+    // One line: a line break in the text would otherwise start a second.
+    QString flat = text_;
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QFontMetricsF(font_).elidedText(flat, Qt::ElideRight,
                                            std::max(0.0, width() - symbolWidth()));
 }
 
@@ -58,12 +61,7 @@ void TextLine::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const Theme theme = Theme::fromPalette(palette());
-    QColor color = primaryStyle(theme);
-    if (tone_ == Tone::secondary)
-        color = secondaryStyle(theme);
-    else if (tone_ == Tone::tertiary)
-        color = withOpacity(primaryStyle(theme), 0.5);
+    const QColor color = toneColor(tone_, palette());
     double x = 0;
     if (!symbol_.isEmpty()) {
         const double size = QFontMetricsF(font_).height() * 0.8;

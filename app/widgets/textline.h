@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/theme.h"
+#include "widgets/tonelabel.h"
 
 #include <QFont>
 #include <QString>
@@ -9,13 +9,12 @@
 namespace orvane::app {
 
 // One line of plain text, cut with an ellipsis when it does not fit, with an optional symbol
-// before it: names from the user's files are drawn as typed, never read as markup.
+// before it: names from the user's files are drawn as typed, never read as markup, and a line
+// break in them never starts a second line.
 class TextLine : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Tone { primary, secondary, tertiary };
-
     TextLine(const QFont &font, Tone tone, QWidget *parent = nullptr);
 
     QString text() const { return text_; }
