@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation>Gib ihm einen Namen und wähle seine Apps</translation>
+        <translation>Benennen und Apps wählen</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation>Apps, die ausgeblendet werden</translation>
+        <translation>Ausgeblendete Apps</translation>
     </message>
     <message>
         <source>Chosen</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation>%1 ist nutzbar. Klick, um die App auszublenden.</translation>
+        <translation>%1 ist nutzbar. Zum Ausblenden klicken.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation>%1 wird ausgeblendet. Klick, um die App zu erlauben.</translation>
+        <translation>%1 wird ausgeblendet. Zum Erlauben klicken.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>Add this set</source>
-        <translation>Dieses Set hinzufügen</translation>
+        <translation>Set hinzufügen</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>

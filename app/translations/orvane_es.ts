@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation>Apps que se ocultan</translation>
+        <translation>Apps ocultas</translation>
     </message>
     <message>
         <source>Chosen</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Play again</source>
-        <translation>Volver a reproducir</translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>

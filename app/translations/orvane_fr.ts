@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation>Dans aucune routine pour l’instant</translation>
+        <translation>Dans aucune routine</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation>Ensembles prêts à l’emploi</translation>
+        <translation>Ensembles prêts</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation>Routines → Ensembles prêts à l’emploi propose des routines pour les étudiants, le travail de bureau, les développeurs, les sportifs et plus encore.</translation>
+        <translation>Routines → Ensembles prêts propose des routines pour les étudiants, le travail de bureau, les développeurs, les sportifs et plus encore.</translation>
     </message>
 </context>
 <context>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation>Ensembles prêts à l’emploi</translation>
+        <translation>Ensembles prêts</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation>Ensembles prêts à l’emploi</translation>
+        <translation>Ensembles prêts</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>

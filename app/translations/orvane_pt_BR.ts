@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation>Apps que ficam ocultos</translation>
+        <translation>Apps ocultos</translation>
     </message>
     <message>
         <source>Chosen</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>Add this set</source>
-        <translation>Adicionar este conjunto</translation>
+        <translation>Adicionar conjunto</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
