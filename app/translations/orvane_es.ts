@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 elegidas</translation>
+        <translation>Elegidas: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
