@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation>Rien de choisi : seul le gestionnaire de fichiers restera ouvert.</translation>
+        <translation>Rien de choisi&#xa0;: seul le gestionnaire de fichiers restera ouvert.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>Apps autorisées : %1. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</translation>
+        <translation>Apps autorisées&#xa0;: %1. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation>Voici votre premier bloc Travail : les apps qui restent ouvertes pendant que vous travaillez. Ajoutez-en d’autres plus tard avec + dans le menu, par exemple Études ou Programmation.</translation>
+        <translation>Voici votre premier bloc Travail&#xa0;: les apps qui restent ouvertes pendant que vous travaillez. Ajoutez-en d’autres plus tard avec + dans le menu, par exemple Études ou Programmation.</translation>
     </message>
     <message>
         <source>Search apps</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>Choisies : %1</translation>
+        <translation>Choisies&#xa0;: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation>Rien de choisi pour l’instant. Ouvrez « Toutes les apps » et cliquez sur celles que vous voulez.</translation>
+        <translation>Rien de choisi pour l’instant. Ouvrez «&#xa0;Toutes les apps&#xa0;» et cliquez sur celles que vous voulez.</translation>
     </message>
     <message>
         <source>No apps found.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation>L’exercice dure autant que le bloc : il ne reste donc pas de temps libre après.</translation>
+        <translation>L’exercice dure autant que le bloc&#xa0;: il ne reste donc pas de temps libre après.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation>Ou créez-en un nouveau : un nom, une durée et ce qui se passe sur votre ordinateur.</translation>
+        <translation>Ou créez-en un nouveau&#xa0;: un nom, une durée et ce qui se passe sur votre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation>%1 : tout est prêt</translation>
+        <translation>%1&#xa0;: tout est prêt</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation>Apps ouvertes : %1. Les autres sont masquées.</translation>
+        <translation>Apps ouvertes&#xa0;: %1. Les autres sont masquées.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation>L’écran se ferme : levez-vous et bougez</translation>
+        <translation>L’écran se ferme&#xa0;: levez-vous et bougez</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>Voici %1 : %2 blocs de travail et %3 pauses. Modifiez ce que vous voulez ci-dessous, ou demandez-moi.</translation>
+        <translation>Voici %1&#xa0;: %2 blocs de travail et %3 pauses. Modifiez ce que vous voulez ci-dessous, ou demandez-moi.</translation>
     </message>
 </context>
 <context>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation>Chaque bloc joue son propre son au démarrage : vous savez où vous en êtes sans regarder.</translation>
+        <translation>Chaque bloc joue son propre son au démarrage&#xa0;: vous savez où vous en êtes sans regarder.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation>Seules vos apps de travail restent ouvertes : documents, tableurs, e-mails. Jeux, vidéos et achats en ligne sont masqués jusqu’à la fin du bloc.</translation>
+        <translation>Seules vos apps de travail restent ouvertes&#xa0;: documents, tableurs, e-mails. Jeux, vidéos et achats en ligne sont masqués jusqu’à la fin du bloc.</translation>
     </message>
     <message>
         <source>Coffee break</source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation>Tout revient. Une pause sans culpabilité : discuter, faire défiler, se reposer.</translation>
+        <translation>Tout revient. Une pause sans culpabilité&#xa0;: discuter, faire défiler, se reposer.</translation>
     </message>
     <message>
         <source>Stretch</source>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation>Seule votre vidéo remplit l’écran : rien ne vous détourne.</translation>
+        <translation>Seule votre vidéo remplit l’écran&#xa0;: rien ne vous détourne.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation>Ce n’est qu’un exemple. Votre routine vous appartient :</translation>
+        <translation>Ce n’est qu’un exemple. Votre routine vous appartient&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1646,19 +1646,19 @@
     </message>
     <message>
         <source>Open:</source>
-        <translation>Ouvertes :</translation>
+        <translation>Ouvertes&#xa0;:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation>Masquées :</translation>
+        <translation>Masquées&#xa0;:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation>aucune des apps habituelles n’est installée. Ajoutez les vôtres dans « Blocs ».</translation>
+        <translation>aucune des apps habituelles n’est installée. Ajoutez les vôtres dans «&#xa0;Blocs&#xa0;».</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation>Ajoutez plus tard votre propre vidéo à ce bloc dans « Blocs ».</translation>
+        <translation>Ajoutez plus tard votre propre vidéo à ce bloc dans «&#xa0;Blocs&#xa0;».</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
@@ -1694,7 +1694,7 @@
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation>Décrivez-lui votre journée avec vos mots ; elle organise les blocs.</translation>
+        <translation>Décrivez-lui votre journée avec vos mots&#xa0;; elle organise les blocs.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation>L’écran se ferme : levez-vous et bougez</translation>
+        <translation>L’écran se ferme&#xa0;: levez-vous et bougez</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
@@ -1755,7 +1755,7 @@
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation>Appuyez sur « Lancer la routine ». Les blocs s’enchaînent ensuite tout seuls.</translation>
+        <translation>Appuyez sur «&#xa0;Lancer la routine&#xa0;». Les blocs s’enchaînent ensuite tout seuls.</translation>
     </message>
     <message>
         <source>%1</source>
@@ -1771,7 +1771,7 @@
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation>Appuyez sur « Lancer la routine »</translation>
+        <translation>Appuyez sur «&#xa0;Lancer la routine&#xa0;»</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
@@ -1806,7 +1806,7 @@
     </message>
     <message>
         <source>One round: %1</source>
-        <translation>Un cycle : %1</translation>
+        <translation>Un cycle&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2381,7 +2381,7 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation>Vous appuyez sur « Passer la pause »</translation>
+        <translation>Vous appuyez sur «&#xa0;Passer la pause&#xa0;»</translation>
     </message>
     <message>
         <source>The break ends at once</source>
@@ -2393,7 +2393,7 @@
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation>Vous pouvez ensuite appuyer sur « Passer la pause »</translation>
+        <translation>Vous pouvez ensuite appuyer sur «&#xa0;Passer la pause&#xa0;»</translation>
     </message>
     <message>
         <source>The break ends</source>
@@ -2401,7 +2401,7 @@
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation>Il n’y a pas de bouton « Passer »</translation>
+        <translation>Il n’y a pas de bouton «&#xa0;Passer&#xa0;»</translation>
     </message>
     <message>
         <source>You stand up and move</source>
@@ -2417,7 +2417,7 @@
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation>Exemple : une pause commence et vous voulez la passer</translation>
+        <translation>Exemple&#xa0;: une pause commence et vous voulez la passer</translation>
     </message>
     <message>
         <source>Work</source>
@@ -2464,7 +2464,7 @@
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation>Quel niveau de rigueur pour Orvane ?</translation>
+        <translation>Quel niveau de rigueur pour Orvane&#xa0;?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
@@ -2536,7 +2536,7 @@
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation>Combien de temps voulez-vous vous concentrer ?</translation>
+        <translation>Combien de temps voulez-vous vous concentrer&#xa0;?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
@@ -2555,7 +2555,7 @@
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation>Bloc %1 : %2, %3</translation>
+        <translation>Bloc %1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
@@ -2586,7 +2586,7 @@
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation>Commencer par « %1 »</translation>
+        <translation>Commencer par «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
@@ -2650,7 +2650,7 @@
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation>Que faites-vous sur votre ordinateur ?</translation>
+        <translation>Que faites-vous sur votre ordinateur&#xa0;?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
@@ -2673,7 +2673,7 @@
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation>Vos blocs : cliquez sur l’un d’eux, ou faites-le glisser dans la routine</translation>
+        <translation>Vos blocs&#xa0;: cliquez sur l’un d’eux, ou faites-le glisser dans la routine</translation>
     </message>
     <message>
         <source>New block</source>
@@ -2913,11 +2913,11 @@
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation>Blocs : %1</translation>
+        <translation>Blocs&#xa0;: %1</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation>Un cycle : %1</translation>
+        <translation>Un cycle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
@@ -2929,7 +2929,7 @@
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation>En cours : modifications au prochain lancement</translation>
+        <translation>En cours&#xa0;: modifications au prochain lancement</translation>
     </message>
 </context>
 <context>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation>Une routine vide : nommez-la et ajoutez des blocs</translation>
+        <translation>Une routine vide&#xa0;: nommez-la et ajoutez des blocs</translation>
     </message>
     <message>
         <source>Build with AI</source>
