@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation>Zu · bis %1 Wiederholungen</translation>
+        <translation>Zu · bis %1 Wdh.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -2502,11 +2502,11 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 Std.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation>%1 Std. %2 Min.</translation>
+        <translation>%1 h %2 Min.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
@@ -2976,7 +2976,7 @@
     </message>
     <message>
         <source>Start over</source>
-        <translation>Von vorn beginnen</translation>
+        <translation>Von vorn</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation>Cerrada · hasta %1 repeticiones</translation>
+        <translation>Cerrada · hasta %1 rep.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -2976,7 +2976,7 @@
     </message>
     <message>
         <source>Start over</source>
-        <translation>Volver a empezar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation>Fermé · jusqu’à %1 répétitions</translation>
+        <translation>Fermé · jusqu’à %1 rép.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>

@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation>Fechada · até %1 repetições</translation>
+        <translation>Fechada · até %1 rep.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
