@@ -971,7 +971,7 @@
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation>Choisissez-en une toute prête</translation>
+        <translation>Une routine toute faite</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
