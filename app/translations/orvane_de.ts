@@ -12,11 +12,11 @@
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan mit KI erstellen</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreib deinen Tag in eigenen Worten, und die KI plant die Blöcke</translation>
     </message>
 </context>
 <context>
@@ -58,370 +58,370 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade offen</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">Lernen</translation>
+        <translation>Lernen</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Lesen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">Schreiben</translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">Programmieren</translation>
+        <translation>Programmieren</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gewählt: Nur der Dateimanager bleibt offen.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Apps: %1. Der Dateimanager und die Einstellungen bleiben immer offen.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen und Apps wählen</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die gewählten Apps bleiben in einem Fokusblock offen. Alles andere wird bis zur Pause ausgeblendet.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Blocks, zum Beispiel Lernen</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Blocks</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist dein erster Arbeitsblock: die Apps, die beim Arbeiten offen bleiben. Weitere fügst du später mit + im Menü hinzu, z. B. Lernen oder Programmieren.</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps suchen</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
 </context>
 <context>
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps, die du nutzen kannst</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Apps</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Apps</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade offen</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps suchen</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer anhalten, wenn ich weggehe</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört auf zu zählen, wenn Tastatur und Maus eine Weile nicht benutzt werden.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was hier nicht gewählt ist, wird während des Blocks ausgeblendet. Der Dateimanager und Orvane bleiben immer.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die hier gewählten Apps werden während des Blocks ausgeblendet. Alles andere funktioniert.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 Min. {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Blocks, z. B. E-Mails lesen</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Blocks</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute weniger</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute mehr</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Zeitplan mit diesem Block nutzt diese Dauer.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block duplizieren</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block löschen</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Block löschen</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm ihn zuerst aus jedem Zeitplan und stopp ihn, wenn er läuft.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch in keinem Zeitplan</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Zeitplan</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 Zeitplänen</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie)</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nutzbar. Zum Ausblenden klicken.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird ausgeblendet. Zum Erlauben klicken.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts gewählt. Öffne „Alle Apps“ und klick auf die gewünschten.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Apps gefunden.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Timer</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arme hoch (Kamera)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstehen und hinsetzen (Kamera)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitbeuge (Kamera)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacken dehnen (Kamera)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Computer weggehen</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-mal</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm zu · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu · Übung %1 s</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu · bis %1 Wdh.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen · %1 Min. frei</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Block, nach %1</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagen</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished">Eigene Datei</translation>
+        <translation>Eigene Datei</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished">Stumm</translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Block beginnt</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mehr</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>So läuft dieser Block ab</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung, dann freie Zeit</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Block zu</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung dauert so lange wie der Block, danach bleibt also keine freie Zeit.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf dem geschlossenen Bildschirm gezeigt, z. B. wie die Übung geht.</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm schließt sich, bis du die Übung machst. Dann öffnet er sich, und der Rest des Blocks ist eine freie Pause.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm bleibt die vollen %1 zu. Keine Übung nötig. Gut für einen Spaziergang oder echte Erholung.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Was auf deinem Computer passiert</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Block läuft. Ein neuer Modus gilt ab seinem nächsten Start.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet sich beim Start des Blocks in einem eigenen Fenster. Du kannst es schließen.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Bildschirm zeigt</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lektion, ein Training zum Mitmachen, ein ruhiges Bild. Es füllt den Bildschirm für den ganzen Block.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Bild oder Video zeigt der Bildschirm nur den Timer.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang beim Start des Blocks</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Wählen und Anhören klicken</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt zu diesem Block</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Klänge</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Audiodatei verwenden …</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut abspielen</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge sind in den Einstellungen ausgeschaltet.</translation>
     </message>
 </context>
 <context>
@@ -471,15 +471,15 @@
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans Ende des Zeitplans anfügen</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen, %2. %3</translation>
     </message>
 </context>
 <context>
@@ -615,19 +615,19 @@
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Neuer Block</translation>
+        <translation>Neuer Block</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Block</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder erstelle einen neuen: einen Namen, eine Dauer und was auf deinem Computer passiert.</translation>
     </message>
 </context>
 <context>
@@ -763,82 +763,82 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereit</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>So laufen deine Sitzungen ab.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten Fokus</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Apps: %1. Der Rest wird ausgeblendet.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann %1 Minuten Pause</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst %1 Sekunden Bewegung, dann gehört die Pause dir. Jede %2. Pause ist länger.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane wohnt im Systemabschnitt</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick auf das Symbol mit den zwei Ringen in der Leiste deines Desktops, um zu starten, zu stoppen oder Einstellungen zu ändern.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle deinen eigenen Zeitplan</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Block läuft im Wechsel mit einer kurzen Erholung danach. Füge weitere Blöcke hinzu (Kaffeepause, Klimmzüge …) und setz sie in beliebiger Reihenfolge in einen Zeitplan mit beliebigem Namen.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige Sets</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Zeitpläne → Fertige Sets findest du Zeitpläne für Studium, Büroarbeit, Entwicklung, Sport und mehr.</translation>
     </message>
 </context>
 <context>
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Arbeits-Apps sind offen</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablenkende Apps sind ausgeblendet</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Pause, alle Apps sind offen</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm geht zu: Steh auf und beweg dich</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dein Video ist zu sehen</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind %1: %2 Arbeitsblöcke und %3 Pausen. Ändere unten, was du willst, oder frag mich.</translation>
     </message>
 </context>
 <context>
@@ -892,125 +892,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Block %1 von %2</translation>
+        <translation>Block %1 von %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 Min.</translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes farbige Feld ist ein Block. Zusammen und der Reihe nach bilden sie einen Zeitplan.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann beginnt er wieder bei Block 1.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Block spielt beim Start seinen eigenen Klang, so weißt du es, ohne hinzusehen.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Abspielen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Hauptaufgabe</translation>
+        <translation>Hauptaufgabe</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Arbeits-Apps</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur deine Arbeits-Apps bleiben offen: Dokumente, Tabellen, E-Mail. Spiele, Videos und Shopping sind ausgeblendet, bis der Block endet.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">Kaffeepause</translation>
+        <translation>Kaffeepause</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">Alle Apps offen</translation>
+        <translation>Alle Apps offen</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ist wieder da. Eine Pause ohne schlechtes Gewissen: chatten, scrollen, ausruhen.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">Dehnen</translation>
+        <translation>Dehnen</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">Bildschirm zu</translation>
+        <translation>Bildschirm zu</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm schließt sich für eine Minute, damit du aufstehst und dich dehnst. Dann öffnet er sich wieder.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Lektion</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dein Video füllt den Bildschirm, sodass dich nichts ablenkt.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet, bis der Block endet</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm einen fertigen</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>für Büro, Lernen, Programmieren und mehr</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Blöcke erstellen</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>mit beliebigem Namen, Dauer und Apps</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan mit KI erstellen</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>beschreib deinen Tag, die KI plant die Blöcke</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal entscheiden. Dein Computer erledigt den Rest.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Computer blendet Ablenkungen aus, während du arbeitest, und schließt den Bildschirm, wenn es Zeit für Bewegung ist.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nur ein Beispiel. Dein Zeitplan gehört dir:</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
 </context>
 <context>
@@ -1649,74 +1649,74 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine der üblichen Apps ist installiert. Füge deine unter „Blöcke“ hinzu.</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge diesem Block später unter „Blöcke“ dein eigenes Video hinzu.</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · wiederholt</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle deinen ersten Zeitplan</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>So läuft er ab. Die anderen werden auch hinzugefügt, zum späteren Ausprobieren.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder erstelle deinen eigenen</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan mit KI erstellen</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst erstellen</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle Dauer, Apps und Pausen selbst.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreib ihr deinen Tag in eigenen Worten; sie plant die Blöcke.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Braucht einen Modellserver auf diesem Computer (Einstellungen → Modellserver).</translation>
     </message>
 </context>
 <context>
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, beginnt um %2, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Verschieben ziehen</translation>
     </message>
 </context>
 <context>
@@ -1734,86 +1734,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Arbeits-Apps sind offen</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablenkende Apps sind ausgeblendet</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Pause, alle Apps sind offen</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm geht zu: Steh auf und beweg dich</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dein Video ist zu sehen</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Block beginnt sofort.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Zeitplan ist bereit</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück auf „Zeitplan starten“. Dann laufen die Blöcke von selbst nacheinander ab.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 Min. {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann beginnt er wieder bei 1.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie es weitergeht</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück auf „Zeitplan starten“</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Achte auf den Klang</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Block endet, erklingt ein Klang, und der nächste beginnt von selbst.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane ist im Systemabschnitt</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Symbol sitzt in der Leiste deines Desktops. Klick darauf, um zu pausieren, zu überspringen oder zu stoppen.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusblock</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">Bewegung</translation>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">Freie Erholung</translation>
+        <translation>Freie Erholung</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Runde: %1</translation>
     </message>
 </context>
 <context>
@@ -1866,11 +1866,11 @@
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Arbeit</translation>
+        <translation>Arbeit</translation>
     </message>
 </context>
 <context>
@@ -1971,59 +1971,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Neuer Block</translation>
+        <translation>Neuer Block</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Orvane</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung überspringen</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Tag einrichten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle mindestens eins</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später starten</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und starten</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Zeitplan starten</translation>
+        <translation>Zeitplan starten</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Block starten</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2160,23 +2160,23 @@
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Hauptaufgabe</translation>
+        <translation>Hauptaufgabe</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Zeitplan</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished">Spaziergang</translation>
+        <translation>Spaziergang</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Fokus</translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -2388,94 +2388,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Du drückst auf „Pause überspringen“</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pause endet sofort</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane bittet dich, 30 Sekunden zu warten</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann kannst du auf „Pause überspringen“ drücken</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pause endet</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Taste zum Überspringen</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Du stehst auf und bewegst dich</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst dann endet die Pause</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">Pause überspringen</translation>
+        <translation>Pause überspringen</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: Eine Pause beginnt, und du willst sie überspringen</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Arbeit</translation>
+        <translation>Arbeit</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">Überspringen in %1 s</translation>
+        <translation>Überspringen in %1 s</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanft</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick überspringt eine Pause oder beendet eine Sitzung. Gut zum Ausprobieren.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen oder Stoppen wartet 30 Sekunden. Genug, damit der Drang vergeht.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Streng</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Pause endet erst, wenn du dich bewegt hast. Um früher aufzuhören, tippst du einen langen Satz von Hand ab.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie streng soll Orvane sein?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheide jetzt, mit klarem Kopf. Orvane hält dich später daran. Du kannst es jederzeit ändern.</translation>
     </message>
 </context>
 <context>
@@ -2509,11 +2509,11 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 Std.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation>%1 Std. %2 Min.</translation>
+        <translation>%1 h %2 Min.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
@@ -2527,107 +2527,107 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 Min. {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusblock</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange willst du dich konzentrieren?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle, was zu deiner Arbeit passt. Du kannst es jederzeit ändern.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Beginn jeder Pause ist der Bildschirm so lange verdeckt. Steh auf und dehn dich. Der Rest der Pause ist frei.</translation>
     </message>
 </context>
 <context>
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished">Zeitplan</translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieh Blöcke, um die Reihenfolge zu ändern. Klick auf einen, um ihn zu bearbeiten.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer. Zieh deine Blöcke hierher oder klick unten auf sie.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Zeitplan starten</translation>
+        <translation>Zeitplan starten</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished">Mit „%1“ beginnen</translation>
+        <translation>Mit „%1“ beginnen</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick öffnet einen geschlossenen Bildschirm oder stoppt den Zeitplan.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen geschlossenen Bildschirm öffnen oder stoppen wartet zuerst 30 Sekunden.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein geschlossener Bildschirm öffnet sich erst, wenn seine Zeit um oder die Übung geschafft ist. Zum Stoppen braucht es den Notausgang.</translation>
     </message>
 </context>
 <context>
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Blöcke</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Block · %1</numerusform>
+            <numerusform>%n Blöcke · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">Läuft</translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholt</translation>
     </message>
 </context>
 <context>
@@ -2641,35 +2641,35 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bekommst %1 Zeitpläne und %2 Blöcke</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes erstellst du deinen eigenen Block.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle mindestens eins</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was machst du an deinem Computer?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eins oder mehrere. Du bekommst passende fertige Zeitpläne und kannst später alles ändern.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas anderes</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenen Block erstellen</translation>
     </message>
 </context>
 <context>
@@ -2763,15 +2763,15 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Blöcke</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Blöcke: Klick auf einen oder zieh ihn in den Zeitplan</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Neuer Block</translation>
+        <translation>Neuer Block</translation>
     </message>
 </context>
 <context>
@@ -2871,35 +2871,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Zeitpläne</translation>
+        <translation>Zeitpläne</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Blöcke</translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">Statistik</translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpläne und Blöcke</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter der Bibliothek</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zeitplan sind deine Blöcke in deiner Reihenfolge. Starte ihn über die Leiste.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Block ist ein Zeitabschnitt mit einem Namen, einer Dauer und einer Regel für deinen Computer.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin deine Zeit gegangen ist, Block für Block.</translation>
     </message>
 </context>
 <context>
@@ -2927,70 +2927,70 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 Min. {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzugefügt</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige Sets</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Set fügt Blöcke und Zeitpläne für eine Art von Tag hinzu. Danach kannst du alles ändern.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set hinzufügen</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeitpläne hinzugefügt</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon in deiner Bibliothek</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Zeitpläne</translation>
+        <translation>Zeitpläne</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholt</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Blöcke</translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon vorhanden</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>So läuft es ab</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann endet der Zeitplan, und alle Apps öffnen sich.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann beginnt er wieder bei Block 1.</translation>
     </message>
 </context>
 <context>
@@ -3062,164 +3062,164 @@
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein nutzbarer Modellserver.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan-Editor</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Zeitplans</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke: %1</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Runde: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished">Wiederholt</translation>
+        <translation>Wiederholt</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppt am Ende</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft: Änderungen gelten ab dem nächsten Start</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach vorn</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach hinten</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut hinzufügen</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Zeitplan nehmen</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block tauschen</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block bearbeiten</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändere Namen, Dauer, Apps oder Medien. Jeder Zeitplan mit diesem Block wird aktualisiert.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem letzten Block</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Von vorn</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stoppen</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Strenge</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanft</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Streng</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan löschen</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Zeitplan starten</translation>
+        <translation>Zeitplan starten</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Block %1 von %2</translation>
+        <translation>Block %1 von %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt beim ausgewählten Block.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished">Es läuft bereits ein Zeitplan.</translation>
+        <translation>Es läuft bereits ein Zeitplan.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">Neuer Zeitplan</translation>
+        <translation>Neuer Zeitplan</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leerer Zeitplan: Gib ihm einen Namen und füge Blöcke hinzu</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit KI erstellen</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreib deinen Tag, und die KI plant die Blöcke</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige Sets</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke und Zeitpläne für Studium, Büroarbeit, Entwicklung, Sport und mehr</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Zeitplan</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder erstelle einen neuen mit beliebigem Namen.</translation>
     </message>
 </context>
 <context>

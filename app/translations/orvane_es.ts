@@ -12,11 +12,11 @@
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una rutina con IA</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe tu día con tus palabras y la IA organiza los bloques</translation>
     </message>
 </context>
 <context>
@@ -58,370 +58,370 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>abierta</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">Estudio</translation>
+        <translation>Estudio</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Lectura</translation>
+        <translation>Lectura</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">Escritura</translation>
+        <translation>Escritura</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">Programación</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has elegido nada: solo el gestor de archivos seguirá abierto.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps permitidas: %1. El gestor de archivos y Configuración siempre siguen abiertos.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle un nombre y elige sus apps</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las apps que elijas siguen abiertas durante un bloque de concentración. Todo lo demás se oculta hasta la pausa.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del bloque, por ejemplo Estudio</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del bloque</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es tu primer bloque de Trabajo: las apps que siguen abiertas mientras trabajas. Añade más después con + en el menú, por ejemplo Estudio o Programación.</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar apps</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
 </context>
 <context>
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps que puedes usar</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps ocultas</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegidas</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las apps</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Abiertas</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar apps</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar el temporizador cuando me aleje</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja de contar cuando el teclado y el ratón llevan un rato sin usarse.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegidas: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo lo que no elijas aquí se oculta durante el bloque. El gestor de archivos y Orvane siempre se quedan.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las apps elegidas aquí se ocultan durante el bloque. Todo lo demás funciona.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del bloque, p. ej. Revisar el correo</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del bloque</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>Un minuto menos</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>Un minuto más</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las rutinas con este bloque usan esta duración.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar bloque</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar bloque</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este bloque</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quítalo primero de todas las rutinas y detenlo si está en marcha.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no está en ninguna rutina</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>En 1 rutina</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 rutinas</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (copia)</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se puede usar. Haz clic para ocultarla.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se oculta. Haz clic para permitirla.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has elegido nada. Abre «Todas las apps» y haz clic en las que quieras.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron apps.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo temporizador</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazos arriba (cámara)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Levantarse y sentarse (cámara)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación lateral (cámara)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estiramiento de cuello (cámara)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejarse del ordenador</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto tiempo</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 veces</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla cerrada · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrada · ejercicio %1 s</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrada · hasta %1 rep.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierta · %1 min libres</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente bloque, tras %1</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerido</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished">Tu archivo</translation>
+        <translation>Tu archivo</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished">Silencio</translation>
+        <translation>Silencio</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza el bloque</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Más</translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo va este bloque</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio y luego tiempo libre</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrada todo el bloque</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio dura lo mismo que el bloque, así que no queda tiempo libre después.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra en la pantalla cerrada, p. ej. cómo hacer el ejercicio.</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla se cierra hasta que hagas el ejercicio. Luego se abre y el resto del bloque es una pausa libre.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla sigue cerrada durante los %1. No hace falta ejercicio. Ideal para un paseo o un descanso de verdad.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué pasa en tu ordenador</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este bloque está en marcha. Un modo nuevo se aplica la próxima vez que empiece.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre en su propia ventana cuando empieza el bloque. Puedes cerrarla.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué muestra la pantalla</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lección, un entrenamiento que seguir, una imagen tranquila. Llena la pantalla durante todo el bloque.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen ni vídeo, la pantalla solo muestra el temporizador.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido al empezar el bloque</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para elegirlo y oírlo</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaja con este bloque</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sonidos</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar mi propio archivo de sonido…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sonidos están desactivados en Configuración.</translation>
     </message>
 </context>
 <context>
@@ -471,15 +471,15 @@
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir %1 al final de la rutina</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir %1, %2. %3</translation>
     </message>
 </context>
 <context>
@@ -615,19 +615,19 @@
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Nuevo bloque</translation>
+        <translation>Nuevo bloque</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un bloque</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O crea uno nuevo: un nombre, una duración y qué pasa en tu ordenador.</translation>
     </message>
 </context>
 <context>
@@ -763,82 +763,82 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo listo</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: todo listo</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así irán tus sesiones.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos de concentración</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps abiertas: %1. Las demás se ocultan.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Luego %1 minutos de pausa</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero muévete %1 segundos y luego la pausa es tuya. Cada %2.ª pausa es más larga.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane vive en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el icono de los dos anillos del panel de tu escritorio para iniciar, detener o cambiar la configuración.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tu propia rutina</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu bloque se repite con un breve descanso después. Añade más bloques (Pausa para el café, Dominadas…) y ponlos en una rutina con el nombre y el orden que quieras.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos listos</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Rutinas → Conjuntos listos hay rutinas para estudiantes, trabajo de oficina, desarrolladores, deportistas y más.</translation>
     </message>
 </context>
 <context>
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo están abiertas las apps de trabajo</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps que distraen están ocultas</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa libre, todas las apps están abiertas</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla se cierra: levántate y muévete</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tu vídeo está en pantalla</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son %1: %2 bloques de trabajo y %3 pausas. Cambia lo que quieras abajo o pídemelo.</translation>
     </message>
 </context>
 <context>
@@ -892,125 +892,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Bloque %1 de %2</translation>
+        <translation>Bloque %1 de %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada caja de color es un bloque. Juntos y en orden forman una rutina.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luego vuelve a empezar desde el bloque 1.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada bloque suena a su manera al empezar, así lo sabes sin mirar.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproducir</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Tarea principal</translation>
+        <translation>Tarea principal</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo apps de trabajo</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tus apps de trabajo siguen abiertas: documentos, hojas de cálculo, correo. Los juegos, los vídeos y las compras se ocultan hasta que acabe el bloque.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">Pausa para el café</translation>
+        <translation>Pausa para el café</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">Todas las apps abiertas</translation>
+        <translation>Todas las apps abiertas</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo vuelve. Una pausa sin culpa: chatear, deslizar, descansar.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">Estiramiento</translation>
+        <translation>Estiramiento</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">Pantalla cerrada</translation>
+        <translation>Pantalla cerrada</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla se cierra un minuto para que te levantes y te estires. Luego se vuelve a abrir.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la lección</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tu vídeo llena la pantalla, así nada te distrae.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultas hasta que acabe el bloque</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una ya hecha</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>para oficina, estudio, programación y más</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tus propios bloques</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>con el nombre, la duración y las apps que quieras</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una rutina con IA</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>describe tu día y la IA organiza los bloques</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decide una vez. Tu ordenador hace el resto.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ordenador oculta las distracciones mientras trabajas y cierra la pantalla cuando toca moverse.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es solo un ejemplo. Tu rutina es tuya:</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
 </context>
 <context>
@@ -1649,74 +1649,74 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abiertas:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultas:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay instaladas apps habituales. Añade las tuyas en «Bloques».</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade más tarde tu propio vídeo a este bloque en «Bloques».</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · se repite</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu primera rutina</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así funciona. Las demás también se añaden, para probarlas más tarde.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>O crea la tuya</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una rutina con IA</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear la mía</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tú la duración, las apps y las pausas.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuéntale tu día con tus palabras; ella organiza los bloques.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita un servidor de modelos en este ordenador (Configuración → Servidor de modelos).</translation>
     </message>
 </context>
 <context>
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, empieza a las %2, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para mover</translation>
     </message>
 </context>
 <context>
@@ -1734,86 +1734,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo están abiertas las apps de trabajo</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps que distraen están ocultas</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa libre, todas las apps están abiertas</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla se cierra: levántate y muévete</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tu vídeo está en pantalla</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer bloque empieza enseguida.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu rutina está lista</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa «Iniciar rutina». Después los bloques se suceden solos, uno tras otro.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luego vuelve a empezar desde el 1.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué pasa después</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa «Iniciar rutina»</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha el sonido</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando acaba un bloque, suena un sonido y el siguiente empieza solo.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane está en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su icono está en el panel de tu escritorio. Haz clic en él para pausar, saltar o detener.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de concentración</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">Movimiento</translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">Descanso libre</translation>
+        <translation>Descanso libre</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ronda: %1</translation>
     </message>
 </context>
 <context>
@@ -1866,11 +1866,11 @@
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (copia)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Trabajo</translation>
+        <translation>Trabajo</translation>
     </message>
 </context>
 <context>
@@ -1971,59 +1971,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Nuevo bloque</translation>
+        <translation>Nuevo bloque</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Orvane</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir configuración</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar mi día</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige al menos uno</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar más tarde</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar e iniciar</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Iniciar rutina</translation>
+        <translation>Iniciar rutina</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el primer bloque</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -2160,23 +2160,23 @@
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Tarea principal</translation>
+        <translation>Tarea principal</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi rutina</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished">Paseo</translation>
+        <translation>Paseo</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Concentración</translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished">Vídeo</translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
@@ -2388,94 +2388,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsas «Saltar pausa»</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>La pausa termina al instante</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane te pide que esperes 30 segundos</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Luego puedes pulsar «Saltar pausa»</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>La pausa termina</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay botón de saltar</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Te levantas y te mueves</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo entonces termina la pausa</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">Saltar pausa</translation>
+        <translation>Saltar pausa</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: empieza una pausa y quieres saltarla</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Trabajo</translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">Saltar en %1 s</translation>
+        <translation>Saltar en %1 s</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic salta una pausa o detiene una sesión. Ideal para probar.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar o detener espera 30 segundos. Lo justo para que se pasen las ganas.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Estricto</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pausa solo termina después de que te muevas. Para parar antes, escribes a mano una frase larga.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo de estricto debe ser Orvane?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige ahora, con la mente despejada. Orvane te lo hará cumplir después. Puedes cambiarlo cuando quieras.</translation>
     </message>
 </context>
 <context>
@@ -2527,107 +2527,107 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de concentración</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>Moverse durante</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto tiempo quieres concentrarte?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige lo que encaje con tu trabajo. Puedes cambiarlo cuando quieras.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al empezar cada pausa, la pantalla se cubre durante este tiempo. Levántate y estírate. El resto de la pausa es libre.</translation>
     </message>
 </context>
 <context>
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque %1: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta al 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Terminar</translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished">Rutina</translation>
+        <translation>Rutina</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra los bloques para cambiar el orden. Haz clic en uno para editarlo.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía. Arrastra tus bloques aquí o haz clic en ellos abajo.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Iniciar rutina</translation>
+        <translation>Iniciar rutina</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished">Empezar con «%1»</translation>
+        <translation>Empezar con «%1»</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic abre una pantalla cerrada o detiene la rutina.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una pantalla cerrada o detener espera antes 30 segundos.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pantalla cerrada solo se abre cuando se acaba su tiempo o se hace su ejercicio. Para detener hace falta la salida de emergencia.</translation>
     </message>
 </context>
 <context>
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay bloques</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque · %1</numerusform>
+            <numerusform>%n bloques · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">En marcha</translation>
+        <translation>En marcha</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>se repite</translation>
     </message>
 </context>
 <context>
@@ -2641,35 +2641,35 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibes %1 rutinas y %2 bloques</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>A continuación crearás tu propio bloque.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige al menos uno</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué haces en tu ordenador?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una o varias. Recibirás rutinas listas para ello y podrás cambiarlo todo después.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra cosa</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear mi propio bloque</translation>
     </message>
 </context>
 <context>
@@ -2763,15 +2763,15 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus bloques</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus bloques: haz clic en uno o arrástralo a la rutina</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Nuevo bloque</translation>
+        <translation>Nuevo bloque</translation>
     </message>
 </context>
 <context>
@@ -2871,35 +2871,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Rutinas</translation>
+        <translation>Rutinas</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Bloques</translation>
+        <translation>Bloques</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">Estadísticas</translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinas y bloques</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas de la biblioteca</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una rutina son tus bloques en tu orden. Iníciala desde el panel.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloque es un tramo de tiempo con un nombre, una duración y una regla para tu ordenador.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué se fue tu tiempo, bloque a bloque.</translation>
     </message>
 </context>
 <context>
@@ -2927,70 +2927,70 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>añadido</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos listos</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada conjunto añade bloques y rutinas para un tipo de día. Después puedes cambiar lo que quieras.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Hecho</translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir este conjunto</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rutinas añadidas</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está en tu biblioteca</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Rutinas</translation>
+        <translation>Rutinas</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>se repite</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Bloques</translation>
+        <translation>Bloques</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya lo tienes</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo funciona</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luego la rutina termina y todas las apps se abren.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luego vuelve a empezar desde el bloque 1.</translation>
     </message>
 </context>
 <context>
@@ -3062,164 +3062,164 @@
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún servidor de modelos utilizable en este ordenador.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de rutinas</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la rutina</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques: %1</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ronda: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished">Se repite</translation>
+        <translation>Se repite</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detiene al final</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>En marcha: los cambios se aplican al reiniciar</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspector</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover antes</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover después</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir otra vez</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la rutina</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar bloque</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar bloque</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia su nombre, duración, apps o medios. Se actualizan todas las rutinas que lo usan.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el último bloque</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigor</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Estricto</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar rutina</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Iniciar rutina</translation>
+        <translation>Iniciar rutina</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Bloque %1 de %2</translation>
+        <translation>Bloque %1 de %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza en el bloque seleccionado.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished">Ya hay una rutina en marcha.</translation>
+        <translation>Ya hay una rutina en marcha.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">Nueva rutina</translation>
+        <translation>Nueva rutina</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Una rutina vacía: ponle nombre y añade bloques</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear con IA</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe tu día y la IA organiza los bloques</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos listos</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques y rutinas para estudiantes, trabajo de oficina, desarrolladores, deportistas y más</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una rutina</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O crea una nueva con el nombre que quieras.</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,11 @@
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une routine avec l’IA</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez votre journée avec vos mots, l’IA organise les blocs</translation>
     </message>
 </context>
 <context>
@@ -58,370 +58,370 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverte</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">Études</translation>
+        <translation>Études</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Lecture</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">Écriture</translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">Programmation</translation>
+        <translation>Programmation</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de choisi&#xa0;: seul le gestionnaire de fichiers restera ouvert.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps autorisées&#xa0;: %1. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez-le et choisissez ses apps</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les apps choisies restent ouvertes pendant un bloc de concentration. Tout le reste est masqué jusqu’à la pause.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du bloc, par exemple Études</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du bloc</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici votre premier bloc Travail&#xa0;: les apps qui restent ouvertes pendant que vous travaillez. Ajoutez-en d’autres plus tard avec + dans le menu, par exemple Études ou Programmation.</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des apps</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
 </context>
 <context>
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps utilisables</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps masquées</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisies</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les apps</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertes</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des apps</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le minuteur en pause quand je m’absente</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête le décompte quand le clavier et la souris restent inactifs un moment.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisies&#xa0;: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui n’est pas choisi ici est masqué pendant le bloc. Le gestionnaire de fichiers et Orvane restent toujours.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les apps choisies ici sont masquées pendant le bloc. Tout le reste fonctionne.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du bloc, par ex. Lire les e-mails</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du bloc</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>Une minute de moins</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>Une minute de plus</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les routines avec ce bloc utilisent cette durée.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer le bloc</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le bloc</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce bloc</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirez-le d’abord de toutes les routines, et arrêtez-le s’il est en cours.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans aucune routine</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 1 routine</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1 routines</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (copie)</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisable. Cliquez pour la masquer.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est masquée. Cliquez pour l’autoriser.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de choisi pour l’instant. Ouvrez «&#xa0;Toutes les apps&#xa0;» et cliquez sur celles que vous voulez.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app trouvée.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur seul</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras levés (caméra)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lever et s’asseoir (caméra)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexion latérale (caméra)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirement du cou (caméra)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>S’éloigner de l’ordinateur</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fois</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran fermé · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermé · exercice %1 s</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermé · jusqu’à %1 rép.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert · %1 min libres</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc suivant, après %1</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggéré</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished">Votre fichier</translation>
+        <translation>Votre fichier</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished">Silence</translation>
+        <translation>Silence</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du bloc</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Plus</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement de ce bloc</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice, puis temps libre</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermé pendant tout le bloc</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice dure autant que le bloc&#xa0;: il ne reste donc pas de temps libre après.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiché sur l’écran fermé, par exemple comment faire l’exercice.</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran se ferme jusqu’à ce que vous fassiez l’exercice. Il se rouvre ensuite et le reste du bloc est une pause libre.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran reste fermé pendant les %1. Aucun exercice nécessaire. Idéal pour une marche ou un vrai repos.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui se passe sur votre ordinateur</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bloc est en cours. Un nouveau mode s’appliquera à son prochain démarrage.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’ouvre dans sa propre fenêtre au début du bloc. Vous pouvez la fermer.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l’écran affiche</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cours, un entraînement à suivre, une image apaisante. Il remplit l’écran pendant tout le bloc.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans image ni vidéo, l’écran n’affiche que le minuteur.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Son au début du bloc</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour le choisir et l’écouter</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapté à ce bloc</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les sons</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser mon propre fichier audio…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sons sont désactivés dans les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -471,15 +471,15 @@
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 à la fin de la routine</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1, %2. %3</translation>
     </message>
 </context>
 <context>
@@ -615,19 +615,19 @@
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans nom</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Nouveau bloc</translation>
+        <translation>Nouveau bloc</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un bloc</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou créez-en un nouveau&#xa0;: un nom, une durée et ce qui se passe sur votre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -763,82 +763,82 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: tout est prêt</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici comment se dérouleront vos sessions.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes de concentration</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps ouvertes&#xa0;: %1. Les autres sont masquées.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis %1 minutes de pause</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’abord %1 secondes de mouvement, puis la pause est à vous. Une pause sur %2 est plus longue.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane se trouve dans la zone de notification</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l’icône aux deux anneaux dans le panneau de votre bureau pour lancer, arrêter ou modifier les paramètres.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez votre propre routine</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bloc alterne avec un court repos après lui, en boucle. Ajoutez d’autres blocs (Pause café, Tractions…) et placez-les dans une routine au nom de votre choix, dans l’ordre que vous voulez.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles prêts</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routines → Ensembles prêts propose des routines pour les étudiants, le travail de bureau, les développeurs, les sportifs et plus encore.</translation>
     </message>
 </context>
 <context>
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les apps de travail sont ouvertes</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Les apps qui distraient sont masquées</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause libre, toutes les apps sont ouvertes</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran se ferme&#xa0;: levez-vous et bougez</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule votre vidéo est à l’écran</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici %1&#xa0;: %2 blocs de travail et %3 pauses. Modifiez ce que vous voulez ci-dessous, ou demandez-moi.</translation>
     </message>
 </context>
 <context>
@@ -892,125 +892,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Bloc %1 sur %2</translation>
+        <translation>Bloc %1 sur %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque case colorée est un bloc. Ensemble, dans l’ordre, ils forment une routine.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis elle recommence au bloc 1.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque bloc joue son propre son au démarrage&#xa0;: vous savez où vous en êtes sans regarder.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Tâche principale</translation>
+        <translation>Tâche principale</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps de travail seules</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules vos apps de travail restent ouvertes&#xa0;: documents, tableurs, e-mails. Jeux, vidéos et achats en ligne sont masqués jusqu’à la fin du bloc.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">Pause café</translation>
+        <translation>Pause café</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">Toutes les apps ouvertes</translation>
+        <translation>Toutes les apps ouvertes</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout revient. Une pause sans culpabilité&#xa0;: discuter, faire défiler, se reposer.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">Étirement</translation>
+        <translation>Étirement</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">Écran fermé</translation>
+        <translation>Écran fermé</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran se ferme une minute pour que vous vous leviez et vous étiriez. Puis il se rouvre.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement la leçon</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule votre vidéo remplit l’écran&#xa0;: rien ne vous détourne.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquées jusqu’à la fin du bloc</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Une routine toute faite</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>pour le bureau, les études, la programmation et plus</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez vos propres blocs</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>nom, durée et apps au choix</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une routine avec l’IA</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>décrivez votre journée, l’IA organise les blocs</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décidez une fois. Votre ordinateur fait le reste.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ordinateur masque les distractions pendant que vous travaillez et ferme l’écran quand il est temps de bouger.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est qu’un exemple. Votre routine vous appartient&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
 </context>
 <context>
@@ -1649,74 +1649,74 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertes&#xa0;:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquées&#xa0;:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune des apps habituelles n’est installée. Ajoutez les vôtres dans «&#xa0;Blocs&#xa0;».</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez plus tard votre propre vidéo à ce bloc dans «&#xa0;Blocs&#xa0;».</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · en boucle</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre première routine</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici son déroulement. Les autres sont ajoutées aussi, pour les essayer plus tard.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou créez la vôtre</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une routine avec l’IA</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la mienne</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vous-même la durée, les apps et les pauses.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez-lui votre journée avec vos mots&#xa0;; elle organise les blocs.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite un serveur de modèles sur cet ordinateur (Paramètres → Serveur de modèles).</translation>
     </message>
 </context>
 <context>
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, commence à %2, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour déplacer</translation>
     </message>
 </context>
 <context>
@@ -1734,86 +1734,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les apps de travail sont ouvertes</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Les apps qui distraient sont masquées</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause libre, toutes les apps sont ouvertes</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran se ferme&#xa0;: levez-vous et bougez</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule votre vidéo est à l’écran</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier bloc commence tout de suite.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre routine est prête</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur «&#xa0;Lancer la routine&#xa0;». Les blocs s’enchaînent ensuite tout seuls.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis elle recommence à 1.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>La suite</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur «&#xa0;Lancer la routine&#xa0;»</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez le son</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin d’un bloc, un son retentit et le suivant démarre tout seul.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane est dans la zone de notification</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son icône se trouve dans le panneau de votre bureau. Cliquez dessus pour mettre en pause, passer ou arrêter.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de concentration</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">Mouvement</translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">Repos libre</translation>
+        <translation>Repos libre</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cycle&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1866,11 +1866,11 @@
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (copie)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Travail</translation>
+        <translation>Travail</translation>
     </message>
 </context>
 <context>
@@ -1971,59 +1971,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Nouveau bloc</translation>
+        <translation>Nouveau bloc</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Orvane</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la configuration</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer ma journée</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en au moins un</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer plus tard</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et lancer</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Lancer la routine</translation>
+        <translation>Lancer la routine</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le premier bloc</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -2160,23 +2160,23 @@
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Tâche principale</translation>
+        <translation>Tâche principale</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma routine</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished">Marche</translation>
+        <translation>Marche</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Concentration</translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished">Vidéo</translation>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>
@@ -2388,94 +2388,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous appuyez sur «&#xa0;Passer la pause&#xa0;»</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>La pause se termine aussitôt</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane vous demande d’attendre 30 secondes</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez ensuite appuyer sur «&#xa0;Passer la pause&#xa0;»</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>La pause se termine</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de bouton «&#xa0;Passer&#xa0;»</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous vous levez et bougez</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Alors seulement, la pause se termine</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">Passer la pause</translation>
+        <translation>Passer la pause</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple&#xa0;: une pause commence et vous voulez la passer</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Travail</translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">Passer dans %1 s</translation>
+        <translation>Passer dans %1 s</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Souple</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandé</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic passe une pause ou arrête une session. Idéal pour essayer.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer ou arrêter attend 30 secondes. Assez pour que l’envie passe.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Strict</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pause ne se termine qu’après que vous avez bougé. Pour arrêter plus tôt, vous tapez une longue phrase à la main.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel niveau de rigueur pour Orvane&#xa0;?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez maintenant, à tête reposée. Orvane vous y tiendra ensuite. Vous pourrez le changer à tout moment.</translation>
     </message>
 </context>
 <context>
@@ -2527,107 +2527,107 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de concentration</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouger pendant</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps voulez-vous vous concentrer&#xa0;?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ce qui convient à votre travail. Vous pourrez le changer à tout moment.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début de chaque pause, l’écran est couvert pendant cette durée. Levez-vous et étirez-vous. Le reste de la pause est libre.</translation>
     </message>
 </context>
 <context>
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc %1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Terminer</translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished">Routine</translation>
+        <translation>Routine</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser les blocs pour changer l’ordre. Cliquez sur un bloc pour le modifier.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide. Faites glisser vos blocs ici, ou cliquez dessus ci-dessous.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Lancer la routine</translation>
+        <translation>Lancer la routine</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished">Commencer par «&#xa0;%1&#xa0;»</translation>
+        <translation>Commencer par «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic rouvre un écran fermé ou arrête la routine.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir un écran fermé ou arrêter attend d’abord 30 secondes.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un écran fermé ne se rouvre qu’une fois son temps écoulé ou son exercice terminé. Pour arrêter, il faut la sortie de secours.</translation>
     </message>
 </context>
 <context>
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun bloc pour l’instant</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc · %1</numerusform>
+            <numerusform>%n blocs · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">En cours</translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>en boucle</translation>
     </message>
 </context>
 <context>
@@ -2641,35 +2641,35 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous recevez %1 routines et %2 blocs</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite, vous créez votre propre bloc.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en au moins un</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que faites-vous sur votre ordinateur&#xa0;?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en un ou plusieurs. Vous recevez des routines prêtes pour cela, et vous pourrez tout changer ensuite.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre chose</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer mon propre bloc</translation>
     </message>
 </context>
 <context>
@@ -2763,15 +2763,15 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos blocs</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos blocs&#xa0;: cliquez sur l’un d’eux, ou faites-le glisser dans la routine</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Nouveau bloc</translation>
+        <translation>Nouveau bloc</translation>
     </message>
 </context>
 <context>
@@ -2871,35 +2871,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Routines</translation>
+        <translation>Routines</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Blocs</translation>
+        <translation>Blocs</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">Statistiques</translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Routines et blocs</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets de la bibliothèque</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une routine, ce sont vos blocs dans votre ordre. Lancez-la depuis le panneau.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloc est une plage de temps avec un nom, une durée et une règle pour votre ordinateur.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où est passé votre temps, bloc par bloc.</translation>
     </message>
 </context>
 <context>
@@ -2927,70 +2927,70 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouté</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles prêts</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque ensemble ajoute des blocs et des routines pour un type de journée. Modifiez ensuite ce que vous voulez.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter cet ensemble</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 routines ajoutées</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans votre bibliothèque</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Routines</translation>
+        <translation>Routines</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>en boucle</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Blocs</translation>
+        <translation>Blocs</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà présent</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis la routine se termine et toutes les apps s’ouvrent.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis elle recommence au bloc 1.</translation>
     </message>
 </context>
 <context>
@@ -3062,164 +3062,164 @@
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de modèles utilisable sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de routine</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la routine</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs&#xa0;: %1</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cycle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished">En boucle</translation>
+        <translation>En boucle</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>S’arrête à la fin</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours&#xa0;: modifications au prochain lancement</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteur</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à nouveau</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la routine</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de bloc</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le bloc</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez son nom, sa durée, ses apps ou ses médias. Toutes les routines qui l’utilisent sont mises à jour.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le dernier bloc</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigueur</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Souple</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Strict</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la routine</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Lancer la routine</translation>
+        <translation>Lancer la routine</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Bloc %1 sur %2</translation>
+        <translation>Bloc %1 sur %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence au bloc sélectionné.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished">Une routine est déjà en cours.</translation>
+        <translation>Une routine est déjà en cours.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">Nouvelle routine</translation>
+        <translation>Nouvelle routine</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Une routine vide&#xa0;: nommez-la et ajoutez des blocs</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer avec l’IA</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez votre journée, l’IA organise les blocs</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles prêts</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs et routines pour les étudiants, le travail de bureau, les développeurs, les sportifs et plus encore</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une routine</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou créez-en une nouvelle, avec le nom de votre choix.</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,11 @@
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma rotina com IA</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva o seu dia com suas palavras e a IA organiza os blocos</translation>
     </message>
 </context>
 <context>
@@ -58,370 +58,370 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>aberto agora</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">Estudo</translation>
+        <translation>Estudo</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Leitura</translation>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">Escrita</translation>
+        <translation>Escrita</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">Programação</translation>
+        <translation>Programação</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada escolhido: só o gerenciador de arquivos ficará aberto.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps permitidos: %1. O gerenciador de arquivos e as Configurações sempre ficam abertos.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome e escolha os apps</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os apps que você escolher ficam abertos durante um bloco de foco. Todo o resto fica oculto até a pausa.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do bloco, por exemplo Estudo</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do bloco</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este é o seu primeiro bloco de Trabalho: os apps que ficam abertos enquanto você trabalha. Adicione outros depois com + no menu, por exemplo Estudo ou Programação.</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar apps</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
 </context>
 <context>
     <name>BlockEditor</name>
     <message>
         <source>Apps you can use</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps que você pode usar</translation>
     </message>
     <message>
         <source>Apps that hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps ocultos</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhidos</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os apps</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertos agora</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar apps</translation>
     </message>
     <message>
         <source>Pause the timer when I step away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar o timer quando eu me afastar</translation>
     </message>
     <message>
         <source>Stops counting when the keyboard and mouse are idle for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para de contar quando o teclado e o mouse ficam parados por um tempo.</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhidos: %1</translation>
     </message>
     <message>
         <source>Everything not chosen here hides during the block. The file manager and Orvane always stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo o que não for escolhido aqui fica oculto durante o bloco. O gerenciador de arquivos e o Orvane sempre ficam.</translation>
     </message>
     <message>
         <source>Only the apps chosen here hide during the block. Everything else works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os apps escolhidos aqui ficam ocultos durante o bloco. Todo o resto funciona.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>Block name, e.g. Check email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do bloco, ex.: Ver e-mails</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do bloco</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>One minute less</source>
-        <translation type="unfinished"></translation>
+        <translation>Um minuto a menos</translation>
     </message>
     <message>
         <source>One minute more</source>
-        <translation type="unfinished"></translation>
+        <translation>Um minuto a mais</translation>
     </message>
     <message>
         <source>Every timeline with this block uses this length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as rotinas com este bloco usam esta duração.</translation>
     </message>
     <message>
         <source>Duplicate block</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar bloco</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir bloco</translation>
     </message>
     <message>
         <source>Delete this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir este bloco</translation>
     </message>
     <message>
         <source>Take it off every timeline first, and stop it if it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tire-o primeiro de todas as rotinas e pare-o se estiver em andamento.</translation>
     </message>
     <message>
         <source>Not in a timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não está em nenhuma rotina</translation>
     </message>
     <message>
         <source>In 1 timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Em 1 rotina</translation>
     </message>
     <message>
         <source>In %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1 rotinas</translation>
     </message>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia)</translation>
     </message>
     <message>
         <source>%1 can be used. Click to hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pode ser usado. Clique para ocultá-lo.</translation>
     </message>
     <message>
         <source>%1 hides. Click to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fica oculto. Clique para permiti-lo.</translation>
     </message>
     <message>
         <source>Nothing chosen yet. Open All apps and click the ones you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada escolhido ainda. Abra “Todos os apps” e clique nos que quiser.</translation>
     </message>
     <message>
         <source>No apps found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum app encontrado.</translation>
     </message>
     <message>
         <source>Timer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o timer</translation>
     </message>
     <message>
         <source>Arms up (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Braços para cima (câmera)</translation>
     </message>
     <message>
         <source>Stand up and sit down (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Levantar e sentar (câmera)</translation>
     </message>
     <message>
         <source>Side bend (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação lateral (câmera)</translation>
     </message>
     <message>
         <source>Neck stretch (camera)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alongamento do pescoço (câmera)</translation>
     </message>
     <message>
         <source>Walk away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afastar-se do computador</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vezes</translation>
     </message>
     <message>
         <source>Screen closed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela fechada · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechada · exercício %1 s</translation>
     </message>
     <message>
         <source>Closed · until %1 reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechada · até %1 rep.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberta · %1 min livres</translation>
     </message>
     <message>
         <source>Next block, after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo bloco, após %1</translation>
     </message>
     <message>
         <source>Suggested</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerido</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Your file</source>
-        <translation type="unfinished">Seu arquivo</translation>
+        <translation>Seu arquivo</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished">Silencioso</translation>
+        <translation>Silencioso</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Início do bloco</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mais</translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>How this block goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Como este bloco funciona</translation>
     </message>
     <message>
         <source>Exercise, then free time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercício, depois tempo livre</translation>
     </message>
     <message>
         <source>Closed the whole block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechada o bloco inteiro</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercício</translation>
     </message>
     <message>
         <source>The exercise is as long as the block, so there is no free time after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O exercício dura o mesmo que o bloco, então não sobra tempo livre depois.</translation>
     </message>
     <message>
         <source>Shown on the closed screen, e.g. how to do the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece na tela fechada, por exemplo como fazer o exercício.</translation>
     </message>
     <message>
         <source>The screen closes until you do the exercise. Then it opens and the rest of the block is a free break.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela se fecha até você fazer o exercício. Depois ela abre e o resto do bloco é uma pausa livre.</translation>
     </message>
     <message>
         <source>The screen stays closed for all %1. No exercise needed. Good for a walk or a real rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela fica fechada durante os %1. Nenhum exercício é necessário. Bom para uma caminhada ou um descanso de verdade.</translation>
     </message>
     <message>
         <source>What happens on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>O que acontece no seu computador</translation>
     </message>
     <message>
         <source>This block is running. A new mode applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este bloco está em andamento. Um novo modo vale a partir do próximo início.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Opens in its own window when the block starts. You can close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre em uma janela própria quando o bloco começa. Você pode fechá-la.</translation>
     </message>
     <message>
         <source>What the screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>O que a tela mostra</translation>
     </message>
     <message>
         <source>A lesson, a workout to follow, a calm picture. It fills the screen for the whole block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma aula, um treino para acompanhar, uma imagem tranquila. Ocupa a tela durante todo o bloco.</translation>
     </message>
     <message>
         <source>Without a picture or video the screen shows only the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagem ou vídeo, a tela mostra só o timer.</translation>
     </message>
     <message>
         <source>Sound when the block starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Som quando o bloco começa</translation>
     </message>
     <message>
         <source>Click to choose and hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para escolher e ouvir</translation>
     </message>
     <message>
         <source>Fits this block</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina com este bloco</translation>
     </message>
     <message>
         <source>All sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os sons</translation>
     </message>
     <message>
         <source>Use my own sound file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar meu próprio arquivo de som…</translation>
     </message>
     <message>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar de novo</translation>
     </message>
     <message>
         <source>Sounds are off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os sons estão desativados nas Configurações.</translation>
     </message>
 </context>
 <context>
@@ -471,15 +471,15 @@
     <name>BlockPalette</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Add %1 at the end of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1 ao final da rotina</translation>
     </message>
     <message>
         <source>Add %1, %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1, %2. %3</translation>
     </message>
 </context>
 <context>
@@ -615,19 +615,19 @@
     <name>BlocksPane</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Novo bloco</translation>
+        <translation>Novo bloco</translation>
     </message>
     <message>
         <source>Choose a block</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um bloco</translation>
     </message>
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou crie um novo: um nome, uma duração e o que acontece no seu computador.</translation>
     </message>
 </context>
 <context>
@@ -763,82 +763,82 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tudo pronto</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja como suas sessões vão funcionar.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos de foco</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps abertos: %1. Os outros ficam ocultos.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois, %1 minutos de pausa</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro mexa-se por %1 segundos, depois a pausa é sua. A cada %2 pausas, uma é mais longa.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvane fica na bandeja do sistema</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no ícone de dois anéis no painel da sua área de trabalho para iniciar, parar ou alterar as configurações.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie sua própria rotina</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu bloco se repete com um descanso curto depois dele. Adicione mais blocos (Pausa para o café, Barra fixa…) e coloque-os numa rotina com o nome e a ordem que quiser.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos prontos</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em Rotinas → Conjuntos prontos há rotinas para estudantes, trabalho de escritório, desenvolvedores, atletas e muito mais.</translation>
     </message>
 </context>
 <context>
     <name>DraftWords</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os apps de trabalho ficam abertos</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Os apps que distraem ficam ocultos</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa livre, todos os apps abertos</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela se fecha: levante-se e mexa-se</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o seu vídeo fica na tela</translation>
     </message>
     <message>
         <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation type="unfinished"></translation>
+        <translation>São %1: %2 blocos de trabalho e %3 pausas. Altere o que quiser abaixo ou me peça.</translation>
     </message>
 </context>
 <context>
@@ -892,125 +892,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Bloco %1 de %2</translation>
+        <translation>Bloco %1 de %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada caixa colorida é um bloco. Juntos, em ordem, eles formam uma rotina.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois ela recomeça do bloco 1.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada bloco toca seu próprio som ao começar, para você saber sem olhar.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Tocar</translation>
+        <translation>Tocar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Tarefa principal</translation>
+        <translation>Tarefa principal</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Só apps de trabalho</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só seus apps de trabalho ficam abertos: documentos, planilhas, e-mail. Jogos, vídeos e compras ficam ocultos até o bloco terminar.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">Pausa para o café</translation>
+        <translation>Pausa para o café</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">Todos os apps abertos</translation>
+        <translation>Todos os apps abertos</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo volta. Uma pausa sem culpa: conversar, rolar a tela, descansar.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">Alongamento</translation>
+        <translation>Alongamento</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">Tela fechada</translation>
+        <translation>Tela fechada</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela se fecha por um minuto para você se levantar e se alongar. Depois ela abre de novo.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoaula</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Só a videoaula</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o seu vídeo ocupa a tela, então nada tira sua atenção.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultos até o bloco terminar</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pronta</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>para escritório, estudo, programação e mais</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie seus próprios blocos</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>com o nome, a duração e os apps que quiser</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma rotina com IA</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>descreva o seu dia e a IA organiza os blocos</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decida uma vez. Seu computador faz o resto.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu computador oculta as distrações enquanto você trabalha e fecha a tela quando é hora de se mexer.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é só um exemplo. Sua rotina é sua:</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
 </context>
 <context>
@@ -1649,74 +1649,74 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertos:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultos:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dos apps comuns está instalado. Adicione os seus em “Blocos”.</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione depois seu próprio vídeo a este bloco em “Blocos”.</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · repete</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha sua primeira rotina</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>É assim que ela funciona. As outras também são adicionadas, para testar depois.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou crie a sua</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma rotina com IA</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar a minha</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha você mesmo a duração, os apps e as pausas.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conte a ela sobre o seu dia com suas palavras; ela organiza os blocos.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de um servidor de modelos neste computador (Configurações → Servidor de modelos).</translation>
     </message>
 </context>
 <context>
     <name>PlanTable</name>
     <message>
         <source>%1, starts at %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, começa às %2, %3</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para mover</translation>
     </message>
 </context>
 <context>
@@ -1734,86 +1734,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os apps de trabalho ficam abertos</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Os apps que distraem ficam ocultos</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa livre, todos os apps abertos</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela se fecha: levante-se e mexa-se</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o seu vídeo fica na tela</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>O primeiro bloco começa na hora.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua rotina está pronta</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em “Iniciar rotina”. Os blocos então seguem sozinhos, um após o outro.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois ela recomeça do 1.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>O que acontece depois</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em “Iniciar rotina”</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Preste atenção ao som</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um bloco termina, um som toca e o próximo começa sozinho.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvane está na bandeja do sistema</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ícone fica no painel da sua área de trabalho. Clique nele para pausar, pular ou parar.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de foco</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">Movimento</translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">Descanso livre</translation>
+        <translation>Descanso livre</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma rodada: %1</translation>
     </message>
 </context>
 <context>
@@ -1866,11 +1866,11 @@
     <name>SessionController</name>
     <message>
         <source> copy</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Trabalho</translation>
+        <translation>Trabalho</translation>
     </message>
 </context>
 <context>
@@ -1971,59 +1971,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Novo bloco</translation>
+        <translation>Novo bloco</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Orvane</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular configuração</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar meu dia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha pelo menos um</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar depois</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar e iniciar</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Iniciar rotina</translation>
+        <translation>Iniciar rotina</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o primeiro bloco</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -2160,23 +2160,23 @@
     </message>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Tarefa principal</translation>
+        <translation>Tarefa principal</translation>
     </message>
     <message>
         <source>My timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Minha rotina</translation>
     </message>
     <message>
         <source>Walk</source>
-        <translation type="unfinished">Caminhada</translation>
+        <translation>Caminhada</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Foco</translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished">Vídeo</translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
@@ -2388,94 +2388,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Você clica em “Pular pausa”</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>A pausa termina na hora</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvane pede que você espere 30 segundos</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois você pode clicar em “Pular pausa”</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>A pausa termina</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há botão de pular</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Você se levanta e se mexe</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Só então a pausa termina</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">Pular pausa</translation>
+        <translation>Pular pausa</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo: uma pausa começa e você quer pulá-la</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Trabalho</translation>
+        <translation>Trabalho</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">Pular em %1 s</translation>
+        <translation>Pular em %1 s</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um clique pula uma pausa ou para uma sessão. Bom para experimentar.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular ou parar espera 30 segundos. O bastante para a vontade passar.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Rígido</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pausa só termina depois que você se mexe. Para parar antes, você digita uma frase longa à mão.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quão rígido o Orvane deve ser?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha agora, com a cabeça fria. O Orvane vai cobrar isso depois. Você pode mudar quando quiser.</translation>
     </message>
 </context>
 <context>
@@ -2527,107 +2527,107 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de foco</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexer-se por</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo você quer focar?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o que combina com o seu trabalho. Você pode mudar quando quiser.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>No início de cada pausa, a tela fica coberta por esse tempo. Levante-se e alongue-se. O resto da pausa é livre.</translation>
     </message>
 </context>
 <context>
     <name>TimelineCanvas</name>
     <message>
         <source>%1. %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 · %3</translation>
     </message>
     <message>
         <source>Block %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco %1: %2, %3</translation>
     </message>
     <message>
         <source>Back to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volta ao 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Encerrar</translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished">Rotina</translation>
+        <translation>Rotina</translation>
     </message>
     <message>
         <source>Drag blocks to change the order. Click one to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste os blocos para mudar a ordem. Clique em um para editá-lo.</translation>
     </message>
     <message>
         <source>Empty. Drag your blocks here, or click them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazia. Arraste seus blocos para cá ou clique neles abaixo.</translation>
     </message>
 </context>
 <context>
     <name>TimelineInspector</name>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Iniciar rotina</translation>
+        <translation>Iniciar rotina</translation>
     </message>
     <message>
         <source>Start with “%1”</source>
-        <translation type="unfinished">Começar com “%1”</translation>
+        <translation>Começar com “%1”</translation>
     </message>
     <message>
         <source>One click opens a closed screen or stops the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um clique abre uma tela fechada ou para a rotina.</translation>
     </message>
     <message>
         <source>Opening a closed screen or stopping waits 30 seconds first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir uma tela fechada ou parar espera 30 segundos antes.</translation>
     </message>
     <message>
         <source>A closed screen opens only when its time or exercise is done. Stopping needs the emergency exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma tela fechada só abre quando o tempo acaba ou o exercício é feito. Para parar, é preciso a saída de emergência.</translation>
     </message>
 </context>
 <context>
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum bloco ainda</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco · %1</numerusform>
+            <numerusform>%n blocos · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">Em andamento</translation>
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>repete</translation>
     </message>
 </context>
 <context>
@@ -2641,35 +2641,35 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Você recebe %1 rotinas e %2 blocos</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em seguida, você cria seu próprio bloco.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha pelo menos um</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você faz no computador?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma ou mais. Você recebe rotinas prontas para isso e pode mudar tudo depois.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra coisa</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar meu próprio bloco</translation>
     </message>
 </context>
 <context>
@@ -2763,15 +2763,15 @@
     <name>orvane::app::BlockPalette</name>
     <message>
         <source>Your blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus blocos</translation>
     </message>
     <message>
         <source>Your blocks: click one, or drag it onto the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus blocos: clique em um ou arraste-o para a rotina</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Novo bloco</translation>
+        <translation>Novo bloco</translation>
     </message>
 </context>
 <context>
@@ -2871,35 +2871,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Rotinas</translation>
+        <translation>Rotinas</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Blocos</translation>
+        <translation>Blocos</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">Estatísticas</translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotinas e blocos</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abas da biblioteca</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma rotina são seus blocos na sua ordem. Inicie-a pelo painel.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um bloco é um trecho de tempo com um nome, uma duração e uma regra para o seu computador.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para onde foi o seu tempo, bloco a bloco.</translation>
     </message>
 </context>
 <context>
@@ -2927,70 +2927,70 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionado</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos prontos</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada conjunto adiciona blocos e rotinas para um tipo de dia. Depois, mude o que quiser.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Concluído</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar conjunto</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rotinas adicionadas</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está na sua biblioteca</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Rotinas</translation>
+        <translation>Rotinas</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>repete</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Blocos</translation>
+        <translation>Blocos</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::PlanTable</name>
     <message>
         <source>How it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Como funciona</translation>
     </message>
     <message>
         <source>Then the timeline ends and every app opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois a rotina termina e todos os apps abrem.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois ela recomeça do bloco 1.</translation>
     </message>
 </context>
 <context>
@@ -3062,164 +3062,164 @@
     <name>orvane::app::TimelineAI</name>
     <message>
         <source>No model server on this computer can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de modelos utilizável neste computador.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineEditor</name>
     <message>
         <source>Timeline editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de rotinas</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da rotina</translation>
     </message>
     <message>
         <source>%1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos: %1</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma rodada: %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished">Repete</translation>
+        <translation>Repete</translation>
     </message>
     <message>
         <source>Stops at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Para no final</translation>
     </message>
     <message>
         <source>Running: changes apply next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento: mudanças valem no próximo início</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelineInspector</name>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspetor</translation>
     </message>
     <message>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para antes</translation>
     </message>
     <message>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para depois</translation>
     </message>
     <message>
         <source>Add again</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar de novo</translation>
     </message>
     <message>
         <source>Take off the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar da rotina</translation>
     </message>
     <message>
         <source>Swap block</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar bloco</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar bloco</translation>
     </message>
     <message>
         <source>Change its name, length, apps or media. Every timeline with it updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altere o nome, a duração, os apps ou a mídia. Todas as rotinas com ele são atualizadas.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras</translation>
     </message>
     <message>
         <source>After the last block</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois do último bloco</translation>
     </message>
     <message>
         <source>Start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomeçar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Strictness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigor</translation>
     </message>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished"></translation>
+        <translation>Rígido</translation>
     </message>
     <message>
         <source>Delete timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir rotina</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Iniciar rotina</translation>
+        <translation>Iniciar rotina</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Bloco %1 de %2</translation>
+        <translation>Bloco %1 de %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Starts at the selected block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa no bloco selecionado.</translation>
     </message>
     <message>
         <source>A timeline is already running.</source>
-        <translation type="unfinished">Já há uma rotina em andamento.</translation>
+        <translation>Já há uma rotina em andamento.</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">Nova rotina</translation>
+        <translation>Nova rotina</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma rotina vazia: dê um nome e adicione blocos</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar com IA</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva o seu dia e a IA organiza os blocos</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos prontos</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos e rotinas para estudantes, trabalho de escritório, desenvolvedores, atletas e muito mais</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma rotina</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou crie uma nova com o nome que quiser.</translation>
     </message>
 </context>
 <context>
