@@ -140,7 +140,7 @@ TEST_P(TextFit, EveryFixedLabelHoldsItsText) {
     if (unfinished > 0) {
         std::cout << "[" << code.toStdString() << "] " << cuts.size()
                   << " texts do not fit:" << report << std::endl;
-        GTEST_SKIP() << "orvane_" << code.toStdString() << " has " << unfinished
+        GTEST_SKIP() << QFileInfo(tsPath(code)).fileName().toStdString() << " has " << unfinished
                      << " unfinished messages";
     }
     EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts do not fit in " << code.toStdString() << ":"

@@ -182,7 +182,7 @@ TEST_P(Untranslated, NoWindowShowsAnEnglishSourceText) {
         std::cout << "[" << code.toStdString() << "] " << findings.size()
                   << " English texts shown, " << translatedButShown
                   << " of them translated in the catalogue:" << report << std::endl;
-        GTEST_SKIP() << "orvane_" << code.toStdString() << " has " << unfinished
+        GTEST_SKIP() << QFileInfo(tsPath(code)).fileName().toStdString() << " has " << unfinished
                      << " unfinished messages";
     }
     EXPECT_TRUE(findings.empty()) << findings.size() << " English texts shown in "
