@@ -313,7 +313,8 @@ ReadyStep::ReadyStep(const ReadyTimeline &timeline, QWidget *parent) : QWidget(p
         h->addWidget(rule);
         auto *len = new SetupLabel(durationText(b.focusMinutes),
                                    textFont(TextStyle::caption, FontWeight::semibold, true));
-        len->setFixedWidth(52);
+        // A column of right-aligned lengths that still widens for a longer unit ("1 Std. 30 Min.").
+        len->setMinimumWidth(52);
         len->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         h->addWidget(len);
         rows_ << name + QStringLiteral(" · ") + plainRule(b) + QStringLiteral(" · ") + len->text();

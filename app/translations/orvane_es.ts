@@ -2692,7 +2692,7 @@
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Crear con IA</translation>
     </message>
     <message>
         <source>Describe your day…</source>
@@ -2778,7 +2778,7 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nombre de la rutina</translation>
     </message>
     <message>
         <source>Add block</source>
@@ -2817,7 +2817,7 @@
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Arrastra para mover</translation>
     </message>
     <message>
         <source>Change what this block does</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nombre del bloque</translation>
     </message>
     <message>
         <source>Five minutes less</source>
