@@ -4,9 +4,8 @@
 // language rightly writes it the same.
 #include "i18n_support.h"
 
-#include "library/librarywidgets.h"
 #include "platform/notifier.h"
-#include "shell/popover/textline.h"
+#include "widgets/textline.h"
 #include "shell/statusmenu.h"
 #include "shell/statusmenumodel.h"
 
@@ -86,8 +85,6 @@ void readWidget(const QString &window, QWidget &w, std::vector<Shown> &out) {
     if (auto *box = qobject_cast<QComboBox *>(&w))
         for (int i = 0; i < box->count(); ++i)
             out.push_back({where, box->itemText(i)});
-    if (auto *line = qobject_cast<ElidedLine *>(&w))
-        out.push_back({where, line->text()});
     if (auto *line = qobject_cast<TextLine *>(&w))
         out.push_back({where, line->text()});
     if (auto *tool = qobject_cast<QToolButton *>(&w); tool && tool->menu())
