@@ -2007,7 +2007,7 @@
     </message>
     <message>
         <source>Start later</source>
-        <translation>Keyinroq boshlash</translation>
+        <translation>Keyin boshlash</translation>
     </message>
     <message>
         <source>Save and start</source>
