@@ -5,18 +5,18 @@
     <name>AIBuilder</name>
     <message>
         <source>AI could not make a timeline from that. Try saying it another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ не смог составить таймлайн из этого описания. Попробуйте сказать иначе.</translation>
     </message>
 </context>
 <context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать таймлайн с ИИ</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите свой день своими словами, и ИИ разложит блоки</translation>
     </message>
 </context>
 <context>
@@ -58,63 +58,63 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>открыто</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">Учёба</translation>
+        <translation>Учёба</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Чтение</translation>
+        <translation>Чтение</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">Письмо</translation>
+        <translation>Письмо</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Дизайн</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">Программирование</translation>
+        <translation>Программирование</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не выбрано: открытым останется только файловый менеджер.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешено приложений: %1. Файловый менеджер и настройки всегда остаются открытыми.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Дайте ему название и выберите приложения</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время блока фокуса открытыми остаются только выбранные вами приложения. Всё остальное скрывается до перерыва.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Название блока, например «Учёба»</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">Название блока</translation>
+        <translation>Название блока</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это ваш первый блок «Работа»: приложения, которые остаются открытыми, пока вы работаете. Позже добавьте другие через «+» в меню, например «Учёба» или «Программирование».</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished">Поиск приложений</translation>
+        <translation>Поиск приложений</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения</translation>
     </message>
 </context>
 <context>
@@ -767,55 +767,55 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё готово</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок «%1» готов</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вот как будут проходить ваши сеансы.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус: %1 мин</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытых приложений: %1, остальные скрываются.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем перерыв %1 мин</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала движение, %1 с, затем перерыв в вашем распоряжении. Каждый %2-й перерыв длиннее.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane живёт в системном трее</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите на значок с двумя кольцами на панели рабочего стола, чтобы запустить, остановить или изменить настройки.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Соберите свой таймлайн</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш блок идёт по кругу, после него — короткий отдых. Добавьте другие блоки («Перерыв на кофе», «Подтягивания»…) и поставьте их в таймлайн с любым названием в любом порядке.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовые наборы</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>В разделе «Таймлайны → Готовые наборы» есть таймлайны для студентов, офисной работы, разработчиков, спортсменов и не только.</translation>
     </message>
 </context>
 <context>
@@ -896,125 +896,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Блок %1 из %2</translation>
+        <translation>Блок %1 из %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 мин</translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый цветной прямоугольник — это блок. Вместе, по порядку, они образуют таймлайн.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished">Затем он начинается заново с блока 1.</translation>
+        <translation>Затем он начинается заново с блока 1.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>В начале каждого блока звучит свой сигнал, так что вы узнаете о нём, не глядя на экран.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Воспроизвести</translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Главная задача</translation>
+        <translation>Главная задача</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Только рабочие приложения</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытыми остаются только рабочие приложения: документы, таблицы, почта. Игры, видео и покупки скрыты до конца блока.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">Перерыв на кофе</translation>
+        <translation>Перерыв на кофе</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">Все приложения открыты</translation>
+        <translation>Все приложения открыты</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё возвращается. Перерыв без угрызений совести: общайтесь, листайте ленту, отдыхайте.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">Разминка</translation>
+        <translation>Разминка</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">Экран закрыт</translation>
+        <translation>Экран закрыт</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран закрывается на минуту, чтобы вы встали и размялись. Затем он снова открывается.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Урок</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Только урок</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран занимает только ваше видео, и ничто не отвлекает.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыто до конца блока</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать готовый</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>для офиса, учёбы, программирования и не только</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать свои блоки</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>любое название, длительность и приложения</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать таймлайн с ИИ</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>опишите свой день, и ИИ разложит блоки</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решите один раз. Остальное сделает компьютер.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока вы работаете, компьютер прячет всё отвлекающее, а когда пора подвигаться, закрывает экран.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Это лишь пример. Ваш таймлайн — только ваш:</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1328,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас</translation>
     </message>
 </context>
 <context>
@@ -1653,63 +1653,63 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыто:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыто:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>ни одно из обычных приложений не установлено. Добавьте свои в разделе «Блоки».</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже добавьте к этому блоку своё видео в разделе «Блоки».</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · повторяется</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите первый таймлайн</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вот как он идёт. Остальные тоже добавятся, чтобы попробовать их позже.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Или создайте свой</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать таймлайн с ИИ</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Собрать свой</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сами выберите длительность, приложения и перерывы.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расскажите ему о своём дне своими словами, и он разложит блоки.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужен сервер модели на этом компьютере (Настройки → Сервер модели).</translation>
     </message>
 </context>
 <context>
@@ -1738,86 +1738,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished">Открыты только рабочие приложения</translation>
+        <translation>Открыты только рабочие приложения</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished">Отвлекающие приложения скрыты</translation>
+        <translation>Отвлекающие приложения скрыты</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished">Свободный перерыв, все приложения открыты</translation>
+        <translation>Свободный перерыв, все приложения открыты</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished">Экран закрывается: встаньте и подвигайтесь</translation>
+        <translation>Экран закрывается: встаньте и подвигайтесь</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished">На экране только ваше видео</translation>
+        <translation>На экране только ваше видео</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый блок начнётся сразу.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш таймлайн готов</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Запустить таймлайн». Затем блоки сами пойдут один за другим.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем всё начинается заново с 1.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>Что будет дальше</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Запустить таймлайн»</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Прислушайтесь к звуку</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда блок заканчивается, звучит сигнал и сам начинается следующий.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane — в системном трее</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Его значок находится на панели рабочего стола. Нажмите на него, чтобы поставить на паузу, пропустить или остановить.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок фокуса</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">Движение</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">Свободный отдых</translation>
+        <translation>Свободный отдых</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished">Один круг: %1</translation>
+        <translation>Один круг: %1</translation>
     </message>
 </context>
 <context>
@@ -1874,7 +1874,7 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Работа</translation>
+        <translation>Работа</translation>
     </message>
 </context>
 <context>
@@ -1976,59 +1976,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Новый блок</translation>
+        <translation>Новый блок</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Orvane</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить настройку</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить мой день</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать позже</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и начать</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Запустить таймлайн</translation>
+        <translation>Запустить таймлайн</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать первый блок</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2</translation>
     </message>
 </context>
 <context>
@@ -2394,94 +2394,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы нажимаете «Пропустить перерыв»</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв сразу заканчивается</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane просит подождать 30 секунд</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем можно нажать «Пропустить перерыв»</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв заканчивается</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки «Пропустить» нет</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы встаёте и двигаетесь</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Только тогда перерыв заканчивается</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">Пропустить перерыв</translation>
+        <translation>Пропустить перерыв</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример: начинается перерыв, и вы хотите его пропустить</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Работа</translation>
+        <translation>Работа</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Перерыв</translation>
+        <translation>Перерыв</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">Пропуск через %1 с</translation>
+        <translation>Пропуск через %1 с</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished">Мягкий</translation>
+        <translation>Мягкий</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одно нажатие пропускает перерыв или останавливает сеанс. Подходит, чтобы попробовать.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished">Твёрдый</translation>
+        <translation>Твёрдый</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск или остановка — только после 30 секунд ожидания. Этого хватает, чтобы порыв прошёл.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished">Строгий</translation>
+        <translation>Строгий</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв заканчивается, только когда вы подвигаетесь. Чтобы остановиться раньше, нужно вручную набрать длинную фразу.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько строгим должен быть Orvane?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сейчас, на свежую голову. Потом Orvane будет следить, чтобы вы этого держались. Изменить выбор можно в любой момент.</translation>
     </message>
 </context>
 <context>
@@ -2534,31 +2534,31 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1м {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок фокуса</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Перерыв</translation>
+        <translation>Перерыв</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>Время движения</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько вы хотите работать в фокусе?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите то, что подходит вашей работе. Изменить выбор можно в любой момент.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>В начале каждого перерыва экран закрывается на это время. Встаньте и разомнитесь. Остаток перерыва свободен.</translation>
     </message>
 </context>
 <context>
@@ -2619,23 +2619,23 @@
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока нет блоков</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n блок · %1</numerusform>
+            <numerusform>%n блока · %1</numerusform>
+            <numerusform>%n блоков · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">Идёт</translation>
+        <translation>Идёт</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>повторяется</translation>
     </message>
 </context>
 <context>
@@ -2649,122 +2649,122 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы получите таймлайнов: %1, блоков: %2</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальше вы создадите свой блок.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Чем вы занимаетесь за компьютером?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите один или несколько вариантов. Вы получите для них готовые таймлайны, а изменить всё можно позже.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать свой блок</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::AIBuilderView</name>
     <message>
         <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите адрес сервера модели на этом компьютере в разделе «Настройки → Сервер модели», затем откройте это окно снова.</translation>
     </message>
     <message>
         <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор с ИИ работает только с сервером модели на этом компьютере. Измените адрес в разделе «Настройки → Сервер модели».</translation>
     </message>
     <message>
         <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель на сервере модели ещё не готова. Попробуйте снова через несколько минут.</translation>
     </message>
     <message>
         <source>The model server on this computer is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер модели на этом компьютере не отвечает.</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать с ИИ</translation>
     </message>
     <message>
         <source>Describe your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите свой день…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished">Создать таймлайн с ИИ</translation>
+        <translation>Создать таймлайн с ИИ</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите свой день своими словами. ИИ разложит блоки, а изменить что угодно вы сможете прямо здесь.</translation>
     </message>
     <message>
         <source>Runs on this computer. Nothing leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Работает на этом компьютере. Ничего не уходит наружу.</translation>
     </message>
     <message>
         <source>Try one of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте один из вариантов</translation>
     </message>
     <message>
         <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий день с 9 до 13: сначала почта, потом отчёты, каждый час короткая прогулка</translation>
     </message>
     <message>
         <source>Study for an exam for 3 hours with short quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 часа подготовки к экзамену с короткими тестами</translation>
     </message>
     <message>
         <source>Short focus rounds, I get distracted easily</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткие раунды фокуса, я легко отвлекаюсь</translation>
     </message>
     <message>
         <source>A home workout video, then 2 hours of writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео домашней тренировки, потом 2 часа письма</translation>
     </message>
     <message>
         <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>В готовых наборах есть таймлайны для студентов, офисной работы, разработчиков, спортсменов и не только.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Add timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить таймлайн</translation>
     </message>
     <message>
         <source>Ask AI for a change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Попросите ИИ что-нибудь изменить…</translation>
     </message>
 </context>
 <context>
@@ -2786,70 +2786,70 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished">Название таймлайна</translation>
+        <translation>Название таймлайна</translation>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить блок</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторять</translation>
     </message>
     <message>
         <source>Longer breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерывы длиннее</translation>
     </message>
     <message>
         <source>Shorter breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерывы короче</translation>
     </message>
     <message>
         <source>Walk in the breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогулки в перерывах</translation>
     </message>
     <message>
         <source>Shorter work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочие блоки короче</translation>
     </message>
     <message>
         <source>Make the work blocks shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделайте рабочие блоки короче</translation>
     </message>
     <message>
         <source>Add more breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте больше перерывов</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished">Перетащите, чтобы переместить</translation>
+        <translation>Перетащите, чтобы переместить</translation>
     </message>
     <message>
         <source>Change what this block does</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить, что делает этот блок</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">Название блока</translation>
+        <translation>Название блока</translation>
     </message>
     <message>
         <source>Five minutes less</source>
-        <translation type="unfinished"></translation>
+        <translation>На пять минут меньше</translation>
     </message>
     <message>
         <source>Five minutes more</source>
-        <translation type="unfinished"></translation>
+        <translation>На пять минут больше</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Убрать</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать «%1»</translation>
     </message>
 </context>
 <context>
@@ -2879,35 +2879,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Таймлайны</translation>
+        <translation>Таймлайны</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Блоки</translation>
+        <translation>Блоки</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">Статистика</translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайны и блоки</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки библиотеки</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймлайн — это ваши блоки в вашем порядке. Запускайте его с панели.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок — это отрезок времени с названием, длительностью и правилом для компьютера.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>На что ушло ваше время, блок за блоком.</translation>
     </message>
 </context>
 <context>
@@ -2935,55 +2935,55 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1м {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>добавлен</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовые наборы</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый набор добавляет блоки и таймлайны для одного типа дня. Потом меняйте что угодно.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Готово</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить набор</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено таймлайнов: %1</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже в вашей библиотеке</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Таймлайны</translation>
+        <translation>Таймлайны</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>повторяется</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Блоки</translation>
+        <translation>Блоки</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже есть</translation>
     </message>
 </context>
 <context>
@@ -3199,35 +3199,35 @@
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">Новый таймлайн</translation>
+        <translation>Новый таймлайн</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустой таймлайн: дайте ему название и добавьте блоки</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать с ИИ</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите свой день, и ИИ разложит блоки</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовые наборы</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки и таймлайны для студентов, офисной работы, разработчиков, спортсменов и не только</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите таймлайн</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Или создайте новый с любым названием.</translation>
     </message>
 </context>
 <context>

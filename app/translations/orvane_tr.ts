@@ -5,18 +5,18 @@
     <name>AIBuilder</name>
     <message>
         <source>AI could not make a timeline from that. Try saying it another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ bundan bir rutin oluşturamadı. Başka bir şekilde anlatmayı deneyin.</translation>
     </message>
 </context>
 <context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile rutin oluştur</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gününüzü kendi sözlerinizle yazın, yapay zekâ blokları yerleştirsin</translation>
     </message>
 </context>
 <context>
@@ -58,63 +58,63 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>şu an açık</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">Ders çalışma</translation>
+        <translation>Ders çalışma</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Okuma</translation>
+        <translation>Okuma</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">Yazma</translation>
+        <translation>Yazma</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarım</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">Kodlama</translation>
+        <translation>Kodlama</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey seçilmedi: yalnızca dosya yöneticisi açık kalacak.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamaya izin verildi. Dosya yöneticisi ve Ayarlar her zaman açık kalır.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ona bir ad verin ve uygulamalarını seçin</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odak bloğu boyunca yalnızca seçtiğiniz uygulamalar açık kalır. Geri kalan her şey molaya kadar gizlenir.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok adı, örneğin Ders çalışma</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">Blok adı</translation>
+        <translation>Blok adı</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ilk Çalışma bloğunuz: siz çalışırken açık kalan uygulamalar. Daha sonra menüdeki + ile başka bloklar ekleyin, örneğin Ders çalışma veya Kodlama.</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished">Uygulama ara</translation>
+        <translation>Uygulama ara</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar</translation>
     </message>
 </context>
 <context>
@@ -759,55 +759,55 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey hazır</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hazır</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumlarınız şöyle geçecek.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dakika odak</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulama açık kalır, diğerleri gizlenir.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardından %1 dakikalık mola</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce %1 saniye hareket edin, sonra mola sizin. Her %2. mola daha uzundur.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane sistem tepsisinde yaşar</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatmak, durdurmak veya ayarları değiştirmek için masaüstü panelinizdeki iki halkalı simgeye tıklayın.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi rutininizi oluşturun</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloğunuz, ardından kısa bir dinlenmeyle tekrar tekrar çalışır. Başka bloklar ekleyin (Kahve molası, Barfiks…) ve bunları istediğiniz adla, istediğiniz sırayla bir rutine koyun.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır setler</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinler → Hazır setler bölümünde öğrenciler, ofis işi, geliştiriciler, sporcular ve daha fazlası için rutinler var.</translation>
     </message>
 </context>
 <context>
@@ -888,125 +888,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Blok %1 / %2</translation>
+        <translation>Blok %1 / %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 dk</translation>
+        <translation>%1 dk</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her renkli kutu bir bloktur. Sırayla bir araya geldiklerinde bir rutin olurlar.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished">Sonra 1. bloktan yeniden başlar.</translation>
+        <translation>Sonra 1. bloktan yeniden başlar.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her blok başladığında kendi sesini çalar; böylece bakmadan anlarsınız.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Çal</translation>
+        <translation>Çal</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Ana görev</translation>
+        <translation>Ana görev</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca iş uygulamaları</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca iş uygulamalarınız açık kalır: belgeler, tablolar, e-posta. Oyunlar, videolar ve alışveriş blok bitene kadar gizlenir.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">Kahve molası</translation>
+        <translation>Kahve molası</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">Tüm uygulamalar açık</translation>
+        <translation>Tüm uygulamalar açık</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey geri gelir. Suçluluk duymadan bir mola: sohbet edin, gezinin, dinlenin.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">Esneme</translation>
+        <translation>Esneme</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">Ekran kapalı</translation>
+        <translation>Ekran kapalı</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran bir dakikalığına kapanır, siz de kalkıp esnersiniz. Sonra yeniden açılır.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Ders videosu</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ders</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı yalnızca videonuz kaplar, böylece hiçbir şey dikkatinizi dağıtmaz.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok bitene kadar gizli</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır birini seç</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>ofis, ders çalışma, kodlama ve daha fazlası için</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi bloklarını oluştur</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>istediğiniz ad, süre ve uygulamalar</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile rutin oluştur</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>gününüzü yazın, yapay zekâ blokları yerleştirsin</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kez karar verin. Gerisini bilgisayarınız yapar.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz çalışırken bilgisayarınız dikkat dağıtıcıları gizler, hareket zamanı geldiğinde de ekranı kapatır.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yalnızca bir örnek. Rutininiz size ait:</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi</translation>
     </message>
 </context>
 <context>
@@ -1645,63 +1645,63 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>olağan uygulamaların hiçbiri yüklü değil. Kendi uygulamalarınızı Bloklar bölümünde ekleyin.</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bloğa kendi videonuzu daha sonra Bloklar bölümünde ekleyin.</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · tekrarlanır</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk rutininizi seçin</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşte böyle çalışır. Diğerleri de daha sonra denemeniz için eklenir.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya da kendinizinkini oluşturun</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile rutin oluştur</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendiminkini oluştur</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süreyi, uygulamaları ve molaları kendiniz seçin.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ona gününüzü kendi sözlerinizle anlatın, blokları o yerleştirsin.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda bir model sunucusu gerekir (Ayarlar → Model sunucusu).</translation>
     </message>
 </context>
 <context>
@@ -1730,86 +1730,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished">Yalnızca iş uygulamaları açık</translation>
+        <translation>Yalnızca iş uygulamaları açık</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished">Dikkat dağıtan uygulamalar gizli</translation>
+        <translation>Dikkat dağıtan uygulamalar gizli</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished">Serbest mola, tüm uygulamalar açık</translation>
+        <translation>Serbest mola, tüm uygulamalar açık</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished">Ekran kapanır: kalkın ve hareket edin</translation>
+        <translation>Ekran kapanır: kalkın ve hareket edin</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished">Ekranda yalnızca videonuz var</translation>
+        <translation>Ekranda yalnızca videonuz var</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk blok hemen başlar.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutininiz hazır</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Rutini başlat” düğmesine basın. Ardından bloklar kendiliğinden birbiri ardına çalışır.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra 1&apos;den yeniden başlar.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırada ne var</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>“Rutini başlat” düğmesine basın</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sese kulak verin</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir blok bittiğinde bir ses çalar ve sonraki kendiliğinden başlar.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane sistem tepsisinde</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simgesi masaüstü panelinizde durur. Duraklatmak, atlamak veya durdurmak için ona tıklayın.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Odak bloğu</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">Hareket</translation>
+        <translation>Hareket</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">Serbest dinlenme</translation>
+        <translation>Serbest dinlenme</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished">Bir tur: %1</translation>
+        <translation>Bir tur: %1</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Çalışma</translation>
+        <translation>Çalışma</translation>
     </message>
 </context>
 <context>
@@ -1966,59 +1966,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Yeni blok</translation>
+        <translation>Yeni blok</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane&apos;e hoş geldiniz</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulumu atla</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>Günümü ayarla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>En az birini seçin</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam et</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra başla</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet ve başla</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Rutini başlat</translation>
+        <translation>Rutini başlat</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk bloğu başlat</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -2382,94 +2382,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>“Molayı atla” düğmesine basıyorsunuz</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola hemen biter</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 30 saniye beklemenizi ister</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra “Molayı atla” düğmesine basabilirsiniz</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola biter</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>“Atla” düğmesi yok</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkıp hareket ediyorsunuz</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola ancak o zaman biter</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">Molayı atla</translation>
+        <translation>Molayı atla</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnek: bir mola başlıyor ve onu atlamak istiyorsunuz</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Çalışma</translation>
+        <translation>Çalışma</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Mola</translation>
+        <translation>Mola</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">%1 sn sonra atlanabilir</translation>
+        <translation>%1 sn sonra atlanabilir</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished">Yumuşak</translation>
+        <translation>Yumuşak</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerilen</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek tıkla mola atlanır ya da oturum durur. Denemek için ideal.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished">Sıkı</translation>
+        <translation>Sıkı</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlamak ya da durdurmak 30 saniye bekler. Dürtünün geçmesine yeter.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished">Katı</translation>
+        <translation>Katı</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mola ancak siz hareket ettikten sonra biter. Erken durdurmak için uzun bir cümleyi elle yazarsınız.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane ne kadar katı olsun?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi, kafanız berrakken seçin. Orvane sonra sizi bu seçime bağlı tutar. İstediğiniz zaman değiştirebilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -2520,31 +2520,31 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 dk {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Odak bloğu</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Mola</translation>
+        <translation>Mola</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket süresi</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne kadar süre odaklanmak istiyorsunuz?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşinize uyanı seçin. İstediğiniz zaman değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her molanın başında ekran bu süre boyunca kapanır. Kalkın ve esneyin. Molanın geri kalanı serbesttir.</translation>
     </message>
 </context>
 <context>
@@ -2605,21 +2605,21 @@
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz blok yok</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blok · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">Çalışıyor</translation>
+        <translation>Çalışıyor</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>tekrarlanır</translation>
     </message>
 </context>
 <context>
@@ -2633,122 +2633,122 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rutin ve %2 blok alacaksınız</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırada kendi bloğunuzu oluşturmak var.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>En az birini seçin</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda ne yapıyorsunuz?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ya da daha fazlasını seçin. Bunlar için hazır rutinler alırsınız ve her şeyi daha sonra değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir şey</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi bloğumu oluştur</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::AIBuilderView</name>
     <message>
         <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar → Model sunucusu bölümünde bu bilgisayardaki bir model sunucusunun adresini girin, sonra burayı yeniden açın.</translation>
     </message>
     <message>
         <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ oluşturucu yalnızca bu bilgisayardaki bir model sunucusuyla konuşur. Adresi Ayarlar → Model sunucusu bölümünde değiştirin.</translation>
     </message>
     <message>
         <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sunucusunun modeli henüz hazır değil. Birkaç dakika sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The model server on this computer is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayardaki model sunucusu yanıt vermiyor.</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile oluştur</translation>
     </message>
     <message>
         <source>Describe your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gününüzü anlatın…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished">Yapay zekâ ile rutin oluştur</translation>
+        <translation>Yapay zekâ ile rutin oluştur</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gününüzü kendi sözlerinizle anlatın. Yapay zekâ blokları yerleştirir, siz de her şeyi burada değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Runs on this computer. Nothing leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda çalışır. Hiçbir şey dışarı çıkmaz.</translation>
     </message>
     <message>
         <source>Try one of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlardan birini deneyin</translation>
     </message>
     <message>
         <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>9&apos;dan 13&apos;e iş günü: önce e-posta, sonra raporlar, her saat kısa bir yürüyüş</translation>
     </message>
     <message>
         <source>Study for an exam for 3 hours with short quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa testlerle 3 saat sınava çalışma</translation>
     </message>
     <message>
         <source>Short focus rounds, I get distracted easily</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa odak turları, dikkatim kolay dağılıyor</translation>
     </message>
     <message>
         <source>A home workout video, then 2 hours of writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ev antrenmanı videosu, ardından 2 saat yazma</translation>
     </message>
     <message>
         <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır setlerde öğrenciler, ofis işi, geliştiriciler, sporcular ve daha fazlası için rutinler var.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları aç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Add timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin ekle</translation>
     </message>
     <message>
         <source>Ask AI for a change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâdan bir değişiklik isteyin…</translation>
     </message>
 </context>
 <context>
@@ -2770,70 +2770,70 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished">Rutin adı</translation>
+        <translation>Rutin adı</translation>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok ekle</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarla</translation>
     </message>
     <message>
         <source>Longer breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha uzun molalar</translation>
     </message>
     <message>
         <source>Shorter breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha kısa molalar</translation>
     </message>
     <message>
         <source>Walk in the breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalarda yürüyüş</translation>
     </message>
     <message>
         <source>Shorter work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha kısa çalışma blokları</translation>
     </message>
     <message>
         <source>Make the work blocks shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma bloklarını kısaltın</translation>
     </message>
     <message>
         <source>Add more breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla mola ekleyin</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished">Taşımak için sürükleyin</translation>
+        <translation>Taşımak için sürükleyin</translation>
     </message>
     <message>
         <source>Change what this block does</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bloğun ne yaptığını değiştir</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">Blok adı</translation>
+        <translation>Blok adı</translation>
     </message>
     <message>
         <source>Five minutes less</source>
-        <translation type="unfinished"></translation>
+        <translation>Beş dakika az</translation>
     </message>
     <message>
         <source>Five minutes more</source>
-        <translation type="unfinished"></translation>
+        <translation>Beş dakika çok</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Kaldır</translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloğunu kaldır</translation>
     </message>
 </context>
 <context>
@@ -2863,35 +2863,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Rutinler</translation>
+        <translation>Rutinler</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Bloklar</translation>
+        <translation>Bloklar</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">İstatistikler</translation>
+        <translation>İstatistikler</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutinler ve bloklar</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık sekmeleri</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutin, bloklarınızın sizin belirlediğiniz sırasıdır. Onu panelden başlatın.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok; adı, süresi ve bilgisayarınız için bir kuralı olan bir zaman dilimidir.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanınız nereye gitti, blok blok.</translation>
     </message>
 </context>
 <context>
@@ -2919,55 +2919,55 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 dk {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>eklendi</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır setler</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her set, bir gün türü için bloklar ve rutinler ekler. Sonra istediğinizi değiştirin.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seti ekle</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rutin eklendi</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten kitaplığınızda</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Rutinler</translation>
+        <translation>Rutinler</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>tekrarlanır</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Bloklar</translation>
+        <translation>Bloklar</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizde var</translation>
     </message>
 </context>
 <context>
@@ -3183,35 +3183,35 @@
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">Yeni rutin</translation>
+        <translation>Yeni rutin</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bir rutin: ona ad verin ve blok ekleyin</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile oluştur</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gününüzü anlatın, yapay zekâ blokları yerleştirsin</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır setler</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenciler, ofis işi, geliştiriciler, sporcular ve daha fazlası için bloklar ve rutinler</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir rutin seçin</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya da istediğiniz adla yeni bir tane oluşturun.</translation>
     </message>
 </context>
 <context>

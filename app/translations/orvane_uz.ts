@@ -5,18 +5,18 @@
     <name>AIBuilder</name>
     <message>
         <source>AI could not make a timeline from that. Try saying it another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bundan jadval tuza olmadi. Boshqacha aytib koʻring.</translation>
     </message>
 </context>
 <context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bilan jadval tuzish</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuningizni oʻz soʻzlaringiz bilan yozing, sunʼiy intellekt bloklarni joylashtiradi</translation>
     </message>
 </context>
 <context>
@@ -58,63 +58,63 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>hozir ochiq</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">Oʻqish</translation>
+        <translation>Oʻqish</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Kitob oʻqish</translation>
+        <translation>Kitob oʻqish</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">Yozish</translation>
+        <translation>Yozish</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizayn</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">Dasturlash</translation>
+        <translation>Dasturlash</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hech narsa tanlanmadi: faqat fayl menejeri ochiq qoladi.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta ilovaga ruxsat berildi. Fayl menejeri va Sozlamalar doim ochiq qoladi.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Unga nom bering va ilovalarini tanlang</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diqqat bloki davomida faqat siz tanlagan ilovalar ochiq qoladi. Qolgan hammasi tanaffusgacha yashiriladi.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok nomi, masalan, Oʻqish</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">Blok nomi</translation>
+        <translation>Blok nomi</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sizning birinchi Ish blokingiz: siz ishlayotganingizda ochiq qoladigan ilovalar. Keyinroq menyudagi + orqali boshqalarini qoʻshing, masalan, Oʻqish yoki Dasturlash.</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished">Ilovalarni qidirish</translation>
+        <translation>Ilovalarni qidirish</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilovalar</translation>
     </message>
 </context>
 <context>
@@ -763,55 +763,55 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Hammasi tayyor</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tayyor</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanslaringiz quyidagicha oʻtadi.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daqiqa diqqat</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta ilova ochiq qoladi, qolganlari yashiriladi.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Soʻng %1 daqiqalik tanaffus</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avval %1 soniya harakat qiling, soʻng tanaffus sizniki. Har %2-tanaffus uzunroq.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane bildirishnomalar sohasida turadi</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshlash, toʻxtatish yoki sozlamalarni oʻzgartirish uchun ish stolingiz panelidagi ikki halqali belgini bosing.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz jadvalingizni tuzing</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokingiz undan keyingi qisqa dam olish bilan takrorlanib turadi. Boshqa bloklar qoʻshing (Qahva tanaffusi, Turnik…) va ularni istalgan nom bilan, istalgan tartibda jadvalga joylang.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor toʻplamlar</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvallar → Tayyor toʻplamlar boʻlimida talabalar, ofis ishi, dasturchilar, sportchilar va boshqalar uchun jadvallar bor.</translation>
     </message>
 </context>
 <context>
@@ -892,125 +892,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">Blok %1 / %2</translation>
+        <translation>Blok %1 / %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 daq</translation>
+        <translation>%1 daq</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Har bir rangli quti — bu blok. Ular birgalikda, tartib bilan, jadvalni tashkil qiladi.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished">Keyin u 1-blokdan qayta boshlanadi.</translation>
+        <translation>Keyin u 1-blokdan qayta boshlanadi.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Har bir blok boshlanganda oʻz ovozini chaladi, shuning uchun qaramasdan bilasiz.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Ijro etish</translation>
+        <translation>Ijro etish</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza qilish</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">Asosiy vazifa</translation>
+        <translation>Asosiy vazifa</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat ish ilovalari</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat ish ilovalaringiz ochiq qoladi: hujjatlar, elektron jadvallar, pochta. Oʻyinlar, videolar va xaridlar blok tugaguncha yashiriladi.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">Qahva tanaffusi</translation>
+        <translation>Qahva tanaffusi</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">Barcha ilovalar ochiq</translation>
+        <translation>Barcha ilovalar ochiq</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hammasi qaytadi. Vijdon azobisiz tanaffus: suhbatlashing, lentani varaqlang, dam oling.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">Kerishish</translation>
+        <translation>Kerishish</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">Ekran yopiq</translation>
+        <translation>Ekran yopiq</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran bir daqiqaga yopiladi, siz esa turib, badanni choʻzasiz. Soʻng u yana ochiladi.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Dars</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqat dars</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranni faqat videongiz egallaydi, shuning uchun hech narsa chalgʻitmaydi.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugaguncha yashirin</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyorini tanlash</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>ofis, oʻqish, dasturlash va boshqalar uchun</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz bloklaringizni yaratish</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>istalgan nom, davomiylik va ilovalar</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bilan jadval tuzish</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>kuningizni yozing, sunʼiy intellekt bloklarni joylashtiradi</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir marta qaror qiling. Qolganini kompyuteringiz bajaradi.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz ishlayotganingizda kompyuteringiz chalgʻituvchi narsalarni yashiradi, harakat vaqti kelganda esa ekranni yopadi.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu shunchaki misol. Jadvalingiz oʻzingizniki:</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozir</translation>
     </message>
 </context>
 <context>
@@ -1649,63 +1649,63 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochiq:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yashirin:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>odatiy ilovalarning hech biri oʻrnatilmagan. Oʻzingiznikini Bloklar boʻlimida qoʻshing.</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blokka oʻz videongizni keyinroq Bloklar boʻlimida qoʻshing.</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · takrorlanadi</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinchi jadvalingizni tanlang</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>U shunday ishlaydi. Qolganlari ham keyinroq sinab koʻrish uchun qoʻshiladi.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoki oʻzingiznikini yarating</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bilan jadval tuzish</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻzim tuzish</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Davomiylik, ilovalar va tanaffuslarni oʻzingiz tanlang.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unga kuningiz haqida oʻz soʻzlaringiz bilan aytib bering, u bloklarni joylashtiradi.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kompyuterda model serveri kerak (Sozlamalar → Model serveri).</translation>
     </message>
 </context>
 <context>
@@ -1734,86 +1734,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished">Faqat ish ilovalari ochiq</translation>
+        <translation>Faqat ish ilovalari ochiq</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished">Chalgʻituvchi ilovalar yashirilgan</translation>
+        <translation>Chalgʻituvchi ilovalar yashirilgan</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished">Erkin tanaffus, barcha ilovalar ochiq</translation>
+        <translation>Erkin tanaffus, barcha ilovalar ochiq</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished">Ekran yopiladi: turing va harakat qiling</translation>
+        <translation>Ekran yopiladi: turing va harakat qiling</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished">Ekranda faqat sizning videongiz</translation>
+        <translation>Ekranda faqat sizning videongiz</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinchi blok darhol boshlanadi.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalingiz tayyor</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Jadvalni boshlash»ni bosing. Shundan soʻng bloklar oʻz-oʻzidan ketma-ket ishlaydi.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soʻng yana 1-blokdan boshlanadi.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyin nima boʻladi</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>«Jadvalni boshlash»ni bosing</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovozga quloq soling</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok tugaganda ovoz chaladi va keyingisi oʻz-oʻzidan boshlanadi.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane bildirishnomalar sohasida</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uning belgisi ish stolingiz panelida turadi. Pauza qilish, oʻtkazib yuborish yoki toʻxtatish uchun uni bosing.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Diqqat bloki</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">Harakat</translation>
+        <translation>Harakat</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">Erkin dam olish</translation>
+        <translation>Erkin dam olish</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished">Bir davra: %1</translation>
+        <translation>Bir davra: %1</translation>
     </message>
 </context>
 <context>
@@ -1870,7 +1870,7 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Ish</translation>
+        <translation>Ish</translation>
     </message>
 </context>
 <context>
@@ -1971,59 +1971,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">Yangi blok</translation>
+        <translation>Yangi blok</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanega xush kelibsiz</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlashni oʻtkazish</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunimni sozlash</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Bekor qilish</translation>
+        <translation>Bekor qilish</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Orqaga</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamida bittasini tanlang</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Davom etish</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Saqlash</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyin boshlash</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>Saqlash va boshlash</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">Jadvalni boshlash</translation>
+        <translation>Jadvalni boshlash</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinchi blokni boshlash</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Qadam %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -2388,94 +2388,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz «Tanaffusni oʻtkazib yuborish»ni bosasiz</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffus darhol tugaydi</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 30 soniya kutishingizni soʻraydi</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Soʻng «Tanaffusni oʻtkazib yuborish»ni bosishingiz mumkin</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffus tugaydi</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻtkazib yuborish tugmasi yoʻq</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz turib, harakat qilasiz</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Shundan keyingina tanaffus tugaydi</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">Tanaffusni oʻtkazib yuborish</translation>
+        <translation>Tanaffusni oʻtkazib yuborish</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>Misol: tanaffus boshlanadi va siz uni oʻtkazib yubormoqchisiz</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">Ish</translation>
+        <translation>Ish</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Tanaffus</translation>
+        <translation>Tanaffus</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">%1 soniyadan keyin oʻtkazish mumkin</translation>
+        <translation>%1 soniyadan keyin oʻtkazish mumkin</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished">Yumshoq</translation>
+        <translation>Yumshoq</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavsiya etiladi</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bosish bilan tanaffus oʻtkazib yuboriladi yoki seans toʻxtaydi. Sinab koʻrish uchun qulay.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished">Jiddiy</translation>
+        <translation>Jiddiy</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻtkazib yuborish yoki toʻxtatishdan oldin 30 soniya kutiladi. Bu istak oʻtib ketishi uchun yetarli.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished">Qatʼiy</translation>
+        <translation>Qatʼiy</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffus faqat siz harakat qilganingizdan keyin tugaydi. Erta toʻxtatish uchun uzun gapni qoʻlda yozasiz.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane qanchalik qatʼiy boʻlsin?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozir, boshingiz tiniq paytda tanlang. Keyin Orvane sizni shunga amal qilishga majbur qiladi. Uni istalgan vaqtda oʻzgartirishingiz mumkin.</translation>
     </message>
 </context>
 <context>
@@ -2527,31 +2527,31 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 daq {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>Diqqat bloki</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Tanaffus</translation>
+        <translation>Tanaffus</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>Harakat vaqti</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qancha vaqt diqqat bilan ishlamoqchisiz?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishingizga mosini tanlang. Uni istalgan vaqtda oʻzgartirishingiz mumkin.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Har bir tanaffus boshida ekran shuncha vaqtga yopiladi. Turing va badanni choʻzing. Tanaffusning qolgan qismi erkin.</translation>
     </message>
 </context>
 <context>
@@ -2612,22 +2612,22 @@
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali bloklar yoʻq</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta blok · %1</numerusform>
+            <numerusform>%n ta blok · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">Ishlamoqda</translation>
+        <translation>Ishlamoqda</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>takrorlanadi</translation>
     </message>
 </context>
 <context>
@@ -2641,122 +2641,122 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizga %1 ta jadval va %2 ta blok beriladi</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyin oʻz blokingizni yaratasiz.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamida bittasini tanlang</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompyuteringizda nima bilan shugʻullanasiz?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittasini yoki bir nechtasini tanlang. Buning uchun tayyor jadvallar olasiz va keyinroq hammasini oʻzgartirishingiz mumkin.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshqa narsa</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz blokimni yaratish</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::AIBuilderView</name>
     <message>
         <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalar → Model serveri boʻlimida shu kompyuterdagi model serveri manzilini kiriting, soʻng buni qayta oching.</translation>
     </message>
     <message>
         <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt konstruktori faqat shu kompyuterdagi model serveri bilan ishlaydi. Manzilni Sozlamalar → Model serveri boʻlimida oʻzgartiring.</translation>
     </message>
     <message>
         <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model serveridagi model hali tayyor emas. Bir necha daqiqadan soʻng qayta urinib koʻring.</translation>
     </message>
     <message>
         <source>The model server on this computer is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu kompyuterdagi model serveri javob bermayapti.</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bilan tuzish</translation>
     </message>
     <message>
         <source>Describe your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuningizni tasvirlab bering…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuborish</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished">Sunʼiy intellekt bilan jadval tuzish</translation>
+        <translation>Sunʼiy intellekt bilan jadval tuzish</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuningizni oʻz soʻzlaringiz bilan tasvirlab bering. Sunʼiy intellekt bloklarni joylashtiradi, soʻng istalgan narsani shu yerda oʻzgartirasiz.</translation>
     </message>
     <message>
         <source>Runs on this computer. Nothing leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu kompyuterda ishlaydi. Hech narsa tashqariga chiqmaydi.</translation>
     </message>
     <message>
         <source>Try one of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulardan birini sinab koʻring</translation>
     </message>
     <message>
         <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>9 dan 13 gacha ish kuni: avval pochta, keyin hisobotlar, har soatda qisqa sayr</translation>
     </message>
     <message>
         <source>Study for an exam for 3 hours with short quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqa testlar bilan 3 soat imtihonga tayyorlanish</translation>
     </message>
     <message>
         <source>Short focus rounds, I get distracted easily</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqa diqqat davralari, men tez chalgʻiyman</translation>
     </message>
     <message>
         <source>A home workout video, then 2 hours of writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uy mashgʻuloti videosi, keyin 2 soat yozish</translation>
     </message>
     <message>
         <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor toʻplamlarda talabalar, ofis ishi, dasturchilar, sportchilar va boshqalar uchun jadvallar bor.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalarni ochish</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Bekor qilish</translation>
+        <translation>Bekor qilish</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortga qaytarish</translation>
     </message>
     <message>
         <source>Add timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval qoʻshish</translation>
     </message>
     <message>
         <source>Ask AI for a change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellektdan oʻzgartirish soʻrang…</translation>
     </message>
 </context>
 <context>
@@ -2778,70 +2778,70 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished">Jadval nomi</translation>
+        <translation>Jadval nomi</translation>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok qoʻshish</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Takrorlash</translation>
     </message>
     <message>
         <source>Longer breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunroq tanaffuslar</translation>
     </message>
     <message>
         <source>Shorter breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqaroq tanaffuslar</translation>
     </message>
     <message>
         <source>Walk in the breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanaffuslarda sayr</translation>
     </message>
     <message>
         <source>Shorter work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Qisqaroq ish bloklari</translation>
     </message>
     <message>
         <source>Make the work blocks shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ish bloklarini qisqartiring</translation>
     </message>
     <message>
         <source>Add more breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Koʻproq tanaffus qoʻshing</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished">Koʻchirish uchun torting</translation>
+        <translation>Koʻchirish uchun torting</translation>
     </message>
     <message>
         <source>Change what this block does</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu blok nima qilishini oʻzgartirish</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">Blok nomi</translation>
+        <translation>Blok nomi</translation>
     </message>
     <message>
         <source>Five minutes less</source>
-        <translation type="unfinished"></translation>
+        <translation>Besh daqiqa kamroq</translation>
     </message>
     <message>
         <source>Five minutes more</source>
-        <translation type="unfinished"></translation>
+        <translation>Besh daqiqa koʻproq</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Olib tashlash</translation>
+        <translation>Olib tashlash</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ni olib tashlash</translation>
     </message>
 </context>
 <context>
@@ -2871,35 +2871,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Jadvallar</translation>
+        <translation>Jadvallar</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Bloklar</translation>
+        <translation>Bloklar</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">Statistika</translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvallar va bloklar</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutubxona yorliqlari</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadval — bu siz belgilagan tartibdagi bloklaringiz. Uni paneldan boshlang.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok — bu nomi, davomiyligi va kompyuteringiz uchun qoidasi boʻlgan vaqt oraligʻi.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaqtingiz nimaga ketgani, blokma-blok.</translation>
     </message>
 </context>
 <context>
@@ -2927,55 +2927,55 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 daq {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>qoʻshilgan</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor toʻplamlar</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Har bir toʻplam bir turdagi kun uchun bloklar va jadvallar qoʻshadi. Keyin istalgan narsani oʻzgartiring.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Tayyor</translation>
+        <translation>Tayyor</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Toʻplamni qoʻshish</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta jadval qoʻshildi</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Allaqachon kutubxonangizda</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">Jadvallar</translation>
+        <translation>Jadvallar</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>takrorlanadi</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">Bloklar</translation>
+        <translation>Bloklar</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizda bor</translation>
     </message>
 </context>
 <context>
@@ -3191,35 +3191,35 @@
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">Yangi jadval</translation>
+        <translation>Yangi jadval</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Boʻsh jadval: unga nom bering va bloklar qoʻshing</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunʼiy intellekt bilan tuzish</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuningizni tasvirlab bering, sunʼiy intellekt bloklarni joylashtiradi</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor toʻplamlar</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Talabalar, ofis ishi, dasturchilar, sportchilar va boshqalar uchun bloklar va jadvallar</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni tanlang</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoki istalgan nom bilan yangisini yarating.</translation>
     </message>
 </context>
 <context>
