@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation>Свободный перерыв, все приложения открыты</translation>
+        <translation>Перерыв, все приложения открыты</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation>Экран закрывается: встаньте и подвигайтесь</translation>
+        <translation>Экран закрыт: встаньте, подвигайтесь</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
@@ -1746,11 +1746,11 @@
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation>Свободный перерыв, все приложения открыты</translation>
+        <translation>Перерыв, все приложения открыты</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation>Экран закрывается: встаньте и подвигайтесь</translation>
+        <translation>Экран закрыт: встаньте, подвигайтесь</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
