@@ -87,15 +87,7 @@ DraftEditor::DraftEditor(AIBuilderModel &model, QWidget *parent) : QWidget(paren
     add->setAutoRaise(true);
     add->setFont(textFont(TextStyle::callout));
     add->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    auto *menu = new QMenu(add);
-    for (const DraftModeItem &item : draftModeItems()) {
-        QString text = item.title;
-        QAction *a = menu->addAction(symbolIcon(item.symbol, primaryStyle(theme), 16),
-                                     text.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        const BlockMode mode = item.mode;
-        connect(a, &QAction::triggered, this, [this, mode] { model_.change(edit::Insert{mode}); });
-    }
-    add->setMenu(menu);
+    add->setMenu(draftModeMenu(add, [this](BlockMode mode) { model_.change(edit::Insert{mode}); }));
     controls->addWidget(add);
     controls->addStretch(1);
     repeat_ = new QCheckBox(tr("Repeat"), this);

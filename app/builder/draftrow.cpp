@@ -64,6 +64,18 @@ protected:
 
 } // namespace
 
+QMenu *draftModeMenu(QWidget *parent, const std::function<void(BlockMode)> &chosen) {
+    auto *menu = new QMenu(parent);
+    for (const DraftModeItem &item : draftModeItems()) {
+        QString title = item.title;
+        QAction *a = menu->addAction(symbolIcon(item.symbol, primaryStyle(Theme::current()), 16),
+                                     title.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const BlockMode mode = item.mode;
+        QObject::connect(a, &QAction::triggered, menu, [chosen, mode] { chosen(mode); });
+    }
+    return menu;
+}
+
 DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
                    const DraftTimeline::Block &block, QWidget *parent)
     : QWidget(parent), model_(model), editor_(editor), index_(index), block_(block) {
@@ -96,17 +108,9 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
     disc->setAttribute(Qt::WA_TransparentForMouseEvents);
     mode_->setFixedSize(30, 30);
     disc->move(2, 2);
-    auto *menu = new QMenu(mode_);
-    for (const DraftModeItem &item : draftModeItems()) {
-        QString title = item.title;
-        QAction *a = menu->addAction(symbolIcon(item.symbol, primaryStyle(theme), 16),
-                                     title.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        const BlockMode mode = item.mode;
-        connect(a, &QAction::triggered, this, [this, mode] {
-            model_.change(edit::SetMode{mode, index_});
-        });
-    }
-    mode_->setMenu(menu);
+    mode_->setMenu(draftModeMenu(mode_, [this](BlockMode mode) {
+        model_.change(edit::SetMode{mode, index_});
+    }));
     row->addWidget(mode_);
 
     auto *column = new QVBoxLayout;

@@ -5,7 +5,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QToolButton;
 
@@ -14,6 +17,10 @@ namespace orvane::app {
 class AIBuilderModel;
 class DraftEditor;
 class IconDisc;
+
+// The menu of the four kinds a block can be made into ("Focus", "Rest", "Walk", "Video"), each
+// calling `chosen` with its mode; for the rows' mode menus and "Add block".
+QMenu *draftModeMenu(QWidget *parent, const std::function<void(BlockMode)> &chosen);
 
 // One block of the draft: drag handle, mode menu, name, what the mode does, length stepper and
 // remove. The whole row is a drag source and a drop target for the other rows of its editor.
