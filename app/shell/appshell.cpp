@@ -132,7 +132,8 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     windows_->settingsContext = SettingsView::Context{
         settings_.get(), loginItem_.get(), log_.get(),
         LanguageMenu::Context{settings_.get(), log_.get(),
-                              [this] { requestQuit(QStringLiteral("language")); }},
+                              [this] { requestQuit(QStringLiteral("language")); },
+                              AppLanguage::detachedStarter(), QString()},
         [this] { modelServer_->settingsChanged(); }};
     // The apps a block can choose, scanned afresh each time an apps grid or the setup asks.
     const auto scanApps = [this]() -> std::vector<InstalledApp> {
@@ -147,8 +148,8 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     setupAI_ = std::make_unique<SetupAI>(
         SetupAIHooks{[this] { return modelServer_->status() == AIStatus::ready; },
                      [this] { modelServer_->requestProbe(); },
-                     [this](QWidget *parent, std::function<void(std::optional<Routine>)> done) {
-                         windows_->openBuilderSheet(parent, std::move(done));
+                     [this](QWidget *over, std::function<void(std::optional<Routine>)> done) {
+                         windows_->openBuilderSheet(over, std::move(done));
                      }});
     connect(modelServer_.get(), &ModelServerStatus::statusChanged, setupAI_.get(),
             &SetupAI::statusChanged);

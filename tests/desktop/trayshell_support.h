@@ -92,16 +92,18 @@ inline void click(QPoint centre, int button) {
     const bool popupHoldsThePointer = QApplication::activePopupWidget() != nullptr;
     xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 300),
              QString::number(at.y() + 300)});
-    if (!popupHoldsThePointer)
+    if (!popupHoldsThePointer) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !onIcon(); }, 10000));
+    }
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    if (!popupHoldsThePointer)
+    if (!popupHoldsThePointer) {
         EXPECT_TRUE(QTest::qWaitFor(onIcon, 10000))
             << "the pointer is on the icon: at " << at.x() << "," << at.y()
             << " (xdotool: " << xdotool({QStringLiteral("getmouselocation")}).toStdString()
             << "), the icon " << (trayWidget() ? trayWidget()->isVisible() : false) << " at "
             << (trayWidget() ? trayWidget()->mapToGlobal(QPoint()).x() : -1) << ","
             << (trayWidget() ? trayWidget()->mapToGlobal(QPoint()).y() : -1);
+    }
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 

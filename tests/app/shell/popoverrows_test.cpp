@@ -59,10 +59,6 @@ struct Rig {
     const StopControlModel &stop() const { return state->model().actions.stop; }
 };
 
-Date at(int h, int m, double s) {
-    return addSeconds(orvane::app::testing::at(h, m), s);
-}
-
 } // namespace
 
 TEST(MenuBarStateWait, AFirmStopWaitsThirtySecondsOnTheControllersClockThenStops) {
