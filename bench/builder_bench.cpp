@@ -17,9 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,20 +31,8 @@ using testing::FakeModelServer;
 
 namespace {
 
-const char *workday = R"({"totalMinutes": 240, "name": "Workday",
-  "tasks": [{"name": "Email", "minutes": 0, "kind": "focus"},
-            {"name": "Reports", "minutes": 0, "kind": "focus"}],
-  "workMinutes": 55, "breakKind": "walk", "breakMinutes": 5, "repeats": false})";
-
 FakeModelServer::Reply chat(int delayMs = 0) {
-    QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
-                        {QStringLiteral("content"), QString::fromUtf8(workday)}};
-    QJsonObject choice{{QStringLiteral("index"), 0},
-                       {QStringLiteral("finish_reason"), QStringLiteral("stop")},
-                       {QStringLiteral("message"), message}};
-    FakeModelServer::Reply r = FakeModelServer::json(
-        QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{choice}}})
-            .toJson(QJsonDocument::Compact));
+    FakeModelServer::Reply r = FakeModelServer::answer(FakeModelServer::workdayPlan);
     if (delayMs > 0) {
         r.kind = FakeModelServer::Reply::Kind::slow;
         r.delayMs = delayMs;
@@ -79,7 +64,7 @@ struct Rig {
         controller = std::make_unique<SessionController>(fakes.adapters(), std::move(env));
         controller->startUp();
         controller->waitForPendingSaves();
-        server.queue(FakeModelServer::json(R"({"data":[{"id":"qwen"}]})"));
+        server.queue(FakeModelServer::listing());
         server.always(chat(answerDelayMs));
         ModelServerSettings s;
         s.address = server.address();

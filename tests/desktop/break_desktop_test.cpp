@@ -288,6 +288,6 @@ TEST_P(BreakOnTheDesktop, ARelaunchIntoThePendingBreakPutsTheScreenBackAndItWork
 INSTANTIATE_TEST_SUITE_P(EachStrictness, BreakOnTheDesktop,
                          ::testing::Values(Strictness::gentle, Strictness::firm,
                                            Strictness::strict),
-                         [](const auto &info) { return std::string(toString(info.param)); });
+                         [](const auto &test) { return std::string(toString(test.param)); });
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -54,6 +57,29 @@ public:
         r.headers = {{"Content-Type", "application/json"}};
         return r;
     }
+
+    // A chat completion whose first choice holds `content`, as a server answers one.
+    static QByteArray completion(const QString &content, const char *finish = "stop") {
+        const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
+                                  {QStringLiteral("content"), content}};
+        const QJsonObject choice{{QStringLiteral("index"), 0},
+                                 {QStringLiteral("finish_reason"), QString::fromLatin1(finish)},
+                                 {QStringLiteral("message"), message}};
+        return QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{choice}}})
+            .toJson(QJsonDocument::Compact);
+    }
+    static Reply answer(const char *content) {
+        return json(completion(QString::fromUtf8(content)));
+    }
+    // The model listing with one model.
+    static Reply listing(const char *model = "qwen") {
+        return json(QByteArray(R"({"data":[{"id":")") + model + R"("}]})");
+    }
+    // A plan a model might send for "a workday of email and reports".
+    static constexpr const char *workdayPlan = R"({"totalMinutes": 240, "name": "Workday",
+  "tasks": [{"name": "Email", "minutes": 0, "kind": "focus"},
+            {"name": "Reports", "minutes": 0, "kind": "focus"}],
+  "workMinutes": 55, "breakKind": "walk", "breakMinutes": 5, "repeats": false})";
 
     explicit FakeModelServer(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost)) {
         listening_ = server_.listen(address, 0);

@@ -1,4 +1,5 @@
 #include "app/controller_support.h"
+#include "app/palette_support.h"
 #include "builder/aibuilderview.h"
 #include "builder/drafteditor.h"
 #include "fakes/fakemodelserver.h"
@@ -11,9 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -30,24 +28,13 @@ namespace {
 
 constexpr int patience = 20000;
 
-const char *workday = R"({"totalMinutes": 240, "name": "Workday",
-  "tasks": [{"name": "Email", "minutes": 0, "kind": "focus"},
-            {"name": "Reports", "minutes": 0, "kind": "focus"}],
-  "workMinutes": 55, "breakKind": "walk", "breakMinutes": 5, "repeats": false})";
-
 FakeModelServer::Reply chat(const char *content) {
-    QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
-                        {QStringLiteral("content"), QString::fromUtf8(content)}};
-    QJsonObject choice{{QStringLiteral("index"), 0},
-                       {QStringLiteral("finish_reason"), QStringLiteral("stop")},
-                       {QStringLiteral("message"), message}};
-    return FakeModelServer::json(
-        QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{choice}}})
-            .toJson(QJsonDocument::Compact));
+    return FakeModelServer::answer(content);
 }
 FakeModelServer::Reply listing() {
-    return FakeModelServer::json(R"({"data":[{"id":"qwen"}]})");
+    return FakeModelServer::listing();
 }
+const char *workday = FakeModelServer::workdayPlan;
 
 // A builder window over a real controller and real files, talking to a model server of the
 // test's own on the loopback interface.
@@ -209,15 +196,7 @@ TEST(AIBuilderViewShots, DrawsTheWindowInItsStates) {
     QDir out(QStringLiteral(ORVANE_BUILDER_SHOTS));
     out.mkpath(QStringLiteral("."));
     for (Appearance a : {Appearance::dark, Appearance::light}) {
-        const Theme theme(a);
-        QPalette palette;
-        palette.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-        palette.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-        palette.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-        palette.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-        palette.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-        palette.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-        QApplication::setPalette(palette);
+        QApplication::setPalette(paletteFor(a));
         const QString suffix = QLatin1String(a == Appearance::dark ? "dark" : "light");
         {
             ViewRig off;

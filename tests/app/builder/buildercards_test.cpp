@@ -1,3 +1,4 @@
+#include "app/palette_support.h"
 #include "builder/aireply.h"
 #include "builder/dealt.h"
 #include "builder/thinkingcard.h"
@@ -21,6 +22,7 @@ namespace orvane::app {
 namespace {
 
 using testing::ManualTimers;
+using testing::paletteFor;
 
 struct ReduceMotion {
     explicit ReduceMotion(bool on) { Motion::overrideReduceMotion(on); }
@@ -195,10 +197,7 @@ TEST(BuilderCardsShots, DrawsTheCardsInBothAppearances) {
     ManualTimers timers;
     for (Appearance a : {Appearance::dark, Appearance::light}) {
         const Theme theme(a);
-        QPalette palette;
-        palette.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-        palette.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-        QApplication::setPalette(palette);
+        QApplication::setPalette(paletteFor(a));
         const char *name = a == Appearance::dark ? "dark" : "light";
         for (const auto &[t, still] : {std::pair{1.3, false}, std::pair{0.0, true}}) {
             QImage image(QSize(460, 176) * 2, QImage::Format_ARGB32_Premultiplied);

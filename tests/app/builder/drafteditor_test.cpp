@@ -1,3 +1,4 @@
+#include "app/palette_support.h"
 #include "builder/aibuildermodel.h"
 #include "builder/drafteditor.h"
 #include "builder/draftrow.h"
@@ -25,6 +26,7 @@ namespace {
 
 using testing::LogTail;
 using testing::ManualTimers;
+using testing::paletteFor;
 
 TEST(DraftStrip, WidthsShareTheBarAfterTheGapsWithAFloorOfEight) {
     const struct {
@@ -213,15 +215,7 @@ TEST(DraftEditorShots, DrawsTheEditorInBothAppearances) {
     QDir out(QStringLiteral(ORVANE_BUILDER_SHOTS));
     out.mkpath(QStringLiteral("."));
     for (Appearance a : {Appearance::dark, Appearance::light}) {
-        const Theme theme(a);
-        QPalette palette;
-        palette.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-        palette.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-        palette.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
-        palette.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-        palette.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-        palette.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
-        QApplication::setPalette(palette);
+        QApplication::setPalette(paletteFor(a));
         EditorRig r;
         r.model.change(edit::SetMode{BlockMode::allApps, 1});
         r.model.change(edit::SetMode{BlockMode::blockAll, 3});

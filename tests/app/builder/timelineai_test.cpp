@@ -19,23 +19,13 @@ namespace {
 
 constexpr int patience = 20000;
 
-const char *workday = R"({"totalMinutes": 240, "name": "Workday",
-  "tasks": [{"name": "Email", "minutes": 0, "kind": "focus"},
-            {"name": "Reports", "minutes": 0, "kind": "focus"}],
-  "workMinutes": 55, "breakKind": "walk", "breakMinutes": 5, "repeats": false})";
+const char *workday = FakeModelServer::workdayPlan;
 
-// A chat completion whose first choice holds `content`.
 QByteArray completion(const QString &content, const char *finish = "stop") {
-    QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
-                        {QStringLiteral("content"), content}};
-    QJsonObject choice{{QStringLiteral("index"), 0},
-                       {QStringLiteral("finish_reason"), QString::fromLatin1(finish)},
-                       {QStringLiteral("message"), message}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{choice}}})
-        .toJson(QJsonDocument::Compact);
+    return FakeModelServer::completion(content, finish);
 }
 FakeModelServer::Reply answer(const char *content) {
-    return FakeModelServer::json(completion(QString::fromUtf8(content)));
+    return FakeModelServer::answer(content);
 }
 FakeModelServer::Reply overflow() {
     return FakeModelServer::json(

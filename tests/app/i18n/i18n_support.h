@@ -5,6 +5,7 @@
 // that language (the starter library is named in the first launch's language).
 
 #include "controller_support.h"
+#include "palette_support.h"
 
 #include "content/personapack.h"
 #include "content/translationcatalogue.h"
@@ -117,17 +118,12 @@ inline QString withoutMnemonics(const QString &text) {
     return out;
 }
 
-// The app's palette for an appearance, as the shell sets it.
-inline QPalette paletteFor(Appearance a) {
+// The shared palette for an appearance, with the two roles the setup's and settings' fields
+// also read.
+inline QPalette languagePalette(Appearance a) {
     const Theme theme(a);
-    QPalette p;
-    p.setColor(QPalette::Window, theme.color(OVColor::bgBase));
-    p.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Base, theme.color(OVColor::bgRaised));
+    QPalette p = paletteFor(a);
     p.setColor(QPalette::AlternateBase, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::Text, theme.color(OVColor::textPrimary));
-    p.setColor(QPalette::Button, theme.color(OVColor::bgOverlay));
-    p.setColor(QPalette::ButtonText, theme.color(OVColor::textPrimary));
     p.setColor(QPalette::PlaceholderText, theme.color(OVColor::textSecondary));
     return p;
 }

@@ -24,7 +24,7 @@ TEST_P(LanguageShots, TheMainWindowsInBothAppearances) {
     out.mkpath(QStringLiteral("."));
     std::set<QString> written;
     for (Appearance a : {Appearance::dark, Appearance::light}) {
-        QApplication::setPalette(paletteFor(a));
+        QApplication::setPalette(languagePalette(a));
         LanguageRig lr(code);
         ASSERT_TRUE(lr.used) << code.toStdString();
         lr.launch();

@@ -190,8 +190,8 @@ TEST(TextFitCheck, NamesWhatIsTooNarrowAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(checkedLanguages()),
-                         [](const auto &info) {
-                             return QString(info.param).replace(u'-', u'_').toStdString();
+                         [](const auto &test) {
+                             return QString(test.param).replace(u'-', u'_').toStdString();
                          });
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "i18n_support.h"
 
 #include "platform/notifier.h"
-#include "widgets/textline.h"
 #include "shell/statusmenu.h"
 #include "shell/statusmenumodel.h"
+#include "widgets/textline.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -214,8 +214,8 @@ TEST(UntranslatedWalk, InEnglishFindsTheSourceTextsOfEveryWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Untranslated, ::testing::ValuesIn(checkedLanguages()),
-                         [](const auto &info) {
-                             return QString(info.param).replace(u'-', u'_').toStdString();
+                         [](const auto &test) {
+                             return QString(test.param).replace(u'-', u'_').toStdString();
                          });
 
 } // namespace

@@ -17,9 +17,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,19 +89,11 @@ TEST(BuilderWindows, TheSheetOverTheSetupIsWindowModalAndReportsOnce) {
 TEST(BuilderWindows, TheSetupsAIPathRunsTheRealBuilder) {
     FakeModelServer server;
     ASSERT_TRUE(server.listening());
-    server.queue(FakeModelServer::json(R"({"data":[{"id":"qwen"}]})"));
-    const QString content = QStringLiteral(
+    server.queue(FakeModelServer::listing());
+    server.always(FakeModelServer::answer(
         R"({"totalMinutes": 120, "name": "Essay day", "tasks": [{"name": "Essay", "minutes": 0,)"
         R"( "kind": "focus"}], "workMinutes": 50, "breakKind": "walk", "breakMinutes": 10,)"
-        R"( "repeats": false})");
-    const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
-                              {QStringLiteral("content"), content}};
-    const QJsonObject choice{{QStringLiteral("index"), 0},
-                             {QStringLiteral("finish_reason"), QStringLiteral("stop")},
-                             {QStringLiteral("message"), message}};
-    server.always(FakeModelServer::json(
-        QJsonDocument(QJsonObject{{QStringLiteral("choices"), QJsonArray{choice}}})
-            .toJson(QJsonDocument::Compact)));
+        R"( "repeats": false})"));
 
     BuilderRig r;
     ModelServerSettings settings;
