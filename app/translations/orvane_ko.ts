@@ -5,18 +5,18 @@
     <name>AIBuilder</name>
     <message>
         <source>AI could not make a timeline from that. Try saying it another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI가 이 내용으로 타임라인을 만들지 못했습니다. 다르게 말해 보세요.</translation>
     </message>
 </context>
 <context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI로 타임라인 만들기</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>하루 일정을 자유롭게 적으면 AI가 블록을 배치합니다</translation>
     </message>
 </context>
 <context>
@@ -58,63 +58,63 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">공부</translation>
+        <translation>공부</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">독서</translation>
+        <translation>독서</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">작문</translation>
+        <translation>작문</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>디자인</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">코딩</translation>
+        <translation>코딩</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 앱 없음: 파일 관리자만 열려 있게 됩니다.</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 %1개 허용. 파일 관리자와 설정은 항상 열려 있습니다.</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 정하고 앱을 고르세요</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 블록 동안에는 선택한 앱만 열려 있습니다. 나머지는 휴식 때까지 숨겨집니다.</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 이름(예: 공부)</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">블록 이름</translation>
+        <translation>블록 이름</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 번째 업무 블록입니다. 일하는 동안 열려 있을 앱을 정합니다. 공부나 코딩 같은 블록은 나중에 메뉴의 +로 추가하세요.</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished">앱 검색</translation>
+        <translation>앱 검색</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
 </context>
 <context>
@@ -759,55 +759,55 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 준비되었습니다</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 준비 완료</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션은 이렇게 진행됩니다.</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1분 집중</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 %1개는 열려 있고 나머지는 숨겨집니다.</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>그다음 %1분 휴식</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 %1초 동안 움직이면 나머지 휴식은 자유 시간입니다. %2번째 휴식마다 더 길게 쉽니다.</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane은 트레이에 있습니다</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 패널의 두 고리 아이콘을 클릭해 시작하거나 중지하거나 설정을 바꾸세요.</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>나만의 타임라인 만들기</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 뒤에 짧은 휴식이 이어지며 반복됩니다. 블록(커피 타임, 턱걸이…)을 더 추가하고 원하는 이름과 순서로 타임라인에 넣으세요.</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>준비된 세트</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 → 준비된 세트에 학생, 사무 업무, 개발자, 운동선수 등을 위한 타임라인이 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -888,125 +888,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">블록 %1/%2</translation>
+        <translation>블록 %1/%2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1분</translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>색깔 상자 하나하나가 블록입니다. 블록을 순서대로 이으면 타임라인이 됩니다.</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished">그다음 블록 1부터 다시 시작합니다.</translation>
+        <translation>그다음 블록 1부터 다시 시작합니다.</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록마다 시작할 때 고유한 소리가 나므로 화면을 보지 않아도 알 수 있습니다.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">재생</translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">주요 업무</translation>
+        <translation>주요 업무</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>업무용 앱만</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>문서, 스프레드시트, 메일 같은 업무용 앱만 열려 있습니다. 게임, 동영상, 쇼핑은 블록이 끝날 때까지 숨겨집니다.</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">커피 타임</translation>
+        <translation>커피 타임</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">모든 앱 열림</translation>
+        <translation>모든 앱 열림</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱이 돌아옵니다. 죄책감 없는 휴식: 채팅하고, 둘러보고, 쉬세요.</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">스트레칭</translation>
+        <translation>스트레칭</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">화면 닫힘</translation>
+        <translation>화면 닫힘</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>1분 동안 화면이 닫히니 일어나서 스트레칭하세요. 그다음 화면이 다시 열립니다.</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>수업</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>수업만</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>내 동영상만 화면을 가득 채우므로 한눈팔 일이 없습니다.</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>블록이 끝날 때까지 숨겨짐</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>준비된 타임라인 고르기</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>사무, 공부, 코딩 등</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>나만의 블록 만들기</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>원하는 이름, 길이, 앱</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI로 타임라인 만들기</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>하루를 적으면 AI가 블록을 배치</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번만 정하세요. 나머지는 컴퓨터가 합니다.</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>일하는 동안에는 컴퓨터가 방해 요소를 숨기고, 움직일 시간이 되면 화면을 닫습니다.</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>이것은 예시일 뿐입니다. 타임라인은 원하는 대로 만들 수 있습니다:</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금</translation>
     </message>
 </context>
 <context>
@@ -1645,63 +1645,63 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>열림:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>숨김:</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 쓰는 앱이 설치되어 있지 않습니다. 블록에서 직접 추가하세요.</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 블록에서 이 블록에 내 동영상을 추가하세요.</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · 반복</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 타임라인을 고르세요</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>이렇게 진행됩니다. 나머지도 함께 추가되니 나중에 사용해 보세요.</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 직접 만들기</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI로 타임라인 만들기</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>직접 만들기</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>길이, 앱, 휴식을 직접 고르세요.</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>하루 일정을 자유롭게 말하면 AI가 블록을 배치합니다.</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 모델 서버가 있어야 합니다(설정 → 모델 서버).</translation>
     </message>
 </context>
 <context>
