@@ -1730,86 +1730,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished">업무용 앱만 열려 있습니다</translation>
+        <translation>업무용 앱만 열려 있습니다</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished">방해되는 앱은 숨겨집니다</translation>
+        <translation>방해되는 앱은 숨겨집니다</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished">자유 휴식, 모든 앱이 열려 있습니다</translation>
+        <translation>자유 휴식, 모든 앱이 열려 있습니다</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished">화면이 닫힙니다: 일어나서 움직이세요</translation>
+        <translation>화면이 닫힙니다: 일어나서 움직이세요</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished">화면에 동영상만 표시됩니다</translation>
+        <translation>화면에 동영상만 표시됩니다</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 블록이 바로 시작됩니다.</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인이 준비되었습니다</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 시작을 누르세요. 그러면 블록이 하나씩 차례로 자동 진행됩니다.</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>그다음 1부터 다시 시작합니다.</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>이제 이렇게 진행됩니다</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 시작 누르기</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리에 귀 기울이기</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록이 끝나면 소리가 나고 다음 블록이 자동으로 시작됩니다.</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane은 트레이에 있습니다</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 아이콘은 데스크톱 패널에 있습니다. 클릭하면 일시 중지하거나 건너뛰거나 중지할 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 블록</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">운동</translation>
+        <translation>운동</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">자유 휴식</translation>
+        <translation>자유 휴식</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished">한 바퀴: %1</translation>
+        <translation>한 바퀴: %1</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">업무</translation>
+        <translation>업무</translation>
     </message>
 </context>
 <context>
@@ -1966,59 +1966,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">새 블록</translation>
+        <translation>새 블록</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane에 오신 것을 환영합니다</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 설정 건너뛰기</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>내 하루 설정하기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>하나 이상 고르세요</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>계속</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 시작</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>저장하고 시작</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">타임라인 시작</translation>
+        <translation>타임라인 시작</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 블록 시작</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2단계 중 %1단계</translation>
     </message>
 </context>
 <context>
@@ -2382,94 +2382,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 건너뛰기를 누릅니다</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식이 바로 끝납니다</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane이 30초 기다리게 합니다</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>그다음 휴식 건너뛰기를 누를 수 있습니다</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식이 끝납니다</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛰기 버튼이 없습니다</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>일어나서 움직입니다</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>그래야만 휴식이 끝납니다</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">휴식 건너뛰기</translation>
+        <translation>휴식 건너뛰기</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 휴식이 시작되었는데 건너뛰고 싶을 때</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">업무</translation>
+        <translation>업무</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">휴식</translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">%1초 후 건너뛰기</translation>
+        <translation>%1초 후 건너뛰기</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished">느슨함</translation>
+        <translation>느슨함</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>권장</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번 클릭으로 휴식을 건너뛰거나 세션을 중지합니다. 처음 써 볼 때 좋습니다.</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished">단호함</translation>
+        <translation>단호함</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛰거나 중지하려면 30초를 기다려야 합니다. 충동이 지나가기에 충분한 시간입니다.</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished">엄격함</translation>
+        <translation>엄격함</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>움직여야만 휴식이 끝납니다. 일찍 중지하려면 긴 문장을 직접 입력해야 합니다.</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane이 얼마나 엄격해야 할까요?</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>머리가 맑은 지금 정하세요. 나중에 Orvane이 그대로 지키게 합니다. 언제든지 바꿀 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2520,31 +2520,31 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1분 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 블록</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">휴식</translation>
+        <translation>휴식</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 시간</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>얼마 동안 집중하시겠어요?</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>하는 일에 맞게 고르세요. 언제든지 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식이 시작될 때마다 이 시간 동안 화면이 가려집니다. 일어나서 스트레칭하세요. 나머지 휴식 시간은 자유입니다.</translation>
     </message>
 </context>
 <context>
@@ -2605,21 +2605,21 @@
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 블록 없음</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>블록 %n개 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">실행 중</translation>
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
 </context>
 <context>
@@ -2633,35 +2633,35 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 %1개와 블록 %2개를 받습니다</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 단계에서 나만의 블록을 만듭니다.</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>하나 이상 고르세요</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터로 무엇을 하시나요?</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>하나 이상 고르세요. 그에 맞는 준비된 타임라인을 받고, 나중에 무엇이든 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 용도</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>나만의 블록 만들기</translation>
     </message>
 </context>
 <context>
