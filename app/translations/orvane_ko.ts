@@ -2668,87 +2668,87 @@
     <name>orvane::app::AIBuilderView</name>
     <message>
         <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 → 모델 서버에서 이 컴퓨터의 모델 서버 주소를 입력한 다음 이 창을 다시 여세요.</translation>
     </message>
     <message>
         <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 빌더는 이 컴퓨터의 모델 서버와만 통신합니다. 설정 → 모델 서버에서 주소를 바꾸세요.</translation>
     </message>
     <message>
         <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 서버의 모델이 아직 준비되지 않았습니다. 몇 분 후에 다시 시도하세요.</translation>
     </message>
     <message>
         <source>The model server on this computer is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터의 모델 서버가 응답하지 않습니다.</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI로 만들기</translation>
     </message>
     <message>
         <source>Describe your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>하루 일정을 설명하세요…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>보내기</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished">AI로 타임라인 만들기</translation>
+        <translation>AI로 타임라인 만들기</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>하루 일정을 자유롭게 설명하세요. AI가 블록을 배치하면 여기에서 바로 무엇이든 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Runs on this computer. Nothing leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 실행됩니다. 어떤 내용도 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Try one of these</source>
-        <translation type="unfinished"></translation>
+        <translation>이런 요청을 해 보세요</translation>
     </message>
     <message>
         <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>9시부터 1시까지 업무: 먼저 이메일, 그다음 보고서, 매시간 짧은 산책</translation>
     </message>
     <message>
         <source>Study for an exam for 3 hours with short quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>짧은 퀴즈를 섞어 3시간 동안 시험공부</translation>
     </message>
     <message>
         <source>Short focus rounds, I get distracted easily</source>
-        <translation type="unfinished"></translation>
+        <translation>짧은 집중 라운드, 저는 쉽게 산만해집니다</translation>
     </message>
     <message>
         <source>A home workout video, then 2 hours of writing</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 트레이닝 동영상을 보고 나서 2시간 글쓰기</translation>
     </message>
     <message>
         <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>준비된 세트에는 학생, 사무 업무, 개발자, 운동선수 등을 위한 타임라인이 있습니다.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Add timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 추가</translation>
     </message>
     <message>
         <source>Ask AI for a change…</source>
-        <translation type="unfinished"></translation>
+        <translation>AI에게 변경 요청…</translation>
     </message>
 </context>
 <context>
@@ -2770,70 +2770,70 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished">타임라인 이름</translation>
+        <translation>타임라인 이름</translation>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 추가</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
     <message>
         <source>Longer breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 늘리기</translation>
     </message>
     <message>
         <source>Shorter breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 줄이기</translation>
     </message>
     <message>
         <source>Walk in the breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 때 산책</translation>
     </message>
     <message>
         <source>Shorter work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>업무 블록 줄이기</translation>
     </message>
     <message>
         <source>Make the work blocks shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>업무 블록을 더 짧게 해 주세요</translation>
     </message>
     <message>
         <source>Add more breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 더 추가</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished">끌어서 이동</translation>
+        <translation>끌어서 이동</translation>
     </message>
     <message>
         <source>Change what this block does</source>
-        <translation type="unfinished"></translation>
+        <translation>이 블록의 동작 바꾸기</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">블록 이름</translation>
+        <translation>블록 이름</translation>
     </message>
     <message>
         <source>Five minutes less</source>
-        <translation type="unfinished"></translation>
+        <translation>5분 줄이기</translation>
     </message>
     <message>
         <source>Five minutes more</source>
-        <translation type="unfinished"></translation>
+        <translation>5분 늘리기</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">제거</translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 제거</translation>
     </message>
 </context>
 <context>
@@ -2863,35 +2863,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">타임라인</translation>
+        <translation>타임라인</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">블록</translation>
+        <translation>블록</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">통계</translation>
+        <translation>통계</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 및 블록</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 탭</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인은 내 블록을 내 순서대로 놓은 것입니다. 패널에서 시작하세요.</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록은 이름과 길이, 컴퓨터에 적용할 규칙이 있는 시간 구간입니다.</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 어디에 썼는지 블록별로 보여 줍니다.</translation>
     </message>
 </context>
 <context>
@@ -2919,55 +2919,55 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1분 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>추가됨</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>준비된 세트</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>세트마다 하루 유형 하나에 맞는 블록과 타임라인을 추가합니다. 추가한 뒤 무엇이든 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세트 추가</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 %1개를 추가했습니다</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 라이브러리에 있습니다</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">타임라인</translation>
+        <translation>타임라인</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">블록</translation>
+        <translation>블록</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>보유 중</translation>
     </message>
 </context>
 <context>
@@ -3183,35 +3183,35 @@
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">새 타임라인</translation>
+        <translation>새 타임라인</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>빈 타임라인: 이름을 정하고 블록을 추가하세요</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI로 만들기</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>하루 일정을 설명하면 AI가 블록을 배치합니다</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>준비된 세트</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>학생, 사무 업무, 개발자, 운동선수 등을 위한 블록과 타임라인</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>타임라인 선택</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 원하는 이름으로 새로 만드세요.</translation>
     </message>
 </context>
 <context>
