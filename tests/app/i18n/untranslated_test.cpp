@@ -31,7 +31,9 @@ const std::set<QString> &sameInEveryLanguage() {
 }
 const std::map<QString, std::set<QString>> &sameInLanguage() {
     static const std::map<QString, std::set<QString>> texts{
-        {u"de"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs}},
+        {u"de"_qs,
+         {u"Apps"_qs, u"Design"_qs, u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Pause"_qs,
+          u"Standard"_qs}},
         {u"es"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Piano"_qs}},
         {u"fr"_qs,
          {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Piano"_qs, u"Volume"_qs, u"Lecture"_qs}},
