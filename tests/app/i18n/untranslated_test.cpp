@@ -39,7 +39,8 @@ const std::map<QString, std::set<QString>> &sameInLanguage() {
         {u"fr"_qs,
          {u"Apps"_qs, u"Design"_qs, u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Piano"_qs,
           u"Pause"_qs, u"Strict"_qs, u"Volume"_qs, u"Lecture"_qs}},
-        {u"pt-BR"_qs, {u"Kalimba"_qs, u"Marimba"_qs, u"Piano"_qs, u"Volume"_qs}},
+        {u"pt-BR"_qs,
+         {u"Apps"_qs, u"Design"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Piano"_qs, u"Volume"_qs}},
         {u"tr"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Model"_qs}},
         {u"uz"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Model"_qs}},
     };
