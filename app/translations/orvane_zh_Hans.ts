@@ -5,18 +5,18 @@
     <name>AIBuilder</name>
     <message>
         <source>AI could not make a timeline from that. Try saying it another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 无法据此生成时间线。换个说法试试。</translation>
     </message>
 </context>
 <context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 制作时间线</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>用你自己的话描述你的一天，AI 会安排好时间块</translation>
     </message>
 </context>
 <context>
@@ -58,63 +58,63 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">学习</translation>
+        <translation>学习</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">阅读</translation>
+        <translation>阅读</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">撰写</translation>
+        <translation>撰写</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>设计</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">编程</translation>
+        <translation>编程</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择任何应用：只有文件管理器会保持打开。</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许 %1 个应用。文件管理器和设置始终保持打开。</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>命名并选择应用</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注时间块期间只有你选的应用保持打开，其他应用会隐藏到休息时。</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块名称，例如：学习</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">时间块名称</translation>
+        <translation>时间块名称</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是你的第一个“工作”时间块：工作时保持打开的应用。之后可通过菜单中的 + 添加更多时间块，例如“学习”或“编程”。</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished">搜索应用</translation>
+        <translation>搜索应用</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -759,55 +759,55 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就绪</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已就绪</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的会话将这样进行。</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注 %1 分钟</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个应用保持打开，其余隐藏。</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>然后休息 %1 分钟</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>先活动 %1 秒，之后的休息时间由你支配。每到第 %2 次休息，时间会更长。</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 驻留在托盘中</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击桌面面板上的双环图标，即可开始、停止或更改设置。</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>创建你自己的时间线</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的时间块之后会有一段短暂休息，如此循环。你可以添加更多时间块（咖啡时间、引体向上…），按任意顺序放进任意名称的时间线。</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>“时间线 → 预设方案”中有适合学生、办公室工作、开发者、运动员等的时间线。</translation>
     </message>
 </context>
 <context>
@@ -888,125 +888,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">第 %1/%2 个时间块</translation>
+        <translation>第 %1/%2 个时间块</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 分钟</translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个彩色方块是一个时间块。按顺序连在一起，就是一条时间线。</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished">然后从时间块 1 重新开始。</translation>
+        <translation>然后从时间块 1 重新开始。</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个时间块开始时都会播放自己的声音，不用看屏幕也能知道。</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">主要任务</translation>
+        <translation>主要任务</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>仅工作应用</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有工作应用保持打开：文档、表格、邮件。游戏、视频和购物在时间块结束前都会隐藏。</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">咖啡时间</translation>
+        <translation>咖啡时间</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">所有应用开放</translation>
+        <translation>所有应用开放</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>一切都回来了。安心休息：聊天、刷动态、放松。</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">拉伸</translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">屏幕关闭</translation>
+        <translation>屏幕关闭</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭一分钟，让你起身拉伸。之后屏幕会重新打开。</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>课程</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>仅课程</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕上只有你的视频，没有什么能让你分心。</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏至时间块结束</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预设方案</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于办公、学习、编程等</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>制作自己的时间块</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>任意名称、时长和应用</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 制作时间线</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>描述你的一天，AI 安排时间块</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需决定一次，剩下的交给电脑。</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时，电脑会隐藏让你分心的内容；该活动时，电脑会关闭屏幕。</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>这只是一个示例。你的时间线由你决定：</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
 </context>
 <context>
@@ -1645,63 +1645,63 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>开放：</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏：</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装任何常用应用。请在“时间块”中添加你的应用。</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>之后可在“时间块”中为此时间块添加你自己的视频。</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · 重复</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>选择你的第一条时间线</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>它会这样运行。其他时间线也会一并添加，供你以后尝试。</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>或者自己制作</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 制作时间线</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>自己创建</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>自己选择时长、应用和休息。</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>用你自己的话描述你的一天，它会安排好时间块。</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>需要这台电脑上的模型服务器（设置 → 模型服务器）。</translation>
     </message>
 </context>
 <context>
