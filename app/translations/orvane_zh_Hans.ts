@@ -2668,87 +2668,87 @@
     <name>orvane::app::AIBuilderView</name>
     <message>
         <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在“设置 → 模型服务器”中填写这台电脑上模型服务器的地址，然后重新打开此窗口。</translation>
     </message>
     <message>
         <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 生成器只与这台电脑上的模型服务器通信。请在“设置 → 模型服务器”中更改地址。</translation>
     </message>
     <message>
         <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器上的模型尚未就绪。请几分钟后再试。</translation>
     </message>
     <message>
         <source>The model server on this computer is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上的模型服务器没有响应。</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 创建</translation>
     </message>
     <message>
         <source>Describe your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>描述你的一天…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished">用 AI 创建时间线</translation>
+        <translation>用 AI 创建时间线</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>用你自己的话描述你的一天。AI 会安排好时间块，你可以直接在这里修改任何内容。</translation>
     </message>
     <message>
         <source>Runs on this computer. Nothing leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑上运行，数据不会离开本机。</translation>
     </message>
     <message>
         <source>Try one of these</source>
-        <translation type="unfinished"></translation>
+        <translation>试试这些</translation>
     </message>
     <message>
         <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日 9 点到 13 点：先处理邮件，再写报告，每小时散步一小会儿</translation>
     </message>
     <message>
         <source>Study for an exam for 3 hours with short quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>备考 3 小时，中间穿插小测验</translation>
     </message>
     <message>
         <source>Short focus rounds, I get distracted easily</source>
-        <translation type="unfinished"></translation>
+        <translation>短时专注轮次，我很容易分心</translation>
     </message>
     <message>
         <source>A home workout video, then 2 hours of writing</source>
-        <translation type="unfinished"></translation>
+        <translation>先跟着视频居家训练，然后写作 2 小时</translation>
     </message>
     <message>
         <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案中有适合学生、办公室工作、开发者、运动员等的时间线。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Add timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>添加时间线</translation>
     </message>
     <message>
         <source>Ask AI for a change…</source>
-        <translation type="unfinished"></translation>
+        <translation>让 AI 做些修改…</translation>
     </message>
 </context>
 <context>
@@ -2770,70 +2770,70 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished">时间线名称</translation>
+        <translation>时间线名称</translation>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>添加时间块</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Longer breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>延长休息</translation>
     </message>
     <message>
         <source>Shorter breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>缩短休息</translation>
     </message>
     <message>
         <source>Walk in the breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>休息时散步</translation>
     </message>
     <message>
         <source>Shorter work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>缩短工作时间块</translation>
     </message>
     <message>
         <source>Make the work blocks shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>把工作时间块缩短一些</translation>
     </message>
     <message>
         <source>Add more breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>增加休息次数</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished">拖动以移动</translation>
+        <translation>拖动以移动</translation>
     </message>
     <message>
         <source>Change what this block does</source>
-        <translation type="unfinished"></translation>
+        <translation>更改此时间块的作用</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">时间块名称</translation>
+        <translation>时间块名称</translation>
     </message>
     <message>
         <source>Five minutes less</source>
-        <translation type="unfinished"></translation>
+        <translation>减少 5 分钟</translation>
     </message>
     <message>
         <source>Five minutes more</source>
-        <translation type="unfinished"></translation>
+        <translation>增加 5 分钟</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">移除</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除“%1”</translation>
     </message>
 </context>
 <context>
@@ -2863,35 +2863,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">时间线</translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">时间块</translation>
+        <translation>时间块</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">统计</translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线和时间块</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>资料库标签页</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线就是按你的顺序排列的时间块，可以从面板开始运行。</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块是一段时间，有名称、时长，以及电脑要遵守的规则。</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间块查看你的时间都花在了哪里。</translation>
     </message>
 </context>
 <context>
@@ -2919,55 +2919,55 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1分 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个方案会为一种日程添加时间块和时间线。之后可以随意更改。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>添加此方案</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加 %1 条时间线</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>已在你的资料库中</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">时间线</translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">时间块</translation>
+        <translation>时间块</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>已拥有</translation>
     </message>
 </context>
 <context>
@@ -3183,35 +3183,35 @@
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">新建时间线</translation>
+        <translation>新建时间线</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>空白时间线：为它命名并添加时间块</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 创建</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>描述你的一天，AI 会安排好时间块</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>适合学生、办公室工作、开发者、运动员等的时间块和时间线</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>选择时间线</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>或者新建一条，名称随意。</translation>
     </message>
 </context>
 <context>
