@@ -5,18 +5,18 @@
     <name>AIBuilder</name>
     <message>
         <source>AI could not make a timeline from that. Try saying it another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 无法据此生成时间线。换个说法试试。</translation>
     </message>
 </context>
 <context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 制作时间线</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>用你自己的话描述你的一天，AI 会安排好时间块</translation>
     </message>
 </context>
 <context>
@@ -58,63 +58,63 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">学习</translation>
+        <translation>学习</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">阅读</translation>
+        <translation>阅读</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">撰写</translation>
+        <translation>撰写</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>设计</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">编程</translation>
+        <translation>编程</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择任何应用：只有文件管理器会保持打开。</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许 %1 个应用。文件管理器和设置始终保持打开。</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>命名并选择应用</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注时间块期间只有你选的应用保持打开，其他应用会隐藏到休息时。</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块名称，例如：学习</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">时间块名称</translation>
+        <translation>时间块名称</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是你的第一个“工作”时间块：工作时保持打开的应用。之后可通过菜单中的 + 添加更多时间块，例如“学习”或“编程”。</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished">搜索应用</translation>
+        <translation>搜索应用</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -759,55 +759,55 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就绪</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已就绪</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的会话将这样进行。</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>专注 %1 分钟</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个应用保持打开，其余隐藏。</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>然后休息 %1 分钟</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>先活动 %1 秒，之后的休息时间由你支配。每到第 %2 次休息，时间会更长。</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 驻留在托盘中</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击桌面面板上的双环图标，即可开始、停止或更改设置。</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>创建你自己的时间线</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的时间块之后会有一段短暂休息，如此循环。你可以添加更多时间块（咖啡时间、引体向上…），按任意顺序放进任意名称的时间线。</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>“时间线 → 预设方案”中有适合学生、办公室工作、开发者、运动员等的时间线。</translation>
     </message>
 </context>
 <context>
@@ -888,125 +888,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">第 %1/%2 个时间块</translation>
+        <translation>第 %1/%2 个时间块</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 分钟</translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个彩色方块是一个时间块。按顺序连在一起，就是一条时间线。</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished">然后从时间块 1 重新开始。</translation>
+        <translation>然后从时间块 1 重新开始。</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个时间块开始时都会播放自己的声音，不用看屏幕也能知道。</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">主要任务</translation>
+        <translation>主要任务</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>仅工作应用</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有工作应用保持打开：文档、表格、邮件。游戏、视频和购物在时间块结束前都会隐藏。</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">咖啡时间</translation>
+        <translation>咖啡时间</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">所有应用开放</translation>
+        <translation>所有应用开放</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>一切都回来了。安心休息：聊天、刷动态、放松。</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">拉伸</translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">屏幕关闭</translation>
+        <translation>屏幕关闭</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕关闭一分钟，让你起身拉伸。之后屏幕会重新打开。</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>课程</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>仅课程</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕上只有你的视频，没有什么能让你分心。</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏至时间块结束</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预设方案</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于办公、学习、编程等</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>制作自己的时间块</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>任意名称、时长和应用</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 制作时间线</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>描述你的一天，AI 安排时间块</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需决定一次，剩下的交给电脑。</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时，电脑会隐藏让你分心的内容；该活动时，电脑会关闭屏幕。</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>这只是一个示例。你的时间线由你决定：</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
 </context>
 <context>
@@ -1645,63 +1645,63 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>开放：</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏：</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装任何常用应用。请在“时间块”中添加你的应用。</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>之后可在“时间块”中为此时间块添加你自己的视频。</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · 重复</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>选择你的第一条时间线</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>它会这样运行。其他时间线也会一并添加，供你以后尝试。</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>或者自己制作</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 制作时间线</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>自己创建</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>自己选择时长、应用和休息。</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>用你自己的话描述你的一天，它会安排好时间块。</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>需要这台电脑上的模型服务器（设置 → 模型服务器）。</translation>
     </message>
 </context>
 <context>
@@ -1730,86 +1730,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished">只开放工作应用</translation>
+        <translation>只开放工作应用</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished">分散注意力的应用已隐藏</translation>
+        <translation>分散注意力的应用已隐藏</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished">自由休息，所有应用开放</translation>
+        <translation>自由休息，所有应用开放</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished">屏幕关闭：起身活动</translation>
+        <translation>屏幕关闭：起身活动</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished">屏幕上只有你的视频</translation>
+        <translation>屏幕上只有你的视频</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个时间块会立即开始。</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>你的时间线已就绪</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“开始时间线”，之后时间块会自动依次运行。</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>然后从 1 重新开始。</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>接下来会发生什么</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>按“开始时间线”</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>留意提示音</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个时间块结束时会播放提示音，下一个时间块随即自动开始。</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 在托盘中</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>它的图标位于桌面面板上。点击图标即可暂停、跳过或停止。</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>专注时间块</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">活动</translation>
+        <translation>活动</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">自由休息</translation>
+        <translation>自由休息</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished">一轮：%1</translation>
+        <translation>一轮：%1</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">工作</translation>
+        <translation>工作</translation>
     </message>
 </context>
 <context>
@@ -1966,59 +1966,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">新建时间块</translation>
+        <translation>新建时间块</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Orvane</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过设置</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>规划我的一天</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后开始</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并开始</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">开始时间线</translation>
+        <translation>开始时间线</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>开始第一个时间块</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步，共 %2 步</translation>
     </message>
 </context>
 <context>
@@ -2382,94 +2382,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>你按下“跳过休息”</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>休息立即结束</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 请你等待 30 秒</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>然后才能按“跳过休息”</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>休息结束</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>没有“跳过”按钮</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>你起身活动</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>这样休息才会结束</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">跳过休息</translation>
+        <translation>跳过休息</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>示例：休息开始了，你想跳过它</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">工作</translation>
+        <translation>工作</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">休息</translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">%1 秒后可跳过</translation>
+        <translation>%1 秒后可跳过</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished">宽松</translation>
+        <translation>宽松</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击一次即可跳过休息或停止会话。适合初次体验。</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished">坚定</translation>
+        <translation>坚定</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过或停止前需等待 30 秒，足以让冲动过去。</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished">严格</translation>
+        <translation>严格</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有活动之后休息才会结束。要提前停止，需要手动输入一个长句子。</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 应该有多严格？</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>趁头脑清醒时做出选择，之后 Orvane 会督促你遵守。你可以随时更改。</translation>
     </message>
 </context>
 <context>
@@ -2520,31 +2520,31 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1分 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>专注时间块</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">休息</translation>
+        <translation>休息</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>活动时长</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>你想专注多长时间？</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择适合你工作的时长。你可以随时更改。</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次休息开始时，屏幕会被遮住这么长时间。起身伸展一下，剩下的休息时间自由安排。</translation>
     </message>
 </context>
 <context>
@@ -2605,21 +2605,21 @@
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有时间块</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个时间块 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">运行中</translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
 </context>
 <context>
@@ -2633,122 +2633,122 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>你将获得 %1 条时间线和 %2 个时间块</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>接下来创建你自己的时间块。</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一项</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1。%2 {1,?}</translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>你平时用电脑做什么？</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以选择一项或多项。你会获得相应的现成时间线，之后一切都可以更改。</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>创建自己的时间块</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::AIBuilderView</name>
     <message>
         <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在“设置 → 模型服务器”中填写这台电脑上模型服务器的地址，然后重新打开此窗口。</translation>
     </message>
     <message>
         <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 生成器只与这台电脑上的模型服务器通信。请在“设置 → 模型服务器”中更改地址。</translation>
     </message>
     <message>
         <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器上的模型尚未就绪。请几分钟后再试。</translation>
     </message>
     <message>
         <source>The model server on this computer is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上的模型服务器没有响应。</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 创建</translation>
     </message>
     <message>
         <source>Describe your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>描述你的一天…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished">用 AI 创建时间线</translation>
+        <translation>用 AI 创建时间线</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>用你自己的话描述你的一天。AI 会安排好时间块，你可以直接在这里修改任何内容。</translation>
     </message>
     <message>
         <source>Runs on this computer. Nothing leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑上运行，数据不会离开本机。</translation>
     </message>
     <message>
         <source>Try one of these</source>
-        <translation type="unfinished"></translation>
+        <translation>试试这些</translation>
     </message>
     <message>
         <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日 9 点到 13 点：先处理邮件，再写报告，每小时散步一小会儿</translation>
     </message>
     <message>
         <source>Study for an exam for 3 hours with short quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>备考 3 小时，中间穿插小测验</translation>
     </message>
     <message>
         <source>Short focus rounds, I get distracted easily</source>
-        <translation type="unfinished"></translation>
+        <translation>短时专注轮次，我很容易分心</translation>
     </message>
     <message>
         <source>A home workout video, then 2 hours of writing</source>
-        <translation type="unfinished"></translation>
+        <translation>先跟着视频居家训练，然后写作 2 小时</translation>
     </message>
     <message>
         <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案中有适合学生、办公室工作、开发者、运动员等的时间线。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Add timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>添加时间线</translation>
     </message>
     <message>
         <source>Ask AI for a change…</source>
-        <translation type="unfinished"></translation>
+        <translation>让 AI 做些修改…</translation>
     </message>
 </context>
 <context>
@@ -2770,70 +2770,70 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished">时间线名称</translation>
+        <translation>时间线名称</translation>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>添加时间块</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Longer breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>延长休息</translation>
     </message>
     <message>
         <source>Shorter breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>缩短休息</translation>
     </message>
     <message>
         <source>Walk in the breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>休息时散步</translation>
     </message>
     <message>
         <source>Shorter work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>缩短工作时间块</translation>
     </message>
     <message>
         <source>Make the work blocks shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>把工作时间块缩短一些</translation>
     </message>
     <message>
         <source>Add more breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>增加休息次数</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished">拖动以移动</translation>
+        <translation>拖动以移动</translation>
     </message>
     <message>
         <source>Change what this block does</source>
-        <translation type="unfinished"></translation>
+        <translation>更改此时间块的作用</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">时间块名称</translation>
+        <translation>时间块名称</translation>
     </message>
     <message>
         <source>Five minutes less</source>
-        <translation type="unfinished"></translation>
+        <translation>减少 5 分钟</translation>
     </message>
     <message>
         <source>Five minutes more</source>
-        <translation type="unfinished"></translation>
+        <translation>增加 5 分钟</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">移除</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除“%1”</translation>
     </message>
 </context>
 <context>
@@ -2863,35 +2863,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">时间线</translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">时间块</translation>
+        <translation>时间块</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">统计</translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线和时间块</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>资料库标签页</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线就是按你的顺序排列的时间块，可以从面板开始运行。</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间块是一段时间，有名称、时长，以及电脑要遵守的规则。</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间块查看你的时间都花在了哪里。</translation>
     </message>
 </context>
 <context>
@@ -2919,55 +2919,55 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1分 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个方案会为一种日程添加时间块和时间线。之后可以随意更改。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>添加此方案</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加 %1 条时间线</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>已在你的资料库中</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">时间线</translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">时间块</translation>
+        <translation>时间块</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>已拥有</translation>
     </message>
 </context>
 <context>
@@ -3183,35 +3183,35 @@
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">新建时间线</translation>
+        <translation>新建时间线</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>空白时间线：为它命名并添加时间块</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>用 AI 创建</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>描述你的一天，AI 会安排好时间块</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设方案</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>适合学生、办公室工作、开发者、运动员等的时间块和时间线</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>选择时间线</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>或者新建一条，名称随意。</translation>
     </message>
 </context>
 <context>
