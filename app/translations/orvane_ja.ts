@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation>オフィス、勉強、コーディングなど</translation>
+        <translation>オフィス、勉強、開発など</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation>一日を書くと AI がブロックを並べます</translation>
+        <translation>一日を書けば AI が並べます</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation>作業中は気が散るものをパソコンが隠し、体を動かす時間になると画面を閉じます。</translation>
+        <translation>作業中は気が散るものを隠し、体を動かす時間になると画面を閉じます。</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
