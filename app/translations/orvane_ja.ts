@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>More</source>
-        <translation>増やす</translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>How this block goes</source>
