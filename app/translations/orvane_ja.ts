@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>Long coding blocks, code review</source>
-        <translation>長いコーディングブロック、コードレビュー</translation>
+        <translation>長いコーディング、コードレビュー</translation>
     </message>
     <message>
         <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
@@ -1790,7 +1790,7 @@
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation>アイコンはデスクトップのパネルにあります。クリックすると一時停止、スキップ、停止ができます。</translation>
+        <translation>アイコンはパネルにあります。クリックで一時停止、スキップ、停止ができます。</translation>
     </message>
 </context>
 <context>
@@ -2445,7 +2445,7 @@
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation>1 回のクリックで休憩をスキップしたり、セッションを停止したりできます。お試しに向いています。</translation>
+        <translation>1 回のクリックで休憩のスキップやセッションの停止ができます。お試しに最適です。</translation>
     </message>
     <message>
         <source>Firm</source>
@@ -2469,7 +2469,7 @@
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation>頭がすっきりしている今のうちに選んでください。あとで Orvane がそれを守らせます。いつでも変更できます。</translation>
+        <translation>冷静な今のうちに選んでください。あとは Orvane が守らせます。いつでも変更できます。</translation>
     </message>
 </context>
 <context>
@@ -2883,11 +2883,11 @@
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation>タイムラインは、自分のブロックを自分の順番に並べたものです。パネルから開始します。</translation>
+        <translation>タイムラインは、ブロックを好きな順に並べたものです。パネルから開始します。</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation>ブロックは、名前と長さ、パソコンのルールを持つひとまとまりの時間です。</translation>
+        <translation>ブロックは、名前・長さ・パソコンのルールを持つ時間です。</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
