@@ -5,18 +5,18 @@
     <name>AIBuilder</name>
     <message>
         <source>AI could not make a timeline from that. Try saying it another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI はその内容からタイムラインを作れませんでした。別の言い方で試してください。</translation>
     </message>
 </context>
 <context>
     <name>AIButton</name>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI でタイムラインを作る</translation>
     </message>
     <message>
         <source>Write your day in your own words and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>一日の予定を自分の言葉で書くと、AI がブロックを並べます</translation>
     </message>
 </context>
 <context>
@@ -58,63 +58,63 @@
     <name>AppsStep</name>
     <message>
         <source>open now</source>
-        <translation type="unfinished"></translation>
+        <translation>起動中</translation>
     </message>
     <message>
         <source>Study</source>
-        <translation type="unfinished">勉強</translation>
+        <translation>勉強</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">読書</translation>
+        <translation>読書</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished">ライティング</translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>デザイン</translation>
     </message>
     <message>
         <source>Coding</source>
-        <translation type="unfinished">コーディング</translation>
+        <translation>コーディング</translation>
     </message>
     <message>
         <source>Nothing picked: only the file manager will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も選ばれていません：ファイルマネージャーだけが開いたままになります。</translation>
     </message>
     <message>
         <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のアプリを許可。ファイルマネージャーと設定は常に開いたままです。</translation>
     </message>
     <message>
         <source>Name it and pick its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて、アプリを選びましょう</translation>
     </message>
     <message>
         <source>Only the apps you pick stay open during a focus block. Everything else hides until the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>集中ブロック中は、選んだアプリだけが開いたままになります。ほかはすべて休憩まで非表示になります。</translation>
     </message>
     <message>
         <source>Block name, for example Study</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック名（例：勉強）</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">ブロック名</translation>
+        <translation>ブロック名</translation>
     </message>
     <message>
         <source>This is your first Work block: the apps that stay open while you work. Add more later with + in the menu, e.g. Study or Coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>これが最初の作業ブロックで、作業中に開いたままにするアプリを決めます。「勉強」や「コーディング」などは、後でメニューの + から追加できます。</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished">アプリを検索</translation>
+        <translation>アプリを検索</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ</translation>
     </message>
 </context>
 <context>
@@ -759,55 +759,55 @@
     <name>DoneStep</name>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>準備ができました</translation>
     </message>
     <message>
         <source>%1 is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の準備ができました</translation>
     </message>
     <message>
         <source>Here is how your sessions will go.</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションはこのように進みます。</translation>
     </message>
     <message>
         <source>%1 minutes of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分の集中</translation>
     </message>
     <message>
         <source>%1 apps stay open, the rest hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のアプリが開いたままになり、ほかは非表示になります。</translation>
     </message>
     <message>
         <source>Then a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>続いて %1 分の休憩</translation>
     </message>
     <message>
         <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>まず %1 秒体を動かしたら、あとは自由な休憩です。%2 回ごとに長い休憩になります。</translation>
     </message>
     <message>
         <source>Orvane lives in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane はトレイに常駐します</translation>
     </message>
     <message>
         <source>Click the two-rings icon in your desktop&apos;s panel to start, stop or change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのパネルにある 2 つの輪のアイコンをクリックすると、開始、停止、設定の変更ができます。</translation>
     </message>
     <message>
         <source>Build your own timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のタイムラインを作る</translation>
     </message>
     <message>
         <source>Your block runs with a short rest after it, repeating. Add more blocks (Coffee break, Pull-ups…) and put them on a timeline with any name, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックのあとに短い休憩が入り、それを繰り返します。ブロック（コーヒーブレイク、懸垂…）を追加して、好きな名前のタイムラインに好きな順番で並べることもできます。</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>「タイムライン」→「プリセット」に、学生、オフィスワーク、開発者、アスリート向けなどのタイムラインがあります。</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation>画面が閉じます：立ち上がって体を動かしましょう</translation>
+        <translation>画面が閉じます：立って体を動かしましょう</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
@@ -888,125 +888,125 @@
     <name>IntroPlayer</name>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished">ブロック %1 / %2</translation>
+        <translation>ブロック %1 / %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 分</translation>
+        <translation>%1 分</translation>
     </message>
     <message>
         <source>Each colored box is a block. Together, in order, they are a timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>色の付いた箱の 1 つ 1 つがブロックです。それを順番に並べたものがタイムラインです。</translation>
     </message>
     <message>
         <source>Then it starts again from block 1.</source>
-        <translation type="unfinished">その後ブロック 1 からまた始まります。</translation>
+        <translation>その後ブロック 1 からまた始まります。</translation>
     </message>
     <message>
         <source>Each block plays its own sound when it starts, so you know without looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックごとに開始時のサウンドが鳴るので、画面を見なくてもわかります。</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">再生</translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Main task</source>
-        <translation type="unfinished">メインの作業</translation>
+        <translation>メインの作業</translation>
     </message>
     <message>
         <source>Only work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>仕事用アプリだけ</translation>
     </message>
     <message>
         <source>Only your work apps stay open: documents, spreadsheets, mail. Games, videos and shopping are hidden until the block ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>文書、表計算、メールなど、仕事用のアプリだけが開いたままになります。ゲーム、動画、ショッピングはブロックが終わるまで非表示です。</translation>
     </message>
     <message>
         <source>Coffee break</source>
-        <translation type="unfinished">コーヒーブレイク</translation>
+        <translation>コーヒーブレイク</translation>
     </message>
     <message>
         <source>All apps open</source>
-        <translation type="unfinished">すべてのアプリを開放</translation>
+        <translation>すべてのアプリを開放</translation>
     </message>
     <message>
         <source>Everything comes back. A break with no guilt: chat, scroll, rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてが元に戻ります。気兼ねなく休憩：チャットも、SNS も、ひと休みも。</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished">ストレッチ</translation>
+        <translation>ストレッチ</translation>
     </message>
     <message>
         <source>Screen closed</source>
-        <translation type="unfinished">画面クローズ</translation>
+        <translation>画面クローズ</translation>
     </message>
     <message>
         <source>The screen closes for a minute so you stand up and stretch. Then it opens again.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分間画面が閉じるので、立ち上がってストレッチします。その後また画面が開きます。</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>レッスン</translation>
     </message>
     <message>
         <source>Only the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>レッスンだけ</translation>
     </message>
     <message>
         <source>Only your video fills the screen, so nothing pulls you away.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画だけが画面いっぱいに表示されるので、気が散りません。</translation>
     </message>
     <message>
         <source>Hidden until the block ends</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック終了まで非表示</translation>
     </message>
 </context>
 <context>
     <name>IntroStep</name>
     <message>
         <source>Pick a ready-made one</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットから選ぶ</translation>
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation type="unfinished"></translation>
+        <translation>オフィス、勉強、開発など</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックを自分で作る</translation>
     </message>
     <message>
         <source>any name, length and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、長さ、アプリは自由</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI でタイムラインを作る</translation>
     </message>
     <message>
         <source>write your day, AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>一日を書けば AI が並べます</translation>
     </message>
     <message>
         <source>Decide once. Your computer does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>決めるのは一度だけ。あとはパソコンにおまかせ。</translation>
     </message>
     <message>
         <source>Your computer hides distractions while you work, and closes the screen when it is time to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業中は気が散るものを隠し、体を動かす時間になると画面を閉じます。</translation>
     </message>
     <message>
         <source>This is only an example. Your timeline is yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>これはほんの一例です。タイムラインは自由に作れます：</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@
     <name>NowBadge</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
 </context>
 <context>
@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>Long coding blocks, code review</source>
-        <translation>長いコーディングブロック、コードレビュー</translation>
+        <translation>長いコーディング、コードレビュー</translation>
     </message>
     <message>
         <source>Coding needs long stretches without interruptions, so one 90-minute block is followed by a real break away from the screen.</source>
@@ -1645,63 +1645,63 @@
     <name>PickStep</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Open:</source>
-        <translation type="unfinished"></translation>
+        <translation>使える：</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示：</translation>
     </message>
     <message>
         <source>none of the usual apps are installed. Add yours in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>よく使われるアプリがインストールされていません。「ブロック」で追加してください。</translation>
     </message>
     <message>
         <source>Add your own video to this block later in Blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>このブロックの動画は、後で「ブロック」で追加してください。</translation>
     </message>
     <message>
         <source>%1 · %2%3</source>
-        <translation type="unfinished">%1 · %2%3 {1 ?}</translation>
+        <translation>%1 · %2%3</translation>
     </message>
     <message>
         <source> · repeats</source>
-        <translation type="unfinished"></translation>
+        <translation> · 繰り返し</translation>
     </message>
     <message>
         <source>Pick your first timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のタイムラインを選びましょう</translation>
     </message>
     <message>
         <source>This is how it runs. The others are added too, to try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>このように進みます。ほかのタイムラインも追加されるので、後で試せます。</translation>
     </message>
     <message>
         <source>Or make your own</source>
-        <translation type="unfinished"></translation>
+        <translation>または自分で作る</translation>
     </message>
     <message>
         <source>Make a timeline with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI でタイムラインを作る</translation>
     </message>
     <message>
         <source>Build my own</source>
-        <translation type="unfinished"></translation>
+        <translation>自分で作る</translation>
     </message>
     <message>
         <source>Pick the length, the apps and the breaks yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ、アプリ、休憩を自分で選びます。</translation>
     </message>
     <message>
         <source>Tell it about your day in your own words; it lays out the blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>一日の予定を自分の言葉で伝えると、ブロックを並べてくれます。</translation>
     </message>
     <message>
         <source>Needs a model server on this computer (Settings → Model server).</source>
-        <translation type="unfinished"></translation>
+        <translation>このパソコン上のモデルサーバーが必要です（設定 → モデルサーバー）。</translation>
     </message>
 </context>
 <context>
@@ -1730,86 +1730,86 @@
     <name>ReadyStep</name>
     <message>
         <source>Only work apps are open</source>
-        <translation type="unfinished">仕事用のアプリだけが開いています</translation>
+        <translation>仕事用のアプリだけが開いています</translation>
     </message>
     <message>
         <source>Distracting apps are hidden</source>
-        <translation type="unfinished">気が散るアプリは非表示です</translation>
+        <translation>気が散るアプリは非表示です</translation>
     </message>
     <message>
         <source>Free break, every app is open</source>
-        <translation type="unfinished">自由な休憩、すべてのアプリが開いています</translation>
+        <translation>自由な休憩、すべてのアプリが開いています</translation>
     </message>
     <message>
         <source>Screen closes: get up and move</source>
-        <translation type="unfinished">画面が閉じます：立ち上がって体を動かしましょう</translation>
+        <translation>画面が閉じます：立って体を動かしましょう</translation>
     </message>
     <message>
         <source>Only your video is on screen</source>
-        <translation type="unfinished">画面には動画だけが表示されます</translation>
+        <translation>画面には動画だけが表示されます</translation>
     </message>
     <message>
         <source>The first block begins right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のブロックがすぐに始まります。</translation>
     </message>
     <message>
         <source>Your timeline is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインの準備ができました</translation>
     </message>
     <message>
         <source>Press Start timeline. The blocks then run one after another on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>「タイムラインを開始」を押してください。あとはブロックが自動で次々に進みます。</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Then it starts again from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>その後 1 からまた始まります。</translation>
     </message>
     <message>
         <source>What happens next</source>
-        <translation type="unfinished"></translation>
+        <translation>このあとの流れ</translation>
     </message>
     <message>
         <source>Press Start timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>「タイムラインを開始」を押す</translation>
     </message>
     <message>
         <source>Listen for the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドを聞く</translation>
     </message>
     <message>
         <source>When a block ends, a sound plays and the next one starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックが終わるとサウンドが鳴り、次のブロックが自動で始まります。</translation>
     </message>
     <message>
         <source>Orvane is in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane はトレイにあります</translation>
     </message>
     <message>
         <source>Its icon sits in your desktop&apos;s panel. Click it to pause, skip or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコンはパネルにあります。クリックで一時停止、スキップ、停止ができます。</translation>
     </message>
 </context>
 <context>
     <name>RoundPreview</name>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>集中ブロック</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished">運動</translation>
+        <translation>運動</translation>
     </message>
     <message>
         <source>Free rest</source>
-        <translation type="unfinished">自由休憩</translation>
+        <translation>自由休憩</translation>
     </message>
     <message>
         <source>One round: %1</source>
-        <translation type="unfinished">1 周：%1</translation>
+        <translation>1 周：%1</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">作業</translation>
+        <translation>作業</translation>
     </message>
 </context>
 <context>
@@ -1966,59 +1966,59 @@
     <name>SetupWindow</name>
     <message>
         <source>New block</source>
-        <translation type="unfinished">新しいブロック</translation>
+        <translation>新しいブロック</translation>
     </message>
     <message>
         <source>Welcome to Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane へようこそ</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップをスキップ</translation>
     </message>
     <message>
         <source>Set up my day</source>
-        <translation type="unfinished"></translation>
+        <translation>一日の予定を設定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つ以上選んでください</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で開始</translation>
     </message>
     <message>
         <source>Save and start</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して開始</translation>
     </message>
     <message>
         <source>Start timeline</source>
-        <translation type="unfinished">タイムラインを開始</translation>
+        <translation>タイムラインを開始</translation>
     </message>
     <message>
         <source>Start first block</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のブロックを開始</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -2382,94 +2382,94 @@
     <name>StrictnessDemo</name>
     <message>
         <source>You press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>「休憩をスキップ」を押します</translation>
     </message>
     <message>
         <source>The break ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩はすぐに終わります</translation>
     </message>
     <message>
         <source>Orvane asks you to wait 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane が 30 秒待つよう求めます</translation>
     </message>
     <message>
         <source>Then you can press Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>それから「休憩をスキップ」を押せます</translation>
     </message>
     <message>
         <source>The break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩が終わります</translation>
     </message>
     <message>
         <source>There is no Skip button</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップボタンはありません</translation>
     </message>
     <message>
         <source>You stand up and move</source>
-        <translation type="unfinished"></translation>
+        <translation>立ち上がって体を動かします</translation>
     </message>
     <message>
         <source>Only then the break ends</source>
-        <translation type="unfinished"></translation>
+        <translation>そこで初めて休憩が終わります</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished">休憩をスキップ</translation>
+        <translation>休憩をスキップ</translation>
     </message>
     <message>
         <source>Example: a break starts and you want to skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>例：休憩が始まり、スキップしたくなったとき</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished">作業</translation>
+        <translation>作業</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">休憩</translation>
+        <translation>休憩</translation>
     </message>
     <message>
         <source>Skip in %1 s</source>
-        <translation type="unfinished">%1 秒後にスキップ可</translation>
+        <translation>%1 秒後にスキップ可</translation>
     </message>
 </context>
 <context>
     <name>StrictnessStep</name>
     <message>
         <source>Gentle</source>
-        <translation type="unfinished">ゆるめ</translation>
+        <translation>ゆるめ</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>おすすめ</translation>
     </message>
     <message>
         <source>One click skips a break or stops a session. Good for trying it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回のクリックで休憩のスキップやセッションの停止ができます。お試しに最適です。</translation>
     </message>
     <message>
         <source>Firm</source>
-        <translation type="unfinished">しっかり</translation>
+        <translation>しっかり</translation>
     </message>
     <message>
         <source>Skipping or stopping waits 30 seconds. Enough for the urge to pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップや停止の前に 30 秒待ちます。衝動がおさまるには十分な時間です。</translation>
     </message>
     <message>
         <source>Strict</source>
-        <translation type="unfinished">厳格</translation>
+        <translation>厳格</translation>
     </message>
     <message>
         <source>A break ends only after you move. To stop early you type a long sentence by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩は体を動かすまで終わりません。途中でやめるには、長い文を手で入力します。</translation>
     </message>
     <message>
         <source>How strict should Orvane be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane をどのくらい厳しくしますか？</translation>
     </message>
     <message>
         <source>Choose now, with a clear head. Orvane holds you to it later. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>冷静な今のうちに選んでください。あとは Orvane が守らせます。いつでも変更できます。</translation>
     </message>
 </context>
 <context>
@@ -2520,31 +2520,31 @@
     <name>TimeStep</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1分 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus block</source>
-        <translation type="unfinished"></translation>
+        <translation>集中ブロック</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">休憩</translation>
+        <translation>休憩</translation>
     </message>
     <message>
         <source>Move for</source>
-        <translation type="unfinished"></translation>
+        <translation>運動時間</translation>
     </message>
     <message>
         <source>How long do you want to focus?</source>
-        <translation type="unfinished"></translation>
+        <translation>どのくらい集中しますか？</translation>
     </message>
     <message>
         <source>Pick what fits your work. You can change it any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業に合うものを選んでください。いつでも変更できます。</translation>
     </message>
     <message>
         <source>At the start of each break the screen is covered for this long. Stand up and stretch. The rest of the break is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩の始めに、この時間だけ画面が覆われます。立ち上がってストレッチしましょう。休憩の残りは自由時間です。</translation>
     </message>
 </context>
 <context>
@@ -2605,21 +2605,21 @@
     <name>TimelinesPane</name>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだブロックがありません</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ブロック · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished">実行中</translation>
+        <translation>実行中</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し</translation>
     </message>
 </context>
 <context>
@@ -2633,122 +2633,122 @@
     <name>WhoStep</name>
     <message>
         <source>You get %1 timelines and %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムライン %1 件とブロック %2 個が追加されます</translation>
     </message>
     <message>
         <source>Next you build your own block.</source>
-        <translation type="unfinished"></translation>
+        <translation>次に自分のブロックを作ります。</translation>
     </message>
     <message>
         <source>Pick at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つ以上選んでください</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1。%2 {1,?}</translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>What do you do on your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>パソコンで何をしますか？</translation>
     </message>
     <message>
         <source>Pick one or more. You get ready timelines for it, and you can change everything later.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つ以上選んでください。それに合ったタイムラインが用意され、あとですべて変更できます。</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Build my own block</source>
-        <translation type="unfinished"></translation>
+        <translation>自分でブロックを作る</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::AIBuilderView</name>
     <message>
         <source>Set the address of a model server on this computer in Settings → Model server, then open this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>「設定」→「モデルサーバー」で、このパソコン上のモデルサーバーのアドレスを設定してから、もう一度開いてください。</translation>
     </message>
     <message>
         <source>The AI builder only talks to a model server on this computer. Change the address in Settings → Model server.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI ビルダーは、このパソコン上のモデルサーバーとしか通信しません。「設定」→「モデルサーバー」でアドレスを変更してください。</translation>
     </message>
     <message>
         <source>The model server&apos;s model is not ready yet. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルサーバーのモデルはまだ準備ができていません。数分後にもう一度お試しください。</translation>
     </message>
     <message>
         <source>The model server on this computer is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>このパソコン上のモデルサーバーが応答しません。</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI で作成</translation>
     </message>
     <message>
         <source>Describe your day…</source>
-        <translation type="unfinished"></translation>
+        <translation>一日の予定を書いてください…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Build a timeline with AI</source>
-        <translation type="unfinished">AI でタイムラインを作成</translation>
+        <translation>AI でタイムラインを作成</translation>
     </message>
     <message>
         <source>Describe your day in your own words. AI lays out the blocks, then you change anything right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>一日の予定を自分の言葉で書いてください。AI がブロックを並べたあと、ここで自由に変更できます。</translation>
     </message>
     <message>
         <source>Runs on this computer. Nothing leaves it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このパソコン上で動作し、データが外に出ることはありません。</translation>
     </message>
     <message>
         <source>Try one of these</source>
-        <translation type="unfinished"></translation>
+        <translation>たとえばこんなふうに</translation>
     </message>
     <message>
         <source>Workday from 9 to 1: email first, then reports, a short walk every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>9 時から 13 時まで仕事。最初にメール、次に報告書、1 時間ごとに短い散歩</translation>
     </message>
     <message>
         <source>Study for an exam for 3 hours with short quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>短い小テストを挟みながら 3 時間の試験勉強</translation>
     </message>
     <message>
         <source>Short focus rounds, I get distracted easily</source>
-        <translation type="unfinished"></translation>
+        <translation>気が散りやすいので、短い集中ラウンドで</translation>
     </message>
     <message>
         <source>A home workout video, then 2 hours of writing</source>
-        <translation type="unfinished"></translation>
+        <translation>自宅トレーニングの動画、そのあと 2 時間の執筆</translation>
     </message>
     <message>
         <source>Ready-made sets have timelines for students, office work, developers, athletes and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットには、学生、オフィスワーク、開発者、アスリート向けなどのタイムラインがあります。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Add timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインを追加</translation>
     </message>
     <message>
         <source>Ask AI for a change…</source>
-        <translation type="unfinished"></translation>
+        <translation>AI に変更を頼む…</translation>
     </message>
 </context>
 <context>
@@ -2770,70 +2770,70 @@
     <name>orvane::app::DraftEditor</name>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished">タイムライン名</translation>
+        <translation>タイムライン名</translation>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックを追加</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返す</translation>
     </message>
     <message>
         <source>Longer breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩を長く</translation>
     </message>
     <message>
         <source>Shorter breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩を短く</translation>
     </message>
     <message>
         <source>Walk in the breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩中に散歩</translation>
     </message>
     <message>
         <source>Shorter work blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>作業ブロックを短く</translation>
     </message>
     <message>
         <source>Make the work blocks shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>作業ブロックを短くしてください</translation>
     </message>
     <message>
         <source>Add more breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩を増やす</translation>
     </message>
 </context>
 <context>
     <name>orvane::app::DraftRow</name>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished">ドラッグして移動</translation>
+        <translation>ドラッグして移動</translation>
     </message>
     <message>
         <source>Change what this block does</source>
-        <translation type="unfinished"></translation>
+        <translation>このブロックの動作を変更</translation>
     </message>
     <message>
         <source>Block name</source>
-        <translation type="unfinished">ブロック名</translation>
+        <translation>ブロック名</translation>
     </message>
     <message>
         <source>Five minutes less</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分短く</translation>
     </message>
     <message>
         <source>Five minutes more</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分長く</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">削除</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除</translation>
     </message>
 </context>
 <context>
@@ -2863,35 +2863,35 @@
     <name>orvane::app::LibraryWindow</name>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">タイムライン</translation>
+        <translation>タイムライン</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">ブロック</translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished">統計</translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>Timelines and Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインとブロック</translation>
     </message>
     <message>
         <source>Library tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのタブ</translation>
     </message>
     <message>
         <source>A timeline is your blocks in your order. Start it from the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインは、ブロックを好きな順に並べたものです。パネルから開始します。</translation>
     </message>
     <message>
         <source>A block is a stretch of time with a name, a length and a rule for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックは、名前・長さ・パソコンのルールを持つ時間です。</translation>
     </message>
     <message>
         <source>Where your time went, block by block.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間を何に使ったか、ブロックごとに表示します。</translation>
     </message>
 </context>
 <context>
@@ -2919,55 +2919,55 @@
     <name>orvane::app::PackGallery</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1分 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>追加済み</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Each set adds blocks and timelines for one kind of day. Change anything after.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットごとに、一日の過ごし方に合わせたブロックとタイムラインを追加します。追加後は自由に変更できます。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完了</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Add this set</source>
-        <translation type="unfinished"></translation>
+        <translation>このプリセットを追加</translation>
     </message>
     <message>
         <source>Added %1 timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインを %1 件追加しました</translation>
     </message>
     <message>
         <source>Already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>すでにライブラリにあります</translation>
     </message>
     <message>
         <source>Timelines</source>
-        <translation type="unfinished">タイムライン</translation>
+        <translation>タイムライン</translation>
     </message>
     <message>
         <source>repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished">ブロック</translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>You have it</source>
-        <translation type="unfinished"></translation>
+        <translation>追加済み</translation>
     </message>
 </context>
 <context>
@@ -3183,35 +3183,35 @@
     <name>orvane::app::TimelinesPane</name>
     <message>
         <source>New timeline</source>
-        <translation type="unfinished">新しいタイムライン</translation>
+        <translation>新しいタイムライン</translation>
     </message>
     <message>
         <source>An empty timeline: name it and add blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>空のタイムライン：名前を付けてブロックを追加</translation>
     </message>
     <message>
         <source>Build with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI で作成</translation>
     </message>
     <message>
         <source>Describe your day and AI lays out the blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>一日の予定を書くと、AI がブロックを並べます</translation>
     </message>
     <message>
         <source>Ready-made sets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Blocks and timelines for students, office work, developers, athletes and more</source>
-        <translation type="unfinished"></translation>
+        <translation>学生、オフィスワーク、開発者、アスリート向けなどのブロックとタイムライン</translation>
     </message>
     <message>
         <source>Choose a timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインを選択</translation>
     </message>
     <message>
         <source>Or make a new one with any name.</source>
-        <translation type="unfinished"></translation>
+        <translation>または好きな名前で新しく作成。</translation>
     </message>
 </context>
 <context>
