@@ -146,7 +146,10 @@ std::vector<InstalledApp> DesktopEntryIndex::installedApps(const Workspace &work
     QHash<QString, qsizetype> listedAt; // every id and alias already listed
     const auto known = [&](const QString &id) { return listedAt.contains(id); };
     for (const WorkspaceApp &app : workspace.runningApps()) {
-        if (!app.regular || app.appId.isEmpty() || never.contains(app.appId))
+        // Our own windows go by the program's window class, which only an installed entry maps
+        // to our id; by their process they are never offered, installed or not.
+        if (!app.regular || app.appId.isEmpty() || never.contains(app.appId) ||
+            app.pid == workspace.ownPid())
             continue;
         InstalledApp listed{app.appId, app.name, {}, true};
         if (const DesktopEntry *e = byId(app.appId)) {

@@ -4,6 +4,7 @@
 #include "platform/apps/installedapps.h"
 #include "platform/x11/workspace_x11.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -376,6 +377,9 @@ TEST_F(Folders, RunningAppsComeFirstThenTheInstalledOnesByName) {
     ws.add(4, QStringLiteral("org.gnome.Nautilus"), QStringLiteral("Files"));
     ws.add(5, QStringLiteral("agent"), QStringLiteral("Agent"), false); // a background agent
     ws.add(6, QStringLiteral("unnamed"), QString());
+    // This program's window, under a class no entry maps to our id, as when it runs uninstalled.
+    ws.add(qint32(QCoreApplication::applicationPid()), QStringLiteral("orvane"),
+           QStringLiteral("Orvane"));
 
     // Written after the index was built: the scan reads the folders again.
     write(QStringLiteral("s/applications/zebra.desktop"), app("Zebra"));
