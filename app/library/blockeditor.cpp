@@ -10,6 +10,7 @@
 #include "library/modepanel.h"
 #include "library/soundpanel.h"
 #include "screens/filechoosers.h"
+#include "theme/digitcells.h"
 #include "theme/digitroll.h"
 #include "theme/motion.h"
 #include "theme/shapes.h"
@@ -53,13 +54,24 @@ public:
         updateGeometry();
     }
     QString text() const { return roll_.text(); }
+    // As wide as the widest length the buttons reach in this language, digits in their cells as
+    // they are drawn: the row never squeezes the value, nor shifts as it changes.
     QSize sizeHint() const override {
         const QFontMetricsF fm(lengthFont());
-        return {std::max(130, static_cast<int>(std::ceil(fm.horizontalAdvance(roll_.text()) + 8))),
+        const double shown = std::max(widestLength(fm), digitCellsWidth(roll_.text(), fm));
+        return {std::max(130, static_cast<int>(std::ceil(shown + 8))),
                 static_cast<int>(std::ceil(fm.height()))};
     }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent *event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
+            widest_.reset();
+            updateGeometry();
+        }
+    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -69,7 +81,18 @@ protected:
     }
 
 private:
+    double widestLength(const QFontMetricsF &fm) const {
+        if (!widest_) {
+            double w = 0;
+            for (std::int64_t minutes = 1; minutes <= lengthPlusLimit; ++minutes)
+                w = std::max(w, digitCellsWidth(durationText(minutes), fm));
+            widest_ = w;
+        }
+        return *widest_;
+    }
+
     DigitRoll roll_;
+    mutable std::optional<double> widest_;
 };
 
 // One preset length: the number alone on a small rounded rectangle, filled in the block's
