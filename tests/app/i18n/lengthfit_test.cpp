@@ -33,12 +33,12 @@ TEST_P(LengthFit, TheValueShowsWholeAtEveryOpeningWidth) {
 
     // The Part's face for the length: 28, bold, rounded, monospaced digits.
     const QFontMetricsF fm(Theme::font(FontSpec{28, FontWeight::bold, FontDesign::rounded, true}));
-    // The window opens at its own size where the screen has room, else as wide as the screen:
-    // on a 1024 one the whole row still shows; on an 800 one the editor scrolls sideways, but
-    // the value is never squeezed.
+    // The window opens at its own size where the screen has room, else as wide as the screen.
+    // Where the panel is too narrow for one line, the presets move below the value: the value
+    // is never squeezed and nothing needs a sideways scroll.
     struct Opening {
         int width;
-        bool wholeRow;
+        bool oneLine;
     };
     const Opening openings[] = {
         {LibraryWindow::openingSize().width(), true}, {1024, true}, {800, false}};
@@ -59,8 +59,13 @@ TEST_P(LengthFit, TheValueShowsWholeAtEveryOpeningWidth) {
             EXPECT_EQ(text, durationText(minutes));
             const QWidget *value = editor->lengthValue();
             EXPECT_GE(value->width(), digitCellsWidth(text, fm)) << text.toStdString();
-            if (!o.wholeRow)
-                continue;
+            const QRect plus = rectIn(editor->plusButton(), window);
+            const QRect last = rectIn(editor->presetChips().back(), window);
+            if (o.oneLine)
+                EXPECT_LE(std::abs(last.center().y() - plus.center().y()), 2)
+                    << "the presets beside the value";
+            else
+                EXPECT_GT(last.top(), plus.bottom()) << "the presets below the value";
             // Nothing pushed past the panel's edge into a sideways scroll.
             const QWidget *panel = editor->findChild<QWidget *>(u"lengthPanel"_qs);
             ASSERT_TRUE(panel);
