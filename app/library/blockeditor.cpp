@@ -10,6 +10,7 @@
 #include "library/modepanel.h"
 #include "library/soundpanel.h"
 #include "screens/filechoosers.h"
+#include "theme/digitcells.h"
 #include "theme/digitroll.h"
 #include "theme/motion.h"
 #include "theme/shapes.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
@@ -53,13 +55,24 @@ public:
         updateGeometry();
     }
     QString text() const { return roll_.text(); }
+    // As wide as the widest length the buttons reach in this language, digits in their cells as
+    // they are drawn: the row never squeezes the value, nor shifts as it changes.
     QSize sizeHint() const override {
         const QFontMetricsF fm(lengthFont());
-        return {std::max(130, static_cast<int>(std::ceil(fm.horizontalAdvance(roll_.text()) + 8))),
+        const double shown = std::max(widestLength(fm), digitCellsWidth(roll_.text(), fm));
+        return {std::max(130, static_cast<int>(std::ceil(shown + 8))),
                 static_cast<int>(std::ceil(fm.height()))};
     }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent *event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
+            widest_.reset();
+            updateGeometry();
+        }
+    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -69,7 +82,85 @@ protected:
     }
 
 private:
+    double widestLength(const QFontMetricsF &fm) const {
+        if (!widest_) {
+            double w = 0;
+            for (std::int64_t minutes = 1; minutes <= lengthPlusLimit; ++minutes)
+                w = std::max(w, digitCellsWidth(durationText(minutes), fm));
+            widest_ = w;
+        }
+        return *widest_;
+    }
+
     DigitRoll roll_;
+    mutable std::optional<double> widest_;
+};
+
+// The length row: the stepper at the start and the presets at the end of one line; where the
+// panel is too narrow for both, the presets move to a line of their own below, so the value
+// keeps its width and the editor does not scroll sideways.
+class LengthRowLayout final : public QLayout {
+public:
+    LengthRowLayout(QWidget *stepper, QWidget *presets, int spacing) {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(spacing);
+        addWidget(stepper);
+        addWidget(presets);
+    }
+    ~LengthRowLayout() override { qDeleteAll(items_); }
+
+    void addItem(QLayoutItem *item) override { items_.append(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem *itemAt(int index) const override { return items_.value(index); }
+    QLayoutItem *takeAt(int index) override {
+        return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        if (items_.size() != 2)
+            return 0;
+        const QSize a = items_[0]->sizeHint();
+        const QSize b = items_[1]->sizeHint();
+        return oneLine(width) ? std::max(a.height(), b.height())
+                              : a.height() + spacing() + b.height();
+    }
+    QSize sizeHint() const override {
+        if (items_.size() != 2)
+            return {};
+        const QSize a = items_[0]->sizeHint();
+        const QSize b = items_[1]->sizeHint();
+        return {a.width() + spacing() + b.width(), std::max(a.height(), b.height())};
+    }
+    QSize minimumSize() const override {
+        QSize s(0, 0);
+        for (QLayoutItem *item : items_)
+            s = s.expandedTo(item->minimumSize());
+        return s;
+    }
+    void setGeometry(const QRect &rect) override {
+        QLayout::setGeometry(rect);
+        if (items_.size() != 2)
+            return;
+        const QSize a = items_[0]->sizeHint();
+        const QSize b = items_[1]->sizeHint();
+        if (oneLine(rect.width())) {
+            const int h = std::max(a.height(), b.height());
+            items_[0]->setGeometry(
+                QRect(QPoint(rect.left(), rect.top() + (h - a.height()) / 2), a));
+            items_[1]->setGeometry(
+                QRect(QPoint(rect.right() + 1 - b.width(), rect.top() + (h - b.height()) / 2), b));
+        } else {
+            items_[0]->setGeometry(QRect(rect.topLeft(), a));
+            items_[1]->setGeometry(
+                QRect(QPoint(rect.left(), rect.top() + a.height() + spacing()), b));
+        }
+    }
+
+private:
+    bool oneLine(int width) const { return width >= sizeHint().width(); }
+
+    QList<QLayoutItem *> items_;
 };
 
 // One preset length: the number alone on a small rounded rectangle, filled in the block's
@@ -127,7 +218,7 @@ BlockEditor::BlockEditor(SessionController &session, const Profile &block,
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    // A window narrower than the length row scrolls sideways rather than cutting it off.
+    // A window narrower than the editor's least width scrolls sideways rather than cutting it.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outer->addWidget(scroll);
 
@@ -323,31 +414,39 @@ QWidget *BlockEditor::buildLength() {
     auto *panel = makePanel(column, 12, this);
     panel->setObjectName(QStringLiteral("lengthPanel"));
     column->addWidget(new GroupLabel(QCoreApplication::translate("BlockEditor", "Length"), panel));
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
-    minus_ = new OVButton(QString(), OVButtonStyle{buttonkind::Icon{}, false, std::nullopt}, panel);
+    constexpr int spacing = 12;
+    auto *stepper = new QWidget(panel);
+    auto *stepperRow = new QHBoxLayout(stepper);
+    stepperRow->setContentsMargins(0, 0, 0, 0);
+    stepperRow->setSpacing(spacing);
+    minus_ =
+        new OVButton(QString(), OVButtonStyle{buttonkind::Icon{}, false, std::nullopt}, stepper);
     minus_->setSymbol(QStringLiteral("minus"));
     minus_->setAccessibleName(QCoreApplication::translate("BlockEditor", "One minute less"));
-    lengthValue_ = new LengthValue(durationText(block_.focusMinutes), panel);
-    plus_ = new OVButton(QString(), OVButtonStyle{buttonkind::Icon{}, false, std::nullopt}, panel);
+    lengthValue_ = new LengthValue(durationText(block_.focusMinutes), stepper);
+    plus_ =
+        new OVButton(QString(), OVButtonStyle{buttonkind::Icon{}, false, std::nullopt}, stepper);
     plus_->setSymbol(QStringLiteral("plus"));
     plus_->setAccessibleName(QCoreApplication::translate("BlockEditor", "One minute more"));
-    row->addWidget(minus_);
-    row->addWidget(lengthValue_);
-    row->addWidget(plus_);
-    row->addStretch(1);
+    stepperRow->addWidget(minus_);
+    stepperRow->addWidget(lengthValue_);
+    stepperRow->addWidget(plus_);
+    auto *presets = new QWidget(panel);
+    auto *presetRow = new QHBoxLayout(presets);
+    presetRow->setContentsMargins(0, 0, 0, 0);
+    presetRow->setSpacing(spacing);
     connect(minus_, &QAbstractButton::clicked, this,
             [this] { edit([](Profile &b) { b.setMinutes(b.minutes() - 1); }); });
     connect(plus_, &QAbstractButton::clicked, this,
             [this] { edit([](Profile &b) { b.setMinutes(b.minutes() + 1); }); });
     for (std::int64_t minutes : lengthPresets) {
-        auto *chip = new PresetChip(minutes, panel);
+        auto *chip = new PresetChip(minutes, presets);
         presets_.push_back(chip);
-        row->addWidget(chip);
+        presetRow->addWidget(chip);
         connect(chip, &QAbstractButton::clicked, this,
                 [this, minutes] { edit([minutes](Profile &b) { b.setMinutes(minutes); }); });
     }
-    column->addLayout(row);
+    column->addLayout(new LengthRowLayout(stepper, presets, spacing));
     column->addWidget(
         new ToneLabel(QCoreApplication::translate(
                           "BlockEditor", "Every timeline with this block uses this length."),

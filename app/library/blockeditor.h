@@ -78,6 +78,7 @@ public:
     OVButton *minusButton() const { return minus_; }
     OVButton *plusButton() const { return plus_; }
     QString lengthText() const;
+    QWidget *lengthValue() const { return lengthValue_; }
     const std::vector<QAbstractButton *> &presetChips() const { return presets_; }
     OVButton *duplicateButton() const { return duplicate_; }
     OVButton *deleteButton() const { return delete_; }

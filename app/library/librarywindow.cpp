@@ -124,6 +124,10 @@ QString LibraryWindow::captionOf(LibraryTab tab) {
     return {};
 }
 
+QSize LibraryWindow::openingSize() {
+    return defaultWindow;
+}
+
 void LibraryWindow::boundToScreen() {
     // Never larger than the screen can show, or the window could not be placed whole.
     QSize least = minimumWindow;

@@ -44,6 +44,8 @@ public:
 
     // The caption of each tab, as the header shows it.
     static QString captionOf(LibraryTab tab);
+    // The size the window opens at on a screen with room for it.
+    static QSize openingSize();
 
 protected:
     void showEvent(QShowEvent *event) override;

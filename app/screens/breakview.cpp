@@ -79,6 +79,19 @@ void addFlexibleSpace(QBoxLayout *layout, int atLeast) {
     layout->addItem(new QSpacerItem(0, atLeast, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
+// A space that grows like a flexible one but never gives up its least height.
+void addFirmFlexibleSpace(QBoxLayout *layout, int atLeast) {
+    layout->addItem(
+        new QSpacerItem(0, atLeast, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
+}
+
+// A gap that keeps its full height where the screen has room and gives way down to `least`
+// on a short one; it never grows past `full`, as the flexible spaces take what is left over.
+void addYieldingSpace(QBoxLayout *layout, int least, int full) {
+    layout->addSpacing(least);
+    layout->addItem(new QSpacerItem(0, full - least, QSizePolicy::Minimum, QSizePolicy::Preferred));
+}
+
 // The time still to do, as large as the gauge allows, and under the ring "keep moving".
 class GaugeCentre final : public QWidget {
 public:
@@ -440,6 +453,11 @@ void BreakView::rebuildContent() {
     applyOpacity();
 }
 
+int BreakView::chipClearance() const {
+    constexpr int gap = 12;
+    return chip_ ? static_cast<int>(chipTop) + chip_->sizeHint().height() + gap : 0;
+}
+
 void BreakView::buildGaugeOnly() {
     auto *layout = new QVBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -496,7 +514,9 @@ void BreakView::buildPlain() {
     auto *column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    addFlexibleSpace(column, 24);
+    // The chip stands over the top of the screen: the mascot starts below it, however short
+    // the screen, and the gaps around the gauge give way first.
+    addFirmFlexibleSpace(column, std::max(24, chipClearance()));
     mascot_ = new StateMascot(model_.mascotPhase, 120, content_);
     column->addWidget(mascot_, 0, Qt::AlignHCenter);
     column->addSpacing(16);
@@ -506,10 +526,10 @@ void BreakView::buildPlain() {
     column->addSpacing(8);
     instruction_ = textLabel(textFont(TextStyle::title2), 0.82, content_);
     column->addWidget(instruction_, 0, Qt::AlignHCenter);
-    column->addSpacing(48);
+    addYieldingSpace(column, 16, 48);
     gauge_ = new BreakGauge(280, content_);
     column->addWidget(gauge_, 0, Qt::AlignHCenter);
-    column->addSpacing(48);
+    addYieldingSpace(column, 16, 48);
     if (model_.next) {
         next_ = new BreakNextLineView(content_);
         column->addWidget(next_, 0, Qt::AlignHCenter);
@@ -523,9 +543,11 @@ void BreakView::buildFull() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(48, 48, 48, 48);
+    // The picture starts below the chip that stands over the top of the screen.
+    row->setContentsMargins(48, std::max(48, chipClearance()), 48, 48);
     row->setSpacing(32);
     auto *media = new MediaWithShadow(*model_.media, content_);
+    media->setObjectName(QStringLiteral("breakMedia"));
     row->addWidget(media, 1);
     auto *side = new QWidget(content_);
     side->setFixedWidth(340);

@@ -95,6 +95,8 @@ private:
     void buildPlain();
     void buildFull();
     QWidget *makeBottomBar();
+    // How far down the chip reaches, with a gap below it; 0 on a screen without it.
+    int chipClearance() const;
     void applyModel();
     void applyOpacity();
     void placeChildren();

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -161,16 +162,22 @@ void IntroStrip::paintEvent(QPaintEvent *) {
         paintSymbol(p, QPointF(box.left() + 8 + 7, box.center().y()), s.symbol, 12,
                     SymbolWeight::bold, on);
         p.setPen(on);
-        p.setFont(textFont(TextStyle::caption, FontWeight::bold));
+        const QFont titleFont = textFont(TextStyle::caption, FontWeight::bold);
+        p.setFont(titleFont);
         const QRectF text(box.left() + 8 + 14 + 6, box.top() + 8, box.width() - 36, 15);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, s.title);
+        // One line each: a title longer than its box ends in an ellipsis rather than at the
+        // box's edge.
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(titleFont).elidedText(s.title, Qt::ElideRight, text.width()));
         p.setOpacity(p.opacity() * 0.85);
         QFont mins = textFont(TextStyle::caption);
         mins.setPointSizeF(textStyleSize(TextStyle::caption) - 1);
         p.setFont(mins);
         p.drawText(
             text.translated(0, 15), Qt::AlignLeft | Qt::AlignVCenter,
-            QCoreApplication::translate("IntroPlayer", "%1 min").arg(QString::number(s.minutes)));
+            QFontMetricsF(mins).elidedText(QCoreApplication::translate("IntroPlayer", "%1 min")
+                                               .arg(QString::number(s.minutes)),
+                                           Qt::ElideRight, text.width()));
         p.setClipping(false);
         if (current) {
             p.setOpacity(1);

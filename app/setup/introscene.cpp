@@ -7,11 +7,13 @@
 #include "theme/typography.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace orvane::app {
@@ -36,7 +38,13 @@ constexpr std::array<Bubble, 4> bubbles{{{false, 90}, {true, 70}, {false, 110}, 
 } // namespace
 
 const std::vector<IntroScene> &IntroScene::all() {
-    static const std::vector<IntroScene> scenes = [] {
+    // Made once per language and kept: a window showing them holds on to them, and a window
+    // opened after a change of language shows them in the new one.
+    static std::map<QString, const std::vector<IntroScene>> byLanguage;
+    const QString language = QLocale().name();
+    if (auto found = byLanguage.find(language); found != byLanguage.end())
+        return found->second;
+    const auto made = [] {
         return std::vector<IntroScene>{
             {QCoreApplication::translate("IntroScene", "Main task"),
              QStringLiteral("doc.text.fill"), QStringLiteral("indigo"), 25,
@@ -65,8 +73,8 @@ const std::vector<IntroScene> &IntroScene::all() {
                  "IntroScene", "Only your video fills the screen, so nothing pulls you away."),
              Kind::media},
         };
-    }();
-    return scenes;
+    };
+    return byLanguage.emplace(language, made()).first->second;
 }
 
 double introRamp(double p, double a, double b) {

@@ -23,7 +23,7 @@ struct IntroScene {
     QString explain;
     Kind kind = Kind::onlyApps;
 
-    // The four, in the language active when first asked.
+    // The four, in the language active now.
     static const std::vector<IntroScene> &all();
 };
 

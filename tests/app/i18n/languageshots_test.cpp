@@ -3,6 +3,8 @@
 // for texts that are cut off or wrap badly. Written below the build folder.
 #include "i18n_support.h"
 
+#include "setup/introscene.h"
+
 #include <QDir>
 
 using namespace orvane;
@@ -47,6 +49,26 @@ TEST_P(LanguageShots, TheMainWindowsInBothAppearances) {
     }
     QApplication::setPalette(saved);
     EXPECT_EQ(written.size(), 10u);
+}
+
+// The setup's introduction made in one language and then in another shows each in its own,
+// and what a window made earlier holds stays as it was.
+TEST(IntroLanguage, EachLanguageGetsItsOwnExampleBlocks) {
+    std::map<QString, QString> firstTitle;
+    std::vector<const std::vector<IntroScene> *> held;
+    for (const QString &code : {u"de"_qs, u"ru"_qs, u"de"_qs}) {
+        LanguageRig lr(code);
+        ASSERT_TRUE(lr.used) << code.toStdString();
+        const std::vector<IntroScene> &scenes = IntroScene::all();
+        ASSERT_FALSE(scenes.empty());
+        EXPECT_EQ(scenes.front().title, QCoreApplication::translate("IntroScene", "Main task"))
+            << code.toStdString();
+        firstTitle.emplace(code, scenes.front().title);
+        held.push_back(&scenes);
+    }
+    EXPECT_NE(firstTitle[u"de"_qs], firstTitle[u"ru"_qs]);
+    EXPECT_EQ(held[0], held[2]) << "one set per language";
+    EXPECT_EQ(held[0]->front().title, firstTitle[u"de"_qs]);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeScripts, LanguageShots,

@@ -7,6 +7,7 @@
 #include "screens/moodbackdrop.h"
 #include "screens/moodchip.h"
 #include "theme/motion.h"
+#include "widgets/mascotviews.h"
 #include "widgets/ovbutton.h"
 
 #include <QApplication>
@@ -273,6 +274,58 @@ TEST_F(BreakScreen, AtZeroProgressTheOrbStillDrawsItsDot) {
     const QColor beside = image.pixelColor(centre.x() - 24, centre.y() - radius + 2);
     EXPECT_GT(dot.lightness(), beside.lightness() + 40)
         << "the dot: " << dot.name().toStdString() << " beside it: " << beside.name().toStdString();
+}
+
+// The chip stands over the content at the top: on every common screen it keeps clear of the
+// mascot (or the picture, when the step has one) and stays on the screen, for each kind of
+// break the primary screen shows.
+TEST_F(BreakScreen, TheChipKeepsClearOfTheMascotOnEveryCommonScreen) {
+    Profile stretch =
+        Profile::block(BlockMode::blockAll, "Stretch & breathe", "figure.walk", 5, {},
+                       movement::PoseReps{Exercise::neckStretch, 10}, std::nullopt, false);
+    Profile away = walk;
+    away.closesWholeBlock = true;
+    away.movement = movement::TimerOnly{600};
+    Profile picture = Profile::block(BlockMode::mediaOnly, "Look outside", "photo", 5, {},
+                                     movement::TimerOnly{120},
+                                     StepMedia{StepMedia::Kind::image, "gone.png"}, false);
+    struct Kind {
+        const char *name;
+        Profile block;
+        Strictness strictness;
+        std::optional<Mood> mood;
+    } const kinds[] = {
+        {"timer", walk, Strictness::gentle, std::nullopt},
+        {"exercise, strict", stretch, Strictness::strict, std::nullopt},
+        {"screen closed", away, Strictness::firm, std::nullopt},
+        {"exercise done", walk, Strictness::gentle, Mood::done},
+        {"picture", picture, Strictness::gentle, std::nullopt},
+    };
+    const QSize sizes[] = {{1280, 800}, {1366, 768}, {1920, 1080}, {1024, 768}};
+    for (const Kind &k : kinds) {
+        auto &c = breakOf(k.strictness, k.block);
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(::testing::Message()
+                         << k.name << " at " << size.width() << "x" << size.height());
+            BreakView view(c, rig.moods, true, k.mood);
+            view.resize(size);
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            view.finishFadeIn();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(view.chip() && view.chip()->isVisible());
+            const QRect chip = view.chip()->geometry();
+            EXPECT_TRUE(view.rect().contains(chip)) << "chip at " << chip.x() << "," << chip.y();
+            QWidget *below = view.mascot();
+            if (!below)
+                below = view.findChild<QWidget *>(u"breakMedia"_qs);
+            ASSERT_TRUE(below);
+            const QRect under(below->mapTo(&view, QPoint()), below->size());
+            EXPECT_FALSE(chip.intersects(under))
+                << "chip " << chip.y() << "–" << chip.bottom() << ", "
+                << below->metaObject()->className() << " " << under.y() << "–" << under.bottom();
+        }
+    }
 }
 
 } // namespace

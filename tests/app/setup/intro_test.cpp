@@ -5,10 +5,13 @@
 #include "setup/introstep.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/typography.h"
 #include "widgets/ovbutton.h"
 #include "widgets/pointerfeedback.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,29 @@ TEST(IntroStrip, BoxWidthsShareTheRestByMinutes) {
     EXPECT_DOUBLE_EQ(w[3], 96 + spare * 20 / 55);
     for (double x : introBoxWidths(IntroScene::all(), 100))
         EXPECT_EQ(x, 96);
+}
+
+// A title longer than its box ends in an ellipsis (as a one-line text does), not cut at the
+// padding: the strip draws it as it draws the same title already shortened to its room.
+TEST(IntroStrip, ALongTitleEndsInAnEllipsis) {
+    std::vector<IntroScene> longTitle = IntroScene::all();
+    longTitle[1].title = QStringLiteral("A break with a much longer name than its box");
+    const auto render = [](const std::vector<IntroScene> &scenes) {
+        IntroStrip strip(scenes);
+        strip.resize(656, strip.sizeHint().height());
+        QImage image(strip.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        strip.render(&image);
+        return std::pair(image, strip.boxes()[1]->geometry());
+    };
+    const auto [shown, box] = render(longTitle);
+    // The room beside the symbol: padded 8 on each side, the symbol's 14 and 6 of spacing.
+    const double room = box.width() - 8 - 14 - 6 - 8;
+    std::vector<IntroScene> shortened = longTitle;
+    shortened[1].title = QFontMetricsF(textFont(TextStyle::caption, FontWeight::bold))
+                             .elidedText(longTitle[1].title, Qt::ElideRight, room);
+    ASSERT_TRUE(shortened[1].title.endsWith(QChar(0x2026)));
+    EXPECT_EQ(shown, render(shortened).first);
 }
 
 TEST(YourWayRow, TheLitWayStepsEveryOnePointSixSeconds) {
