@@ -114,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>%n apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n App erlaubt. Der Dateimanager und die Einstellungen bleiben immer offen.</numerusform>
+            <numerusform>%n Apps erlaubt. Der Dateimanager und die Einstellungen bleiben immer offen.</numerusform>
         </translation>
     </message>
 </context>
@@ -408,30 +408,30 @@
     </message>
     <message numerus="yes">
         <source>In %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Zeitplan</numerusform>
+            <numerusform>In %n Zeitplänen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closed · until %n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zu · bis %n Wdh.</numerusform>
+            <numerusform>Zu · bis %n Wdh.</numerusform>
         </translation>
     </message>
 </context>
@@ -619,9 +619,9 @@
     </message>
     <message numerus="yes">
         <source>%1 is blocked. It opens in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ist gesperrt und öffnet sich in %n Minute.</numerusform>
+            <numerusform>%1 ist gesperrt und öffnet sich in %n Minuten.</numerusform>
         </translation>
     </message>
 </context>
@@ -736,9 +736,9 @@
     </message>
     <message numerus="yes">
         <source>Break, %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pause, noch %n Sekunde</numerusform>
+            <numerusform>Pause, noch %n Sekunden</numerusform>
         </translation>
     </message>
 </context>
@@ -816,38 +816,38 @@
     </message>
     <message numerus="yes">
         <source>%n minutes of focus</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute Fokus</numerusform>
+            <numerusform>%n Minuten Fokus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps stay open, the rest hide.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n App bleibt offen, der Rest wird ausgeblendet.</numerusform>
+            <numerusform>%n Apps bleiben offen, der Rest wird ausgeblendet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Then a %n minute break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dann %n Minute Pause</numerusform>
+            <numerusform>Dann %n Minuten Pause</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First move for %n seconds, then the break is yours. %1</source>
         <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erst %n Sekunde Bewegung, dann gehört die Pause dir. %1</numerusform>
+            <numerusform>Erst %n Sekunden Bewegung, dann gehört die Pause dir. %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every %nth break is longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jede %n. Pause ist länger.</numerusform>
+            <numerusform>Jede %n. Pause ist länger.</numerusform>
         </translation>
     </message>
 </context>
@@ -876,20 +876,20 @@
     <message>
         <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
         <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das sind %1: %2 und %3. Ändere unten, was du willst, oder frag mich.</translation>
     </message>
     <message numerus="yes">
         <source>%n work blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Arbeitsblock</numerusform>
+            <numerusform>%n Arbeitsblöcke</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breaks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Pause</numerusform>
+            <numerusform>%n Pausen</numerusform>
         </translation>
     </message>
 </context>
@@ -1907,16 +1907,16 @@
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Block %1: %2, %n Minute</numerusform>
+            <numerusform>Block %1: %2, %n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes%3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Block %1: %2, %n Minute%3</numerusform>
+            <numerusform>Block %1: %2, %n Minuten%3</numerusform>
         </translation>
     </message>
 </context>
@@ -2728,20 +2728,20 @@
     <message>
         <source>You get %1 and %2</source>
         <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du bekommst %1 und %2</translation>
     </message>
     <message numerus="yes">
         <source>%n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeitplan</numerusform>
+            <numerusform>%n Zeitpläne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
         </translation>
     </message>
 </context>
@@ -3048,9 +3048,9 @@
     </message>
     <message numerus="yes">
         <source>Added %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeitplan hinzugefügt</numerusform>
+            <numerusform>%n Zeitpläne hinzugefügt</numerusform>
         </translation>
     </message>
 </context>
@@ -3169,9 +3169,9 @@
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
         </translation>
     </message>
 </context>

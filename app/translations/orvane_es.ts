@@ -114,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>%n apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n app permitida. El gestor de archivos y Configuración siempre siguen abiertos.</numerusform>
+            <numerusform>%n apps permitidas. El gestor de archivos y Configuración siempre siguen abiertos.</numerusform>
         </translation>
     </message>
 </context>
@@ -408,30 +408,30 @@
     </message>
     <message numerus="yes">
         <source>In %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En %n rutina</numerusform>
+            <numerusform>En %n rutinas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closed · until %n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cerrada · hasta %n rep.</numerusform>
+            <numerusform>Cerrada · hasta %n rep.</numerusform>
         </translation>
     </message>
 </context>
@@ -619,9 +619,9 @@
     </message>
     <message numerus="yes">
         <source>%1 is blocked. It opens in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 está bloqueado y se abrirá en %n minuto.</numerusform>
+            <numerusform>%1 está bloqueado y se abrirá en %n minutos.</numerusform>
         </translation>
     </message>
 </context>
@@ -736,9 +736,9 @@
     </message>
     <message numerus="yes">
         <source>Break, %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pausa, queda %n segundo</numerusform>
+            <numerusform>Pausa, quedan %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -816,38 +816,38 @@
     </message>
     <message numerus="yes">
         <source>%n minutes of focus</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto de concentración</numerusform>
+            <numerusform>%n minutos de concentración</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps stay open, the rest hide.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n app sigue abierta, las demás se ocultan.</numerusform>
+            <numerusform>%n apps siguen abiertas, las demás se ocultan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Then a %n minute break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Luego %n minuto de pausa</numerusform>
+            <numerusform>Luego %n minutos de pausa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First move for %n seconds, then the break is yours. %1</source>
         <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Primero muévete %n segundo y luego la pausa es tuya. %1</numerusform>
+            <numerusform>Primero muévete %n segundos y luego la pausa es tuya. %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every %nth break is longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada %n.ª pausa es más larga.</numerusform>
+            <numerusform>Cada %n.ª pausa es más larga.</numerusform>
         </translation>
     </message>
 </context>
@@ -876,20 +876,20 @@
     <message>
         <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
         <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Son %1: %2 y %3. Cambia lo que quieras abajo o pídemelo.</translation>
     </message>
     <message numerus="yes">
         <source>%n work blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque de trabajo</numerusform>
+            <numerusform>%n bloques de trabajo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breaks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pausa</numerusform>
+            <numerusform>%n pausas</numerusform>
         </translation>
     </message>
 </context>
@@ -1907,16 +1907,16 @@
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloque %1: %2, %n minuto</numerusform>
+            <numerusform>Bloque %1: %2, %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes%3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloque %1: %2, %n minuto%3</numerusform>
+            <numerusform>Bloque %1: %2, %n minutos%3</numerusform>
         </translation>
     </message>
 </context>
@@ -2728,20 +2728,20 @@
     <message>
         <source>You get %1 and %2</source>
         <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recibes %1 y %2</translation>
     </message>
     <message numerus="yes">
         <source>%n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rutina</numerusform>
+            <numerusform>%n rutinas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
         </translation>
     </message>
 </context>
@@ -3048,9 +3048,9 @@
     </message>
     <message numerus="yes">
         <source>Added %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rutina añadida</numerusform>
+            <numerusform>%n rutinas añadidas</numerusform>
         </translation>
     </message>
 </context>
@@ -3169,9 +3169,9 @@
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
         </translation>
     </message>
 </context>

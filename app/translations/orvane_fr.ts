@@ -114,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>%n apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n app autorisée. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</numerusform>
+            <numerusform>%n apps autorisées. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</numerusform>
         </translation>
     </message>
 </context>
@@ -408,30 +408,30 @@
     </message>
     <message numerus="yes">
         <source>In %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dans %n routine</numerusform>
+            <numerusform>Dans %n routines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closed · until %n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fermé · jusqu’à %n rép.</numerusform>
+            <numerusform>Fermé · jusqu’à %n rép.</numerusform>
         </translation>
     </message>
 </context>
@@ -619,9 +619,9 @@
     </message>
     <message numerus="yes">
         <source>%1 is blocked. It opens in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 est bloqué et s’ouvrira dans %n minute.</numerusform>
+            <numerusform>%1 est bloqué et s’ouvrira dans %n minutes.</numerusform>
         </translation>
     </message>
 </context>
@@ -736,9 +736,9 @@
     </message>
     <message numerus="yes">
         <source>Break, %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pause, encore %n seconde</numerusform>
+            <numerusform>Pause, encore %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -816,38 +816,38 @@
     </message>
     <message numerus="yes">
         <source>%n minutes of focus</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute de concentration</numerusform>
+            <numerusform>%n minutes de concentration</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps stay open, the rest hide.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n app reste ouverte, les autres sont masquées.</numerusform>
+            <numerusform>%n apps restent ouvertes, les autres sont masquées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Then a %n minute break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puis %n minute de pause</numerusform>
+            <numerusform>Puis %n minutes de pause</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First move for %n seconds, then the break is yours. %1</source>
         <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>D’abord %n seconde de mouvement, puis la pause est à vous. %1</numerusform>
+            <numerusform>D’abord %n secondes de mouvement, puis la pause est à vous. %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every %nth break is longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une pause sur %n est plus longue.</numerusform>
+            <numerusform>Une pause sur %n est plus longue.</numerusform>
         </translation>
     </message>
 </context>
@@ -876,20 +876,20 @@
     <message>
         <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
         <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voici %1&#xa0;: %2 et %3. Modifiez ce que vous voulez ci-dessous, ou demandez-moi.</translation>
     </message>
     <message numerus="yes">
         <source>%n work blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc de travail</numerusform>
+            <numerusform>%n blocs de travail</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breaks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pause</numerusform>
+            <numerusform>%n pauses</numerusform>
         </translation>
     </message>
 </context>
@@ -1907,16 +1907,16 @@
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloc %1&#xa0;: %2, %n minute</numerusform>
+            <numerusform>Bloc %1&#xa0;: %2, %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes%3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloc %1&#xa0;: %2, %n minute%3</numerusform>
+            <numerusform>Bloc %1&#xa0;: %2, %n minutes%3</numerusform>
         </translation>
     </message>
 </context>
@@ -2728,20 +2728,20 @@
     <message>
         <source>You get %1 and %2</source>
         <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous recevez %1 et %2</translation>
     </message>
     <message numerus="yes">
         <source>%n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n routine</numerusform>
+            <numerusform>%n routines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
         </translation>
     </message>
 </context>
@@ -3048,9 +3048,9 @@
     </message>
     <message numerus="yes">
         <source>Added %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n routine ajoutée</numerusform>
+            <numerusform>%n routines ajoutées</numerusform>
         </translation>
     </message>
 </context>
@@ -3169,9 +3169,9 @@
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
         </translation>
     </message>
 </context>

@@ -114,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>%n apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n app permitido. O gerenciador de arquivos e as Configurações sempre ficam abertos.</numerusform>
+            <numerusform>%n apps permitidos. O gerenciador de arquivos e as Configurações sempre ficam abertos.</numerusform>
         </translation>
     </message>
 </context>
@@ -408,30 +408,30 @@
     </message>
     <message numerus="yes">
         <source>In %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %n rotina</numerusform>
+            <numerusform>Em %n rotinas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closed · until %n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fechada · até %n rep.</numerusform>
+            <numerusform>Fechada · até %n rep.</numerusform>
         </translation>
     </message>
 </context>
@@ -619,9 +619,9 @@
     </message>
     <message numerus="yes">
         <source>%1 is blocked. It opens in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 está bloqueado e abre em %n minuto.</numerusform>
+            <numerusform>%1 está bloqueado e abre em %n minutos.</numerusform>
         </translation>
     </message>
 </context>
@@ -736,9 +736,9 @@
     </message>
     <message numerus="yes">
         <source>Break, %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pausa, falta %n segundo</numerusform>
+            <numerusform>Pausa, faltam %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -816,38 +816,38 @@
     </message>
     <message numerus="yes">
         <source>%n minutes of focus</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto de foco</numerusform>
+            <numerusform>%n minutos de foco</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps stay open, the rest hide.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n app fica aberto, os outros ficam ocultos.</numerusform>
+            <numerusform>%n apps ficam abertos, os outros ficam ocultos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Then a %n minute break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Depois, %n minuto de pausa</numerusform>
+            <numerusform>Depois, %n minutos de pausa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First move for %n seconds, then the break is yours. %1</source>
         <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Primeiro mexa-se por %n segundo, depois a pausa é sua. %1</numerusform>
+            <numerusform>Primeiro mexa-se por %n segundos, depois a pausa é sua. %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every %nth break is longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A cada %n pausa, ela é mais longa.</numerusform>
+            <numerusform>A cada %n pausas, uma é mais longa.</numerusform>
         </translation>
     </message>
 </context>
@@ -876,20 +876,20 @@
     <message>
         <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
         <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>São %1: %2 e %3. Altere o que quiser abaixo ou me peça.</translation>
     </message>
     <message numerus="yes">
         <source>%n work blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco de trabalho</numerusform>
+            <numerusform>%n blocos de trabalho</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breaks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pausa</numerusform>
+            <numerusform>%n pausas</numerusform>
         </translation>
     </message>
 </context>
@@ -1907,16 +1907,16 @@
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloco %1: %2, %n minuto</numerusform>
+            <numerusform>Bloco %1: %2, %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes%3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloco %1: %2, %n minuto%3</numerusform>
+            <numerusform>Bloco %1: %2, %n minutos%3</numerusform>
         </translation>
     </message>
 </context>
@@ -2728,20 +2728,20 @@
     <message>
         <source>You get %1 and %2</source>
         <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você recebe %1 e %2</translation>
     </message>
     <message numerus="yes">
         <source>%n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rotina</numerusform>
+            <numerusform>%n rotinas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
         </translation>
     </message>
 </context>
@@ -3048,9 +3048,9 @@
     </message>
     <message numerus="yes">
         <source>Added %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rotina adicionada</numerusform>
+            <numerusform>%n rotinas adicionadas</numerusform>
         </translation>
     </message>
 </context>
@@ -3169,9 +3169,9 @@
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
         </translation>
     </message>
 </context>

@@ -114,10 +114,10 @@
     </message>
     <message numerus="yes">
         <source>%n apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Разрешено %n приложение. Файловый менеджер и настройки всегда остаются открытыми.</numerusform>
+            <numerusform>Разрешено %n приложения. Файловый менеджер и настройки всегда остаются открытыми.</numerusform>
+            <numerusform>Разрешено %n приложений. Файловый менеджер и настройки всегда остаются открытыми.</numerusform>
         </translation>
     </message>
 </context>
@@ -409,34 +409,34 @@
     </message>
     <message numerus="yes">
         <source>In %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В %n таймлайне</numerusform>
+            <numerusform>В %n таймлайнах</numerusform>
+            <numerusform>В %n таймлайнах</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closed · until %n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Закрыт · до %n повтора</numerusform>
+            <numerusform>Закрыт · до %n повторов</numerusform>
+            <numerusform>Закрыт · до %n повторов</numerusform>
         </translation>
     </message>
 </context>
@@ -628,10 +628,10 @@
     </message>
     <message numerus="yes">
         <source>%1 is blocked. It opens in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 заблокировано. Откроется через %n минуту.</numerusform>
+            <numerusform>%1 заблокировано. Откроется через %n минуты.</numerusform>
+            <numerusform>%1 заблокировано. Откроется через %n минут.</numerusform>
         </translation>
     </message>
 </context>
@@ -746,10 +746,10 @@
     </message>
     <message numerus="yes">
         <source>Break, %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Перерыв, осталась %n секунда</numerusform>
+            <numerusform>Перерыв, осталось %n секунды</numerusform>
+            <numerusform>Перерыв, осталось %n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -827,43 +827,43 @@
     </message>
     <message numerus="yes">
         <source>%n minutes of focus</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минута фокуса</numerusform>
+            <numerusform>%n минуты фокуса</numerusform>
+            <numerusform>%n минут фокуса</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps stay open, the rest hide.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n приложение остаётся открытым, остальные скрываются.</numerusform>
+            <numerusform>%n приложения остаются открытыми, остальные скрываются.</numerusform>
+            <numerusform>%n приложений остаются открытыми, остальные скрываются.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Then a %n minute break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Затем перерыв на %n минуту</numerusform>
+            <numerusform>Затем перерыв на %n минуты</numerusform>
+            <numerusform>Затем перерыв на %n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First move for %n seconds, then the break is yours. %1</source>
         <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сначала подвигайтесь %n секунду, затем перерыв в вашем распоряжении. %1</numerusform>
+            <numerusform>Сначала подвигайтесь %n секунды, затем перерыв в вашем распоряжении. %1</numerusform>
+            <numerusform>Сначала подвигайтесь %n секунд, затем перерыв в вашем распоряжении. %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every %nth break is longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Каждый %n-й перерыв длиннее.</numerusform>
+            <numerusform>Каждый %n-й перерыв длиннее.</numerusform>
+            <numerusform>Каждый %n-й перерыв длиннее.</numerusform>
         </translation>
     </message>
 </context>
@@ -892,22 +892,22 @@
     <message>
         <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
         <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вот %1: %2 и %3. Измените что угодно ниже или спросите меня.</translation>
     </message>
     <message numerus="yes">
         <source>%n work blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n рабочий блок</numerusform>
+            <numerusform>%n рабочих блока</numerusform>
+            <numerusform>%n рабочих блоков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breaks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n перерыв</numerusform>
+            <numerusform>%n перерыва</numerusform>
+            <numerusform>%n перерывов</numerusform>
         </translation>
     </message>
 </context>
@@ -1925,18 +1925,18 @@
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Блок %1: %2, %n минута</numerusform>
+            <numerusform>Блок %1: %2, %n минуты</numerusform>
+            <numerusform>Блок %1: %2, %n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes%3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Блок %1: %2, %n минута%3</numerusform>
+            <numerusform>Блок %1: %2, %n минуты%3</numerusform>
+            <numerusform>Блок %1: %2, %n минут%3</numerusform>
         </translation>
     </message>
 </context>
@@ -2752,22 +2752,22 @@
     <message>
         <source>You get %1 and %2</source>
         <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы получите %1 и %2</translation>
     </message>
     <message numerus="yes">
         <source>%n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n таймлайн</numerusform>
+            <numerusform>%n таймлайна</numerusform>
+            <numerusform>%n таймлайнов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n блок</numerusform>
+            <numerusform>%n блока</numerusform>
+            <numerusform>%n блоков</numerusform>
         </translation>
     </message>
 </context>
@@ -3074,10 +3074,10 @@
     </message>
     <message numerus="yes">
         <source>Added %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Добавлен %n таймлайн</numerusform>
+            <numerusform>Добавлено %n таймлайна</numerusform>
+            <numerusform>Добавлено %n таймлайнов</numerusform>
         </translation>
     </message>
 </context>
@@ -3196,10 +3196,10 @@
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n блок</numerusform>
+            <numerusform>%n блока</numerusform>
+            <numerusform>%n блоков</numerusform>
         </translation>
     </message>
 </context>

@@ -114,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>%n apps allowed. The file manager and Settings always stay open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta ilovaga ruxsat berildi. Fayl menejeri va Sozlamalar doim ochiq qoladi.</numerusform>
+            <numerusform>%n ta ilovaga ruxsat berildi. Fayl menejeri va Sozlamalar doim ochiq qoladi.</numerusform>
         </translation>
     </message>
 </context>
@@ -408,30 +408,30 @@
     </message>
     <message numerus="yes">
         <source>In %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta jadvalda</numerusform>
+            <numerusform>%n ta jadvalda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daqiqa</numerusform>
+            <numerusform>%n daqiqa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n marta</numerusform>
+            <numerusform>%n marta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closed · until %n reps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yopiq · %n marta takrorlaguncha</numerusform>
+            <numerusform>Yopiq · %n marta takrorlaguncha</numerusform>
         </translation>
     </message>
 </context>
@@ -619,9 +619,9 @@
     </message>
     <message numerus="yes">
         <source>%1 is blocked. It opens in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bloklangan. U %n daqiqadan keyin ochiladi.</numerusform>
+            <numerusform>%1 bloklangan. U %n daqiqadan keyin ochiladi.</numerusform>
         </translation>
     </message>
 </context>
@@ -736,9 +736,9 @@
     </message>
     <message numerus="yes">
         <source>Break, %n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tanaffus, %n soniya qoldi</numerusform>
+            <numerusform>Tanaffus, %n soniya qoldi</numerusform>
         </translation>
     </message>
 </context>
@@ -816,38 +816,38 @@
     </message>
     <message numerus="yes">
         <source>%n minutes of focus</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daqiqa diqqat</numerusform>
+            <numerusform>%n daqiqa diqqat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n apps stay open, the rest hide.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta ilova ochiq qoladi, qolganlari yashiriladi.</numerusform>
+            <numerusform>%n ta ilova ochiq qoladi, qolganlari yashiriladi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Then a %n minute break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Soʻng %n daqiqalik tanaffus</numerusform>
+            <numerusform>Soʻng %n daqiqalik tanaffus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First move for %n seconds, then the break is yours. %1</source>
         <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avval %n soniya harakat qiling, soʻng tanaffus sizniki. %1</numerusform>
+            <numerusform>Avval %n soniya harakat qiling, soʻng tanaffus sizniki. %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every %nth break is longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Har %n-tanaffus uzunroq.</numerusform>
+            <numerusform>Har %n-tanaffus uzunroq.</numerusform>
         </translation>
     </message>
 </context>
@@ -876,20 +876,20 @@
     <message>
         <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
         <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mana %1: %2 va %3. Quyida istalganini oʻzgartiring yoki mendan soʻrang.</translation>
     </message>
     <message numerus="yes">
         <source>%n work blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta ish bloki</numerusform>
+            <numerusform>%n ta ish bloki</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breaks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta tanaffus</numerusform>
+            <numerusform>%n ta tanaffus</numerusform>
         </translation>
     </message>
 </context>
@@ -1907,16 +1907,16 @@
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Blok %1: %2, %n daqiqa</numerusform>
+            <numerusform>Blok %1: %2, %n daqiqa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Block %1: %2, %n minutes%3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Blok %1: %2, %n daqiqa%3</numerusform>
+            <numerusform>Blok %1: %2, %n daqiqa%3</numerusform>
         </translation>
     </message>
 </context>
@@ -2728,20 +2728,20 @@
     <message>
         <source>You get %1 and %2</source>
         <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sizga %1 va %2 beriladi</translation>
     </message>
     <message numerus="yes">
         <source>%n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta jadval</numerusform>
+            <numerusform>%n ta jadval</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta blok</numerusform>
+            <numerusform>%n ta blok</numerusform>
         </translation>
     </message>
 </context>
@@ -3048,9 +3048,9 @@
     </message>
     <message numerus="yes">
         <source>Added %n timelines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta jadval qoʻshildi</numerusform>
+            <numerusform>%n ta jadval qoʻshildi</numerusform>
         </translation>
     </message>
 </context>
@@ -3169,9 +3169,9 @@
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ta blok</numerusform>
+            <numerusform>%n ta blok</numerusform>
         </translation>
     </message>
 </context>

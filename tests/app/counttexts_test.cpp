@@ -188,4 +188,20 @@ TEST_F(CountTexts, NegativeCountsReadZero) {
               u"First move for 3 seconds, then the break is yours. Every 0th break is longer."_qs);
 }
 
+// Russian has three plural forms: 1 and 21 take one, 2 another, 5 and 11 the third.
+TEST_F(CountTexts, RussianPicksAFormPerCount) {
+    ASSERT_TRUE(catalogue.use(QStringLiteral("ru")));
+    const QString one = blockCountText(1), two = blockCountText(2), five = blockCountText(5);
+    const auto word = [](QString text) { return text.remove(QRegularExpression(u"[0-9]+"_qs)); };
+    EXPECT_NE(word(one), word(two));
+    EXPECT_NE(word(two), word(five));
+    EXPECT_NE(word(one), word(five));
+    EXPECT_FALSE(one.contains(u"block"_qs)) << one.toStdString();
+    EXPECT_EQ(blockCountText(21), QString(one).replace(u"1"_qs, u"21"_qs));
+    EXPECT_EQ(blockCountText(11), QString(five).replace(u"5"_qs, u"11"_qs));
+    // Both counts of a two-count text take their own forms.
+    EXPECT_EQ(word(whoText(1, 5)), word(whoText(21, 11)));
+    EXPECT_NE(word(whoText(1, 5)), word(whoText(5, 1)));
+}
+
 } // namespace
