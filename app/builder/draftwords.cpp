@@ -1,5 +1,6 @@
 #include "builder/draftwords.h"
 
+#include "content/countnumber.h"
 #include "content/timeformat.h"
 
 #include <algorithm>
@@ -29,8 +30,10 @@ QString DraftWords::summary(const DraftTimeline &draft) {
     });
     const auto breaks = static_cast<qint64>(draft.blocks.size()) - work;
     // One pass over the placeholders.
-    return tr("Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.")
-        .arg(durationText(draft.blockMinutes()), QString::number(work), QString::number(breaks));
+    //: %1 is the timeline's length ("1 h 30 min"), %2 is "%n work blocks" and %3 is "%n breaks".
+    return tr("Here is %1: %2 and %3. Change anything below, or ask me.")
+        .arg(durationText(draft.blockMinutes()), tr("%n work blocks", nullptr, shownCount(work)),
+             tr("%n breaks", nullptr, shownCount(breaks)));
 }
 
 } // namespace orvane::app

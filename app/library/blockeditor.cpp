@@ -169,7 +169,7 @@ class PresetChip : public ChoiceCard {
 public:
     PresetChip(std::int64_t minutes, QWidget *parent) : ChoiceCard(8, parent), minutes_(minutes) {
         setText(QCoreApplication::translate("BlockEditor", "%1").arg(minutes));
-        setAccessibleName(QCoreApplication::translate("BlockEditor", "%1 minutes").arg(minutes));
+        setAccessibleName(presetChipName(minutes));
         setFixedSize(40, 32);
     }
     void setSwatch(const OVPalette::Swatch &s) {

@@ -1,6 +1,7 @@
 #include "library/blockeditormodel.h"
 
 #include "content/blocktext.h"
+#include "content/countnumber.h"
 #include "content/timeformat.h"
 #include "platform/sound/startsound.h"
 
@@ -64,10 +65,12 @@ QString modeSymbol(BlockMode mode) {
 QString timelinesText(std::size_t count) {
     if (count == 0)
         return QCoreApplication::translate("BlockEditor", "Not in a timeline yet");
-    if (count == 1)
-        return QCoreApplication::translate("BlockEditor", "In 1 timeline");
-    return QCoreApplication::translate("BlockEditor", "In %1 timelines")
-        .arg(static_cast<qulonglong>(count));
+    const int shown = shownCount(clampedNarrow<std::int64_t>(count));
+    return QCoreApplication::translate("BlockEditor", "In %n timelines", nullptr, shown);
+}
+
+QString presetChipName(std::int64_t minutes) {
+    return QCoreApplication::translate("BlockEditor", "%n minutes", nullptr, shownCount(minutes));
 }
 
 LengthControls lengthControls(std::int64_t focusMinutes) {
@@ -216,9 +219,9 @@ QString amountQuestion(MovementChoice choice) {
 }
 
 QString amountText(MovementChoice choice, std::int64_t amount) {
-    return (usesSeconds(choice) ? QCoreApplication::translate("BlockEditor", "%1 s")
-                                : QCoreApplication::translate("BlockEditor", "%1 times"))
-        .arg(amount);
+    if (usesSeconds(choice))
+        return QCoreApplication::translate("BlockEditor", "%1 s").arg(amount);
+    return QCoreApplication::translate("BlockEditor", "%n times", nullptr, shownCount(amount));
 }
 
 MovementChoice choiceFor(const MovementRequirement &requirement) {
@@ -308,8 +311,8 @@ SplitBarModel splitBar(const Profile &block) {
         m.closedText =
             QCoreApplication::translate("BlockEditor", "Closed · exercise %1 s").arg(amount);
     else
-        m.closedText =
-            QCoreApplication::translate("BlockEditor", "Closed · until %1 reps").arg(amount);
+        m.closedText = QCoreApplication::translate("BlockEditor", "Closed · until %n reps", nullptr,
+                                                   shownCount(amount));
     if (!m.whole)
         m.openText = QCoreApplication::translate("BlockEditor", "Open · free time %1 min")
                          .arg(m.openMinutes);

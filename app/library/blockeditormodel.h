@@ -45,6 +45,8 @@ std::string defaultColorKey(const Profile &block);
 QString modeSymbol(BlockMode mode);
 // "In 1 timeline", "Not in a timeline yet", "In 3 timelines".
 QString timelinesText(std::size_t count);
+// What a screen reader reads for a length preset's chip: "25 minutes".
+QString presetChipName(std::int64_t minutes);
 
 inline constexpr std::array<std::int64_t, 6> lengthPresets{5, 10, 15, 25, 45, 60};
 inline constexpr std::int64_t lengthPlusLimit = 240;

@@ -1,6 +1,7 @@
 #include "library/packgallery.h"
 
 #include "content/blocktext.h"
+#include "content/countnumber.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
 #include "controller/sessioncontroller.h"
@@ -111,6 +112,11 @@ bool isAdded(const PersonaPack &pack, const std::vector<Routine> &library) {
         return std::any_of(library.begin(), library.end(),
                            [&](const Routine &r) { return r.name == t.name; });
     });
+}
+
+QString addedMessage(std::int64_t count) {
+    return count != 0 ? PackGallery::tr("Added %n timelines", nullptr, shownCount(count))
+                      : PackGallery::tr("Already in your library");
 }
 
 const Profile *blockNamed(const std::string &name, const PersonaPack &pack,
@@ -362,8 +368,7 @@ void PackGallery::syncFooter() {
         messageMark_->hide();
         return;
     }
-    message_->setText(*count != 0 ? tr("Added %1 timelines").arg(QString::number(*count))
-                                  : tr("Already in your library"));
+    message_->setText(addedMessage(*count));
     message_->show();
     messageMark_->show();
 }

@@ -29,6 +29,9 @@ class SessionController;
 // Whether every timeline of the pack is in the library by its exact name; a pack without
 // timelines counts as added. The pack's blocks play no part.
 bool isAdded(const PersonaPack &pack, const std::vector<Routine> &library);
+// The footer's message after an add that created `count` timelines: "Added 3 timelines", or
+// "Already in your library" when it created none.
+QString addedMessage(std::int64_t count);
 // The first pack block with this name, else the first library block with it, else none.
 const Profile *blockNamed(const std::string &name, const PersonaPack &pack,
                           const std::vector<Profile> &library);

@@ -1,5 +1,6 @@
 #include "library/timelineeditor.h"
 
+#include "content/countnumber.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
 #include "controller/sessioncontroller.h"
@@ -21,6 +22,11 @@
 #include <QVBoxLayout>
 
 namespace orvane::app {
+
+QString blockCountText(std::size_t count) {
+    const int shown = shownCount(clampedNarrow<std::int64_t>(count));
+    return TimelineEditor::tr("%n blocks", nullptr, shown);
+}
 
 TimelineEditor::TimelineEditor(SessionController &session, const Routine &routine, QWidget *parent)
     : QWidget(parent), session_(session), copy_(routine) {
@@ -201,7 +207,7 @@ void TimelineEditor::refresh() {
 void TimelineEditor::refreshChips() {
     const QColor tint = Theme::color(swatch(copy_).fill);
     QStringList texts{
-        tr("%1 blocks").arg(QString::number(copy_.steps.size())),
+        blockCountText(copy_.steps.size()),
         tr("One round: %1").arg(durationText(copy_.totalMinutes())),
         copy_.loops ? tr("Repeats") : tr("Stops at the end"),
     };

@@ -20,6 +20,9 @@ class SessionController;
 class TimelineCanvas;
 class TimelineInspector;
 
+// The editor's chip that counts the timeline's steps: "4 blocks".
+QString blockCountText(std::size_t count);
+
 // The editor of one timeline: it takes the stored timeline once as its working copy and saves
 // the whole copy through the controller after every change that makes it differ. Showing
 // another timeline makes a new editor. The selection is an index that is never clamped.

@@ -1,5 +1,7 @@
 #include "screens/blockednoticemodel.h"
 
+#include "content/countnumber.h"
+
 #include <orvane/util/numeric.h>
 
 #include <QCoreApplication>
@@ -56,9 +58,11 @@ BlockedNoticeModel makeBlockedNoticeModel(const BlockedNoticeContent &c) {
                           "BlockedNotice", "Adds %1 to this block's allowed apps for this session")
                           .arg(c.appName);
     }
+    // The count first, then the name in one arg(): a name that holds "%1" is read as typed.
     m.accessibleLabel =
-        QCoreApplication::translate("BlockedNotice", "%1 is blocked. It opens in %2 minutes.")
-            .arg(c.appName, number(minutes));
+        QCoreApplication::translate("BlockedNotice", "%1 is blocked. It opens in %n minutes.",
+                                    nullptr, shownCount(minutes))
+            .arg(c.appName);
     return m;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/breakviewmodel.h"
 
+#include "content/countnumber.h"
 #include "content/steptext.h"
 #include "content/timeformat.h"
 
@@ -277,8 +278,8 @@ BreakViewModel makeBreakViewModel(const BreakViewInputs &in) {
     m.gaugeText = clockString(static_cast<double>(m.remainingSeconds));
     m.gaugeAccessibleLabel =
         m.done ? QCoreApplication::translate("BreakView", "Done")
-               : QCoreApplication::translate("BreakView", "Break, %1 seconds left")
-                     .arg(m.remainingSeconds);
+               : QCoreApplication::translate("BreakView", "Break, %n seconds left", nullptr,
+                                             shownCount(m.remainingSeconds));
     m.orb = m.mood == Mood::away;
     m.ringTint = m.mood == Mood::done ? breakDoneRingTint : m.tint;
 

@@ -1,5 +1,6 @@
 #include "setup/appsstep.h"
 
+#include "content/countnumber.h"
 #include "screens/accessiblehidden.h"
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
@@ -123,9 +124,10 @@ AppsFooter appsFooter(const std::set<std::string> &chosen, const std::vector<Ins
         f.symbol = QStringLiteral("exclamationmark.triangle");
         f.warning = true;
     } else {
+        const int count = shownCount(clampedNarrow<std::int64_t>(chosen.size()));
         f.text = QCoreApplication::translate(
-                     "AppsStep", "%1 apps allowed. The file manager and Settings always stay open.")
-                     .arg(QString::number(static_cast<qint64>(chosen.size())));
+            "AppsStep", "%n apps allowed. The file manager and Settings always stay open.", nullptr,
+            count);
         f.symbol = QStringLiteral("checkmark.circle");
     }
     for (const InstalledApp &a : apps) {

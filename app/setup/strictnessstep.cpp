@@ -1,5 +1,6 @@
 #include "setup/strictnessstep.h"
 
+#include "content/countnumber.h"
 #include "screens/accessiblehidden.h"
 #include "setup/cheeringowl.h"
 #include "setup/explainer.h"
@@ -190,7 +191,7 @@ DoneStep::DoneStep(const Profile &draft, SetupMode mode, QWidget *parent) : QWid
     auto *panels = new QVBoxLayout(card);
     panels->setContentsMargins(16, 16, 16, 16);
     panels->setSpacing(16);
-    const auto n = [](std::int64_t x) { return QString::number(x); };
+    const int apps = shownCount(clampedNarrow<std::int64_t>(draft.macBundleIDs.size()));
     struct Panel {
         const char *symbol;
         AppearanceColor color;
@@ -199,16 +200,20 @@ DoneStep::DoneStep(const Profile &draft, SetupMode mode, QWidget *parent) : QWid
     };
     const std::vector<Panel> rows{
         {"timer", OVColor::focus,
-         QCoreApplication::translate("DoneStep", "%1 minutes of focus").arg(n(draft.focusMinutes)),
-         QCoreApplication::translate("DoneStep", "%1 apps stay open, the rest hide.")
-             .arg(n(static_cast<std::int64_t>(draft.macBundleIDs.size())))},
+         QCoreApplication::translate("DoneStep", "%n minutes of focus", nullptr,
+                                     shownCount(draft.focusMinutes)),
+         QCoreApplication::translate("DoneStep", "%n apps stay open, the rest hide.", nullptr,
+                                     apps)},
         {"figure.stand", OVColor::move,
-         QCoreApplication::translate("DoneStep", "Then a %1 minute break")
-             .arg(n(draft.shortBreakMinutes)),
-         QCoreApplication::translate(
-             "DoneStep",
-             "First move for %1 seconds, then the break is yours. Every %2th break is longer.")
-             .arg(n(movementSeconds(draft.movement)), n(draft.blocksBeforeLongBreak))},
+         QCoreApplication::translate("DoneStep", "Then a %n minute break", nullptr,
+                                     shownCount(draft.shortBreakMinutes)),
+         //: %n counts the seconds; %1 is "Every %nth break is longer.", the long breaks'
+         //: ordinal with plural forms of its own.
+         QCoreApplication::translate("DoneStep",
+                                     "First move for %n seconds, then the break is yours. %1",
+                                     nullptr, shownCount(movementSeconds(draft.movement)))
+             .arg(QCoreApplication::translate("DoneStep", "Every %nth break is longer.", nullptr,
+                                              shownCount(draft.blocksBeforeLongBreak)))},
         {"menubar.arrow.up.rectangle", OVColor::textSecondary,
          QCoreApplication::translate("DoneStep", "Orvane lives in the tray"),
          QCoreApplication::translate(

@@ -1,5 +1,6 @@
 #include "setup/whostep.h"
 
+#include "content/countnumber.h"
 #include "content/palette.h"
 #include "setup/explainer.h"
 #include "setup/selectablecard.h"
@@ -30,8 +31,12 @@ constexpr double discSize = 38;
 QString whoSummary(const std::set<QString> &selection, const PackCatalogue &catalogue) {
     const PackCounts c = packCounts(chosenPacks(selection, catalogue));
     if (c.timelines >= 1)
-        return QCoreApplication::translate("WhoStep", "You get %1 timelines and %2 blocks")
-            .arg(QString::number(c.timelines), QString::number(c.blocks));
+        //: %1 is "%n timelines" and %2 is "%n blocks", each with its own plural forms.
+        return QCoreApplication::translate("WhoStep", "You get %1 and %2")
+            .arg(
+                QCoreApplication::translate("WhoStep", "%n timelines", nullptr,
+                                            shownCount(c.timelines)),
+                QCoreApplication::translate("WhoStep", "%n blocks", nullptr, shownCount(c.blocks)));
     if (selection.contains(customPackId()))
         return QCoreApplication::translate("WhoStep", "Next you build your own block.");
     return QCoreApplication::translate("WhoStep", "Pick at least one");

@@ -85,10 +85,6 @@
         <translation>Nichts gewählt: Nur der Dateimanager bleibt offen.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>Erlaubte Apps: %1. Der Dateimanager und die Einstellungen bleiben immer offen.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Benennen und Apps wählen</translation>
     </message>
@@ -115,6 +111,13 @@
     <message>
         <source>Apps</source>
         <translation>Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n App erlaubt. Der Dateimanager und die Einstellungen bleiben immer offen.</numerusform>
+            <numerusform>%n Apps erlaubt. Der Dateimanager und die Einstellungen bleiben immer offen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +171,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Name des Blocks, z. B. E-Mails lesen</translation>
     </message>
@@ -214,14 +213,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Noch in keinem Zeitplan</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>In 1 Zeitplan</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>In %1 Zeitplänen</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +271,12 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1-mal</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Bildschirm zu · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Zu · Übung %1 s</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Zu · bis %1 Wdh.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +405,34 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Klänge sind in den Einstellungen ausgeschaltet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>In %n Zeitplan</numerusform>
+            <numerusform>In %n Zeitplänen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Zu · bis %n Wdh.</numerusform>
+            <numerusform>Zu · bis %n Wdh.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -606,9 +617,12 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Fügt %1 für diese Sitzung zu den erlaubten Apps dieses Blocks hinzu</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 ist gesperrt und öffnet sich in %2 Minuten.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 ist gesperrt und öffnet sich in %n Minute.</numerusform>
+            <numerusform>%1 ist gesperrt und öffnet sich in %n Minuten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -720,9 +734,12 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Pause, noch %1 Sekunden</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Pause, noch %n Sekunde</numerusform>
+            <numerusform>Pause, noch %n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,22 +791,6 @@
         <translation>So laufen deine Sitzungen ab.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 Minuten Fokus</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>Offene Apps: %1. Der Rest wird ausgeblendet.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Dann %1 Minuten Pause</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>Erst %1 Sekunden Bewegung, dann gehört die Pause dir. Jede %2. Pause ist länger.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane wohnt im Systemabschnitt</translation>
     </message>
@@ -812,6 +813,42 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>Unter Zeitpläne → Fertige Sets findest du Zeitpläne für Studium, Büroarbeit, Entwicklung, Sport und mehr.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n Minute Fokus</numerusform>
+            <numerusform>%n Minuten Fokus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n App bleibt offen, der Rest wird ausgeblendet.</numerusform>
+            <numerusform>%n Apps bleiben offen, der Rest wird ausgeblendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Dann %n Minute Pause</numerusform>
+            <numerusform>Dann %n Minuten Pause</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>Erst %n Sekunde Bewegung, dann gehört die Pause dir. %1</numerusform>
+            <numerusform>Erst %n Sekunden Bewegung, dann gehört die Pause dir. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>Jede %n. Pause ist länger.</numerusform>
+            <numerusform>Jede %n. Pause ist länger.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,8 +874,23 @@
         <translation>Nur dein Video ist zu sehen</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>Das sind %1: %2 Arbeitsblöcke und %3 Pausen. Ändere unten, was du willst, oder frag mich.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>Das sind %1: %2 und %3. Ändere unten, was du willst, oder frag mich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n Arbeitsblock</numerusform>
+            <numerusform>%n Arbeitsblöcke</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n Pause</numerusform>
+            <numerusform>%n Pausen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1850,16 +1902,22 @@
         <translation>%1 · %2 Min.</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Block %1: %2, %3 Minuten</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Block %1: %2, %3 Minuten%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Zeitplan</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Block %1: %2, %n Minute</numerusform>
+            <numerusform>Block %1: %2, %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Block %1: %2, %n Minute%3</numerusform>
+            <numerusform>Block %1: %2, %n Minuten%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2640,10 +2698,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>Du bekommst %1 Zeitpläne und %2 Blöcke</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>Als Nächstes erstellst du deinen eigenen Block.</translation>
     </message>
@@ -2670,6 +2724,25 @@
     <message>
         <source>Build my own block</source>
         <translation>Eigenen Block erstellen</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>Du bekommst %1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n Zeitplan</numerusform>
+            <numerusform>%n Zeitpläne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2950,10 +3023,6 @@
         <translation>Set hinzufügen</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>%1 Zeitpläne hinzugefügt</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Schon in deiner Bibliothek</translation>
     </message>
@@ -2976,6 +3045,13 @@
     <message>
         <source>You have it</source>
         <translation>Schon vorhanden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>%n Zeitplan hinzugefügt</numerusform>
+            <numerusform>%n Zeitpläne hinzugefügt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3076,10 +3152,6 @@
         <translation>Name des Zeitplans</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>Blöcke: %1</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>Eine Runde: %1</translation>
     </message>
@@ -3094,6 +3166,13 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>Läuft: Änderungen gelten ab dem nächsten Start</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
+        </translation>
     </message>
 </context>
 <context>

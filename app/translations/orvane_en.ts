@@ -85,10 +85,6 @@
         <translation>Nothing picked: only the file manager will stay open.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>%1 apps allowed. The file manager and Settings always stay open.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Name it and pick its apps</translation>
     </message>
@@ -115,6 +111,13 @@
     <message>
         <source>Apps</source>
         <translation>Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n apps allowed. The file manager and Settings always stay open.</numerusform>
+            <numerusform>%n apps allowed. The file manager and Settings always stay open.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +171,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Block name, e.g. Check email</translation>
     </message>
@@ -214,14 +213,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Not in a timeline yet</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>In 1 timeline</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>In %1 timelines</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +271,12 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 times</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Screen closed · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Closed · exercise %1 s</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Closed · until %1 reps</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +405,34 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Sounds are off in Settings.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>In %n timeline</numerusform>
+            <numerusform>In %n timelines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutes</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n times</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Closed · until %n reps</numerusform>
+            <numerusform>Closed · until %n reps</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -571,10 +582,6 @@
 <context>
     <name>BlockedNotice</name>
     <message>
-        <source>Blocked app</source>
-        <translation type="vanished">Blocked app</translation>
-    </message>
-    <message>
         <source>Back to work</source>
         <translation>Back to work</translation>
     </message>
@@ -610,9 +617,12 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Adds %1 to this block&apos;s allowed apps for this session</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 is blocked. It opens in %2 minutes.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 is blocked. It opens in %n minutes.</numerusform>
+            <numerusform>%1 is blocked. It opens in %n minutes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -632,17 +642,6 @@
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
         <translation>Or make a new one: a name, a length and what happens on your computer.</translation>
-    </message>
-</context>
-<context>
-    <name>BreakScreen</name>
-    <message>
-        <source>Break</source>
-        <translation type="vanished">Break</translation>
-    </message>
-    <message>
-        <source>Time to move</source>
-        <translation type="vanished">Time to move</translation>
     </message>
 </context>
 <context>
@@ -735,9 +734,12 @@
         <source>Done</source>
         <translation>Done</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Break, %1 seconds left</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Break, %n seconds left</numerusform>
+            <numerusform>Break, %n seconds left</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,22 +791,6 @@
         <translation>Here is how your sessions will go.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 minutes of focus</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>%1 apps stay open, the rest hide.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Then a %1 minute break</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>First move for %1 seconds, then the break is yours. Every %2th break is longer.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane lives in the tray</translation>
     </message>
@@ -827,6 +813,42 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n minutes of focus</numerusform>
+            <numerusform>%n minutes of focus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n apps stay open, the rest hide.</numerusform>
+            <numerusform>%n apps stay open, the rest hide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Then a %n minute break</numerusform>
+            <numerusform>Then a %n minute break</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>First move for %n seconds, then the break is yours. %1</numerusform>
+            <numerusform>First move for %n seconds, then the break is yours. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>Every %nth break is longer.</numerusform>
+            <numerusform>Every %nth break is longer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -852,8 +874,23 @@
         <translation>Only your video is on screen</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>Here is %1: %2 and %3. Change anything below, or ask me.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n work blocks</numerusform>
+            <numerusform>%n work blocks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n breaks</numerusform>
+            <numerusform>%n breaks</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1865,16 +1902,22 @@
         <translation>%1 · %2 min</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Block %1: %2, %3 minutes</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Block %1: %2, %3 minutes%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Timeline</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Block %1: %2, %n minutes</numerusform>
+            <numerusform>Block %1: %2, %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Block %1: %2, %n minutes%3</numerusform>
+            <numerusform>Block %1: %2, %n minutes%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2048,20 +2091,8 @@
         <translation>This window is not built yet.</translation>
     </message>
     <message>
-        <source>New block</source>
-        <translation type="vanished">New block</translation>
-    </message>
-    <message>
-        <source>Welcome to Orvane</source>
-        <translation type="vanished">Welcome to Orvane</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Build a timeline with AI</translation>
-    </message>
-    <message>
-        <source>Timelines and Blocks</source>
-        <translation type="vanished">Timelines and Blocks</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2667,10 +2698,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>You get %1 timelines and %2 blocks</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>Next you build your own block.</translation>
     </message>
@@ -2697,6 +2724,25 @@
     <message>
         <source>Build my own block</source>
         <translation>Build my own block</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>You get %1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n timelines</numerusform>
+            <numerusform>%n timelines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n blocks</numerusform>
+            <numerusform>%n blocks</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2977,10 +3023,6 @@
         <translation>Add this set</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>Added %1 timelines</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Already in your library</translation>
     </message>
@@ -3004,6 +3046,13 @@
         <source>You have it</source>
         <translation>You have it</translation>
     </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>Added %n timelines</numerusform>
+            <numerusform>Added %n timelines</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::app::PlanTable</name>
@@ -3018,21 +3067,6 @@
     <message>
         <source>Then it starts again from block 1.</source>
         <translation>Then it starts again from block 1.</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::app::PopoverStandIn</name>
-    <message>
-        <source>The timelines, the dial and today&apos;s card will show here.</source>
-        <translation type="vanished">The timelines, the dial and today&apos;s card will show here.</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="vanished">Settings…</translation>
-    </message>
-    <message>
-        <source>Quit Orvane</source>
-        <translation type="vanished">Quit Orvane</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3152,6 @@
         <translation>Timeline name</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>%1 blocks</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>One round: %1</translation>
     </message>
@@ -3136,6 +3166,13 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>Running: changes apply next start</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n blocks</numerusform>
+            <numerusform>%n blocks</numerusform>
+        </translation>
     </message>
 </context>
 <context>

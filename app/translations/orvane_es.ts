@@ -85,10 +85,6 @@
         <translation>No has elegido nada: solo el gestor de archivos seguirá abierto.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>Apps permitidas: %1. El gestor de archivos y Configuración siempre siguen abiertos.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Ponle un nombre y elige sus apps</translation>
     </message>
@@ -115,6 +111,13 @@
     <message>
         <source>Apps</source>
         <translation>Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n app permitida. El gestor de archivos y Configuración siempre siguen abiertos.</numerusform>
+            <numerusform>%n apps permitidas. El gestor de archivos y Configuración siempre siguen abiertos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +171,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Nombre del bloque, p. ej. Revisar el correo</translation>
     </message>
@@ -214,14 +213,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Aún no está en ninguna rutina</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>En 1 rutina</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>En %1 rutinas</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +271,12 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 veces</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Pantalla cerrada · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Cerrada · ejercicio %1 s</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Cerrada · hasta %1 rep.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +405,34 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Los sonidos están desactivados en Configuración.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>En %n rutina</numerusform>
+            <numerusform>En %n rutinas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Cerrada · hasta %n rep.</numerusform>
+            <numerusform>Cerrada · hasta %n rep.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -606,9 +617,12 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Añade %1 a las apps permitidas de este bloque durante esta sesión</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 está bloqueado y se abrirá en %2 minutos.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 está bloqueado y se abrirá en %n minuto.</numerusform>
+            <numerusform>%1 está bloqueado y se abrirá en %n minutos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -720,9 +734,12 @@
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Pausa, quedan %1 segundos</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Pausa, queda %n segundo</numerusform>
+            <numerusform>Pausa, quedan %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,22 +791,6 @@
         <translation>Así irán tus sesiones.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 minutos de concentración</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>Apps abiertas: %1. Las demás se ocultan.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Luego %1 minutos de pausa</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>Primero muévete %1 segundos y luego la pausa es tuya. Cada %2.ª pausa es más larga.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane vive en la bandeja del sistema</translation>
     </message>
@@ -812,6 +813,42 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>En Rutinas → Conjuntos listos hay rutinas para estudiantes, trabajo de oficina, desarrolladores, deportistas y más.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n minuto de concentración</numerusform>
+            <numerusform>%n minutos de concentración</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n app sigue abierta, las demás se ocultan.</numerusform>
+            <numerusform>%n apps siguen abiertas, las demás se ocultan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Luego %n minuto de pausa</numerusform>
+            <numerusform>Luego %n minutos de pausa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>Primero muévete %n segundo y luego la pausa es tuya. %1</numerusform>
+            <numerusform>Primero muévete %n segundos y luego la pausa es tuya. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>Cada %n.ª pausa es más larga.</numerusform>
+            <numerusform>Cada %n.ª pausa es más larga.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,8 +874,23 @@
         <translation>Solo tu vídeo está en pantalla</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>Son %1: %2 bloques de trabajo y %3 pausas. Cambia lo que quieras abajo o pídemelo.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>Son %1: %2 y %3. Cambia lo que quieras abajo o pídemelo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n bloque de trabajo</numerusform>
+            <numerusform>%n bloques de trabajo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n pausa</numerusform>
+            <numerusform>%n pausas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1850,16 +1902,22 @@
         <translation>%1 · %2 min</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Bloque %1: %2, %3 minutos</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Bloque %1: %2, %3 minutos%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Rutina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Bloque %1: %2, %n minuto</numerusform>
+            <numerusform>Bloque %1: %2, %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Bloque %1: %2, %n minuto%3</numerusform>
+            <numerusform>Bloque %1: %2, %n minutos%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2640,10 +2698,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>Recibes %1 rutinas y %2 bloques</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>A continuación crearás tu propio bloque.</translation>
     </message>
@@ -2670,6 +2724,25 @@
     <message>
         <source>Build my own block</source>
         <translation>Crear mi propio bloque</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>Recibes %1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n rutina</numerusform>
+            <numerusform>%n rutinas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2950,10 +3023,6 @@
         <translation>Añadir este conjunto</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>%1 rutinas añadidas</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Ya está en tu biblioteca</translation>
     </message>
@@ -2976,6 +3045,13 @@
     <message>
         <source>You have it</source>
         <translation>Ya lo tienes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>%n rutina añadida</numerusform>
+            <numerusform>%n rutinas añadidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3076,10 +3152,6 @@
         <translation>Nombre de la rutina</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>Bloques: %1</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>Una ronda: %1</translation>
     </message>
@@ -3094,6 +3166,13 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>En marcha: los cambios se aplican al reiniciar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,6 @@
         <translation>Rien de choisi&#xa0;: seul le gestionnaire de fichiers restera ouvert.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>Apps autorisées&#xa0;: %1. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Nommez-le et choisissez ses apps</translation>
     </message>
@@ -115,6 +111,13 @@
     <message>
         <source>Apps</source>
         <translation>Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n app autorisée. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</numerusform>
+            <numerusform>%n apps autorisées. Le gestionnaire de fichiers et les Paramètres restent toujours ouverts.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +171,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Nom du bloc, par ex. Lire les e-mails</translation>
     </message>
@@ -214,14 +213,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Dans aucune routine</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>Dans 1 routine</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>Dans %1 routines</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +271,12 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 fois</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Écran fermé · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Fermé · exercice %1 s</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Fermé · jusqu’à %1 rép.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +405,34 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Les sons sont désactivés dans les Paramètres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>Dans %n routine</numerusform>
+            <numerusform>Dans %n routines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Fermé · jusqu’à %n rép.</numerusform>
+            <numerusform>Fermé · jusqu’à %n rép.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -606,9 +617,12 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Ajoute %1 aux apps autorisées de ce bloc pour cette session</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 est bloqué et s’ouvrira dans %2 minutes.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 est bloqué et s’ouvrira dans %n minute.</numerusform>
+            <numerusform>%1 est bloqué et s’ouvrira dans %n minutes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -720,9 +734,12 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Pause, encore %1 secondes</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Pause, encore %n seconde</numerusform>
+            <numerusform>Pause, encore %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,22 +791,6 @@
         <translation>Voici comment se dérouleront vos sessions.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 minutes de concentration</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>Apps ouvertes&#xa0;: %1. Les autres sont masquées.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Puis %1 minutes de pause</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>D’abord %1 secondes de mouvement, puis la pause est à vous. Une pause sur %2 est plus longue.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane se trouve dans la zone de notification</translation>
     </message>
@@ -812,6 +813,42 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>Routines → Ensembles prêts propose des routines pour les étudiants, le travail de bureau, les développeurs, les sportifs et plus encore.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n minute de concentration</numerusform>
+            <numerusform>%n minutes de concentration</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n app reste ouverte, les autres sont masquées.</numerusform>
+            <numerusform>%n apps restent ouvertes, les autres sont masquées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Puis %n minute de pause</numerusform>
+            <numerusform>Puis %n minutes de pause</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>D’abord %n seconde de mouvement, puis la pause est à vous. %1</numerusform>
+            <numerusform>D’abord %n secondes de mouvement, puis la pause est à vous. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>Une pause sur %n est plus longue.</numerusform>
+            <numerusform>Une pause sur %n est plus longue.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,8 +874,23 @@
         <translation>Seule votre vidéo est à l’écran</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>Voici %1&#xa0;: %2 blocs de travail et %3 pauses. Modifiez ce que vous voulez ci-dessous, ou demandez-moi.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>Voici %1&#xa0;: %2 et %3. Modifiez ce que vous voulez ci-dessous, ou demandez-moi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n bloc de travail</numerusform>
+            <numerusform>%n blocs de travail</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n pause</numerusform>
+            <numerusform>%n pauses</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1850,16 +1902,22 @@
         <translation>%1 · %2 min</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Bloc %1&#xa0;: %2, %3 minutes</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Bloc %1&#xa0;: %2, %3 minutes%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Routine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Bloc %1&#xa0;: %2, %n minute</numerusform>
+            <numerusform>Bloc %1&#xa0;: %2, %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Bloc %1&#xa0;: %2, %n minute%3</numerusform>
+            <numerusform>Bloc %1&#xa0;: %2, %n minutes%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2640,10 +2698,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>Vous recevez %1 routines et %2 blocs</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>Ensuite, vous créez votre propre bloc.</translation>
     </message>
@@ -2670,6 +2724,25 @@
     <message>
         <source>Build my own block</source>
         <translation>Créer mon propre bloc</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>Vous recevez %1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n routine</numerusform>
+            <numerusform>%n routines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2950,10 +3023,6 @@
         <translation>Ajouter cet ensemble</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>%1 routines ajoutées</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Déjà dans votre bibliothèque</translation>
     </message>
@@ -2976,6 +3045,13 @@
     <message>
         <source>You have it</source>
         <translation>Déjà présent</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>%n routine ajoutée</numerusform>
+            <numerusform>%n routines ajoutées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3076,10 +3152,6 @@
         <translation>Nom de la routine</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>Blocs&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>Un cycle&#xa0;: %1</translation>
     </message>
@@ -3094,6 +3166,13 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>En cours&#xa0;: modifications au prochain lancement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,6 @@
         <translation>何も選ばれていません：ファイルマネージャーだけが開いたままになります。</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>%1 個のアプリを許可。ファイルマネージャーと設定は常に開いたままです。</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>名前を付けて、アプリを選びましょう</translation>
     </message>
@@ -115,6 +111,12 @@
     <message>
         <source>Apps</source>
         <translation>アプリ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n 個のアプリを許可しました。ファイルマネージャーと設定は常に開いたままです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +170,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>ブロック名（例：メールを確認）</translation>
     </message>
@@ -214,14 +212,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>まだどのタイムラインにもありません</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>1 件のタイムラインで使用</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>%1 件のタイムラインで使用</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +270,12 @@
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 回</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>画面クローズ · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>クローズ · 運動 %1 秒</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>クローズ · %1 回まで</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +404,30 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>設定でサウンドがオフになっています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>%n 件のタイムラインで使用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>クローズ · %n 回まで</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,9 +608,11 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>このセッションの間、%1 をこのブロックの許可アプリに追加します</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 は制限中です。%2 分後に開きます。</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 は制限中です。%n 分後に開きます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -716,9 +724,11 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>休憩、残り %1 秒</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>休憩、残り %n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,22 +780,6 @@
         <translation>セッションはこのように進みます。</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 分の集中</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>%1 個のアプリが開いたままになり、ほかは非表示になります。</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>続いて %1 分の休憩</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>まず %1 秒体を動かしたら、あとは自由な休憩です。%2 回ごとに長い休憩になります。</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane はトレイに常駐します</translation>
     </message>
@@ -808,6 +802,37 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>「タイムライン」→「プリセット」に、学生、オフィスワーク、開発者、アスリート向けなどのタイムラインがあります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n 分の集中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n 個のアプリが開いたまま、ほかは隠れます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>続いて %n 分の休憩</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>まず %n 秒体を動かせば、あとは自由な休憩です。%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>%n 回に 1 回は長めの休憩です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,8 +858,21 @@
         <translation>画面には動画だけが表示されます</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>%1 ができました：作業ブロック %2 個と休憩 %3 回。下で自由に変更するか、私に頼んでください。</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>%1 ができました：%2と%3。下で自由に変更するか、私に頼んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>作業ブロック %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>休憩 %n 回</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1846,16 +1884,20 @@
         <translation>%1 · %2 分</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>ブロック %1：%2、%3 分</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>ブロック %1：%2、%3 分%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>タイムライン</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>ブロック %1：%2、%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>ブロック %1：%2、%n 分%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2674,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>タイムライン %1 件とブロック %2 個が追加されます</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>次に自分のブロックを作ります。</translation>
     </message>
@@ -2662,6 +2700,23 @@
     <message>
         <source>Build my own block</source>
         <translation>自分でブロックを作る</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>%1 と %2 が手に入ります</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n 件のタイムライン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n ブロック</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2942,10 +2997,6 @@
         <translation>このプリセットを追加</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>タイムラインを %1 件追加しました</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>すでにライブラリにあります</translation>
     </message>
@@ -2968,6 +3019,12 @@
     <message>
         <source>You have it</source>
         <translation>追加済み</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>%n 件のタイムラインを追加しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3068,10 +3125,6 @@
         <translation>タイムライン名</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>%1 ブロック</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>1 周：%1</translation>
     </message>
@@ -3086,6 +3139,12 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>実行中：変更は次回の開始から適用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n ブロック</numerusform>
+        </translation>
     </message>
 </context>
 <context>

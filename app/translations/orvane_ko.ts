@@ -85,10 +85,6 @@
         <translation>선택한 앱 없음: 파일 관리자만 열려 있게 됩니다.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>앱 %1개 허용. 파일 관리자와 설정은 항상 열려 있습니다.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>이름을 정하고 앱을 고르세요</translation>
     </message>
@@ -115,6 +111,12 @@
     <message>
         <source>Apps</source>
         <translation>앱</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>앱 %n개를 허용했습니다. 파일 관리자와 설정은 항상 열려 있습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +170,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1분</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>블록 이름(예: 이메일 확인)</translation>
     </message>
@@ -214,14 +212,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>아직 어떤 타임라인에도 없음</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>타임라인 1개에서 사용</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>타임라인 %1개에서 사용</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +270,12 @@
         <translation>%1초</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1회</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>화면 닫힘 · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>닫힘 · 운동 %1초</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>닫힘 · %1회까지</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +404,30 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>설정에서 소리가 꺼져 있습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>타임라인 %n개에서 사용</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n회</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>닫힘 · %n회까지</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,9 +608,11 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>이번 세션 동안 %1을(를) 이 블록의 허용 앱에 추가합니다</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1은(는) 차단되었습니다. %2분 후에 열립니다.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1은(는) 차단되었습니다. %n분 후에 열립니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -716,9 +724,11 @@
         <source>Done</source>
         <translation>완료</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>휴식, %1초 남음</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>휴식, %n초 남음</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,22 +780,6 @@
         <translation>세션은 이렇게 진행됩니다.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1분 집중</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>앱 %1개는 열려 있고 나머지는 숨겨집니다.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>그다음 %1분 휴식</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>먼저 %1초 동안 움직이면 나머지 휴식은 자유 시간입니다. %2번째 휴식마다 더 길게 쉽니다.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane은 트레이에 있습니다</translation>
     </message>
@@ -808,6 +802,37 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>타임라인 → 준비된 세트에 학생, 사무 업무, 개발자, 운동선수 등을 위한 타임라인이 있습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n분 집중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>앱 %n개는 열려 있고 나머지는 숨겨집니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>이어서 %n분 휴식</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>먼저 %n초 동안 움직이면 나머지 휴식은 자유입니다. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>휴식 %n번에 한 번은 더 깁니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,8 +858,21 @@
         <translation>화면에 동영상만 표시됩니다</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>%1을(를) 만들었습니다: 업무 블록 %2개와 휴식 %3개. 아래에서 무엇이든 바꾸거나 저에게 요청하세요.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>%1을(를) 만들었습니다: %2와 %3. 아래에서 무엇이든 바꾸거나 저에게 요청하세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>업무 블록 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>휴식 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1846,16 +1884,20 @@
         <translation>%1 · %2분</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>블록 %1: %2, %3분</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>블록 %1: %2, %3분%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>타임라인</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>블록 %1: %2, %n분</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>블록 %1: %2, %n분%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2674,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>타임라인 %1개와 블록 %2개를 받습니다</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>다음 단계에서 나만의 블록을 만듭니다.</translation>
     </message>
@@ -2662,6 +2700,23 @@
     <message>
         <source>Build my own block</source>
         <translation>나만의 블록 만들기</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>%1와 %2를 받게 됩니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>타임라인 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>블록 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2942,10 +2997,6 @@
         <translation>이 세트 추가</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>타임라인 %1개를 추가했습니다</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>이미 라이브러리에 있습니다</translation>
     </message>
@@ -2968,6 +3019,12 @@
     <message>
         <source>You have it</source>
         <translation>보유 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>타임라인 %n개를 추가했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3068,10 +3125,6 @@
         <translation>타임라인 이름</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>블록 %1개</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>한 바퀴: %1</translation>
     </message>
@@ -3086,6 +3139,12 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>실행 중: 다음 시작부터 변경 적용</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>블록 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,6 @@
         <translation>Nada escolhido: só o gerenciador de arquivos ficará aberto.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>Apps permitidos: %1. O gerenciador de arquivos e as Configurações sempre ficam abertos.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Dê um nome e escolha os apps</translation>
     </message>
@@ -115,6 +111,13 @@
     <message>
         <source>Apps</source>
         <translation>Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n app permitido. O gerenciador de arquivos e as Configurações sempre ficam abertos.</numerusform>
+            <numerusform>%n apps permitidos. O gerenciador de arquivos e as Configurações sempre ficam abertos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +171,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Nome do bloco, ex.: Ver e-mails</translation>
     </message>
@@ -214,14 +213,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Ainda não está em nenhuma rotina</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>Em 1 rotina</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>Em %1 rotinas</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +271,12 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 vezes</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Tela fechada · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Fechada · exercício %1 s</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Fechada · até %1 rep.</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +405,34 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Os sons estão desativados nas Configurações.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>Em %n rotina</numerusform>
+            <numerusform>Em %n rotinas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n vezes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Fechada · até %n rep.</numerusform>
+            <numerusform>Fechada · até %n rep.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -606,9 +617,12 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Adiciona %1 aos apps permitidos deste bloco nesta sessão</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 está bloqueado e abre em %2 minutos.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 está bloqueado e abre em %n minuto.</numerusform>
+            <numerusform>%1 está bloqueado e abre em %n minutos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -720,9 +734,12 @@
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Pausa, faltam %1 segundos</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Pausa, falta %n segundo</numerusform>
+            <numerusform>Pausa, faltam %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,22 +791,6 @@
         <translation>Veja como suas sessões vão funcionar.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 minutos de foco</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>Apps abertos: %1. Os outros ficam ocultos.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Depois, %1 minutos de pausa</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>Primeiro mexa-se por %1 segundos, depois a pausa é sua. A cada %2 pausas, uma é mais longa.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>O Orvane fica na bandeja do sistema</translation>
     </message>
@@ -812,6 +813,42 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>Em Rotinas → Conjuntos prontos há rotinas para estudantes, trabalho de escritório, desenvolvedores, atletas e muito mais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n minuto de foco</numerusform>
+            <numerusform>%n minutos de foco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n app fica aberto, os outros ficam ocultos.</numerusform>
+            <numerusform>%n apps ficam abertos, os outros ficam ocultos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Depois, %n minuto de pausa</numerusform>
+            <numerusform>Depois, %n minutos de pausa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>Primeiro mexa-se por %n segundo, depois a pausa é sua. %1</numerusform>
+            <numerusform>Primeiro mexa-se por %n segundos, depois a pausa é sua. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>A cada %n pausa, ela é mais longa.</numerusform>
+            <numerusform>A cada %n pausas, uma é mais longa.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,8 +874,23 @@
         <translation>Só o seu vídeo fica na tela</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>São %1: %2 blocos de trabalho e %3 pausas. Altere o que quiser abaixo ou me peça.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>São %1: %2 e %3. Altere o que quiser abaixo ou me peça.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n bloco de trabalho</numerusform>
+            <numerusform>%n blocos de trabalho</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n pausa</numerusform>
+            <numerusform>%n pausas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1850,16 +1902,22 @@
         <translation>%1 · %2 min</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Bloco %1: %2, %3 minutos</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Bloco %1: %2, %3 minutos%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Rotina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Bloco %1: %2, %n minuto</numerusform>
+            <numerusform>Bloco %1: %2, %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Bloco %1: %2, %n minuto%3</numerusform>
+            <numerusform>Bloco %1: %2, %n minutos%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2640,10 +2698,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>Você recebe %1 rotinas e %2 blocos</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>Em seguida, você cria seu próprio bloco.</translation>
     </message>
@@ -2670,6 +2724,25 @@
     <message>
         <source>Build my own block</source>
         <translation>Criar meu próprio bloco</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>Você recebe %1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n rotina</numerusform>
+            <numerusform>%n rotinas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2950,10 +3023,6 @@
         <translation>Adicionar conjunto</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>%1 rotinas adicionadas</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Já está na sua biblioteca</translation>
     </message>
@@ -2976,6 +3045,13 @@
     <message>
         <source>You have it</source>
         <translation>Você já tem</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>%n rotina adicionada</numerusform>
+            <numerusform>%n rotinas adicionadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3076,10 +3152,6 @@
         <translation>Nome da rotina</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>Blocos: %1</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>Uma rodada: %1</translation>
     </message>
@@ -3094,6 +3166,13 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>Em andamento: mudanças valem no próximo início</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,6 @@
         <translation>Ничего не выбрано: открытым останется только файловый менеджер.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>Разрешено приложений: %1. Файловый менеджер и настройки всегда остаются открытыми.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Дайте ему название и выберите приложения</translation>
     </message>
@@ -115,6 +111,14 @@
     <message>
         <source>Apps</source>
         <translation>Приложения</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>Разрешено %n приложение. Файловый менеджер и настройки всегда остаются открытыми.</numerusform>
+            <numerusform>Разрешено %n приложения. Файловый менеджер и настройки всегда остаются открытыми.</numerusform>
+            <numerusform>Разрешено %n приложений. Файловый менеджер и настройки всегда остаются открытыми.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +172,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Название блока, например «Проверить почту»</translation>
     </message>
@@ -214,14 +214,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Пока ни в одном таймлайне</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>В 1 таймлайне</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>В таймлайнах: %1</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +272,12 @@
         <translation>%1 с</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>Повторов: %1</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Экран закрыт · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Закрыт · упражнение %1 с</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Закрыт · повторов: %1</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +406,38 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Звуки выключены в настройках.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>В %n таймлайне</numerusform>
+            <numerusform>В %n таймлайнах</numerusform>
+            <numerusform>В %n таймлайнах</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Закрыт · до %n повтора</numerusform>
+            <numerusform>Закрыт · до %n повторов</numerusform>
+            <numerusform>Закрыт · до %n повторов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -610,9 +626,13 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Добавляет %1 к разрешённым приложениям блока на этот сеанс</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 заблокировано. Откроется через %2 мин.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 заблокировано. Откроется через %n минуту.</numerusform>
+            <numerusform>%1 заблокировано. Откроется через %n минуты.</numerusform>
+            <numerusform>%1 заблокировано. Откроется через %n минут.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -724,9 +744,13 @@
         <source>Done</source>
         <translation>Готово</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Перерыв, осталось секунд: %1</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Перерыв, осталась %n секунда</numerusform>
+            <numerusform>Перерыв, осталось %n секунды</numerusform>
+            <numerusform>Перерыв, осталось %n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -778,22 +802,6 @@
         <translation>Вот как будут проходить ваши сеансы.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>Фокус: %1 мин</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>Открытых приложений: %1, остальные скрываются.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Затем перерыв %1 мин</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>Сначала движение, %1 с, затем перерыв в вашем распоряжении. Каждый %2-й перерыв длиннее.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane живёт в системном трее</translation>
     </message>
@@ -816,6 +824,47 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>В разделе «Таймлайны → Готовые наборы» есть таймлайны для студентов, офисной работы, разработчиков, спортсменов и не только.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n минута фокуса</numerusform>
+            <numerusform>%n минуты фокуса</numerusform>
+            <numerusform>%n минут фокуса</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n приложение остаётся открытым, остальные скрываются.</numerusform>
+            <numerusform>%n приложения остаются открытыми, остальные скрываются.</numerusform>
+            <numerusform>%n приложений остаются открытыми, остальные скрываются.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Затем перерыв на %n минуту</numerusform>
+            <numerusform>Затем перерыв на %n минуты</numerusform>
+            <numerusform>Затем перерыв на %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>Сначала подвигайтесь %n секунду, затем перерыв в вашем распоряжении. %1</numerusform>
+            <numerusform>Сначала подвигайтесь %n секунды, затем перерыв в вашем распоряжении. %1</numerusform>
+            <numerusform>Сначала подвигайтесь %n секунд, затем перерыв в вашем распоряжении. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>Каждый %n-й перерыв длиннее.</numerusform>
+            <numerusform>Каждый %n-й перерыв длиннее.</numerusform>
+            <numerusform>Каждый %n-й перерыв длиннее.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,8 +890,25 @@
         <translation>На экране только ваше видео</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>Вот %1: рабочих блоков — %2, перерывов — %3. Измените что угодно ниже или спросите меня.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>Вот %1: %2 и %3. Измените что угодно ниже или спросите меня.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n рабочий блок</numerusform>
+            <numerusform>%n рабочих блока</numerusform>
+            <numerusform>%n рабочих блоков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n перерыв</numerusform>
+            <numerusform>%n перерыва</numerusform>
+            <numerusform>%n перерывов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1854,16 +1920,24 @@
         <translation>%1 · %2 мин</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Блок %1: %2, %3 мин</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Блок %1: %2, %3 мин%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Таймлайн</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Блок %1: %2, %n минута</numerusform>
+            <numerusform>Блок %1: %2, %n минуты</numerusform>
+            <numerusform>Блок %1: %2, %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Блок %1: %2, %n минута%3</numerusform>
+            <numerusform>Блок %1: %2, %n минуты%3</numerusform>
+            <numerusform>Блок %1: %2, %n минут%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2648,10 +2722,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>Вы получите таймлайнов: %1, блоков: %2</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>Дальше вы создадите свой блок.</translation>
     </message>
@@ -2678,6 +2748,27 @@
     <message>
         <source>Build my own block</source>
         <translation>Создать свой блок</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>Вы получите %1 и %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n таймлайн</numerusform>
+            <numerusform>%n таймлайна</numerusform>
+            <numerusform>%n таймлайнов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n блок</numerusform>
+            <numerusform>%n блока</numerusform>
+            <numerusform>%n блоков</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2958,10 +3049,6 @@
         <translation>Добавить набор</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>Добавлено таймлайнов: %1</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Уже в вашей библиотеке</translation>
     </message>
@@ -2984,6 +3071,14 @@
     <message>
         <source>You have it</source>
         <translation>Уже есть</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>Добавлен %n таймлайн</numerusform>
+            <numerusform>Добавлено %n таймлайна</numerusform>
+            <numerusform>Добавлено %n таймлайнов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3084,10 +3179,6 @@
         <translation>Название таймлайна</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>Блоков: %1</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>Один круг: %1</translation>
     </message>
@@ -3102,6 +3193,14 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>Идёт: изменения вступят в силу при следующем запуске</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n блок</numerusform>
+            <numerusform>%n блока</numerusform>
+            <numerusform>%n блоков</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,6 @@
         <translation>Hiçbir şey seçilmedi: yalnızca dosya yöneticisi açık kalacak.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>%1 uygulamaya izin verildi. Dosya yöneticisi ve Ayarlar her zaman açık kalır.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Ona bir ad verin ve uygulamalarını seçin</translation>
     </message>
@@ -115,6 +111,12 @@
     <message>
         <source>Apps</source>
         <translation>Uygulamalar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n uygulamaya izin verildi. Dosya yöneticisi ve Ayarlar her zaman açık kalır.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +170,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 dakika</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Blok adı, örneğin E-postaları kontrol et</translation>
     </message>
@@ -214,14 +212,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Henüz bir rutinde değil</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>1 rutinde</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>%1 rutinde</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +270,12 @@
         <translation>%1 sn</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 kez</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Ekran kapalı · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Kapalı · egzersiz %1 sn</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Kapalı · %1 tekrara kadar</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +404,30 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Sesler ayarlarda kapalı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>%n rutinde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n kez</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Kapalı · %n tekrara kadar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,9 +608,11 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Bu oturum için %1 uygulamasını bu bloğun izin verilen uygulamalarına ekler</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 engellendi. %2 dakika içinde açılır.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 engellendi. %n dakika içinde açılır.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -716,9 +724,11 @@
         <source>Done</source>
         <translation>Tamam</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Mola, %1 saniye kaldı</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Mola, %n saniye kaldı</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,22 +780,6 @@
         <translation>Oturumlarınız şöyle geçecek.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 dakika odak</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>%1 uygulama açık kalır, diğerleri gizlenir.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Ardından %1 dakikalık mola</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>Önce %1 saniye hareket edin, sonra mola sizin. Her %2. mola daha uzundur.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane sistem tepsisinde yaşar</translation>
     </message>
@@ -808,6 +802,37 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>Rutinler → Hazır setler bölümünde öğrenciler, ofis işi, geliştiriciler, sporcular ve daha fazlası için rutinler var.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n dakika odak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n uygulama açık kalır, diğerleri gizlenir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Ardından %n dakikalık mola</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>Önce %n saniye hareket edin, sonra mola sizin. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>Her %n. mola daha uzundur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,8 +858,21 @@
         <translation>Ekranda yalnızca videonuz var</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>İşte %1: %2 çalışma bloğu ve %3 mola. Aşağıda istediğinizi değiştirin ya da bana sorun.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>İşte %1: %2 ve %3. Aşağıda istediğinizi değiştirin ya da bana sorun.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n çalışma bloğu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n mola</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1846,16 +1884,20 @@
         <translation>%1 · %2 dk</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Blok %1: %2, %3 dakika</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Blok %1: %2, %3 dakika%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Rutin</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Blok %1: %2, %n dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Blok %1: %2, %n dakika%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2674,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>%1 rutin ve %2 blok alacaksınız</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>Sırada kendi bloğunuzu oluşturmak var.</translation>
     </message>
@@ -2662,6 +2700,23 @@
     <message>
         <source>Build my own block</source>
         <translation>Kendi bloğumu oluştur</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>%1 ve %2 alacaksınız</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n rutin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n blok</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2942,10 +2997,6 @@
         <translation>Bu seti ekle</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>%1 rutin eklendi</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Zaten kitaplığınızda</translation>
     </message>
@@ -2968,6 +3019,12 @@
     <message>
         <source>You have it</source>
         <translation>Sizde var</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>%n rutin eklendi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3068,10 +3125,6 @@
         <translation>Rutin adı</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>%1 blok</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>Bir tur: %1</translation>
     </message>
@@ -3086,6 +3139,12 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>Çalışıyor: değişiklikler sonraki başlangıçta geçerli</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n blok</numerusform>
+        </translation>
     </message>
 </context>
 <context>

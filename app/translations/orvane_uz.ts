@@ -85,10 +85,6 @@
         <translation>Hech narsa tanlanmadi: faqat fayl menejeri ochiq qoladi.</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>%1 ta ilovaga ruxsat berildi. Fayl menejeri va Sozlamalar doim ochiq qoladi.</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>Unga nom bering va ilovalarini tanlang</translation>
     </message>
@@ -115,6 +111,13 @@
     <message>
         <source>Apps</source>
         <translation>Ilovalar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>%n ta ilovaga ruxsat berildi. Fayl menejeri va Sozlamalar doim ochiq qoladi.</numerusform>
+            <numerusform>%n ta ilovaga ruxsat berildi. Fayl menejeri va Sozlamalar doim ochiq qoladi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +171,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 daqiqa</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>Blok nomi, masalan, Pochtani tekshirish</translation>
     </message>
@@ -214,14 +213,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>Hali hech bir jadvalda yoʻq</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>1 ta jadvalda</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>%1 ta jadvalda</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +271,12 @@
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 marta</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>Ekran yopiq · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>Yopiq · mashq %1 s</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>Yopiq · %1 marta takrorlaguncha</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +405,34 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Ovozlar Sozlamalarda oʻchirilgan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>%n ta jadvalda</numerusform>
+            <numerusform>%n ta jadvalda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n daqiqa</numerusform>
+            <numerusform>%n daqiqa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n marta</numerusform>
+            <numerusform>%n marta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>Yopiq · %n marta takrorlaguncha</numerusform>
+            <numerusform>Yopiq · %n marta takrorlaguncha</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -606,9 +617,12 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>Ushbu seans uchun %1ni bu blokning ruxsat etilgan ilovalariga qoʻshadi</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 bloklangan. U %2 daqiqadan keyin ochiladi.</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 bloklangan. U %n daqiqadan keyin ochiladi.</numerusform>
+            <numerusform>%1 bloklangan. U %n daqiqadan keyin ochiladi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -720,9 +734,12 @@
         <source>Done</source>
         <translation>Tayyor</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>Tanaffus, %1 soniya qoldi</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>Tanaffus, %n soniya qoldi</numerusform>
+            <numerusform>Tanaffus, %n soniya qoldi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,22 +791,6 @@
         <translation>Seanslaringiz quyidagicha oʻtadi.</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>%1 daqiqa diqqat</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>%1 ta ilova ochiq qoladi, qolganlari yashiriladi.</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>Soʻng %1 daqiqalik tanaffus</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>Avval %1 soniya harakat qiling, soʻng tanaffus sizniki. Har %2-tanaffus uzunroq.</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane bildirishnomalar sohasida turadi</translation>
     </message>
@@ -812,6 +813,42 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>Jadvallar → Tayyor toʻplamlar boʻlimida talabalar, ofis ishi, dasturchilar, sportchilar va boshqalar uchun jadvallar bor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n daqiqa diqqat</numerusform>
+            <numerusform>%n daqiqa diqqat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n ta ilova ochiq qoladi, qolganlari yashiriladi.</numerusform>
+            <numerusform>%n ta ilova ochiq qoladi, qolganlari yashiriladi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>Soʻng %n daqiqalik tanaffus</numerusform>
+            <numerusform>Soʻng %n daqiqalik tanaffus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>Avval %n soniya harakat qiling, soʻng tanaffus sizniki. %1</numerusform>
+            <numerusform>Avval %n soniya harakat qiling, soʻng tanaffus sizniki. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>Har %n-tanaffus uzunroq.</numerusform>
+            <numerusform>Har %n-tanaffus uzunroq.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,8 +874,23 @@
         <translation>Ekranda faqat sizning videongiz</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>Mana %1: %2 ta ish bloki va %3 ta tanaffus. Quyida istalganini oʻzgartiring yoki mendan soʻrang.</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>Mana %1: %2 va %3. Quyida istalganini oʻzgartiring yoki mendan soʻrang.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n ta ish bloki</numerusform>
+            <numerusform>%n ta ish bloki</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n ta tanaffus</numerusform>
+            <numerusform>%n ta tanaffus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1850,16 +1902,22 @@
         <translation>%1 · %2 daq</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>Blok %1: %2, %3 daqiqa</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>Blok %1: %2, %3 daqiqa%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>Jadval</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>Blok %1: %2, %n daqiqa</numerusform>
+            <numerusform>Blok %1: %2, %n daqiqa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>Blok %1: %2, %n daqiqa%3</numerusform>
+            <numerusform>Blok %1: %2, %n daqiqa%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2640,10 +2698,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>Sizga %1 ta jadval va %2 ta blok beriladi</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>Keyin oʻz blokingizni yaratasiz.</translation>
     </message>
@@ -2670,6 +2724,25 @@
     <message>
         <source>Build my own block</source>
         <translation>Oʻz blokimni yaratish</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>Sizga %1 va %2 beriladi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n ta jadval</numerusform>
+            <numerusform>%n ta jadval</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n ta blok</numerusform>
+            <numerusform>%n ta blok</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2950,10 +3023,6 @@
         <translation>Toʻplamni qoʻshish</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>%1 ta jadval qoʻshildi</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>Allaqachon kutubxonangizda</translation>
     </message>
@@ -2976,6 +3045,13 @@
     <message>
         <source>You have it</source>
         <translation>Sizda bor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>%n ta jadval qoʻshildi</numerusform>
+            <numerusform>%n ta jadval qoʻshildi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3076,10 +3152,6 @@
         <translation>Jadval nomi</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>%1 ta blok</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>Bir davra: %1</translation>
     </message>
@@ -3094,6 +3166,13 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>Ishlamoqda: oʻzgarishlar keyingi boshlanishda kuchga kiradi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n ta blok</numerusform>
+            <numerusform>%n ta blok</numerusform>
+        </translation>
     </message>
 </context>
 <context>

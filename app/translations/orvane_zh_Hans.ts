@@ -85,10 +85,6 @@
         <translation>未选择任何应用：只有文件管理器会保持打开。</translation>
     </message>
     <message>
-        <source>%1 apps allowed. The file manager and Settings always stay open.</source>
-        <translation>已允许 %1 个应用。文件管理器和设置始终保持打开。</translation>
-    </message>
-    <message>
         <source>Name it and pick its apps</source>
         <translation>命名并选择应用</translation>
     </message>
@@ -115,6 +111,12 @@
     <message>
         <source>Apps</source>
         <translation>应用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps allowed. The file manager and Settings always stay open.</source>
+        <translation>
+            <numerusform>已允许 %n 个应用。文件管理器和设置始终保持打开。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,10 +170,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 分钟</translation>
-    </message>
-    <message>
         <source>Block name, e.g. Check email</source>
         <translation>时间块名称，例如：查看邮件</translation>
     </message>
@@ -214,14 +212,6 @@
     <message>
         <source>Not in a timeline yet</source>
         <translation>尚未加入任何时间线</translation>
-    </message>
-    <message>
-        <source>In 1 timeline</source>
-        <translation>用于 1 条时间线</translation>
-    </message>
-    <message>
-        <source>In %1 timelines</source>
-        <translation>用于 %1 条时间线</translation>
     </message>
     <message>
         <source> copy</source>
@@ -280,20 +270,12 @@
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <translation>%1 次</translation>
-    </message>
-    <message>
         <source>Screen closed · %1</source>
         <translation>屏幕关闭 · %1</translation>
     </message>
     <message>
         <source>Closed · exercise %1 s</source>
         <translation>关闭 · 运动 %1 秒</translation>
-    </message>
-    <message>
-        <source>Closed · until %1 reps</source>
-        <translation>关闭 · 直到 %1 次</translation>
     </message>
     <message>
         <source>Open · free time %1 min</source>
@@ -422,6 +404,30 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>声音已在设置中关闭。</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n timelines</source>
+        <translation>
+            <numerusform>用于 %n 条时间线</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Closed · until %n reps</source>
+        <translation>
+            <numerusform>关闭 · 直到 %n 次</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -602,9 +608,11 @@
         <source>Adds %1 to this block&apos;s allowed apps for this session</source>
         <translation>在本次会话中将 %1 加入此时间块允许的应用</translation>
     </message>
-    <message>
-        <source>%1 is blocked. It opens in %2 minutes.</source>
-        <translation>%1 已被拦截，将在 %2 分钟后打开。</translation>
+    <message numerus="yes">
+        <source>%1 is blocked. It opens in %n minutes.</source>
+        <translation>
+            <numerusform>%1 已被拦截，将在 %n 分钟后打开。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -716,9 +724,11 @@
         <source>Done</source>
         <translation>完成</translation>
     </message>
-    <message>
-        <source>Break, %1 seconds left</source>
-        <translation>休息，剩余 %1 秒</translation>
+    <message numerus="yes">
+        <source>Break, %n seconds left</source>
+        <translation>
+            <numerusform>休息，剩余 %n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,22 +780,6 @@
         <translation>你的会话将这样进行。</translation>
     </message>
     <message>
-        <source>%1 minutes of focus</source>
-        <translation>专注 %1 分钟</translation>
-    </message>
-    <message>
-        <source>%1 apps stay open, the rest hide.</source>
-        <translation>%1 个应用保持打开，其余隐藏。</translation>
-    </message>
-    <message>
-        <source>Then a %1 minute break</source>
-        <translation>然后休息 %1 分钟</translation>
-    </message>
-    <message>
-        <source>First move for %1 seconds, then the break is yours. Every %2th break is longer.</source>
-        <translation>先活动 %1 秒，之后的休息时间由你支配。每到第 %2 次休息，时间会更长。</translation>
-    </message>
-    <message>
         <source>Orvane lives in the tray</source>
         <translation>Orvane 驻留在托盘中</translation>
     </message>
@@ -808,6 +802,37 @@
     <message>
         <source>Timelines → Ready-made sets has timelines for students, office work, developers, athletes and more.</source>
         <translation>“时间线 → 预设方案”中有适合学生、办公室工作、开发者、运动员等的时间线。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of focus</source>
+        <translation>
+            <numerusform>%n 分钟专注</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps stay open, the rest hide.</source>
+        <translation>
+            <numerusform>%n 个应用保持打开，其余的会隐藏。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Then a %n minute break</source>
+        <translation>
+            <numerusform>然后休息 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First move for %n seconds, then the break is yours. %1</source>
+        <extracomment>%n counts the seconds; %1 is &quot;Every %nth break is longer.&quot;, the long breaks&apos; ordinal with plural forms of its own.</extracomment>
+        <translation>
+            <numerusform>先活动 %n 秒，之后的休息时间归你。%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %nth break is longer.</source>
+        <translation>
+            <numerusform>每 %n 次休息中有一次更长。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,8 +858,21 @@
         <translation>屏幕上只有你的视频</translation>
     </message>
     <message>
-        <source>Here is %1: %2 work blocks and %3 breaks. Change anything below, or ask me.</source>
-        <translation>这是 %1：%2 个工作时间块和 %3 次休息。可以在下方修改任何内容，或者告诉我。</translation>
+        <source>Here is %1: %2 and %3. Change anything below, or ask me.</source>
+        <extracomment>%1 is the timeline&apos;s length (&quot;1 h 30 min&quot;), %2 is &quot;%n work blocks&quot; and %3 is &quot;%n breaks&quot;.</extracomment>
+        <translation>这是 %1：%2和 %3。可以在下方修改任何内容，或者告诉我。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n work blocks</source>
+        <translation>
+            <numerusform>%n 个工作时间块</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breaks</source>
+        <translation>
+            <numerusform>%n 次休息</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1846,16 +1884,20 @@
         <translation>%1 · %2 分钟</translation>
     </message>
     <message>
-        <source>Block %1: %2, %3 minutes</source>
-        <translation>时间块 %1：%2，%3 分钟</translation>
-    </message>
-    <message>
-        <source>Block %1: %2, %3 minutes%4</source>
-        <translation>时间块 %1：%2，%3 分钟%4</translation>
-    </message>
-    <message>
         <source>Timeline</source>
         <translation>时间线</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes</source>
+        <translation>
+            <numerusform>时间块 %1：%2，%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1: %2, %n minutes%3</source>
+        <translation>
+            <numerusform>时间块 %1：%2，%n 分钟%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2674,6 @@
 <context>
     <name>WhoStep</name>
     <message>
-        <source>You get %1 timelines and %2 blocks</source>
-        <translation>你将获得 %1 条时间线和 %2 个时间块</translation>
-    </message>
-    <message>
         <source>Next you build your own block.</source>
         <translation>接下来创建你自己的时间块。</translation>
     </message>
@@ -2662,6 +2700,23 @@
     <message>
         <source>Build my own block</source>
         <translation>创建自己的时间块</translation>
+    </message>
+    <message>
+        <source>You get %1 and %2</source>
+        <extracomment>%1 is &quot;%n timelines&quot; and %2 is &quot;%n blocks&quot;, each with its own plural forms.</extracomment>
+        <translation>你将获得 %1和 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timelines</source>
+        <translation>
+            <numerusform>%n 条时间线</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n 个时间块</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2942,10 +2997,6 @@
         <translation>添加此方案</translation>
     </message>
     <message>
-        <source>Added %1 timelines</source>
-        <translation>已添加 %1 条时间线</translation>
-    </message>
-    <message>
         <source>Already in your library</source>
         <translation>已在你的资料库中</translation>
     </message>
@@ -2968,6 +3019,12 @@
     <message>
         <source>You have it</source>
         <translation>已拥有</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n timelines</source>
+        <translation>
+            <numerusform>已添加 %n 条时间线</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3068,10 +3125,6 @@
         <translation>时间线名称</translation>
     </message>
     <message>
-        <source>%1 blocks</source>
-        <translation>%1 个时间块</translation>
-    </message>
-    <message>
         <source>One round: %1</source>
         <translation>一轮：%1</translation>
     </message>
@@ -3086,6 +3139,12 @@
     <message>
         <source>Running: changes apply next start</source>
         <translation>运行中：更改在下次开始时生效</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks</source>
+        <translation>
+            <numerusform>%n 个时间块</numerusform>
+        </translation>
     </message>
 </context>
 <context>

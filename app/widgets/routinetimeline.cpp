@@ -1,5 +1,6 @@
 #include "widgets/routinetimeline.h"
 
+#include "content/countnumber.h"
 #include "content/steptext.h"
 #include "theme/digitcells.h"
 #include "theme/shadow.h"
@@ -91,14 +92,15 @@ RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, do
         const QString position = QString::number(index + 1);
         if (m.selectable) {
             seg.accessibleName =
-                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %3 minutes")
-                    .arg(position, title, QString::number(shownMinutes));
+                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %n minutes", nullptr,
+                                            shownCount(shownMinutes))
+                    .arg(position, title);
         } else {
             // ", now" marks the current block; it is inserted as it stands.
             seg.accessibleName =
-                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %3 minutes%4")
-                    .arg(position, title, QString::number(shownMinutes),
-                         seg.current ? QStringLiteral(", now") : QString());
+                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %n minutes%3",
+                                            nullptr, shownCount(shownMinutes))
+                    .arg(position, title, seg.current ? QStringLiteral(", now") : QString());
         }
         m.segments.push_back(std::move(seg));
     }

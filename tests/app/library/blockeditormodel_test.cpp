@@ -1,6 +1,8 @@
 // The blocks tab's and the editor's view models, without a display.
 #include "library/blockeditormodel.h"
 
+#include "content/translationcatalogue.h"
+
 #include "app/controller_support.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,9 @@ TEST(BlockEditorModel, LengthButtonsAndPresets) {
 }
 
 TEST(BlockEditorModel, TimelinesTextAndDuplicate) {
+    // The singular is the English catalogue's own form, as in the app.
+    TranslationCatalogue catalogue;
+    ASSERT_TRUE(catalogue.use(u"en"_qs));
     EXPECT_EQ(timelinesText(0), u"Not in a timeline yet"_qs);
     EXPECT_EQ(timelinesText(1), u"In 1 timeline"_qs);
     EXPECT_EQ(timelinesText(3), u"In 3 timelines"_qs);

@@ -2,6 +2,7 @@
 // typing, duplicating and deleting, each read back from the disk.
 #include "library/blocks_support.h"
 
+#include "content/translationcatalogue.h"
 #include "library/modepanel.h"
 #include "theme/style.h"
 #include "widgets/appearancepicker.h"
@@ -155,6 +156,8 @@ TEST_F(BlocksTab, SwitchingAwayAndBackStartsANewEditorFromTheStoredBlock) {
 }
 
 TEST_F(BlocksTab, LengthButtonsAndPresetsWriteAndReSyncTheTimelines) {
+    TranslationCatalogue catalogue; // the English singulars, as in the app
+    ASSERT_TRUE(catalogue.use(u"en"_qs));
     Profile a = workBlock("A", 2);
     Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill", {RoutineStep::fromBlock(a)},
                                 true, Strictness::gentle);

@@ -288,8 +288,7 @@ TEST(AppsStep, SearchFooterAndRows) {
     EXPECT_TRUE(none.warning);
     EXPECT_TRUE(none.icons.empty());
     const AppsFooter three = appsFooter({"a1", "a2", "elsewhere"}, apps);
-    EXPECT_EQ(three.text,
-              tr("%1 apps allowed. The file manager and Settings always stay open.").arg(3));
+    EXPECT_EQ(three.text, u"3 apps allowed. The file manager and Settings always stay open."_qs);
     EXPECT_FALSE(three.warning);
     EXPECT_EQ(three.icons.size(), 2u);
     std::set<std::string> twelve;
@@ -306,10 +305,9 @@ TEST(StepTexts, SummaryAndDoneTitle) {
     EXPECT_EQ(whoSummary({}, all), who("Pick at least one"));
     EXPECT_EQ(whoSummary({customPackId()}, all), who("Next you build your own block."));
     const PersonaPack &p = all.front();
-    EXPECT_EQ(
-        whoSummary({QString::fromStdString(p.id), customPackId()}, all),
-        who("You get %1 timelines and %2 blocks")
-            .arg(QString::number(p.timelines.size()), QString::number(packCounts({&p}).blocks)));
+    EXPECT_EQ(whoSummary({QString::fromStdString(p.id), customPackId()}, all),
+              u"You get %1 timelines and %2 blocks"_qs.arg(
+                  QString::number(p.timelines.size()), QString::number(packCounts({&p}).blocks)));
 
     Profile d = block(BlockMode::onlyApps, 25);
     d.name = " %1 <b>Piano</b> %2 ";

@@ -244,9 +244,7 @@ TEST_F(Setup, OwnBlockThroughEveryStep) {
     EXPECT_EQ(apps->visibleApps(), QStringList{QStringLiteral("firefox-esr")});
     apps->list()->item(0)->setCheckState(Qt::Checked);
     EXPECT_EQ(apps->footerText(),
-              QCoreApplication::translate(
-                  "AppsStep", "%1 apps allowed. The file manager and Settings always stay open.")
-                  .arg(1));
+              u"1 apps allowed. The file manager and Settings always stay open."_qs);
     press("Continue");
     ASSERT_EQ(step(), SetupStep::strictness);
     chooseStrictness(Strictness::strict);
@@ -255,8 +253,7 @@ TEST_F(Setup, OwnBlockThroughEveryStep) {
     auto *done = page<DoneStep>();
     ASSERT_TRUE(done);
     EXPECT_EQ(done->title(), QCoreApplication::translate("DoneStep", "You're set"));
-    EXPECT_EQ(done->panelTexts()[0],
-              QCoreApplication::translate("DoneStep", "%1 minutes of focus").arg(50));
+    EXPECT_EQ(done->panelTexts()[0], u"50 minutes of focus"_qs);
     ASSERT_TRUE(button("Start first block"));
     OVButton *later = button("Start later");
     later->click();
