@@ -332,10 +332,6 @@
         <translation>Weniger</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>So läuft dieser Block ab</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Klänge sind in den Einstellungen ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
@@ -972,6 +973,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Ausgeblendet, bis der Block endet</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>

@@ -332,10 +332,6 @@
         <translation>Less</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>More</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>How this block goes</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Sounds are off in Settings.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -571,10 +572,6 @@
 <context>
     <name>BlockedNotice</name>
     <message>
-        <source>Blocked app</source>
-        <translation type="vanished">Blocked app</translation>
-    </message>
-    <message>
         <source>Back to work</source>
         <translation>Back to work</translation>
     </message>
@@ -632,17 +629,6 @@
     <message>
         <source>Or make a new one: a name, a length and what happens on your computer.</source>
         <translation>Or make a new one: a name, a length and what happens on your computer.</translation>
-    </message>
-</context>
-<context>
-    <name>BreakScreen</name>
-    <message>
-        <source>Break</source>
-        <translation type="vanished">Break</translation>
-    </message>
-    <message>
-        <source>Time to move</source>
-        <translation type="vanished">Time to move</translation>
     </message>
 </context>
 <context>
@@ -987,6 +973,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Hidden until the block ends</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Report</translation>
     </message>
 </context>
 <context>
@@ -2048,20 +2039,8 @@
         <translation>This window is not built yet.</translation>
     </message>
     <message>
-        <source>New block</source>
-        <translation type="vanished">New block</translation>
-    </message>
-    <message>
-        <source>Welcome to Orvane</source>
-        <translation type="vanished">Welcome to Orvane</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Build a timeline with AI</translation>
-    </message>
-    <message>
-        <source>Timelines and Blocks</source>
-        <translation type="vanished">Timelines and Blocks</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3018,21 +2997,6 @@
     <message>
         <source>Then it starts again from block 1.</source>
         <translation>Then it starts again from block 1.</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::app::PopoverStandIn</name>
-    <message>
-        <source>The timelines, the dial and today&apos;s card will show here.</source>
-        <translation type="vanished">The timelines, the dial and today&apos;s card will show here.</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="vanished">Settings…</translation>
-    </message>
-    <message>
-        <source>Quit Orvane</source>
-        <translation type="vanished">Quit Orvane</translation>
     </message>
 </context>
 <context>

@@ -332,10 +332,6 @@
         <translation>Menos</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Más</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Cómo va este bloque</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Los sonidos están desactivados en Configuración.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Más</translation>
     </message>
 </context>
 <context>
@@ -972,6 +973,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Ocultas hasta que acabe el bloque</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>

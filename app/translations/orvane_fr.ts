@@ -332,10 +332,6 @@
         <translation>Moins</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Déroulement de ce bloc</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Les sons sont désactivés dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
@@ -972,6 +973,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Masquées jusqu’à la fin du bloc</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>

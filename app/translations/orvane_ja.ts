@@ -332,10 +332,6 @@
         <translation>減らす</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>その他</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>このブロックの流れ</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>設定でサウンドがオフになっています。</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>増やす</translation>
     </message>
 </context>
 <context>
@@ -968,6 +969,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>ブロック終了まで非表示</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>レポート</translation>
     </message>
 </context>
 <context>

@@ -332,10 +332,6 @@
         <translation>줄이기</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>더 보기</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>이 블록의 진행 방식</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>설정에서 소리가 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>늘리기</translation>
     </message>
 </context>
 <context>
@@ -968,6 +969,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>블록이 끝날 때까지 숨겨짐</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>보고서</translation>
     </message>
 </context>
 <context>

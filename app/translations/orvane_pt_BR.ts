@@ -332,10 +332,6 @@
         <translation>Menos</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Mais</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Como este bloco funciona</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Os sons estão desativados nas Configurações.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
@@ -972,6 +973,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Ocultos até o bloco terminar</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Relatório</translation>
     </message>
 </context>
 <context>

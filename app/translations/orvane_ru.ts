@@ -332,10 +332,6 @@
         <translation>Меньше</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Ещё</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Как проходит блок</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Звуки выключены в настройках.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Больше</translation>
     </message>
 </context>
 <context>
@@ -976,6 +977,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Скрыто до конца блока</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Отчёт</translation>
     </message>
 </context>
 <context>

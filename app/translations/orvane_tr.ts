@@ -332,10 +332,6 @@
         <translation>Daha az</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Daha fazla</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Bu blok nasıl geçer</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Sesler ayarlarda kapalı.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Artır</translation>
     </message>
 </context>
 <context>
@@ -968,6 +969,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Blok bitene kadar gizli</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Rapor</translation>
     </message>
 </context>
 <context>

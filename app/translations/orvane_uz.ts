@@ -332,10 +332,6 @@
         <translation>Kamroq</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Yana</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Bu blok qanday oʻtadi</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>Ovozlar Sozlamalarda oʻchirilgan.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Koʻproq</translation>
     </message>
 </context>
 <context>
@@ -972,6 +973,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Blok tugaguncha yashirin</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Hisobot</translation>
     </message>
 </context>
 <context>

@@ -332,10 +332,6 @@
         <translation>减少</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>此时间块的流程</translation>
     </message>
@@ -422,6 +418,11 @@
     <message>
         <source>Sounds are off in Settings.</source>
         <translation>声音已在设置中关闭。</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>增加</translation>
     </message>
 </context>
 <context>
@@ -968,6 +969,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>隐藏至时间块结束</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>报告</translation>
     </message>
 </context>
 <context>
