@@ -1,6 +1,7 @@
 #include "content/personapack.h"
 
 #include "content/appids.h"
+#include "content/perlanguage.h"
 
 namespace orvane::app {
 
@@ -270,10 +271,10 @@ PersonaPack PersonaPack::language() {
 }
 
 const std::vector<PersonaPack> &PersonaPack::all() {
-    // Function-local static: built once, on first use, safely under concurrent first reads.
-    static const std::vector<PersonaPack> catalogue{student(), office(), developer(), athlete(),
-                                                    creator(), writer(), sprints(),   language()};
-    return catalogue;
+    return perLanguage([] {
+        return std::vector<PersonaPack>{student(), office(), developer(), athlete(),
+                                        creator(), writer(), sprints(),   language()};
+    });
 }
 
 } // namespace orvane::app

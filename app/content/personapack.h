@@ -37,7 +37,8 @@ public:
     // Packs are the same pack when their ids are.
     friend bool operator==(const PersonaPack &a, const PersonaPack &b) { return a.id == b.id; }
 
-    // The catalogue of eight, built once per run: every read gives the same block ids.
+    // The catalogue of eight, built once per run and language: every read in one language
+    // gives the same block ids.
     static const std::vector<PersonaPack> &all();
 
     // Each builds its pack anew, with new block ids.

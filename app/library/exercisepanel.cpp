@@ -210,7 +210,8 @@ AmountStepperView::AmountStepperView(QWidget *parent) : QWidget(parent) {
     minus_->setAccessibleName(QCoreApplication::translate("BlockEditor", "Less"));
     plus_ = new OVButton(QString(), OVButtonStyle{buttonkind::Icon{}, false, std::nullopt}, this);
     plus_->setSymbol(QStringLiteral("plus"));
-    plus_->setAccessibleName(QCoreApplication::translate("BlockEditor", "More"));
+    plus_->setAccessibleName(
+        QCoreApplication::translate("BlockEditor", "More", "a stepper's button: one more"));
     row->addWidget(value_);
     row->addWidget(minus_);
     row->addWidget(plus_);

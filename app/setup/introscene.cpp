@@ -1,19 +1,18 @@
 #include "setup/introscene.h"
 
 #include "content/palette.h"
+#include "content/perlanguage.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 
 namespace orvane::app {
@@ -38,13 +37,7 @@ constexpr std::array<Bubble, 4> bubbles{{{false, 90}, {true, 70}, {false, 110}, 
 } // namespace
 
 const std::vector<IntroScene> &IntroScene::all() {
-    // Made once per language and kept: a window showing them holds on to them, and a window
-    // opened after a change of language shows them in the new one.
-    static std::map<QString, const std::vector<IntroScene>> byLanguage;
-    const QString language = QLocale().name();
-    if (auto found = byLanguage.find(language); found != byLanguage.end())
-        return found->second;
-    const auto made = [] {
+    return perLanguage([] {
         return std::vector<IntroScene>{
             {QCoreApplication::translate("IntroScene", "Main task"),
              QStringLiteral("doc.text.fill"), QStringLiteral("indigo"), 25,
@@ -73,8 +66,7 @@ const std::vector<IntroScene> &IntroScene::all() {
                  "IntroScene", "Only your video fills the screen, so nothing pulls you away."),
              Kind::media},
         };
-    };
-    return byLanguage.emplace(language, made()).first->second;
+    });
 }
 
 double introRamp(double p, double a, double b) {
@@ -341,7 +333,11 @@ void paintIntroDesktop(QPainter &p, const QRectF &rect, const IntroScene &scene,
             y += 20;
         }
     } else if (scene.kind != Kind::media) {
-        const QRectF content = paintWindowFrame(p, win, QStringLiteral("Report"), QString(), theme);
+        const QRectF content = paintWindowFrame(
+            p, win,
+            QCoreApplication::translate("IntroScene", "Report",
+                                        "the title of a document in the picture of a desktop"),
+            QString(), theme);
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(secondaryStyle(theme), 0.75));
         for (int i = 0; i < f.editorLines && i < 8; ++i) {

@@ -315,10 +315,6 @@
         <translation>Weniger</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>So läuft dieser Block ab</translation>
     </message>
@@ -433,6 +429,11 @@
             <numerusform>Zu · bis %n Wdh.</numerusform>
             <numerusform>Zu · bis %n Wdh.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1025,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Ausgeblendet, bis der Block endet</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>

@@ -315,10 +315,6 @@
         <translation>Less</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>More</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>How this block goes</translation>
     </message>
@@ -433,6 +429,11 @@
             <numerusform>Closed · until %n reps</numerusform>
             <numerusform>Closed · until %n reps</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1025,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Hidden until the block ends</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Report</translation>
     </message>
 </context>
 <context>

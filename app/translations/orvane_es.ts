@@ -315,10 +315,6 @@
         <translation>Menos</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Más</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Cómo va este bloque</translation>
     </message>
@@ -433,6 +429,11 @@
             <numerusform>Cerrada · hasta %n rep.</numerusform>
             <numerusform>Cerrada · hasta %n rep.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Más</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1025,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Ocultas hasta que acabe el bloque</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>

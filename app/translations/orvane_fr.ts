@@ -315,10 +315,6 @@
         <translation>Moins</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Déroulement de ce bloc</translation>
     </message>
@@ -433,6 +429,11 @@
             <numerusform>Fermé · jusqu’à %n rép.</numerusform>
             <numerusform>Fermé · jusqu’à %n rép.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1025,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Masquées jusqu’à la fin du bloc</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>

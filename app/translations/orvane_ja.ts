@@ -314,10 +314,6 @@
         <translation>減らす</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>その他</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>このブロックの流れ</translation>
     </message>
@@ -428,6 +424,11 @@
         <translation>
             <numerusform>クローズ · %n 回まで</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>増やす</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1007,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>ブロック終了まで非表示</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>レポート</translation>
     </message>
 </context>
 <context>

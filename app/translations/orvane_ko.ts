@@ -314,10 +314,6 @@
         <translation>줄이기</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>더 보기</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>이 블록의 진행 방식</translation>
     </message>
@@ -428,6 +424,11 @@
         <translation>
             <numerusform>닫힘 · %n회까지</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>늘리기</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1007,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>블록이 끝날 때까지 숨겨짐</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>보고서</translation>
     </message>
 </context>
 <context>

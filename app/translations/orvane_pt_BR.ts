@@ -315,10 +315,6 @@
         <translation>Menos</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Mais</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Como este bloco funciona</translation>
     </message>
@@ -433,6 +429,11 @@
             <numerusform>Fechada · até %n rep.</numerusform>
             <numerusform>Fechada · até %n rep.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1025,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Ocultos até o bloco terminar</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Relatório</translation>
     </message>
 </context>
 <context>

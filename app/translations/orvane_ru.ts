@@ -316,10 +316,6 @@
         <translation>Меньше</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Ещё</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Как проходит блок</translation>
     </message>
@@ -438,6 +434,11 @@
             <numerusform>Закрыт · до %n повторов</numerusform>
             <numerusform>Закрыт · до %n повторов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Больше</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1043,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Скрыто до конца блока</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Отчёт</translation>
     </message>
 </context>
 <context>

@@ -314,10 +314,6 @@
         <translation>Daha az</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Daha fazla</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Bu blok nasıl geçer</translation>
     </message>
@@ -428,6 +424,11 @@
         <translation>
             <numerusform>Kapalı · %n tekrara kadar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Artır</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1007,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Blok bitene kadar gizli</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Rapor</translation>
     </message>
 </context>
 <context>

@@ -315,10 +315,6 @@
         <translation>Kamroq</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Yana</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>Bu blok qanday oʻtadi</translation>
     </message>
@@ -433,6 +429,11 @@
             <numerusform>Yopiq · %n marta takrorlaguncha</numerusform>
             <numerusform>Yopiq · %n marta takrorlaguncha</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>Koʻproq</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1025,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>Blok tugaguncha yashirin</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>Hisobot</translation>
     </message>
 </context>
 <context>

@@ -314,10 +314,6 @@
         <translation>减少</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
-    <message>
         <source>How this block goes</source>
         <translation>此时间块的流程</translation>
     </message>
@@ -428,6 +424,11 @@
         <translation>
             <numerusform>关闭 · 直到 %n 次</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>a stepper&apos;s button: one more</comment>
+        <translation>增加</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1007,11 @@
     <message>
         <source>Hidden until the block ends</source>
         <translation>隐藏至时间块结束</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the title of a document in the picture of a desktop</comment>
+        <translation>报告</translation>
     </message>
 </context>
 <context>

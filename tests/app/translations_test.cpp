@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
 #include <map>
 #include <set>
 
@@ -28,7 +29,14 @@ struct CatalogueEntry {
     bool numerus = false;
     QStringList texts; // the translation, or each of its plural forms
 };
-using Catalogue = std::map<std::pair<QString, QString>, CatalogueEntry>;
+// A message as lupdate tells one from another: a disambiguation makes a second message of the
+// same source text.
+struct MessageKey {
+    QString context, source, disambiguation;
+    std::strong_ordering operator<=>(const MessageKey &) const = default;
+    bool operator==(const MessageKey &) const = default;
+};
+using Catalogue = std::map<MessageKey, CatalogueEntry>;
 
 Catalogue readCatalogue(const QString &path) {
     Catalogue out;
@@ -36,7 +44,7 @@ Catalogue readCatalogue(const QString &path) {
     if (!f.open(QIODevice::ReadOnly))
         return out;
     QXmlStreamReader xml(&f);
-    QString context, source;
+    QString context, source, disambiguation;
     CatalogueEntry entry;
     bool anyText = false;
     while (!xml.atEnd()) {
@@ -46,11 +54,14 @@ Catalogue readCatalogue(const QString &path) {
                 context = xml.readElementText();
             } else if (xml.name() == u"message") {
                 source.clear();
+                disambiguation.clear();
                 entry = {};
                 entry.numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
                 anyText = false;
             } else if (xml.name() == u"source") {
                 source = xml.readElementText();
+            } else if (xml.name() == u"comment") {
+                disambiguation = xml.readElementText();
             } else if (xml.name() == u"translation") {
                 const auto type = xml.attributes().value(QStringLiteral("type"));
                 entry.vanished = type == u"vanished" || type == u"obsolete";
@@ -73,7 +84,7 @@ Catalogue readCatalogue(const QString &path) {
                 entry.finished = entry.finished && anyText;
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
-            out[{context, source}] = entry;
+            out[{context, source, disambiguation}] = entry;
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -127,7 +138,7 @@ TEST(Translations, EnglishCatalogueHoldsEverySourceText) {
     ASSERT_GT(found.size(), 30u);
     for (const auto &[key, entry] : found) {
         auto it = english.find(key);
-        const std::string where = key.first.toStdString() + " / \"" + key.second.toStdString() +
+        const std::string where = key.context.toStdString() + " / \"" + key.source.toStdString() +
                                   "\" (run scripts/translations)";
         ASSERT_NE(it, english.end()) << "missing from the English catalogue: " << where;
         EXPECT_FALSE(it->second.vanished) << "marked vanished: " << where;
@@ -139,7 +150,7 @@ TEST(Translations, EnglishCatalogueHoldsEverySourceText) {
 // missing and none left over.
 TEST(Translations, EveryCatalogueHoldsExactlyTheEnglishSourceTexts) {
     const Catalogue english = readCatalogue(englishCataloguePath());
-    std::set<std::pair<QString, QString>> live;
+    std::set<MessageKey> live;
     for (const auto &[key, entry] : english)
         if (!entry.vanished)
             live.insert(key);
@@ -147,17 +158,17 @@ TEST(Translations, EveryCatalogueHoldsExactlyTheEnglishSourceTexts) {
     ASSERT_EQ(others.size(), 10);
     for (const QString &path : others) {
         SCOPED_TRACE(path.toStdString());
-        std::set<std::pair<QString, QString>> keys;
+        std::set<MessageKey> keys;
         for (const auto &[key, entry] : readCatalogue(path))
             if (!entry.vanished)
                 keys.insert(key);
         for (const auto &key : live)
             EXPECT_TRUE(keys.contains(key))
-                << "missing: " << key.first.toStdString() << " / \"" << key.second.toStdString()
+                << "missing: " << key.context.toStdString() << " / \"" << key.source.toStdString()
                 << "\" (run scripts/translations)";
         for (const auto &key : keys)
-            EXPECT_TRUE(live.contains(key)) << "not a source text: " << key.first.toStdString()
-                                            << " / \"" << key.second.toStdString() << "\"";
+            EXPECT_TRUE(live.contains(key)) << "not a source text: " << key.context.toStdString()
+                                            << " / \"" << key.source.toStdString() << "\"";
     }
 }
 
@@ -170,29 +181,32 @@ TEST(Translations, EveryTranslationKeepsItsSourcesPlaceholders) {
         for (const auto &[key, entry] : readCatalogue(path)) {
             if (!entry.finished || entry.vanished)
                 continue;
-            const std::multiset<QString> expected = placeholders(key.second);
+            const std::multiset<QString> expected = placeholders(key.source);
             for (const QString &text : entry.texts)
                 EXPECT_EQ(placeholders(text), expected)
-                    << path.toStdString() << ": " << key.first.toStdString() << " / \""
-                    << key.second.toStdString() << "\" as \"" << text.toStdString() << "\"";
+                    << path.toStdString() << ": " << key.context.toStdString() << " / \""
+                    << key.source.toStdString() << "\" as \"" << text.toStdString() << "\"";
         }
     }
 }
 
 // Names are stored in the language they were made in and compared later (a pack's blocks, the
 // builder's reuse of a block, the setup's name chips): one English text must have one
-// translation wherever it is asked for, or the same block would be made twice.
+// translation wherever it is asked for, or the same block would be made twice. A text given a
+// disambiguation in the code means something else and may read otherwise.
 TEST(Translations, OneSourceTextHasOneTranslationInEveryContext) {
     for (const QString &path : otherCataloguePaths()) {
-        std::map<QString, std::pair<QString, QStringList>> first; // source -> context, texts
+        // (source, disambiguation) -> context, texts
+        std::map<std::pair<QString, QString>, std::pair<QString, QStringList>> first;
         for (const auto &[key, entry] : readCatalogue(path)) {
             if (!entry.finished || entry.vanished)
                 continue;
-            const auto [it, added] = first.try_emplace(key.second, key.first, entry.texts);
+            const auto [it, added] =
+                first.try_emplace({key.source, key.disambiguation}, key.context, entry.texts);
             if (!added)
                 EXPECT_EQ(it->second.second, entry.texts)
-                    << path.toStdString() << ": \"" << key.second.toStdString() << "\" in "
-                    << it->second.first.toStdString() << " and " << key.first.toStdString();
+                    << path.toStdString() << ": \"" << key.source.toStdString() << "\" in "
+                    << it->second.first.toStdString() << " and " << key.context.toStdString();
         }
     }
 }

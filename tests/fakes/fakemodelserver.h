@@ -103,6 +103,9 @@ public:
     void queue(Reply r) { replies_.push_back(std::move(r)); }
     // The reply to every request that finds the queue empty, instead of 404.
     void always(Reply r) { fallback_ = std::move(r); }
+    // The reply to every GET, ahead of the queue: the model listing, however often the status
+    // is probed while a window opens.
+    void everyGet(Reply r) { getReply_ = std::move(r); }
 
     const std::vector<Request> &requests() const { return requests_; }
     int connections() const { return connections_; }
@@ -140,7 +143,9 @@ private:
                 state->buffer.remove(0, end + 4 + length);
                 requests_.push_back(req);
                 Reply r;
-                if (!replies_.empty()) {
+                if (getReply_ && req.method == "GET") {
+                    r = *getReply_;
+                } else if (!replies_.empty()) {
                     r = std::move(replies_.front());
                     replies_.pop_front();
                 } else if (fallback_) {
@@ -203,6 +208,7 @@ private:
     bool listening_ = false;
     std::deque<Reply> replies_;
     std::optional<Reply> fallback_;
+    std::optional<Reply> getReply_;
     std::vector<Request> requests_;
     int connections_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <orvane/model/stepmedia.h>
 
+#include "content/perlanguage.h"
 #include "orvane/util/error.h"
 #include "orvane/util/uuid.h"
 #include "platform/log/logdescribe.h"
@@ -119,23 +120,26 @@ orvane::Error fileError(orvane::Error::Kind kind, const std::error_code &ec) {
 } // namespace
 
 const std::vector<StartSound::Option> &StartSound::builtIn() {
-    static const std::vector<Option> options{
-        {QStringLiteral("work_start"), tr("Marimba"), QStringLiteral("music.note")},
-        {QStringLiteral("rest_start"), tr("Kalimba"), QStringLiteral("leaf.fill")},
-        {QStringLiteral("health_start"), tr("Rising bells"), QStringLiteral("bell.fill")},
-        {QStringLiteral("start_bell"), tr("Singing bowl"), QStringLiteral("circle.circle")},
-        {QStringLiteral("start_gong"), tr("Gong"), QStringLiteral("circle.fill")},
-        {QStringLiteral("start_chime"), tr("Wind chime"), QStringLiteral("wind")},
-        {QStringLiteral("start_piano"), tr("Piano"), QStringLiteral("pianokeys")},
-        {QStringLiteral("start_digital"), tr("Digital beep"), QStringLiteral("waveform")},
-        {QStringLiteral("start_birds"), tr("Birds"), QStringLiteral("bird.fill")},
-        {QStringLiteral("start_waves"), tr("Ocean wave"), QStringLiteral("water.waves")},
-        {QStringLiteral("start_pour"), tr("Coffee pour"), QStringLiteral("cup.and.saucer.fill")},
-        {QStringLiteral("start_whistle"), tr("Coach whistle"), QStringLiteral("megaphone.fill")},
-        {QStringLiteral("start_drum"), tr("Drum roll"), QStringLiteral("flame.fill")},
-        {QStringLiteral("health_done"), tr("Success"), QStringLiteral("checkmark.seal.fill")},
-    };
-    return options;
+    return perLanguage([] {
+        return std::vector<Option>{
+            {QStringLiteral("work_start"), tr("Marimba"), QStringLiteral("music.note")},
+            {QStringLiteral("rest_start"), tr("Kalimba"), QStringLiteral("leaf.fill")},
+            {QStringLiteral("health_start"), tr("Rising bells"), QStringLiteral("bell.fill")},
+            {QStringLiteral("start_bell"), tr("Singing bowl"), QStringLiteral("circle.circle")},
+            {QStringLiteral("start_gong"), tr("Gong"), QStringLiteral("circle.fill")},
+            {QStringLiteral("start_chime"), tr("Wind chime"), QStringLiteral("wind")},
+            {QStringLiteral("start_piano"), tr("Piano"), QStringLiteral("pianokeys")},
+            {QStringLiteral("start_digital"), tr("Digital beep"), QStringLiteral("waveform")},
+            {QStringLiteral("start_birds"), tr("Birds"), QStringLiteral("bird.fill")},
+            {QStringLiteral("start_waves"), tr("Ocean wave"), QStringLiteral("water.waves")},
+            {QStringLiteral("start_pour"), tr("Coffee pour"),
+             QStringLiteral("cup.and.saucer.fill")},
+            {QStringLiteral("start_whistle"), tr("Coach whistle"),
+             QStringLiteral("megaphone.fill")},
+            {QStringLiteral("start_drum"), tr("Drum roll"), QStringLiteral("flame.fill")},
+            {QStringLiteral("health_done"), tr("Success"), QStringLiteral("checkmark.seal.fill")},
+        };
+    });
 }
 
 std::vector<QString> StartSound::suggested(const orvane::Profile &profile) {

@@ -29,8 +29,8 @@ public:
     static inline const QString noneKey = QStringLiteral("none");
     static inline const QString filePrefix = QStringLiteral("file:");
 
-    // The built-in options in the order the block editor shows them; titles are resolved in
-    // the current language the first time the list is asked for.
+    // The built-in options in the order the block editor shows them, titled in the current
+    // language.
     static const std::vector<Option> &builtIn();
 
     // At most three keys that suit the block by its name, symbol and rule, never its current

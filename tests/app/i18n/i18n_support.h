@@ -5,12 +5,16 @@
 // that language (the starter library is named in the first launch's language).
 
 #include "controller_support.h"
+#include "fakes/fakemodelserver.h"
 #include "palette_support.h"
 
+#include "builder/aibuilderview.h"
 #include "content/personapack.h"
 #include "content/translationcatalogue.h"
 #include "library/librarywindow.h"
+#include "platform/ai/modelserverstatus.h"
 #include "platform/loginitem.h"
+#include "platform/modelserversettings.h"
 #include "screens/blockednotice.h"
 #include "screens/breakview.h"
 #include "setup/appsstep.h"
@@ -30,6 +34,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -169,6 +175,7 @@ struct LanguageRig {
         context.modelServerChanged = [] {};
         windows->settingsContext = context;
         windows->libraryContext.installedApps = [] { return std::vector<InstalledApp>{}; };
+        windows->builder = ShellWindows::BuilderContext{&modelServer, &aiSettings, &timers};
         c.openLibrary = [this] { windows->openLibrary(); };
         c.openSettings = [this](SettingsSection s) { windows->openSettings(s); };
         return c;
@@ -203,6 +210,11 @@ struct LanguageRig {
     bool used = false;
     ControllerRig rig;
     NoLoginItem login;
+    QTemporaryDir aiDir;
+    QSettings aiSettings{aiDir.filePath(u"ai.conf"_qs), QSettings::IniFormat};
+    QtTimers timers;
+    // No address until a check points it at a model server of its own.
+    ModelServerStatus modelServer{aiSettings, timers};
     std::unique_ptr<ShellWindows> windows;
 
 private:
@@ -218,7 +230,7 @@ inline void settleShown(QWidget *w) {
 
 // Every window and page of the app, each shown in turn and handed to `visit` with its name:
 // the popover, the settings, the library's tabs, the setup's steps on both of its paths, the
-// break screen and the blocked-app notice.
+// AI builder without and with a model server, the break screen and the blocked-app notice.
 using WindowVisit = std::function<void(const QString &name, QWidget &window)>;
 
 inline void visitSetup(LanguageRig &lr, const WindowVisit &visit) {
@@ -285,6 +297,47 @@ inline void visitSetup(LanguageRig &lr, const WindowVisit &visit) {
     visit(u"setup: new block, time"_qs, *w);
 }
 
+// The AI builder first with no model server set, then talking to one of the test's own on the
+// loopback interface: its examples, and a plan it answered with.
+inline void visitBuilder(LanguageRig &lr, const WindowVisit &visit) {
+    const auto builder = [&]() -> AIBuilderView * {
+        lr.windows->showAIBuilder();
+        auto *view = qobject_cast<AIBuilderView *>(lr.windows->aiWindow());
+        EXPECT_TRUE(view) << "the AI builder's window";
+        if (view)
+            settleShown(view);
+        return view;
+    };
+    if (AIBuilderView *view = builder())
+        visit(u"AI builder, no model server"_qs, *view);
+
+    FakeModelServer server;
+    ASSERT_TRUE(server.listening());
+    server.everyGet(FakeModelServer::listing());
+    // Names a person might give, in no catalogue: what the model writes is never translated.
+    server.always(FakeModelServer::answer(
+        R"({"totalMinutes": 150, "name": "Qx", "tasks": [{"name": "Qy", "minutes": 0,)"
+        R"( "kind": "focus"}], "workMinutes": 50, "breakKind": "walk", "breakMinutes": 10,)"
+        R"( "repeats": false})"));
+    ModelServerSettings settings;
+    settings.address = server.address();
+    settings.model = u"qwen"_qs;
+    settings.timeoutSeconds = 10;
+    settings.write(lr.aiSettings);
+    lr.modelServer.settingsChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lr.modelServer.status() == AIStatus::ready; }, 20000));
+    AIBuilderView *view = builder();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->showsConversation(); }, 20000));
+    visit(u"AI builder"_qs, *view);
+    view->model().ask(u"Qz"_qs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model().draft().has_value(); }, 20000));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    visit(u"AI builder with a plan"_qs, *view);
+    view->close();
+}
+
 inline BlockedNoticeContent noticeContent(SessionController &c) {
     BlockedNoticeContent content;
     content.appName = u"Firefox"_qs;
@@ -326,6 +379,7 @@ inline void visitWindows(LanguageRig &lr, const WindowVisit &visit) {
     if (QWidget *l = lr.windows->libraryWindow())
         l->close();
     visitSetup(lr, visit);
+    visitBuilder(lr, visit);
     {
         BlockedNoticeView notice(noticeContent(c));
         settleShown(&notice);

@@ -33,7 +33,7 @@ const std::map<QString, std::set<QString>> &sameInLanguage() {
     static const std::map<QString, std::set<QString>> texts{
         {u"de"_qs,
          {u"Apps"_qs, u"Design"_qs, u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Pause"_qs,
-          u"Standard"_qs}},
+          u"Standard"_qs, u"Video"_qs}},
         {u"es"_qs,
          {u"Apps"_qs, u"Gong"_qs, u"Inspector"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Piano"_qs}},
         {u"fr"_qs,
@@ -41,8 +41,8 @@ const std::map<QString, std::set<QString>> &sameInLanguage() {
           u"Pause"_qs, u"Strict"_qs, u"Volume"_qs, u"Lecture"_qs}},
         {u"pt-BR"_qs,
          {u"Apps"_qs, u"Design"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Piano"_qs, u"Volume"_qs}},
-        {u"tr"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Model"_qs}},
-        {u"uz"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Model"_qs}},
+        {u"tr"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Model"_qs, u"Video"_qs}},
+        {u"uz"_qs, {u"Gong"_qs, u"Kalimba"_qs, u"Marimba"_qs, u"Model"_qs, u"Video"_qs}},
     };
     return texts;
 }
