@@ -459,7 +459,8 @@ QWidget *AIBuilderView::makeFooter() {
             onDone_(std::nullopt);
     });
     row->addWidget(cancel_);
-    undo_ = new OVButton(tr("Undo"), OVButtonStyle{buttonkind::Text{}}, footer);
+    undo_ =
+        new OVButton(tr("Undo"), OVButtonStyle{buttonkind::Text{}, false, std::nullopt}, footer);
     undo_->setSymbol(QStringLiteral("arrow.uturn.backward"));
     connect(undo_, &OVButton::clicked, this, [this] { model_->undo(); });
     row->addWidget(undo_);

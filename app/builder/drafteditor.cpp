@@ -101,8 +101,9 @@ DraftEditor::DraftEditor(AIBuilderModel &model, QWidget *parent) : QWidget(paren
 
     auto *chips = new QWidget(this);
     auto *flow = new FlowRow(chips, 6);
-    const auto chip = [&](const QString &title, const QString &symbol, auto action) {
-        auto *b = new OVButton(title, OVButtonStyle{buttonkind::Chip{false}}, chips);
+    const auto chip = [&](const QString &label, const QString &symbol, auto action) {
+        auto *b =
+            new OVButton(label, OVButtonStyle{buttonkind::Chip{false}, false, std::nullopt}, chips);
         b->setSymbol(symbol);
         connect(b, &OVButton::clicked, this, action);
         flow->addWidget(b);

@@ -248,9 +248,9 @@ void DraftRow::startDrag() {
                    fm.elidedText(name, Qt::ElideRight, 240));
     }
     auto *drag = new QDrag(this);
-    auto *data = new QMimeData;
-    data->setText(draftRowDragText(index_));
-    drag->setMimeData(data);
+    auto *mime = new QMimeData;
+    mime->setText(draftRowDragText(index_));
+    drag->setMimeData(mime);
     drag->setPixmap(preview);
     QPointer<DraftEditor> editor(&editor_);
     editor_.beginRowDrag();

@@ -203,10 +203,11 @@ TEST(Translations, OneSourceTextHasOneTranslationInEveryContext) {
                 continue;
             const auto [it, added] =
                 first.try_emplace({key.source, key.disambiguation}, key.context, entry.texts);
-            if (!added)
+            if (!added) {
                 EXPECT_EQ(it->second.second, entry.texts)
                     << path.toStdString() << ": \"" << key.source.toStdString() << "\" in "
                     << it->second.first.toStdString() << " and " << key.context.toStdString();
+            }
         }
     }
 }

@@ -29,10 +29,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *) override {
-        auto *data = new QMimeData;
-        data->setUrls({QUrl::fromLocalFile(path_)});
+        auto *mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(path_)});
         QDrag drag(this);
-        drag.setMimeData(data);
+        drag.setMimeData(mime);
         dragged = true;
         drag.exec(Qt::CopyAction);
     }

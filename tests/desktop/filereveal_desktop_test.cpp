@@ -116,8 +116,9 @@ TEST(FileRevealTest, TheFolderOpensWhenNoFileManagerShowsTheFile) {
             EXPECT_FALSE(text.contains(QStringLiteral("No file manager"))) << text.toStdString();
         else
             EXPECT_TRUE(text.contains(k.logLine)) << text.toStdString();
-        if (!k.openerWorks)
+        if (!k.openerWorks) {
             EXPECT_TRUE(text.contains(folder.toLocalFile())) << "the warning names the folder";
+        }
     }
 }
 

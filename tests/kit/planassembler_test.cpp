@@ -162,8 +162,9 @@ TEST(PlanAssembler, TaskMinutesFromDurationsOrTheShare) {
                                     PlanIntent::BreakStyle::rest, 15),
                              "");
     for (const auto &b : small.blocks)
-        if (b.mode == BlockMode::blockApps)
+        if (b.mode == BlockMode::blockApps) {
             EXPECT_EQ(b.minutes, 10) << b.name;
+        }
 }
 
 TEST(PlanAssembler, CleansTasksUpAndFallsBackToOneMainTask) {

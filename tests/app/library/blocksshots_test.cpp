@@ -74,10 +74,10 @@ TEST_F(BlocksShots, AnEditorOfEachRuleAndTheSoundPanel) {
             session.showBlocks(s.block);
             showPane({1240, 1900});
             if (s.filter >= 0) {
-                AppsPanel *apps = editor().appsPanel();
-                ASSERT_TRUE(apps);
-                emit apps->filterBar()->chosen(s.filter);
-                apps->filterBar()->setSelectedIndex(s.filter);
+                AppsPanel *panel = editor().appsPanel();
+                ASSERT_TRUE(panel);
+                emit panel->filterBar()->chosen(s.filter);
+                panel->filterBar()->setSelectedIndex(s.filter);
             }
             settle();
             const QImage image = render(pane.get());

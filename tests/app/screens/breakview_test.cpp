@@ -134,8 +134,9 @@ TEST_F(BreakScreen, ThePrimaryScreenShowsTextsGaugeNextLineChipAndTheSkipOfItsSt
         EXPECT_TRUE(view->chip()->isVisible());
         EXPECT_EQ(view->chip()->word(), u"Health"_qs);
         EXPECT_EQ(view->skipButton() != nullptr, k.skip);
-        if (view->skipButton())
+        if (view->skipButton()) {
             EXPECT_EQ(view->skipButton()->isEnabled(), k.skipEnabled);
+        }
         EXPECT_EQ(view->exitButton() != nullptr, k.exit);
     }
 }

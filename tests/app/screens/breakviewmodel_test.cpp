@@ -323,8 +323,9 @@ TEST(BreakViewModel, TheNextLineNamesTheStepAfterThisOne) {
         in.state.phase = phase::BreakPending{1};
         m = makeBreakViewModel(in);
         EXPECT_EQ(m.next.has_value(), loops);
-        if (loops)
+        if (loops) {
             EXPECT_EQ(m.next->text, u"Next: Deep work, 25 min"_qs);
+        }
     }
 
     // A user's name with a placeholder stays as typed; a step without a symbol takes its kind's.

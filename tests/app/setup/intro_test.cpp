@@ -45,14 +45,16 @@ TEST(IntroPosition, LoopsOverTheScenesAndStaysInside) {
     };
     for (const Case &c : cases) {
         const IntroPosition at = introPosition(c.elapsed, 4, c.reduce);
-        if (c.index >= 0)
+        if (c.index >= 0) {
             EXPECT_EQ(at.index, c.index) << c.elapsed;
+        }
         EXPECT_GE(at.index, 0);
         EXPECT_LE(at.index, 3);
         EXPECT_GE(at.progress, 0) << c.elapsed;
         EXPECT_LE(at.progress, 1) << c.elapsed;
-        if (std::abs(c.elapsed) < 1e6)
+        if (std::abs(c.elapsed) < 1e6) {
             EXPECT_NEAR(at.progress, c.progress, 1e-9) << c.elapsed;
+        }
         EXPECT_EQ(at.p, c.reduce ? 0.7 : at.progress);
     }
     for (double odd : {std::nan(""), std::numeric_limits<double>::infinity(),
