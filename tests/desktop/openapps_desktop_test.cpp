@@ -17,26 +17,13 @@ namespace orvane::app {
 namespace {
 
 using testing::BlocksTab;
+using testing::clickSegment;
 using testing::modeBlock;
+using testing::tileNames;
 using testing::workBlock;
 using testing::XClient;
 
 constexpr int deadline = 20000; // ms; generous, a window usually shows within a few
-
-void clickSegment(SegmentBar *bar, int index) {
-    const auto rects = segmentRects(bar->options().size(), QRectF(bar->rect()));
-    const QPoint at = rects[static_cast<std::size_t>(index)].center().toPoint();
-    QWidget *target = bar->childAt(at);
-    ASSERT_TRUE(target);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(bar, at));
-}
-
-QStringList tileNames(const AppsPanel &panel) {
-    QStringList out;
-    for (AppTile *t : panel.shownTiles())
-        out << t->text();
-    return out;
-}
 
 class OpenApps : public BlocksTab {
 protected:

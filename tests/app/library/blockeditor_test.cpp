@@ -25,24 +25,10 @@ namespace orvane::app {
 namespace {
 
 using testing::BlocksTab;
+using testing::clickSegment;
 using testing::modeBlock;
+using testing::tileNames;
 using testing::workBlock;
-
-void clickSegment(SegmentBar *bar, int index) {
-    const auto rects = segmentRects(bar->options().size(), QRectF(bar->rect()));
-    const QPoint at = rects[static_cast<std::size_t>(index)].center().toPoint();
-    // The segment's own hit area takes the click, as it does under the pointer.
-    QWidget *target = bar->childAt(at);
-    ASSERT_TRUE(target);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(bar, at));
-}
-
-QStringList tileNames(const AppsPanel &panel) {
-    QStringList out;
-    for (AppTile *t : panel.shownTiles())
-        out << t->text();
-    return out;
-}
 
 TEST_F(BlocksTab, AppsAreScannedOnceWhenTheEditorShowsAndFilteredAsTheUserAsks) {
     const Profile a = workBlock("Deep");

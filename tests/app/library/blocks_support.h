@@ -5,8 +5,10 @@
 
 #include "app/controller_support.h"
 
+#include "library/appspanel.h"
 #include "library/blockeditor.h"
 #include "library/blockspane.h"
+#include "widgets/segmentbar.h"
 
 #include <orvane/store/jsonstore.h>
 
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -137,5 +141,22 @@ struct BlocksTab : ::testing::Test {
         return path;
     }
 };
+
+// Clicks a segment of `bar` where a person would: its own hit area takes the click, as it does
+// under the pointer.
+inline void clickSegment(SegmentBar *bar, int index) {
+    const auto rects = segmentRects(bar->options().size(), QRectF(bar->rect()));
+    const QPoint at = rects[static_cast<std::size_t>(index)].center().toPoint();
+    QWidget *target = bar->childAt(at);
+    ASSERT_TRUE(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(bar, at));
+}
+
+inline QStringList tileNames(const AppsPanel &panel) {
+    QStringList out;
+    for (AppTile *t : panel.shownTiles())
+        out << t->text();
+    return out;
+}
 
 } // namespace orvane::app::testing
