@@ -191,10 +191,10 @@ void RingCenter::setContent(const StateRingModel &model, bool animated) {
 }
 
 RingCenter::ClockPicture RingCenter::clockPicture() const {
-    const QFont font = clockFont();
-    const double progress = ringClockDrawnProgress(
-        clock_->progress(), QFontMetricsF(font).height(), devicePixelRatioF());
-    return {clock_->previous(), clock_->text(), progress, font,
+    const ClockFontFor &face = clockFace();
+    const double progress =
+        ringClockDrawnProgress(clock_->progress(), face.lineHeight, devicePixelRatioF());
+    return {clock_->previous(), clock_->text(), progress, face.font,
             primaryStyle(Theme::fromPalette(palette()))};
 }
 
@@ -210,16 +210,29 @@ void RingCenter::clockChanged() {
 }
 
 QFont RingCenter::clockFont() const {
+    return clockFace().font;
+}
+
+const RingCenter::ClockFontFor &RingCenter::clockFace() const {
+    if (clockFont_ && clockFont_->text == clock_->text() && clockFont_->size == clockSize_)
+        return *clockFont_;
     QFont f = Theme::timerFont(clockSize_);
     const double width = QFontMetricsF(f).horizontalAdvance(clock_->text());
     if (width > ringCenterWidth && width > 0) {
         const double scale = std::max(ringClockMinimumScale, ringCenterWidth / width);
         f.setPointSizeF(clockSize_ * scale);
     }
-    return f;
+    clockFont_ = ClockFontFor{clock_->text(), clockSize_, f, QFontMetricsF(f).height()};
+    return *clockFont_;
 }
 
 RingCenter::Rows RingCenter::rows() const {
+    if (!rows_ || rows_->title != title_ || rows_->size != size())
+        rows_ = RowsFor{title_, size(), layOutRows()};
+    return rows_->rows;
+}
+
+RingCenter::Rows RingCenter::layOutRows() const {
     // The clock keeps the height of the large size, so the dial's middle stays put when the
     // clock changes size; the whole column is centred in the dial.
     const double clockHeight = QFontMetricsF(Theme::timerFont(44)).height();
@@ -311,6 +324,8 @@ void RingCenter::paintLabels(QPainter &p, const Rows &r, const LabelsPicture &la
 
 void RingCenter::changeEvent(QEvent *event) {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        rows_.reset();
+        clockFont_.reset();
         clockLayer_.reset();
         labelsLayer_.reset();
         update();

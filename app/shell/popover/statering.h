@@ -110,6 +110,7 @@ private:
         QRectF counter;
     };
     Rows rows() const;
+    Rows layOutRows() const;
 
     // What the clock's row and the rest show; the dial behind repaints many times a second,
     // and each of its frames then copies these instead of laying out the texts again.
@@ -126,6 +127,23 @@ private:
         QFont titleFace, counterFace;
         friend bool operator==(const LabelsPicture &, const LabelsPicture &) = default;
     };
+    // Laying the texts out costs more than drawing them: kept for the title and size, and the
+    // clock's font for its text and size.
+    struct RowsFor {
+        QString title;
+        QSize size;
+        Rows rows;
+    };
+    struct ClockFontFor {
+        QString text;
+        double size = 0;
+        QFont font;
+        double lineHeight = 0;
+    };
+    mutable std::optional<RowsFor> rows_;
+    mutable std::optional<ClockFontFor> clockFont_;
+
+    const ClockFontFor &clockFace() const;
     ClockPicture clockPicture() const;
     QRect clockBounds() const;
     void clockChanged();
