@@ -109,8 +109,6 @@ class Backdrop : public QWidget {
 public:
     explicit Backdrop(QWidget *parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        // It covers the window, which then never fills its own background under it.
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
