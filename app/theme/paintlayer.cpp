@@ -58,8 +58,7 @@ QList<QRect> clipRectangles(const QPainter &painter) {
     if (t.type() > QTransform::TxTranslate || std::abs(t.dx() - std::round(t.dx())) > 1e-6 ||
         std::abs(t.dy() - std::round(t.dy())) > 1e-6)
         return {};
-    const QPoint offset(static_cast<int>(std::round(t.dx())),
-                        static_cast<int>(std::round(t.dy())));
+    const QPoint offset(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy())));
     QList<QRect> out;
     for (const QRect &r : clip)
         out.push_back(r.translated(-offset));

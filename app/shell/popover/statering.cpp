@@ -286,8 +286,8 @@ void RingCenter::paintEvent(QPaintEvent *) {
                        clock.progress, clock_->direction());
     });
 
-    const LabelsPicture labels{title_, counter_, color_, primaryStyle(theme), titleFont(),
-                               counterFont()};
+    const LabelsPicture labels{title_,      counter_,     color_, primaryStyle(theme),
+                               titleFont(), counterFont()};
     labelsLayer_.paint(p, rect(), labels, [&](QPainter &lp) { paintLabels(lp, r, labels); });
 }
 
