@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -162,6 +163,15 @@ double selfCpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The machine's load over the last 1, 5 and 15 minutes: figures from a busy machine run high.
+QByteArray loadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "unknown";
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    return fields.size() >= 3 ? fields[0] + ' ' + fields[1] + ' ' + fields[2] : "unknown";
+}
+
 struct Share {
     double self = 0, server = 0;
 };
@@ -259,8 +269,9 @@ int run(int clicks, int idleSeconds) {
     }
     const auto report = [&](const char *what, Share s) {
         std::printf("  %s: %.2f %% of a core here + %.2f %% in the X server = %.2f %% "
-                    "(over %d s)\n",
-                    what, s.self, s.server, s.self + s.server, idleSeconds);
+                    "(over %d s; load average %s)\n",
+                    what, s.self, s.server, s.self + s.server, idleSeconds,
+                    loadAverage().constData());
         std::fflush(stdout);
         return s.self + s.server;
     };
@@ -302,6 +313,7 @@ int run(int clicks, int idleSeconds) {
     paints.print(idleSeconds);
     std::printf("  the open popover's own share: %.2f %% idle, %.2f %% with the focus clock\n",
                 idleOpen - idleClosed, focusOpen - focusClosed);
+    std::printf("  cores: %d\n", QThread::idealThreadCount());
     return 0;
 }
 

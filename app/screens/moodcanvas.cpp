@@ -84,6 +84,7 @@ void MoodCanvas::setLook(const MoodLook &look, bool breathes, double fadeSeconds
     }
     look_ = look;
     breathes_ = breathes;
+    ++lookCount_;
     subscribeClock();
     update();
 }
@@ -94,6 +95,7 @@ void MoodCanvas::setNow(std::function<Date()> now) {
 
 void MoodCanvas::setFadeMask(QGradientStops stops) {
     mask_ = std::move(stops);
+    ++lookCount_;
     setAttribute(Qt::WA_OpaquePaintEvent, mask_.isEmpty());
     update();
 }
@@ -143,23 +145,14 @@ void MoodCanvas::paintEvent(QPaintEvent *) {
         return;
     }
     // The wash: the scene through an alpha mask that fades downwards.
-    const qreal ratio = devicePixelRatioF();
-    const QSize px(static_cast<int>(std::ceil(rect.width() * ratio)),
-                   static_cast<int>(std::ceil(rect.height() * ratio)));
-    if (masked_.size() != px) {
-        masked_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
-        masked_.setDevicePixelRatio(ratio);
-    }
-    masked_.fill(Qt::transparent);
-    {
-        QPainter ip(&masked_);
+    const Masked key{frame, previous_ ? fade_.value() : 1.0, lookCount_};
+    masked_.paint(p, this->rect(), key, [&](QPainter &ip) {
         paintScenes(ip, rect, frame);
         QLinearGradient alpha(rect.topLeft(), rect.bottomLeft());
         alpha.setStops(mask_);
         ip.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         ip.fillRect(rect, alpha);
-    }
-    p.drawImage(rect, masked_);
+    });
 }
 
 } // namespace orvane::app

@@ -2,6 +2,7 @@
 
 #include "content/mood.h"
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 
 #include "orvane/stats/calendar.h"
 #include "orvane/util/date.h"
@@ -11,6 +12,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -86,6 +88,15 @@ private:
     void subscribeClock();
     void paintScenes(QPainter &p, const QRectF &rect, const MoodFrame &frame) const;
 
+    // The masked scene of one frame: widgets over the wash repaint parts of it between the
+    // canvas's own frames, and those copy the frame already made.
+    struct Masked {
+        MoodFrame frame;
+        double fade = 1;
+        std::uint64_t look = 0; // counts the looks and masks set
+        friend bool operator==(const Masked &, const Masked &) = default;
+    };
+
     MoodLook look_;
     bool breathes_;
     std::optional<Previous> previous_;
@@ -94,7 +105,8 @@ private:
     Calendar calendar_;
     std::function<Date()> now_;
     QGradientStops mask_;
-    QImage masked_;
+    std::uint64_t lookCount_ = 0;
+    PaintLayer<Masked> masked_;
 };
 
 } // namespace orvane::app

@@ -111,14 +111,17 @@ void MoodWash::paintEvent(QPaintEvent *) {
     if (appearance() == Appearance::dark || !(height_ > 0) || width() <= 0)
         return;
     QPainter p(this);
-    const QRectF band(0, 0, width(), height_);
     const double f = std::clamp(fade_.value(), 0.0, 1.0);
-    if (f < 1.0 && !previousStops_.isEmpty()) {
-        p.setOpacity(1.0 - f);
-        fillBand(p, band, previousStops_);
-    }
-    p.setOpacity(f < 1.0 ? f : 1.0);
-    fillBand(p, band, stops_);
+    const Band band{stops_, f < 1.0 ? previousStops_ : QGradientStops(), f};
+    const QRectF area(0, 0, width(), height_);
+    band_.paint(p, area.toAlignedRect(), band, [&](QPainter &lp) {
+        if (band.fade < 1.0 && !band.previous.isEmpty()) {
+            lp.setOpacity(1.0 - band.fade);
+            fillBand(lp, area, band.previous);
+        }
+        lp.setOpacity(band.fade < 1.0 ? band.fade : 1.0);
+        fillBand(lp, area, band.stops);
+    });
 }
 
 } // namespace orvane::app

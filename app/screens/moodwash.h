@@ -2,6 +2,7 @@
 
 #include "content/mood.h"
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 
 #include "orvane/design/tokens.h"
 
@@ -54,6 +55,15 @@ protected:
 private:
     void follow();
 
+    // The light band as drawn: the popover repaints parts of it many times a second, under
+    // its dial and mascot, and each of those copies the band.
+    struct Band {
+        QGradientStops stops;
+        QGradientStops previous;
+        double fade = 1;
+        friend bool operator==(const Band &, const Band &) = default;
+    };
+
     Mood mood_;
     std::int64_t scene_;
     double height_;
@@ -61,6 +71,7 @@ private:
     QGradientStops stops_;
     QGradientStops previousStops_;
     AnimatedValue fade_{1.0};
+    PaintLayer<Band> band_;
 };
 
 } // namespace orvane::app

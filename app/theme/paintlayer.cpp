@@ -1,6 +1,7 @@
 #include "theme/paintlayer.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSemaphore>
 #include <QThread>
@@ -41,6 +42,53 @@ QSize pixelSize(const QRect &bounds, double ratio) {
 }
 
 } // namespace
+
+namespace {
+
+// The rectangles the painter draws into now, in its own coordinates, when they are several
+// and map onto whole device pixels; else none (one rectangle, or a painter that scales).
+QList<QRect> clipRectangles(const QPainter &painter) {
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || painter.hasClipping())
+        return {};
+    const QRegion clip = engine->systemClip();
+    if (clip.rectCount() <= 1)
+        return {};
+    const QTransform &t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || std::abs(t.dx() - std::round(t.dx())) > 1e-6 ||
+        std::abs(t.dy() - std::round(t.dy())) > 1e-6)
+        return {};
+    const QPoint offset(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy())));
+    QList<QRect> out;
+    for (const QRect &r : clip)
+        out.push_back(r.translated(-offset));
+    return out;
+}
+
+// Runs `draw` once per rectangle of a clip of several, clipped to that one rectangle.
+template <class Draw> bool byRectangle(QPainter &painter, const Draw &draw) {
+    const QList<QRect> rects = clipRectangles(painter);
+    if (rects.isEmpty())
+        return false;
+    for (const QRect &r : rects) {
+        painter.save();
+        painter.setClipRect(r);
+        draw(r);
+        painter.restore();
+    }
+    return true;
+}
+
+} // namespace
+
+void fillRegion(QPainter &painter, const QRegion &region, const QColor &color) {
+    if (!byRectangle(painter, [&](const QRect &r) {
+            for (const QRect &part : region.intersected(r))
+                painter.fillRect(part, color);
+        }))
+        for (const QRect &part : region)
+            painter.fillRect(part, color);
+}
 
 bool copiesPixelForPixel(const QPainter &painter) {
     const QTransform &t = painter.deviceTransform();
@@ -86,7 +134,13 @@ void render(QImage &image, bool inPool, const QPainter &painter, const QRect &bo
 void blit(QPainter &painter, const QRect &bounds, const QImage &image) {
     if (image.isNull())
         return;
-    painter.drawImage(bounds.topLeft(), image);
+    // A copy under a clip of several rectangles goes span by span, and into the thread pool;
+    // one per rectangle is a plain copy each.
+    if (!byRectangle(painter, [&](const QRect &r) {
+            if (r.intersects(bounds))
+                painter.drawImage(bounds.topLeft(), image);
+        }))
+        painter.drawImage(bounds.topLeft(), image);
 }
 
 } // namespace paintlayer

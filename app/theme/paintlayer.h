@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <optional>
@@ -22,6 +24,12 @@ void inPaintPool(const std::function<void()> &work);
 // Whether a painter maps points to device pixels by a whole-pixel move and an even scale, so
 // that a picture made at its pixel ratio copies onto it pixel for pixel.
 bool copiesPixelForPixel(const QPainter &painter);
+
+// Fills `region` (in the painter's coordinates) with `color` one rectangle at a time. Qt's
+// raster painter fills under a clip of several rectangles span by span, and hands a tall
+// one to its thread pool in pieces; a single rectangle it fills on the calling thread. A
+// widget repainted where two figures moved at once (a dial and a mascot) gets such a clip.
+void fillRegion(QPainter &painter, const QRegion &region, const QColor &color);
 
 // A picture of part of a widget kept between paints: `draw` runs again only when the key
 // changes (or the size or pixel ratio), and each paint then copies the picture untransformed,

@@ -110,6 +110,18 @@ RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, do
     return m;
 }
 
+RoutineTimelineModel routineTimelineDrawnModel(RoutineTimelineModel m, double pixelRatio) {
+    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
+    const auto quarter = [ratio](double v) {
+        return std::isfinite(v) ? std::round(v * 4 * ratio) / (4 * ratio) : v;
+    };
+    for (TimelineSegment &seg : m.segments)
+        if (seg.elapsedWidth > 0)
+            seg.elapsedWidth = std::min(quarter(seg.elapsedWidth), seg.rect.width());
+    m.markerX = quarter(m.markerX);
+    return m;
+}
+
 namespace {
 // The pressed segment shrinks about its centre.
 void applyPress(QPainter &p, const RoutineTimelineModel &m, const TimelineSegment &seg,
@@ -242,7 +254,7 @@ void RoutineTimeline::updateUnderlay() {
         // The current segment's glow reaches past the strip's edges, where the strip cannot
         // draw.
         underlay_ = new SiblingUnderlay(this, glowReach, [this](QPainter &p) {
-            paintRoutineTimelineGlow(p, model(), pressAmounts());
+            paintRoutineTimelineGlow(p, drawnModel(), pressAmounts());
         });
     }
     underlay_->follow();
@@ -258,15 +270,22 @@ void RoutineTimeline::setInput(RoutineTimelineInput input) {
     const bool countChanged = input.steps.size() != input_.steps.size();
     const bool heightChanged =
         input.height != input_.height || input.markerSpace != input_.markerSpace;
+    const RoutineTimelineModel before = drawnModel();
     input_ = std::move(input);
     if (countChanged)
         rebuildButtons();
     placeButtons();
     if (heightChanged)
         updateGeometry();
+    if (drawnModel() == before)
+        return;
     update();
     if (underlay_)
         underlay_->update();
+}
+
+RoutineTimelineModel RoutineTimeline::drawnModel() const {
+    return routineTimelineDrawnModel(model(), devicePixelRatioF());
 }
 
 RoutineTimelineModel RoutineTimeline::model() const {
@@ -345,8 +364,8 @@ void RoutineTimeline::paintEvent(QPaintEvent *) {
         focus.push_back(h->feedback().showsFocus());
     }
     // Without a parent there is no underlay, and the glow is drawn inside the strip.
-    paintRoutineTimeline(p, model(), Theme::fromPalette(palette()), hover, pressAmounts(), focus,
-                         underlay_ == nullptr);
+    paintRoutineTimeline(p, drawnModel(), Theme::fromPalette(palette()), hover, pressAmounts(),
+                         focus, underlay_ == nullptr);
 }
 
 } // namespace orvane::app

@@ -57,6 +57,10 @@ struct RoutineTimelineModel {
 
 // The strip laid out for `width` points.
 RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &input, double width);
+// The strip as drawn at `pixelRatio`: the running step's darkened part and the marker rounded
+// to a quarter of a device pixel, so that a progress that creeps on every second repaints the
+// strip only when its picture changes.
+RoutineTimelineModel routineTimelineDrawnModel(RoutineTimelineModel model, double pixelRatio);
 
 // Draws the strip: segments, their content and the now marker. `hover` and `press` (0…1)
 // give the feedback of each selectable segment and `focus` which shows its focus ring; they
@@ -105,6 +109,7 @@ private:
     void placeButtons();
     void updateUnderlay();
     std::vector<double> pressAmounts() const;
+    RoutineTimelineModel drawnModel() const;
 
     RoutineTimelineInput input_;
     std::vector<HitArea *> hits_;

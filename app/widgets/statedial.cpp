@@ -545,6 +545,7 @@ StateDial::~StateDial() {
 
 void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
     const double f = dialFill(fill);
+    const bool same = kind == kind_ && f == fill_ && tint == tint_;
     if (kind != kind_) {
         previousKind_ = kind_;
         previousTint_ = tint_;
@@ -569,7 +570,9 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
         finished_.springTo<Spring{0.4, 0.6}>(static_cast<double>(dialFinishedSegments(f)));
     }
     tint_ = tint;
-    update();
+    // The same state again (the popover reads the session on every clock tick) paints nothing.
+    if (!same)
+        update();
 }
 
 void StateDial::setDiameter(double diameter) {

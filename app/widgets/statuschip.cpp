@@ -109,6 +109,9 @@ StatusChip::~StatusChip() {
 }
 
 void StatusChip::setState(const QString &text, const QColor &color, bool live) {
+    // Read again on every clock tick: the same state leaves the chip and its row alone.
+    if (text == text_ && color == color_ && live == live_)
+        return;
     if (color != color_) {
         // Start from what shows now, so a second change mid-way does not jump.
         const StatusChipModel now = model(0);

@@ -14,6 +14,7 @@
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
 #include "shell/popover/todaycard.h"
+#include "theme/paintlayer.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/typography.h"
@@ -27,6 +28,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -110,9 +112,9 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *event) override {
         QPainter p(this);
-        p.fillRect(rect(), Theme::fromPalette(palette()).color(OVColor::bgBase));
+        fillRegion(p, event->region(), Theme::fromPalette(palette()).color(OVColor::bgBase));
     }
 };
 

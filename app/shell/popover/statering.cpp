@@ -158,33 +158,81 @@ StateRingModel makeStateRingModel(const StateRingInput &in, const Theme &theme) 
 
 // ---- RingCenter
 
+double ringClockDrawnProgress(double progress, double lineHeight, double pixelRatio) {
+    if (!(progress < 1.0))
+        return 1.0;
+    if (!(progress > 0.0))
+        return 0.0;
+    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
+    const double steps = std::isfinite(lineHeight) && lineHeight > 0 ? 4 * lineHeight * ratio : 0;
+    if (!(steps >= 1))
+        return progress;
+    return std::min(1.0, std::round(progress * steps) / steps);
+}
+
 RingCenter::RingCenter(QWidget *parent) : QWidget(parent), clock_(new DigitRoll({}, this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The time left counts down: its digits roll down.
     clock_->setDirection(RollDirection::down);
-    connect(clock_, &DigitRoll::changed, this, qOverload<>(&QWidget::update));
+    connect(clock_, &DigitRoll::changed, this, &RingCenter::clockChanged);
 }
 
 void RingCenter::setContent(const StateRingModel &model, bool animated) {
+    const bool labels = model.title != title_ || model.counter != counter_ || model.color != color_;
+    const bool size = model.clockPointSize != clockSize_;
     clockSize_ = model.clockPointSize;
-    clock_->setText(model.clock, animated);
     title_ = model.title;
     counter_ = model.counter;
     color_ = model.color;
-    update();
+    // The title's lines place the clock: a new title moves every row.
+    if (labels || size)
+        update();
+    clock_->setText(model.clock, animated);
+}
+
+RingCenter::ClockPicture RingCenter::clockPicture() const {
+    const ClockFontFor &face = clockFace();
+    const double progress =
+        ringClockDrawnProgress(clock_->progress(), face.lineHeight, devicePixelRatioF());
+    return {clock_->previous(), clock_->text(), progress, face.font,
+            primaryStyle(Theme::fromPalette(palette()))};
+}
+
+QRect RingCenter::clockBounds() const {
+    return rows().clock.toAlignedRect().intersected(rect());
+}
+
+void RingCenter::clockChanged() {
+    // A roll's last frames move its digits by less than a pixel: they would show the same.
+    if (clockLayer_.holds(clockPicture()))
+        return;
+    update(clockBounds());
 }
 
 QFont RingCenter::clockFont() const {
+    return clockFace().font;
+}
+
+const RingCenter::ClockFontFor &RingCenter::clockFace() const {
+    if (clockFont_ && clockFont_->text == clock_->text() && clockFont_->size == clockSize_)
+        return *clockFont_;
     QFont f = Theme::timerFont(clockSize_);
     const double width = QFontMetricsF(f).horizontalAdvance(clock_->text());
     if (width > ringCenterWidth && width > 0) {
         const double scale = std::max(ringClockMinimumScale, ringCenterWidth / width);
         f.setPointSizeF(clockSize_ * scale);
     }
-    return f;
+    clockFont_ = ClockFontFor{clock_->text(), clockSize_, f, QFontMetricsF(f).height()};
+    return *clockFont_;
 }
 
 RingCenter::Rows RingCenter::rows() const {
+    if (!rows_ || rows_->title != title_ || rows_->size != size())
+        rows_ = RowsFor{title_, size(), layOutRows()};
+    return rows_->rows;
+}
+
+RingCenter::Rows RingCenter::layOutRows() const {
     // The clock keeps the height of the large size, so the dial's middle stays put when the
     // clock changes size; the whole column is centred in the dial.
     const double clockHeight = QFontMetricsF(Theme::timerFont(44)).height();
@@ -230,43 +278,58 @@ void RingCenter::paintEvent(QPaintEvent *) {
     const Theme theme = Theme::fromPalette(palette());
     const Rows r = rows();
 
-    p.setFont(clockFont());
-    p.setPen(primaryStyle(theme));
-    clock_->paint(p, r.clock, Qt::AlignHCenter | Qt::AlignVCenter);
+    const ClockPicture clock = clockPicture();
+    clockLayer_.paint(p, clockBounds(), clock, [&](QPainter &lp) {
+        lp.setFont(clock.font);
+        lp.setPen(clock.ink);
+        paintDigitRoll(lp, r.clock, Qt::AlignHCenter | Qt::AlignVCenter, clock.from, clock.to,
+                       clock.progress, clock_->direction());
+    });
 
+    const LabelsPicture labels{title_,      counter_,     color_, primaryStyle(theme),
+                               titleFont(), counterFont()};
+    labelsLayer_.paint(p, rect(), labels, [&](QPainter &lp) { paintLabels(lp, r, labels); });
+}
+
+void RingCenter::paintLabels(QPainter &p, const Rows &r, const LabelsPicture &labels) const {
     // The capsule stays when the title is empty: the ring keeps its shape without a timeline.
     const QPainterPath capsule = capsulePath(r.capsule);
-    p.fillPath(capsule, withOpacity(color_, 0.18));
-    p.setPen(QPen(withOpacity(color_, 0.4), 1));
+    p.fillPath(capsule, withOpacity(labels.color, 0.18));
+    p.setPen(QPen(withOpacity(labels.color, 0.4), 1));
     p.drawPath(capsulePath(r.capsule.adjusted(0.5, 0.5, -0.5, -0.5)));
-    const QFont tf = titleFont();
+    const QFont &tf = labels.titleFace;
     p.setFont(tf);
-    p.setPen(primaryStyle(theme));
+    p.setPen(labels.ink);
     const QRectF titleRect =
         r.capsule.adjusted(capsulePaddingH, capsulePaddingV, -capsulePaddingH, -capsulePaddingV);
     if (r.capsuleLines <= 1) {
         p.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine,
-                   QFontMetricsF(tf).elidedText(title_, Qt::ElideRight, titleRect.width()));
+                   QFontMetricsF(tf).elidedText(labels.title, Qt::ElideRight, titleRect.width()));
     } else {
         // Two lines at most: whatever does not fit is cut at the end of the second.
         QTextOption option(Qt::AlignHCenter);
         option.setWrapMode(QTextOption::WordWrap);
         p.save();
         p.setClipRect(titleRect);
-        p.drawText(titleRect, title_, option);
+        p.drawText(titleRect, labels.title, option);
         p.restore();
     }
 
-    const QFont cf = counterFont();
+    const QFont &cf = labels.counterFace;
     p.setFont(cf);
-    p.setPen(withOpacity(primaryStyle(theme), 0.5)); // the tertiary style
+    p.setPen(withOpacity(labels.ink, 0.5)); // the tertiary style
     p.drawText(r.counter, Qt::AlignCenter | Qt::TextSingleLine,
-               QFontMetricsF(cf).elidedText(counter_, Qt::ElideRight, r.counter.width()));
+               QFontMetricsF(cf).elidedText(labels.counter, Qt::ElideRight, r.counter.width()));
 }
 
 void RingCenter::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        rows_.reset();
+        clockFont_.reset();
+        clockLayer_.reset();
+        labelsLayer_.reset();
         update();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -322,6 +385,7 @@ void StateRing::setModel(const StateRingModel &model) {
         glowFrom_ = model.color;
     }
     const bool clockAnimated = hasModel_;
+    const QColor glowBefore = glowColor();
     model_ = model;
     hasModel_ = true;
     dial_->setState(model.kind, model.fill, model.color);
@@ -332,23 +396,28 @@ void StateRing::setModel(const StateRingModel &model) {
         QAccessibleEvent e(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&e);
     }
-    update();
+    // The dial, the halo and the centre repaint what changed of theirs; the glow only when
+    // its colour moves.
+    if (!clockAnimated || glowColor() != glowBefore || glowChange_.isAnimating())
+        update();
 }
 
 void StateRing::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c = QRectF(rect()).center();
-    const double radius = ringGlowDiameter / 2;
-    QRadialGradient g(c, radius);
     const QColor glow = glowColor();
-    // From the start radius of 20 to the circle's edge.
-    g.setColorAt(20.0 / radius, withOpacity(glow, 0.35));
-    g.setColorAt(1.0, withOpacity(glow, 0.0));
-    g.setColorAt(0.0, withOpacity(glow, 0.35));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, radius, radius);
+    glowLayer_.paint(p, rect(), glow, [&](QPainter &lp) {
+        const QPointF c = QRectF(rect()).center();
+        const double radius = ringGlowDiameter / 2;
+        QRadialGradient g(c, radius);
+        // From the start radius of 20 to the circle's edge.
+        g.setColorAt(20.0 / radius, withOpacity(glow, 0.35));
+        g.setColorAt(1.0, withOpacity(glow, 0.0));
+        g.setColorAt(0.0, withOpacity(glow, 0.35));
+        lp.setPen(Qt::NoPen);
+        lp.setBrush(g);
+        lp.drawEllipse(c, radius, radius);
+    });
 }
 
 } // namespace orvane::app

@@ -2,6 +2,7 @@
 
 #include "shell/popover/timelinehalo.h"
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 #include "theme/theme.h"
 #include "widgets/statedialmodel.h"
 
@@ -74,6 +75,11 @@ struct StateRingModel {
 
 StateRingModel makeStateRingModel(const StateRingInput &input, const Theme &theme);
 
+// The share of a digit roll drawn: `progress` rounded so that a rolling digit moves by a
+// quarter of a device pixel or more between two values, `lineHeight` points tall at
+// `pixelRatio`; 1 from where it rounds up to its end.
+double ringClockDrawnProgress(double progress, double lineHeight, double pixelRatio);
+
 // The clock, the title capsule and the counter in the dial's middle.
 class RingCenter : public QWidget {
     Q_OBJECT
@@ -104,12 +110,52 @@ private:
         QRectF counter;
     };
     Rows rows() const;
+    Rows layOutRows() const;
+
+    // What the clock's row and the rest show; the dial behind repaints many times a second,
+    // and each of its frames then copies these instead of laying out the texts again.
+    struct ClockPicture {
+        QString from, to;
+        double progress = 1;
+        QFont font;
+        QColor ink;
+        friend bool operator==(const ClockPicture &, const ClockPicture &) = default;
+    };
+    struct LabelsPicture {
+        QString title, counter;
+        QColor color, ink;
+        QFont titleFace, counterFace;
+        friend bool operator==(const LabelsPicture &, const LabelsPicture &) = default;
+    };
+    // Laying the texts out costs more than drawing them: kept for the title and size, and the
+    // clock's font for its text and size.
+    struct RowsFor {
+        QString title;
+        QSize size;
+        Rows rows;
+    };
+    struct ClockFontFor {
+        QString text;
+        double size = 0;
+        QFont font;
+        double lineHeight = 0;
+    };
+    mutable std::optional<RowsFor> rows_;
+    mutable std::optional<ClockFontFor> clockFont_;
+
+    const ClockFontFor &clockFace() const;
+    ClockPicture clockPicture() const;
+    QRect clockBounds() const;
+    void clockChanged();
+    void paintLabels(QPainter &painter, const Rows &rows, const LabelsPicture &labels) const;
 
     DigitRoll *clock_;
     double clockSize_ = 44;
     QString title_;
     QString counter_;
     QColor color_;
+    PaintLayer<ClockPicture> clockLayer_{PaintLayer<ClockPicture>::Where::caller};
+    PaintLayer<LabelsPicture> labelsLayer_{PaintLayer<LabelsPicture>::Where::caller};
 };
 
 // The centre of the popover: the glow, the halo of the timeline's steps, the state dial and
@@ -142,6 +188,7 @@ private:
 
     StateRingModel model_;
     bool hasModel_ = false;
+    PaintLayer<QColor> glowLayer_;
     QColor glowFrom_;
     AnimatedValue glowChange_{1.0};
     TimelineHalo *halo_;

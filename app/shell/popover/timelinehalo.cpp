@@ -84,6 +84,18 @@ TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QS
     return g;
 }
 
+TimelineHaloGeometry timelineHaloDrawnGeometry(TimelineHaloGeometry g, double pixelRatio) {
+    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
+    for (HaloArc &arc : g.arcs) {
+        const double length = (arc.to - arc.from) * g.radius * ratio;
+        if (!(arc.fillShare > 0 && arc.fillShare < 1) || !(length > 0))
+            continue;
+        const double step = 0.25 / length;
+        arc.fillShare = std::clamp(std::round(arc.fillShare / step) * step, 0.0, 1.0);
+    }
+    return g;
+}
+
 void paintTimelineHalo(QPainter &painter, const TimelineHaloGeometry &g) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -112,17 +124,24 @@ TimelineHalo::TimelineHalo(QWidget *parent) : QWidget(parent) {
 void TimelineHalo::setInput(TimelineHaloInput input) {
     if (input == input_)
         return;
+    const TimelineHaloGeometry before = drawnGeometry();
     input_ = std::move(input);
-    update();
+    if (drawnGeometry() != before)
+        update();
 }
 
 TimelineHaloGeometry TimelineHalo::haloGeometry() const {
     return makeTimelineHaloGeometry(input_, QSizeF(size()));
 }
 
+TimelineHaloGeometry TimelineHalo::drawnGeometry() const {
+    return timelineHaloDrawnGeometry(haloGeometry(), devicePixelRatioF());
+}
+
 void TimelineHalo::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    paintTimelineHalo(p, haloGeometry());
+    const TimelineHaloGeometry g = drawnGeometry();
+    layer_.paint(p, rect(), g, [&g](QPainter &lp) { paintTimelineHalo(lp, g); });
 }
 
 } // namespace orvane::app

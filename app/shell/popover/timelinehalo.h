@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/paintlayer.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -45,6 +47,11 @@ struct TimelineHaloGeometry {
 // one above 1 as 1.
 TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QSizeF size);
 
+// The geometry as drawn at `pixelRatio`: each arc's fill rounded to a quarter of a device pixel
+// along the arc, so that a block's progress, which creeps on every second, redraws the halo
+// only when its picture changes.
+TimelineHaloGeometry timelineHaloDrawnGeometry(TimelineHaloGeometry geometry, double pixelRatio);
+
 void paintTimelineHalo(QPainter &painter, const TimelineHaloGeometry &geometry);
 
 // The ring of arcs behind the dial. Takes no clicks and is hidden from accessibility.
@@ -62,7 +69,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    TimelineHaloGeometry drawnGeometry() const;
+
     TimelineHaloInput input_;
+    PaintLayer<TimelineHaloGeometry> layer_;
 };
 
 } // namespace orvane::app

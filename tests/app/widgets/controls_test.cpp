@@ -125,6 +125,10 @@ TEST_F(Controls, StatusChipRingOnlyWhileLiveWithMotion) {
     chip.setState(QStringLiteral("Break"), Qt::red, true);
     EXPECT_LT(chip.model(0).change, 1) << "a new colour is";
     EXPECT_EQ(chip.model(0).previousText, QStringLiteral("Ready"));
+    // The popover reads the same state again on every clock tick: the fade goes on.
+    chip.setState(QStringLiteral("Break"), Qt::red, true);
+    EXPECT_LT(chip.model(0).change, 1);
+    EXPECT_EQ(chip.model(0).previousText, QStringLiteral("Ready"));
 }
 
 TEST_F(Controls, CardLookBrightensScalesAndFades) {
