@@ -8,6 +8,7 @@
 #include "builder/timelineai.h"
 #include "content/palette.h"
 #include "content/plannames.h"
+#include "library/editorparts.h"
 #include "controller/sessioncontroller.h"
 #include "orvane/design/tokens.h"
 #include "theme/motion.h"
@@ -290,6 +291,7 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     inputRow->setSpacing(12);
     input_ = new QPlainTextEdit(talk);
     input_->setTabChangesFocus(true);
+    useSecondaryPlaceholder(input_);
     input_->setAccessibleName(tr("Describe your day…"));
     input_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     input_->installEventFilter(this);

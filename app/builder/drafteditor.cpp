@@ -6,6 +6,7 @@
 #include "builder/draftrows.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
+#include "library/editorparts.h"
 #include "theme/style.h"
 #include "theme/symbolicon.h"
 #include "theme/typography.h"
@@ -52,6 +53,7 @@ DraftEditor::DraftEditor(AIBuilderModel &model, QWidget *parent) : QWidget(paren
     name_ = new QLineEdit(this);
     name_->setFrame(false);
     name_->setPlaceholderText(tr("Timeline name"));
+    useSecondaryPlaceholder(name_);
     name_->setAccessibleName(tr("Timeline name"));
     name_->setFont(textFont(TextStyle::title3, FontWeight::bold));
     name_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));

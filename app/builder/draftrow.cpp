@@ -6,6 +6,7 @@
 #include "builder/draftwords.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
+#include "library/editorparts.h"
 #include "orvane/design/tokens.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -118,6 +119,7 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
     name_ = new QLineEdit(name, this);
     name_->setFrame(false);
     name_->setPlaceholderText(tr("Block name"));
+    useSecondaryPlaceholder(name_);
     name_->setFont(textFont(TextStyle::callout, FontWeight::semibold));
     name_->setAccessibleName(tr("Block name"));
     name_->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,6 +1,7 @@
 #include "setup/appsstep.h"
 
 #include "content/countnumber.h"
+#include "library/editorparts.h"
 #include "screens/accessiblehidden.h"
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
@@ -156,6 +157,7 @@ AppsStep::AppsStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, QWidg
     nameBox->setSpacing(8);
     name_->setPlaceholderText(
         QCoreApplication::translate("AppsStep", "Block name, for example Study"));
+    useSecondaryPlaceholder(name_);
     name_->setAccessibleName(QCoreApplication::translate("AppsStep", "Block name"));
     name_->setText(QString::fromStdString(flow.state().draft.name));
     nameBox->addWidget(name_);

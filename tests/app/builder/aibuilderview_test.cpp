@@ -2,6 +2,7 @@
 #include "app/palette_support.h"
 #include "builder/aibuilderview.h"
 #include "builder/drafteditor.h"
+#include "builder/draftrow.h"
 #include "fakes/fakemodelserver.h"
 #include "orvane/design/tokens.h"
 #include "platform/modelserversettings.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace orvane;
 using namespace orvane::app;
@@ -192,6 +196,50 @@ TEST(AIBuilderView, BlankNamesAreAddedAsTheDefaults) {
 
 // Pictures to look at: the first display, an answer in the editor and the unavailable panel,
 // in both appearances.
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A placeholder is the only hint of what a field is for: it must read on the field's own
+// background in both appearances, whatever colour the desktop's palette gives placeholders.
+TEST(AIBuilderView, EveryFieldsPlaceholderReadsInBothAppearances) {
+    FakeModelServer server;
+    ASSERT_TRUE(server.listening());
+    server.everyGet(FakeModelServer::listing());
+    server.always(chat(workday));
+    const QPalette saved = QApplication::palette();
+    for (Appearance a : {Appearance::dark, Appearance::light}) {
+        QPalette desktop = paletteFor(a);
+        desktop.setColor(QPalette::PlaceholderText, desktop.color(QPalette::Base));
+        QApplication::setPalette(desktop);
+        ViewRig r(server.address());
+        ASSERT_TRUE(r.becomesReady());
+        r.view->model().ask(QStringLiteral("Workday"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r.view->model().draft().has_value(); }, patience));
+        ASSERT_GT(r.view->editor()->rowCount(), 0);
+        const std::pair<const char *, QWidget *> fields[] = {
+            {"request", r.view->requestField()},
+            {"timeline name", r.view->editor()->nameField()},
+            {"block name", r.view->editor()->row(0)->nameField()},
+        };
+        for (const auto &[name, field] : fields) {
+            const QPalette p = field->palette();
+            EXPECT_GE(contrast(p.color(QPalette::PlaceholderText), p.color(QPalette::Base)), 3.0)
+                << name << (a == Appearance::dark ? ", dark" : ", light");
+        }
+    }
+    QApplication::setPalette(saved);
+}
+
 TEST(AIBuilderViewShots, DrawsTheWindowInItsStates) {
     QDir out(QStringLiteral(ORVANE_BUILDER_SHOTS));
     out.mkpath(QStringLiteral("."));
