@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>for office, study, coding and more</source>
-        <translation>для офиса, учёбы, программирования и не только</translation>
+        <translation>для офиса, учёбы, кода и не только</translation>
     </message>
     <message>
         <source>Make your own blocks</source>
