@@ -99,9 +99,16 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
         // The screen shows the menu once it has painted itself.
         const int before = painted.count;
         ASSERT_TRUE(menu->isVisible()) << name;
-        // Painted now, while it shows: an update() could wait behind the menu's own events.
-        menu->repaint();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > before; }, 10000));
+        // Asked again on every turn of the wait: on a busy machine the menu can be visible to Qt
+        // before the server has mapped it, and a paint asked for then never comes.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (painted.count > before)
+                    return true;
+                menu->update();
+                return false;
+            },
+            10000));
         QCoreApplication::processEvents();
         QGuiApplication::primaryScreen()
             ->grabWindow(0, menu->x() - 40, 0, menu->width() + 80, menu->y() + menu->height() + 10)
