@@ -51,8 +51,8 @@ public:
     // (the folders are read again, nothing is kept): first the running regular apps of the
     // workspace, named and drawn by their entry when there is one, else by their window; then
     // the listed entries in folder order that are not running. Apps without id, this program's
-    // own windows and those no block can hide are left out. Sorted running first, then by name (locale-aware, without
-    // case), then by id.
+    // own windows and those no block can hide are left out. Sorted running first, then by name
+    // (locale-aware, without case), then by id.
     std::vector<InstalledApp> installedApps(const Workspace &workspace);
 
     const QString &language() const { return lang; }

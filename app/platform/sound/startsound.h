@@ -47,15 +47,13 @@ public:
 
     // Copies the chosen file into `mediaFolder` under a new UUID name with the file's extension
     // in lower case and returns its key; a failure is logged and returned.
-    [[nodiscard]] static orvane::Result<QString> importFile(const QString &chosenPath,
-                                                            const QString &mediaFolder,
-                                                            AppLog &log);
+    [[nodiscard]] static orvane::Result<QString>
+    importFile(const QString &chosenPath, const QString &mediaFolder, AppLog &log);
 
     // Imports a file the user chose: only an audio file, by its content type, is copied (a
     // typed name can be anything); none after logging why it was not.
     static std::optional<QString> importChosen(const QString &chosenPath,
-                                               const QString &mediaFolder,
-                                               AppLog &log);
+                                               const QString &mediaFolder, AppLog &log);
 
     // Whether `name` is one plain file name: not empty, no folder part, not "." or "..".
     static bool isPlainFileName(const QString &name);
