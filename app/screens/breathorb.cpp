@@ -4,6 +4,7 @@
 #include "theme/angles.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/pixelsteps.h"
 #include "theme/style.h"
 #include "theme/theme.h"
 #include "widgets/siblingunderlay.h"
@@ -87,14 +88,9 @@ double breathOrbReach(double diameter) {
 }
 
 double breathOrbDrawnArc(double arc, double diameter, double pixelRatio) {
-    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
-    const double length = 2 * std::numbers::pi * (0.5 + 0.07) * validDiameter(diameter) * ratio;
-    arc = gaugeArc(arc);
-    if (arc > 0.0001 && arc < 1.0 && length > 0) {
-        const double step = 0.25 / length;
-        arc = std::clamp(std::round(arc / step) * step, 0.0001, 1.0);
-    }
-    return arc;
+    const double length = 2 * std::numbers::pi * (0.5 + 0.07) * validDiameter(diameter) *
+                          usablePixelRatio(pixelRatio);
+    return quarterPixelShare(gaugeArc(arc), length, 0.0001);
 }
 
 void paintBreathOrb(QPainter &p, QPointF c, double diameter, const BreathOrbModel &m,

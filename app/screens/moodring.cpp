@@ -3,6 +3,7 @@
 #include "screens/gaugeprogress.h"
 #include "theme/angles.h"
 #include "theme/motion.h"
+#include "theme/pixelsteps.h"
 #include "theme/shadow.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -76,12 +77,9 @@ MoodRingModel makeMoodRingModel(double diameter, const QColor &tint, double arc,
 }
 
 MoodRingModel moodRingDrawnModel(MoodRingModel m, double pixelRatio) {
-    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
-    const double outer = std::numbers::pi * (m.diameter + m.strokeWidth) * ratio;
-    if (m.arc > 0.0001 && m.arc < 1.0 && outer > 0) {
-        const double step = 0.25 / outer;
-        m.arc = std::clamp(std::round(m.arc / step) * step, 0.0001, 1.0);
-    }
+    const double outer =
+        std::numbers::pi * (m.diameter + m.strokeWidth) * usablePixelRatio(pixelRatio);
+    m.arc = quarterPixelShare(m.arc, outer, 0.0001);
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include "content/countnumber.h"
 #include "content/steptext.h"
 #include "theme/digitcells.h"
+#include "theme/pixelsteps.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -111,14 +112,11 @@ RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, do
 }
 
 RoutineTimelineModel routineTimelineDrawnModel(RoutineTimelineModel m, double pixelRatio) {
-    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
-    const auto quarter = [ratio](double v) {
-        return std::isfinite(v) ? std::round(v * 4 * ratio) / (4 * ratio) : v;
-    };
     for (TimelineSegment &seg : m.segments)
         if (seg.elapsedWidth > 0)
-            seg.elapsedWidth = std::min(quarter(seg.elapsedWidth), seg.rect.width());
-    m.markerX = quarter(m.markerX);
+            seg.elapsedWidth =
+                std::min(quarterPixel(seg.elapsedWidth, pixelRatio), seg.rect.width());
+    m.markerX = quarterPixel(m.markerX, pixelRatio);
     return m;
 }
 

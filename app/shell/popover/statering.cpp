@@ -3,6 +3,7 @@
 #include "content/timeformat.h"
 #include "theme/digitroll.h"
 #include "theme/motion.h"
+#include "theme/pixelsteps.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/typography.h"
@@ -163,8 +164,9 @@ double ringClockDrawnProgress(double progress, double lineHeight, double pixelRa
         return 1.0;
     if (!(progress > 0.0))
         return 0.0;
-    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
-    const double steps = std::isfinite(lineHeight) && lineHeight > 0 ? 4 * lineHeight * ratio : 0;
+    const double steps = std::isfinite(lineHeight) && lineHeight > 0
+                             ? 4 * lineHeight * usablePixelRatio(pixelRatio)
+                             : 0;
     if (!(steps >= 1))
         return progress;
     return std::min(1.0, std::round(progress * steps) / steps);

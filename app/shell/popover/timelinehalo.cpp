@@ -1,6 +1,7 @@
 #include "shell/popover/timelinehalo.h"
 
 #include "screens/accessiblehidden.h"
+#include "theme/pixelsteps.h"
 #include "theme/style.h"
 
 #include <QPainter>
@@ -85,14 +86,9 @@ TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QS
 }
 
 TimelineHaloGeometry timelineHaloDrawnGeometry(TimelineHaloGeometry g, double pixelRatio) {
-    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 0 ? pixelRatio : 1.0;
-    for (HaloArc &arc : g.arcs) {
-        const double length = (arc.to - arc.from) * g.radius * ratio;
-        if (!(arc.fillShare > 0 && arc.fillShare < 1) || !(length > 0))
-            continue;
-        const double step = 0.25 / length;
-        arc.fillShare = std::clamp(std::round(arc.fillShare / step) * step, 0.0, 1.0);
-    }
+    const double ratio = usablePixelRatio(pixelRatio);
+    for (HaloArc &arc : g.arcs)
+        arc.fillShare = quarterPixelShare(arc.fillShare, (arc.to - arc.from) * g.radius * ratio);
     return g;
 }
 
