@@ -44,6 +44,19 @@ void key(const char *keys) {
     xdotool({QStringLiteral("key"), QLatin1String(keys)});
 }
 
+// Counts the key presses that reach a window's widgets.
+struct KeyCounter : QObject {
+    explicit KeyCounter(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() == QEvent::KeyPress)
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->window() == window_)
+                ++count;
+        return false;
+    }
+    QWidget *window_;
+    int count = 0;
+};
+
 // The shell with its icon in a real tray.
 struct TrayShell {
     TrayHost tray;
@@ -94,7 +107,22 @@ struct TrayShell {
                        return QWidget::keyboardGrabber() != nullptr ||
                               QApplication::activePopupWidget() != nullptr;
                    },
-                   deadlineMs);
+                   deadlineMs) &&
+               keysReachThePopover();
+    }
+    // Qt counts the popup as holding the keyboard once it asked for the grab; the server may
+    // grant it a little later on a busy machine, and a key sent before goes elsewhere. A Shift
+    // press, which no part of the popover acts on, is sent until one arrives there.
+    bool keysReachThePopover() {
+        KeyCounter seen(&popover());
+        return QTest::qWaitFor(
+            [&] {
+                if (seen.count > 0)
+                    return true;
+                key("shift");
+                return QTest::qWaitFor([&] { return seen.count > 0; }, 500);
+            },
+            deadlineMs);
     }
     bool closeWithEscape() {
         key("Escape");
