@@ -3,6 +3,7 @@
 #include "controller/blockreport.h"
 #include "platform/adapters.h"
 #include "platform/log/applog.h"
+#include "platform/timers.h"
 
 #include "orvane/model/blockedattempt.h"
 #include "orvane/model/profile.h"
@@ -14,6 +15,7 @@
 #include "orvane/session/sessionstate.h"
 #include "orvane/stats/calendar.h"
 #include "orvane/store/jsonstore.h"
+#include "orvane/store/savebackoff.h"
 #include "orvane/store/savequeue.h"
 
 #include <QObject>
@@ -23,9 +25,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvane::app {
@@ -66,11 +70,20 @@ public:
         SessionEngine::IDMaker makeID = &Uuid::random;
         // The one-second clock; off in tests, which call clockTick() themselves.
         bool runClock = true;
+        // The timers that try failed saves again; Qt's own when none are given (tests give
+        // timers they run by hand).
+        Timers *timers = nullptr;
+        // How the six files reach the disk; written atomically into the data folder when none
+        // is given (tests give one that fails).
+        FileWriter writeFile;
+        // How long to wait before each retry of a file that could not be saved.
+        SaveBackoff saveRetry;
     };
 
-    // The first half of the start-up: reads the six files, installs the starter library when it
-    // is due, and links and saves the library. Touches no session and shows nothing, so the
-    // composition can hand the controller to the views before startUp().
+    // The first half of the start-up: has the temporary files that saves killed half-way left
+    // removed (on the store's thread, before any save), reads the six files, installs the
+    // starter library when it is due, and links and saves the library. Touches no session and shows
+    // nothing, so the composition can hand the controller to the views before startUp().
     SessionController(Adapters adapters, Environment environment, QObject *parent = nullptr);
     ~SessionController() override;
 
@@ -188,9 +201,15 @@ public:
     void showBlockedNotice(const BlockedTry &blockedTry);
 
     // ---- Saving. Every save runs on the store's own thread; the GUI thread never waits for
-    // the disk. Returns once every save asked for so far is on the disk, or has failed and its
-    // error line is written: for quitting, and for tests that read the files.
+    // the disk. A file whose save failed keeps its value in memory and is saved again, with
+    // its newest value, on a timer that waits longer after each failure, until a save of it
+    // succeeds. Returns once every save asked for so far is on the disk, or has failed and its
+    // error line is written: for tests that read the files.
     void waitForPendingSaves();
+    // What quitting does: waits for the saves under way, saves once more every file whose
+    // latest save failed, waits for that too, and logs each file that is still not saved.
+    // Waits no longer than `limit` seconds in all; plans no retry from then on.
+    void flushSavesForQuit(Seconds limit = 10);
 
 signals:
     void stateChanged();
@@ -223,8 +242,14 @@ private:
     void appendToLog(const SessionLogEntry &entry);
     void persistLog();
     void makeRoomInLog();
-    void noteFailedSave(const std::filesystem::path &file, const Error &error);
-    void reportFailedSaves();
+    // Told on the store's thread; the lines are written on the GUI thread.
+    void noteSaveReport(const SaveReport &report);
+    void noteCleanup(const std::filesystem::path &file, const Result<std::size_t> &removed);
+    void reportSaves();
+    void planSaveRetry();
+    // Saves the file's newest value again; a file that is none of the six is left alone.
+    void persistAgain(const std::filesystem::path &file);
+    Timers &timers();
 
     // Tracked writes.
     void setState(SessionState s);
@@ -294,17 +319,24 @@ private:
         std::vector<SessionLogEntry> retired;
     };
     std::shared_ptr<LogShare> logShare_ = std::make_shared<LogShare>();
-    // Failures the store's thread reported, for the GUI thread to log.
-    struct FailedSave {
+    // What the store's thread reported, for the GUI thread to log and act on.
+    struct Cleanup {
         std::filesystem::path file;
-        Error error;
+        Result<std::size_t> removed;
     };
-    std::mutex failedSavesMutex_;
-    std::vector<FailedSave> failedSaves_;
+    std::mutex saveReportsMutex_;
+    std::vector<SaveReport> saveReports_;
+    std::vector<Cleanup> cleanups_;
+    // The error last logged of each file that is failing, so a retry that fails the same way
+    // adds no line.
+    std::map<std::filesystem::path, std::string> loggedSaveErrors_;
+    std::unique_ptr<Timers> ownTimers_;
+    std::unique_ptr<TimerHandle> saveRetryTimer_;
+    // Retries since the files last were all saved.
+    int saveRetries_ = 0;
+    bool quitting_ = false;
     // Last of the stores' members: it finishes its saves before anything they read is gone.
-    SaveQueue saves_{[this](const std::filesystem::path &file, const Error &error) {
-        noteFailedSave(file, error);
-    }};
+    SaveQueue saves_{[this](const SaveReport &report) { noteSaveReport(report); }};
 
     // Each presented break bumps it; progress reported for an older one is ignored.
     std::uint64_t verifierGeneration_ = 0;

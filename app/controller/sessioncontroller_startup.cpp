@@ -28,14 +28,28 @@ AppLog &required(AppLog *log) {
 SessionController::SessionController(Adapters adapters, Environment environment, QObject *parent)
     : QObject(parent), a_(adapters), env_(std::move(environment)), logger_(required(env_.log)),
       engine_(DeviceKind::mac, env_.makeID),
-      now_(env_.clock()), stateStore_{JSONStore<SessionState>(
-                              fileIn(env_.dataFolder, "state.json"))},
-      profileStore_{JSONStore<std::vector<Profile>>(fileIn(env_.dataFolder, "profiles.json"))},
-      routineStore_{JSONStore<std::vector<Routine>>(fileIn(env_.dataFolder, "routines.json"))},
-      logStore_{JSONStore<std::vector<SessionLogEntry>>(fileIn(env_.dataFolder, "log.json"))},
-      attemptStore_{
-          JSONStore<std::vector<BlockedAttempt>>(fileIn(env_.dataFolder, "attempts.json"))},
-      settingsStore_{JSONStore<SessionSettings>(fileIn(env_.dataFolder, "settings.json"))} {
+      now_(env_.clock()), stateStore_{JSONStore<SessionState>(fileIn(env_.dataFolder, "state.json"),
+                                                              env_.writeFile)},
+      profileStore_{JSONStore<std::vector<Profile>>(fileIn(env_.dataFolder, "profiles.json"),
+                                                    env_.writeFile)},
+      routineStore_{JSONStore<std::vector<Routine>>(fileIn(env_.dataFolder, "routines.json"),
+                                                    env_.writeFile)},
+      logStore_{JSONStore<std::vector<SessionLogEntry>>(fileIn(env_.dataFolder, "log.json"),
+                                                        env_.writeFile)},
+      attemptStore_{JSONStore<std::vector<BlockedAttempt>>(fileIn(env_.dataFolder, "attempts.json"),
+                                                           env_.writeFile)},
+      settingsStore_{
+          JSONStore<SessionSettings>(fileIn(env_.dataFolder, "settings.json"), env_.writeFile)} {
+    // What saves killed half-way in an earlier run left goes first, whether or not this run
+    // saves the file; on the store's thread, before any save.
+    for (const std::filesystem::path *file :
+         {&stateStore_.store.url(), &profileStore_.store.url(), &routineStore_.store.url(),
+          &logStore_.store.url(), &attemptStore_.store.url(), &settingsStore_.store.url()})
+        saves_.removeStaleTemporaryFiles(
+            *file, [this](const std::filesystem::path &f, const Result<std::size_t> &removed) {
+                noteCleanup(f, removed);
+            });
+
     // The six files, each falling back to its default.
     state_ = load(stateStore_).value_or(SessionState::idle());
     profiles_ = load(profileStore_).value_or(std::vector<Profile>{});

@@ -5,8 +5,11 @@
 
 #include "platform/log/logdescribe.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <span>
@@ -142,30 +145,155 @@ void SessionController::makeRoomInLog() {
     logShare_ = std::make_shared<LogShare>();
 }
 
-void SessionController::noteFailedSave(const std::filesystem::path &file, const Error &error) {
+void SessionController::noteSaveReport(const SaveReport &report) {
     {
-        std::lock_guard lock(failedSavesMutex_);
-        failedSaves_.push_back({file, error});
+        std::lock_guard lock(saveReportsMutex_);
+        saveReports_.push_back(report);
     }
-    // The error line is written from the GUI thread, like every line of the controller.
+    // The lines are written from the GUI thread, like every line of the controller.
     QMetaObject::invokeMethod(
-        this, [this] { reportFailedSaves(); }, Qt::QueuedConnection);
+        this, [this] { reportSaves(); }, Qt::QueuedConnection);
 }
 
-void SessionController::reportFailedSaves() {
-    std::vector<FailedSave> failed;
+void SessionController::noteCleanup(const std::filesystem::path &file,
+                                    const Result<std::size_t> &removed) {
+    if (removed && *removed == 0)
+        return;
     {
-        std::lock_guard lock(failedSavesMutex_);
-        failed.swap(failedSaves_);
+        std::lock_guard lock(saveReportsMutex_);
+        cleanups_.push_back({file, removed});
     }
-    for (const FailedSave &f : failed)
-        logger_.error(LogArea::store, QStringLiteral("Saving ") + fileName(f.file) +
-                                          QStringLiteral(" failed: ") + Log::describe(f.error));
+    QMetaObject::invokeMethod(
+        this, [this] { reportSaves(); }, Qt::QueuedConnection);
+}
+
+void SessionController::reportSaves() {
+    std::vector<SaveReport> reports;
+    std::vector<Cleanup> cleanups;
+    {
+        std::lock_guard lock(saveReportsMutex_);
+        reports.swap(saveReports_);
+        cleanups.swap(cleanups_);
+    }
+    for (const Cleanup &c : cleanups) {
+        if (c.removed)
+            logger_.info(
+                LogArea::store,
+                QStringLiteral("Removed the temporary files left by interrupted saves of ") +
+                    fileName(c.file) + QStringLiteral(": ") +
+                    QString::number(static_cast<qint64>(*c.removed)));
+        else
+            logger_.warn(LogArea::store,
+                         QStringLiteral("The temporary files left by interrupted saves of ") +
+                             fileName(c.file) + QStringLiteral(" cannot be removed: ") +
+                             Log::describe(c.removed.error()));
+    }
+    for (const SaveReport &r : reports) {
+        if (!r.error) {
+            loggedSaveErrors_.erase(r.file);
+            logger_.info(LogArea::store,
+                         QStringLiteral("Saved ") + fileName(r.file) + QStringLiteral(" after ") +
+                             QString::number(r.failuresInARow) +
+                             (r.failuresInARow == 1 ? QStringLiteral(" failed try")
+                                                    : QStringLiteral(" failed tries")));
+            continue;
+        }
+        // A retry that fails as the try before it did adds nothing; the retry line says it.
+        auto logged = loggedSaveErrors_.find(r.file);
+        if (r.failuresInARow > 1 && logged != loggedSaveErrors_.end() &&
+            logged->second == r.error->message)
+            continue;
+        loggedSaveErrors_[r.file] = r.error->message;
+        logger_.error(LogArea::store, QStringLiteral("Saving ") + fileName(r.file) +
+                                          QStringLiteral(" failed: ") + Log::describe(*r.error));
+    }
+    if (saves_.unsaved().empty()) {
+        saveRetries_ = 0;
+        saveRetryTimer_.reset();
+        return;
+    }
+    planSaveRetry();
+}
+
+void SessionController::planSaveRetry() {
+    if (quitting_ || saveRetryTimer_)
+        return;
+    const auto unsaved = saves_.unsaved();
+    if (unsaved.empty())
+        return;
+    ++saveRetries_;
+    const Seconds delay = env_.saveRetry.delay(saveRetries_);
+    QStringList names;
+    for (const SaveQueue::Unsaved &u : unsaved)
+        names << fileName(u.file);
+    logger_.warn(LogArea::store, QStringLiteral("Saving again in ") +
+                                     QString::number(delay, 'g', 4) + QStringLiteral(" s: ") +
+                                     names.join(QStringLiteral(", ")));
+    saveRetryTimer_ = timers().once(delay, [this] {
+        saveRetryTimer_.reset();
+        // The newest value of each, which may be newer than the one that failed; what comes of
+        // it plans the next retry.
+        for (const SaveQueue::Unsaved &u : saves_.unsaved())
+            persistAgain(u.file);
+    });
+}
+
+void SessionController::persistAgain(const std::filesystem::path &file) {
+    if (file == stateStore_.store.url())
+        persist(stateStore_, state_);
+    else if (file == profileStore_.store.url())
+        persist(profileStore_, profiles_);
+    else if (file == routineStore_.store.url())
+        persist(routineStore_, routines_);
+    else if (file == logStore_.store.url())
+        persistLog();
+    else if (file == attemptStore_.store.url())
+        persist(attemptStore_, attempts_);
+    else if (file == settingsStore_.store.url())
+        persist(settingsStore_, settings_);
+}
+
+Timers &SessionController::timers() {
+    if (env_.timers)
+        return *env_.timers;
+    if (!ownTimers_)
+        ownTimers_ = std::make_unique<QtTimers>();
+    return *ownTimers_;
 }
 
 void SessionController::waitForPendingSaves() {
     saves_.waitUntilIdle();
-    reportFailedSaves();
+    reportSaves();
+}
+
+void SessionController::flushSavesForQuit(Seconds limit) {
+    quitting_ = true;
+    saveRetryTimer_.reset();
+    const Seconds bounded = limit > 0 ? std::min(limit, 3600.0) : 0.0;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(bounded));
+    // What is under way first, so the files that failed are known; then each of those once
+    // more, with its newest value.
+    bool idle = saves_.waitUntilIdle(deadline);
+    if (idle) {
+        for (const SaveQueue::Unsaved &u : saves_.unsaved())
+            persistAgain(u.file);
+        idle = saves_.waitUntilIdle(deadline);
+    }
+    reportSaves();
+    for (const SaveQueue::Unsaved &u : saves_.unsaved())
+        logger_.error(LogArea::store, QStringLiteral("Quitting with ") + fileName(u.file) +
+                                          QStringLiteral(" not saved; its latest changes are "
+                                                         "lost: ") +
+                                          Log::describe(u.error));
+    if (!idle)
+        for (const std::filesystem::path &f : saves_.underWay())
+            logger_.error(LogArea::store,
+                          QStringLiteral("Quitting while ") + fileName(f) +
+                              QStringLiteral(" is still being saved, after waiting ") +
+                              QString::number(bounded, 'g', 4) +
+                              QStringLiteral(" s; it may not reach the disk"));
 }
 
 template std::optional<SessionState> SessionController::load(Store<SessionState> &);

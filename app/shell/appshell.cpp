@@ -254,7 +254,7 @@ void AppShell::finish() {
         return;
     finished_ = true;
     // A running timeline is left as it is: its state is saved and the next launch goes on.
-    session_->waitForPendingSaves();
+    session_->flushSavesForQuit();
     LaunchLog::end(*log_, *settings_);
 }
 

@@ -6,6 +6,7 @@
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
 #include "fakes/fakeadapters.h"
+#include "fakes/manualtimers.h"
 #include "platform/log/applog.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString &s, std::ostream *os) {
@@ -53,6 +61,30 @@ struct ControllerRig {
     Date clock = at(9, 0);
     // The user's days and weeks; UTC with Monday first unless a test sets one.
     std::optional<Calendar> calendar;
+    // Timers the test runs by hand: the retries of failed saves.
+    ManualTimers timers;
+    // While true, every save fails as on a full disk, leaving the files as they are.
+    std::atomic<bool> diskFull{false};
+    // Every save that reached the writer, by file name (read through writesTo()).
+    std::mutex writesMutex;
+    std::map<std::string, int> writes;
+    // How the stores write: to the real files unless the disk is "full"; a test may put in its
+    // own before launch().
+    FileWriter writeFile = [this](const std::filesystem::path &path,
+                                  const ByteProducer &produce) -> Result<void> {
+        {
+            std::lock_guard lock(writesMutex);
+            ++writes[path.filename().string()];
+        }
+        if (diskFull) {
+            Error e;
+            e.kind = Error::Kind::writeFailed;
+            e.code = ENOSPC;
+            e.message = "Cannot write \"" + path.string() + "\": " + std::strerror(ENOSPC);
+            return fail(e);
+        }
+        return writeFileAtomically(path, produce);
+    };
     std::unique_ptr<SessionController> controller;
 
     ControllerRig() { QDir().mkpath(data); }
@@ -68,6 +100,8 @@ struct ControllerRig {
         env.log = log.get();
         env.moods = &moods;
         env.runClock = false;
+        env.timers = &timers;
+        env.writeFile = writeFile;
         if (calendar)
             env.calendar = *calendar;
         controller = std::make_unique<SessionController>(adapters, std::move(env));
@@ -88,6 +122,12 @@ struct ControllerRig {
         clock = t;
         controller->clockTick();
         settle();
+    }
+
+    // How many saves of the file reached the writer, failed ones too.
+    int writesTo(const std::string &name) {
+        std::lock_guard lock(writesMutex);
+        return writes[name];
     }
 
     QString file(const char *name) const { return data + QLatin1Char('/') + QLatin1String(name); }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -367,6 +368,68 @@ TEST_F(JSONStoreTest, StaleTemporaryFilesOfThisFileAreRemovedAndNothingElse) {
     EXPECT_EQ(namesIn(data()), keptNames);
     EXPECT_EQ(contents(tmp.path() / "outside.txt"), "keep");
     EXPECT_TRUE(fs::is_directory(data() / ".log.json.Folder" / "inside"));
+}
+
+// A cleanup, in this process or another, never takes the file of a write under way for one an
+// interrupted write left: a temporary file that is locked stays, the write it belongs to ends
+// well, and an unlocked one beside it goes.
+TEST_F(JSONStoreTest, ACleanupLeavesTheTemporaryFileOfAWriteUnderWay) {
+    const JSONStore<std::vector<SessionLogEntry>> store(data() / "log.json");
+    fs::create_directories(data());
+    write(data() / ".log.json.Stale1", "half a file");
+    std::optional<Result<std::size_t>> duringWrite;
+    auto saved = writeFileAtomically(store.url(), [&](const ByteSink &sink) -> Result<void> {
+        if (!sink("[]"))
+            return fail(Error{});
+        duringWrite = store.removeStaleTemporaryFiles();
+        return {};
+    });
+    ASSERT_TRUE(saved) << saved.error().message;
+    ASSERT_TRUE(duringWrite && *duringWrite);
+    EXPECT_EQ(**duringWrite, 1u) << "only the stale one goes";
+    EXPECT_EQ(namesIn(data()), std::vector<std::string>{"log.json"});
+    EXPECT_EQ(contents(store.url()), "[]");
+
+    // A file another writer holds locked, by its own open of the file.
+    write(data() / ".log.json.Held01", "being written");
+    const int held = ::open((data() / ".log.json.Held01").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(store.removeStaleTemporaryFiles().value_or(99), 0u);
+    EXPECT_TRUE(fs::exists(data() / ".log.json.Held01"));
+    ::close(held);
+    EXPECT_EQ(store.removeStaleTemporaryFiles().value_or(99), 1u) << "once its writer is gone";
+    EXPECT_EQ(namesIn(data()), std::vector<std::string>{"log.json"});
+}
+
+// The store writes through the writer it was given, which sees the store's own path and the
+// same bytes a save to the disk writes; the writer's error is the save's.
+TEST_F(JSONStoreTest, ASaveGoesThroughTheStoresWriterAndReturnsItsError) {
+    const auto value = samples::log();
+    const JSONStore<std::vector<SessionLogEntry>> direct(data() / "direct.json");
+    ASSERT_TRUE(direct.save(value));
+    bool failing = true;
+    std::vector<fs::path> asked;
+    const JSONStore<std::vector<SessionLogEntry>> store(
+        data() / "log.json",
+        [&](const fs::path &path, const ByteProducer &produce) -> Result<void> {
+            asked.push_back(path);
+            if (failing) {
+                Error e;
+                e.kind = Error::Kind::writeFailed;
+                e.message = "the disk is full";
+                return fail(e);
+            }
+            return writeFileAtomically(path, produce);
+        });
+    auto r = store.save(value);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message, "the disk is full");
+    EXPECT_FALSE(fs::exists(store.url()));
+    failing = false;
+    ASSERT_TRUE(store.save(std::span<const SessionLogEntry>(value)));
+    EXPECT_EQ(asked, (std::vector<fs::path>{store.url(), store.url()}));
+    EXPECT_EQ(contents(store.url()), contents(direct.url()));
 }
 
 TEST(StoreLocation, EachUserFolderFollowsItsVariableOrFallsBackBelowHome) {

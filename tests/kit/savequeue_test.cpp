@@ -1,5 +1,6 @@
 #include "orvane/model/sessionlogentry.h"
 #include "orvane/store/jsonstore.h"
+#include "orvane/store/savebackoff.h"
 #include "orvane/store/savequeue.h"
 
 #include "tempfolder.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <string>
@@ -67,6 +69,17 @@ private:
     bool open_ = false;
 };
 
+Error failure(std::string message) {
+    Error e;
+    e.kind = Error::Kind::writeFailed;
+    e.message = std::move(message);
+    return e;
+}
+
+SaveQueue::Save failing(std::string message) {
+    return [message]() -> Result<void> { return fail(failure(message)); };
+}
+
 } // namespace
 
 TEST(SaveQueue, RunsInCallOrderAndALaterSaveOfAWaitingFileReplacesIt) {
@@ -95,22 +108,17 @@ TEST(SaveQueue, RunsInCallOrderAndALaterSaveOfAWaitingFileReplacesIt) {
 
 TEST(SaveQueue, TellsEachFailureAndEndsOnlyAfterWhatWasWaiting) {
     std::mutex m;
-    std::vector<std::pair<std::string, std::string>> failures;
+    std::vector<SaveReport> reports;
     int ran = 0;
     {
-        SaveQueue queue([&](const fs::path &file, const Error &e) {
+        SaveQueue queue([&](const SaveReport &r) {
             std::lock_guard lock(m);
-            failures.emplace_back(file.string(), e.message);
+            reports.push_back(r);
         });
         Gate gate;
         queue.submit("gate", gate.save());
         gate.waitUntilEntered();
-        queue.submit("bad.json", []() -> Result<void> {
-            Error e;
-            e.kind = Error::Kind::writeFailed;
-            e.message = "disk full";
-            return fail(e);
-        });
+        queue.submit("bad.json", failing("disk full"));
         queue.submit("good.json", [&]() -> Result<void> {
             ++ran;
             return {};
@@ -118,8 +126,81 @@ TEST(SaveQueue, TellsEachFailureAndEndsOnlyAfterWhatWasWaiting) {
         gate.open();
     } // the destructor carries out both before it returns
     EXPECT_EQ(ran, 1);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], (std::pair<std::string, std::string>{"bad.json", "disk full"}));
+    ASSERT_EQ(reports.size(), 1u) << "a success after no failure is not told";
+    EXPECT_EQ(reports[0].file, "bad.json");
+    ASSERT_TRUE(reports[0].error);
+    EXPECT_EQ(reports[0].error->message, "disk full");
+    EXPECT_EQ(reports[0].failuresInARow, 1);
+}
+
+// The queue never retries: it keeps, per file, whether the latest save failed, so that its caller
+// can save the newest value again. A file with a save waiting or running is not unsaved: that
+// save decides.
+TEST(SaveQueue, AFileStaysUnsavedFromItsFailedSaveUntilALaterSaveOfItSucceeds) {
+    std::mutex m;
+    std::vector<SaveReport> reports;
+    SaveQueue queue([&](const SaveReport &r) {
+        std::lock_guard lock(m);
+        reports.push_back(r);
+    });
+    queue.submit("a.json", failing("disk full"));
+    queue.submit("b.json", failing("read-only"));
+    queue.waitUntilIdle();
+    queue.submit("a.json", failing("still full"));
+    queue.waitUntilIdle();
+    EXPECT_EQ(queue.unsaved(), (std::vector<SaveQueue::Unsaved>{
+                                   {"a.json", failure("still full"), 2},
+                                   {"b.json", failure("read-only"), 1},
+                               }));
+    EXPECT_TRUE(queue.underWay().empty());
+
+    Gate gate;
+    queue.submit("gate", gate.save());
+    gate.waitUntilEntered();
+    queue.submit("b.json", [] { return Result<void>{}; });
+    EXPECT_EQ(queue.unsaved(),
+              (std::vector<SaveQueue::Unsaved>{{"a.json", failure("still full"), 2}}));
+    EXPECT_EQ(queue.underWay(), (std::vector<fs::path>{"gate", "b.json"}));
+    gate.open();
+    queue.waitUntilIdle();
+    EXPECT_EQ(queue.unsaved(),
+              (std::vector<SaveQueue::Unsaved>{{"a.json", failure("still full"), 2}}));
+    queue.submit("a.json", [] { return Result<void>{}; });
+    queue.waitUntilIdle();
+    EXPECT_TRUE(queue.unsaved().empty());
+    std::lock_guard lock(m);
+    EXPECT_EQ(reports, (std::vector<SaveReport>{
+                           {"a.json", failure("disk full"), 1},
+                           {"b.json", failure("read-only"), 1},
+                           {"a.json", failure("still full"), 2},
+                           {"b.json", std::nullopt, 1},
+                           {"a.json", std::nullopt, 2},
+                       }));
+}
+
+// Whoever hears of a failure and asks at once finds the file unsaved, never still being
+// written (else a retry would never be planned).
+TEST(SaveQueue, AFailureIsUnsavedByTheTimeItIsTold) {
+    std::vector<std::vector<SaveQueue::Unsaved>> seen;
+    SaveQueue *self = nullptr;
+    SaveQueue queue([&](const SaveReport &) { seen.push_back(self->unsaved()); });
+    self = &queue;
+    queue.submit("a.json", failing("disk full"));
+    queue.waitUntilIdle();
+    EXPECT_EQ(seen, (std::vector<std::vector<SaveQueue::Unsaved>>{
+                        {{"a.json", failure("disk full"), 1}}}));
+}
+
+TEST(SaveQueue, AWaitWithADeadlineEndsAtItWhenASaveIsStillUnderWay) {
+    SaveQueue queue;
+    Gate gate;
+    queue.submit("gate", gate.save());
+    gate.waitUntilEntered();
+    EXPECT_FALSE(queue.waitUntilIdle(std::chrono::steady_clock::now()));
+    EXPECT_FALSE(
+        queue.waitUntilIdle(std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+    gate.open();
+    EXPECT_TRUE(queue.waitUntilIdle(std::chrono::steady_clock::now() + std::chrono::hours(1)));
 }
 
 TEST(SaveQueue, TheFirstSaveOfAFileRemovesWhatInterruptedSavesLeft) {
@@ -131,6 +212,67 @@ TEST(SaveQueue, TheFirstSaveOfAFileRemovesWhatInterruptedSavesLeft) {
     queue.submit(store.url(), [store] { return store.save({}); });
     queue.waitUntilIdle();
     EXPECT_EQ(namesIn(tmp.path()), (std::vector<std::string>{".state.json.Ab12Cd", "log.json"}));
+}
+
+// A start-up asks for the cleanup of every file it may save; it happens even when no save of the
+// file follows, before every save asked for after it, and once.
+TEST(SaveQueue, ACleanupRunsWithoutASaveBeforeTheSavesAskedAfterIt) {
+    TempFolder tmp;
+    const JSONStore<std::vector<SessionLogEntry>> log(tmp.path() / "log.json");
+    const JSONStore<std::vector<SessionLogEntry>> state(tmp.path() / "state.json");
+    std::ofstream(tmp.path() / ".log.json.Ab12Cd") << "[{\"half";
+    std::ofstream(tmp.path() / ".log.json.Ef34Gh") << "[{\"half";
+    std::ofstream(tmp.path() / ".state.json.Ab12Cd") << "[{\"half";
+    std::mutex m;
+    std::vector<std::pair<std::string, std::size_t>> cleaned;
+    std::vector<std::string> namesAtSave;
+    const auto tell = [&](const fs::path &file, const Result<std::size_t> &removed) {
+        std::lock_guard lock(m);
+        cleaned.emplace_back(file.filename().string(), removed.value_or(99));
+    };
+    SaveQueue queue;
+    Gate gate;
+    queue.submit("gate", gate.save());
+    gate.waitUntilEntered();
+    queue.removeStaleTemporaryFiles(log.url(), tell);
+    queue.removeStaleTemporaryFiles(state.url(), tell);
+    queue.submit(state.url(), [&] {
+        namesAtSave = namesIn(tmp.path());
+        return state.save({});
+    });
+    queue.removeStaleTemporaryFiles(log.url(), tell);
+    gate.open();
+    queue.waitUntilIdle();
+    EXPECT_TRUE(namesAtSave.empty()) << "cleaned before the save";
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"state.json"});
+    EXPECT_EQ(cleaned, (std::vector<std::pair<std::string, std::size_t>>{
+                           {"log.json", 2}, {"state.json", 1}, {"log.json", 0}}));
+}
+
+TEST(SaveBackoff, DoublesFromTheFirstWaitUpToTheLongest) {
+    struct Case {
+        SaveBackoff backoff;
+        int attempt;
+        Seconds delay;
+    };
+    const SaveBackoff standard;
+    for (const Case &c : {
+             Case{standard, 1, 5},
+             Case{standard, 2, 10},
+             Case{standard, 3, 20},
+             Case{standard, 6, 160},
+             Case{standard, 7, 300},
+             Case{standard, 8, 300},
+             Case{standard, 0, 5},
+             Case{standard, -4, 5},
+             Case{standard, std::numeric_limits<int>::max(), 300},
+             Case{{1, 4}, 3, 4},
+             Case{{1, 4}, 2, 2},
+             Case{{10, 3}, 1, 3},
+         })
+        EXPECT_EQ(c.backoff.delay(c.attempt), c.delay)
+            << "first " << c.backoff.first << ", longest " << c.backoff.longest << ", attempt "
+            << c.attempt;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ public:
     Fd &operator=(const Fd &) = delete;
     ~Fd() { close(); }
     int get() const { return fd_; }
+    void release() { fd_ = -1; }
     int close() {
         int r = 0;
         if (fd_ >= 0)
@@ -120,6 +122,40 @@ bool isTemporaryNameOf(std::string_view candidate, std::string_view name) {
     return true;
 }
 
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Creates the temporary file of a write of `path` and takes its lock; `name` receives its path.
+// A cleanup in another process may lock and remove a fresh file before its writer gets the
+// lock; the writer then finds the name held or gone and starts over with a new one. On a file
+// system without flock the file goes unlocked, as every file there does.
+Result<int> createLockedTemporaryFile(const std::filesystem::path &path, std::string &name) {
+    const auto folder = folderOf(path);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        name = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        Fd fd(::mkostemp(name.data(), O_CLOEXEC));
+        if (fd.get() < 0)
+            return fail(fileError(Error::Kind::writeFailed, path,
+                                  "Cannot create a temporary file for", errno));
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                continue; // a cleanup holds it, and removes it
+        } else {
+            struct stat mine {};
+            struct stat named {};
+            if (::fstat(fd.get(), &mine) != 0 || ::lstat(name.c_str(), &named) != 0 ||
+                !sameFile(mine, named))
+                continue; // a cleanup removed it before the lock was ours
+        }
+        const int raw = fd.get();
+        fd.release();
+        return raw;
+    }
+    return fail(
+        fileError(Error::Kind::writeFailed, path, "Cannot lock a temporary file for", EBUSY));
+}
+
 } // namespace
 
 Result<void> writeFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
@@ -133,8 +169,7 @@ Result<void> writeFileAtomically(const std::filesystem::path &path, std::string_
     });
 }
 
-Result<void> writeFileAtomically(const std::filesystem::path &path,
-                                 const std::function<Result<void>(const ByteSink &)> &produce) {
+Result<void> writeFileAtomically(const std::filesystem::path &path, const ByteProducer &produce) {
     const auto folder = folderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -142,12 +177,20 @@ Result<void> writeFileAtomically(const std::filesystem::path &path,
         return fail(
             fileError(Error::Kind::writeFailed, folder, "Cannot create the folder", ec.value()));
 
-    std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    int raw = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (raw < 0)
-        return fail(
-            fileError(Error::Kind::writeFailed, path, "Cannot create a temporary file for", errno));
-    Fd fd(raw);
+    std::string tmpl;
+    auto created = createLockedTemporaryFile(path, tmpl);
+    if (!created)
+        return fail(std::move(created).error());
+    Fd fd(*created);
+    // The lock lives as long as any descriptor of the file is open: this one keeps it over the
+    // close below and the rename, so the file never stands unlocked under its temporary name.
+    Fd lockHolder(::dup(fd.get()));
+    if (lockHolder.get() < 0) {
+        const int err = errno;
+        fd.close();
+        ::unlink(tmpl.c_str());
+        return fail(fileError(Error::Kind::writeFailed, path, "Cannot hold the lock of", err));
+    }
     auto abandon = [&](const char *what, int err) {
         fd.close();
         ::unlink(tmpl.c_str());
@@ -173,6 +216,7 @@ Result<void> writeFileAtomically(const std::filesystem::path &path,
         return abandon("Cannot close", errno);
     if (::rename(tmpl.c_str(), path.c_str()) != 0)
         return abandon("Cannot replace", errno);
+    lockHolder.close();
 
     // The rename is durable only once the folder itself reaches the disk.
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -204,6 +248,18 @@ Result<std::size_t> removeStaleTemporaryFiles(const std::filesystem::path &path)
         struct stat st {};
         // AT_SYMLINK_NOFOLLOW: a link of that name is looked at, not what it points to.
         if (::fstatat(dir.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        // A writer holds its temporary file locked until the file has its final name: one that
+        // is locked is being written right now, by another process.
+        Fd file(::openat(dir.get(), n.c_str(),
+                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !sameFile(st, opened))
+            continue;
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            continue;
+        // Still the file that was locked, not one put under the name since.
+        if (::fstatat(dir.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(st, opened))
             continue;
         if (::unlinkat(dir.get(), n.c_str(), 0) == 0)
             ++removed;

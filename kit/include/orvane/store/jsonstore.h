@@ -13,10 +13,12 @@
 namespace orvane {
 
 // One JSON file holding one value. Holds no copy of the value and no open file; every load
-// reads the file afresh and every save writes the whole value.
+// reads the file afresh and every save writes the whole value, through `writer` when one is
+// given, else with writeFileAtomically.
 template <class T> class JSONStore {
 public:
-    explicit JSONStore(std::filesystem::path url) : url_(std::move(url)) {}
+    explicit JSONStore(std::filesystem::path url, FileWriter writer = {})
+        : url_(std::move(url)), writer_(std::move(writer)) {}
 
     const std::filesystem::path &url() const { return url_; }
 
@@ -35,18 +37,16 @@ public:
 
     // Encodes straight into the file's replacement, so the whole text is never held at once.
     [[nodiscard]] Result<void> save(const T &value) const {
-        return writeFileAtomically(
-            url_, [&](const ByteSink &sink) { return encodeJSON<T>(value, sink); });
+        return write([&](const ByteSink &sink) { return encodeJSON<T>(value, sink); });
     }
 
     // Saves a list given as a view of its elements: the same file as save() of a list holding
     // them, for a caller that shares its elements instead of copying them into a list.
     template <class E>
-    requires std::is_same_v<T, std::vector<E>> [[nodiscard]] Result<void> save(std::span<const E> elements)
-    const {
-        return writeFileAtomically(url_, [&](const ByteSink &sink) {
-            return encodeJSON<std::span<const E>>(elements, sink);
-        });
+    requires std::is_same_v<T, std::vector<E>>
+    [[nodiscard]] Result<void> save(std::span<const E> elements) const {
+        return write(
+            [&](const ByteSink &sink) { return encodeJSON<std::span<const E>>(elements, sink); });
     }
 
     // Removes what interrupted saves of this file left behind (see removeStaleTemporaryFiles).
@@ -55,7 +55,12 @@ public:
     }
 
 private:
+    Result<void> write(const ByteProducer &produce) const {
+        return writer_ ? writer_(url_, produce) : writeFileAtomically(url_, produce);
+    }
+
     std::filesystem::path url_;
+    FileWriter writer_;
 };
 
 namespace StoreLocation {
