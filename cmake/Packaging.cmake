@@ -6,10 +6,12 @@ set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR "Orvane")
 set(CPACK_PACKAGE_CONTACT "Orvane developers <developers@orvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Keep to a plan of focused work and real breaks")
+# Debian's tools show the long description as it stands: lines of at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvane helps one person keep to a plan of focused work and real breaks: blocks with a rule\n\
-for which apps stay usable, ordered on timelines run from the tray; movement breaks cover the\n\
-screen, idle time and sleep pause a block; statistics and a weekly report stay on the computer.")
+    "Orvane helps one person keep to a plan of focused work and real breaks:\n\
+blocks with a rule for which apps stay usable, ordered on timelines run\n\
+from the tray; movement breaks cover the screen, idle time and sleep pause\n\
+a block; statistics and a weekly report stay on the computer.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://orvane.org")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

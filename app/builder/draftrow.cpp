@@ -13,6 +13,7 @@
 #include "theme/symbolicon.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
+#include "widgets/elidinglineedit.h"
 #include "widgets/icondisc.h"
 
 #include <QApplication>
@@ -116,7 +117,8 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
 
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
-    name_ = new QLineEdit(name, this);
+    // A long name shows its start, cut with an ellipsis, until it is edited.
+    name_ = new ElidingLineEdit(name, this);
     name_->setFrame(false);
     name_->setPlaceholderText(tr("Block name"));
     useSecondaryPlaceholder(name_);

@@ -8,6 +8,7 @@
 #include "library/editorparts.h"
 #include "library/timelinespane.h"
 #include "theme/style.h"
+#include "widgets/pointerfeedback.h"
 #include "widgets/segmentbar.h"
 #include "widgets/textline.h"
 
@@ -144,6 +145,7 @@ void LibraryWindow::showTab() {
     if (pane_) {
         layout()->removeWidget(pane_);
         // The tab may change from inside the pane (its "New block" or "Edit block").
+        passFocusBeforeHiding(pane_, this);
         disposeLater(pane_);
         pane_ = nullptr;
     }

@@ -9,6 +9,7 @@
 #include "widgets/mascotviews.h"
 #include "widgets/ovbutton.h"
 #include "widgets/overlayscrollbar.h"
+#include "widgets/pointerfeedback.h"
 #include "widgets/statcard.h"
 #include "widgets/surfaces.h"
 
@@ -223,6 +224,7 @@ void StatsPane::replaceBody(QWidget *body) {
     // hidden now and deleted once that click has been handled.
     if (body_) {
         column_->removeWidget(body_);
+        passFocusBeforeHiding(body_, this);
         body_->hide();
         body_->deleteLater();
     }

@@ -5,6 +5,7 @@
 #include "setup/introplayer.h"
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
+#include "setup/stepscroll.h"
 #include "theme/animatedvalue.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -152,6 +154,8 @@ public:
     }
     ~WaysRow() override { FrameClock::shared().unsubscribe(this); }
 
+    std::vector<QWidget *> cards() const { return {cards_.begin(), cards_.end()}; }
+
 private:
     void updateLit() {
         const int lit = currentWay(FrameClock::shared().time(), Motion::reduceMotion());
@@ -186,8 +190,12 @@ std::vector<StartWay> startWays() {
 }
 
 IntroStep::IntroStep(QWidget *parent) : QWidget(parent), player_(new IntroPlayer) {
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
+    // The page fits the window in every language; a taller one (a desktop font with larger
+    // faces) scrolls rather than slide its cards under the bottom bar.
+    auto *content = new QWidget;
+    auto *v = new QVBoxLayout(content);
+    // The ways keep room under them, so their cards never meet the bar's edge.
+    v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(12);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
@@ -217,7 +225,12 @@ IntroStep::IntroStep(QWidget *parent) : QWidget(parent), player_(new IntroPlayer
         new SetupLabel(QCoreApplication::translate(
                            "IntroStep", "This is only an example. Your timeline is yours:"),
                        textFont(TextStyle::callout, FontWeight::semibold)));
-    v->addWidget(new WaysRow);
+    auto *ways = new WaysRow;
+    wayCards_ = ways->cards();
+    v->addWidget(ways);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(stepScrollArea(content));
 }
 
 } // namespace orvane::app

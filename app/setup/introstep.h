@@ -32,9 +32,12 @@ public:
     ~IntroStep() override;
 
     IntroPlayer *player() const { return player_; }
+    // The three ways' cards, in order.
+    const std::vector<QWidget *> &wayCards() const { return wayCards_; }
 
 private:
     IntroPlayer *player_;
+    std::vector<QWidget *> wayCards_;
 };
 
 } // namespace orvane::app

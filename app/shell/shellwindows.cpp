@@ -9,37 +9,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace orvane::app {
-namespace {
-
-QWidget *makeStandIn(const QString &objectName, const QString &title, QSize size, bool resizable) {
-    auto *w = new QWidget(nullptr, Qt::Window);
-    w->setObjectName(objectName);
-    w->setWindowTitle(title);
-    auto *layout = new QVBoxLayout(w);
-    auto *note =
-        new QLabel(QCoreApplication::translate("ShellWindows", "This window is not built yet."), w);
-    note->setTextFormat(Qt::PlainText);
-    note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note);
-    if (resizable)
-        w->resize(size);
-    else
-        w->setFixedSize(size);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        w->move(frame.topLeft());
-    }
-    return w;
-}
-
-} // namespace
-
 void bringForward(QWidget *window) {
     window->show();
     window->raise();
@@ -83,10 +56,7 @@ void ShellWindows::showAIBuilder() {
         delete ai_.data();
     }
     if (!builder) {
-        ai_ = makeStandIn(QStringLiteral("aiBuilder"),
-                          QCoreApplication::translate("ShellWindows", "Build a timeline with AI"),
-                          QSize(720, 660), false);
-        bringForward(ai_);
+        log_.error(LogArea::ui, QStringLiteral("No AI builder to open: the shell gave it nothing"));
         return;
     }
     auto *view = new AIBuilderView(session_, *builder->status, *builder->settings, *builder->timers,
@@ -146,15 +116,15 @@ void ShellWindows::openLibrary() {
 void ShellWindows::openSettings(SettingsSection section) {
     log_.info(LogArea::ui, QStringLiteral("Open settings"));
     if (!settings_) {
-        const QString title = QCoreApplication::translate("ShellWindows", "Settings");
-        if (settingsContext) {
-            auto *view = new SettingsView(session_, *settingsContext);
-            view->setObjectName(QStringLiteral("settings"));
-            view->setWindowTitle(title);
-            settings_ = view;
-        } else {
-            settings_ = makeStandIn(QStringLiteral("settings"), title, QSize(440, 360), false);
+        if (!settingsContext) {
+            log_.error(LogArea::ui,
+                       QStringLiteral("No settings to open: the shell gave them nothing"));
+            return;
         }
+        auto *view = new SettingsView(session_, *settingsContext);
+        view->setObjectName(QStringLiteral("settings"));
+        view->setWindowTitle(QCoreApplication::translate("ShellWindows", "Settings"));
+        settings_ = view;
     }
     bringForward(settings_);
     if (auto *view = qobject_cast<SettingsView *>(settings_.data()))

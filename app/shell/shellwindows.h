@@ -44,14 +44,14 @@ public:
     // Opens the settings at a section, or brings them forward there.
     void openSettings(SettingsSection section = SettingsSection::general);
 
-    // What the settings form needs; until it is set the settings open as a stand-in.
+    // What the settings form needs; until it is set the settings do not open.
     std::optional<SettingsView::Context> settingsContext;
     // The installed apps as the app pickers offer them, scanned anew on each call; the setup
     // window asks once, after it has shown.
     std::function<std::vector<InstalledApp>()> installedApps;
     // The AI builder's status and sheet for the setup; none keeps its AI choices off.
     QPointer<SetupAI> setupAI;
-    // What the AI builder needs of the shell; until it is set the builder opens as a stand-in.
+    // What the AI builder needs of the shell; until it is set the builder does not open.
     struct BuilderContext {
         ModelServerStatus *status = nullptr;
         QSettings *settings = nullptr;

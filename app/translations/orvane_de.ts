@@ -2093,10 +2093,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>Dieses Fenster gibt es noch nicht.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Zeitplan mit KI erstellen</translation>
     </message>

@@ -2093,10 +2093,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>This window is not built yet.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Build a timeline with AI</translation>
     </message>

@@ -2093,10 +2093,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>Esta ventana aún no existe.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Crear una rutina con IA</translation>
     </message>

@@ -2093,10 +2093,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>Cette fenêtre n’existe pas encore.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Créer une routine avec l’IA</translation>
     </message>

@@ -2072,10 +2072,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>このウィンドウはまだできていません。</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>AI でタイムラインを作成</translation>
     </message>

@@ -2072,10 +2072,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>이 창은 아직 만들어지지 않았습니다.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>AI로 타임라인 만들기</translation>
     </message>

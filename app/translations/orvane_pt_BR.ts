@@ -2093,10 +2093,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>Esta janela ainda não existe.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Criar uma rotina com IA</translation>
     </message>

@@ -2114,10 +2114,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>Это окно ещё не готово.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Создать таймлайн с ИИ</translation>
     </message>

@@ -2072,10 +2072,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>Bu pencere henüz hazır değil.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Yapay zekâ ile rutin oluştur</translation>
     </message>

@@ -2093,10 +2093,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>Bu oyna hali tayyor emas.</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>Sunʼiy intellekt bilan jadval tuzish</translation>
     </message>

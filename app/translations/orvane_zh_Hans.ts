@@ -2072,10 +2072,6 @@
 <context>
     <name>ShellWindows</name>
     <message>
-        <source>This window is not built yet.</source>
-        <translation>此窗口尚未完成。</translation>
-    </message>
-    <message>
         <source>Build a timeline with AI</source>
         <translation>用 AI 创建时间线</translation>
     </message>

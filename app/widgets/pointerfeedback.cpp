@@ -108,6 +108,19 @@ bool isKeyboardFocusReason(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
+void passFocusBeforeHiding(QWidget *leaving, QWidget *heir) {
+    if (!leaving || !heir)
+        return;
+    QWidget *focus = leaving->window()->focusWidget();
+    if (!focus || (focus != leaving && !leaving->isAncestorOf(focus)))
+        return;
+    const auto *feedback =
+        focus->findChild<PointerFeedback *>(QString(), Qt::FindDirectChildrenOnly);
+    if (feedback && feedback->showsFocus())
+        return;
+    heir->setFocus(Qt::OtherFocusReason);
+}
+
 void paintFocusRing(QPainter &painter, const QRectF &bounds, double cornerRadius,
                     const QColor &color, double inset) {
     constexpr double line = 2;

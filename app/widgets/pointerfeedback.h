@@ -50,6 +50,12 @@ private:
 // Whether a focus that arrived for `reason` came from the keyboard.
 bool isKeyboardFocusReason(Qt::FocusReason reason);
 
+// Call before `leaving` is hidden. When the focus is inside it, Qt moves the focus on as if
+// Tab had been pressed, and the control it lands on shows a ring no key asked for. A focus
+// that came from the pointer (or sits in a field) goes quietly to `heir` instead; one whose
+// ring shows, so from the keyboard, is left to Qt, which moves it on to the next control.
+void passFocusBeforeHiding(QWidget *leaving, QWidget *heir);
+
 // The focus ring of a painted control: a 2-point line just inside `shape`'s bounds, so that
 // no neighbour or parent clips it. `shape` is the control's outline; the ring follows it
 // `inset` points further in.

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop reads from it: the entry and
 # the AppStream file validate, they point at the installed program, nothing starts at login on
-# its own, and the bus service starts the installed app when orvanectl calls it.
+# its own, and the bus service starts the installed app when orvanectl calls it. Then builds
+# the Debian package into a folder of its own and has lintian check it: no error, no warning.
+# Without lintian that last check is skipped (exit 77), saying so.
 #
-#   install_test.sh BUILD_DIR        (inside tools/with-desktop.sh: needs DISPLAY)
+#   install_test.sh BUILD_DIR [CPACK]        (inside tools/with-desktop.sh: needs DISPLAY)
 set -euo pipefail
 
 build=$1
+cpack=${2:-cpack}
 work=$(mktemp -d -t orvane-install.XXXXXX)
 bus_pid=
 cleanup() {
@@ -35,7 +38,8 @@ for f in bin/orvane bin/orvanectl \
     share/dbus-1/services/org.orvane.Orvane.service \
     share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg \
     share/icons/hicolor/symbolic/apps/org.orvane.Orvane-symbolic.svg \
-    share/man/man1/orvanectl.1 share/doc/orvane/copyright share/doc/orvane/LICENSE; do
+    share/man/man1/orvane.1.gz share/man/man1/orvanectl.1.gz \
+    share/doc/orvane/copyright share/doc/orvane/changelog.gz share/doc/orvane/LICENSE; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ ! -e "$prefix/etc/xdg/autostart" ] || fail "something was put in etc/xdg/autostart"
@@ -97,3 +101,19 @@ while IFS= read -r line; do
     [[ $line =~ ^[0-9A-F-]{36}$'\t'.+ ]] || fail "not a timeline line: $line"
 done <<<"$out"
 echo "installed, validated, and started by the bus: $(wc -l <<<"$out") timelines"
+
+# The package as Debian's tools see it.
+if ! command -v lintian >/dev/null; then
+    echo "SKIPPED: lintian is not installed (scripts/bootstrap installs it), so the package" \
+        "was not checked; everything above passed"
+    exit 77
+fi
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack did not build the package"; }
+debs=("$work"/package/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no one package: ${debs[*]}"
+if ! tags=$(lintian --fail-on error,warning "${debs[0]}" 2>&1); then
+    echo "$tags" >&2
+    fail "lintian finds errors or warnings in $(basename "${debs[0]}")"
+fi
+echo "lintian: no error and no warning in $(basename "${debs[0]}")"

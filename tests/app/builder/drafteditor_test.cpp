@@ -8,6 +8,7 @@
 #include "orvane/design/tokens.h"
 #include "theme/motion.h"
 #include "theme/theme.h"
+#include "widgets/elidinglineedit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,16 +82,17 @@ TEST(DraftRows, DragTextsReadOnlyAsAWholeNumberAfterThePrefix) {
 
 // An editor on a draft of four blocks, every animation at its end.
 struct EditorRig {
-    EditorRig() {
+    explicit EditorRig(std::vector<std::string> blockNames = {"A", "B", "C", "D"})
+        : blockNames_(std::move(blockNames)) {
         Motion::overrideReduceMotion(true);
         model.ask(QStringLiteral("Plan my day"));
     }
     ~EditorRig() { Motion::overrideReduceMotion(std::nullopt); }
 
-    static DraftTimeline four() {
+    DraftTimeline draft() const {
         DraftTimeline d;
         d.name = "My day";
-        for (const char *n : {"A", "B", "C", "D"})
+        for (const std::string &n : blockNames_)
             d.blocks.push_back(
                 {Uuid::random(), n, 25, BlockMode::blockApps, "laptopcomputer", "indigo"});
         return d;
@@ -119,10 +121,11 @@ struct EditorRig {
         return taken;
     }
 
+    std::vector<std::string> blockNames_;
     ManualTimers timers;
     LogTail tail{LogArea::ai};
     AIBuilderModel model{
-        [](const QString &, std::function<void(ProposeOutcome)> done) { done(four()); },
+        [this](const QString &, std::function<void(ProposeOutcome)> done) { done(draft()); },
         PlanNames{}, timers, tail.log()};
     DraftEditor editor{model};
 };
@@ -177,6 +180,46 @@ TEST(DraftEditor, TypingANameKeepsTheFieldAndWritesNoUndoEntry) {
     QTest::keyClicks(r.editor.nameField(), QStringLiteral(" & more"));
     EXPECT_EQ(r.model.draft()->name, "My day & more");
     EXPECT_TRUE(r.model.history().empty());
+}
+
+// A name too long for its row shows its start, cut with an ellipsis, until it is edited; a
+// click after an edit that ended at the name's end lands where the shown start puts it.
+TEST(DraftEditor, ALongBlockNameShowsItsStartUntilEdited) {
+    const std::string start = "Write the quarterly report for the board, then read it twice";
+    EditorRig r({start + " and send it to Anna", start + " before lunch on Friday",
+                 "Draft" + start.substr(5) + " and send it to Anna", "Tea"});
+    r.editor.resize(600, 700);
+    r.editor.show();
+    r.editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.editor));
+    QCoreApplication::processEvents();
+    const auto field = [&](int i) { return r.editor.row(i)->nameField(); };
+    const auto shown = [&](int i) { return field(i)->grab().toImage(); };
+
+    EXPECT_EQ(shown(0), shown(1)) << "names of the same start look the same: their ends are cut";
+    EXPECT_NE(shown(0), shown(2)) << "names of different starts look different";
+    const auto elided = [&](int i) {
+        auto *f = qobject_cast<ElidingLineEdit *>(field(i));
+        return f && f->showsElided();
+    };
+    EXPECT_TRUE(elided(0));
+    EXPECT_FALSE(elided(3)) << "a short name";
+
+    // Edited at its end, then left: the start shows again, and a click at the left edge puts
+    // the caret at the start, where the eye sees it.
+    QTest::mouseClick(field(0), Qt::LeftButton, {}, QPoint(6, field(0)->height() / 2));
+    ASSERT_TRUE(field(0)->hasFocus());
+    QTest::keyClick(field(0), Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(elided(0)) << "while edited";
+    EXPECT_NE(shown(0), shown(1)) << "while edited, the end shows";
+    QTest::mouseClick(field(3), Qt::LeftButton, {}, QPoint(6, field(3)->height() / 2));
+    ASSERT_TRUE(field(3)->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(0), shown(1));
+    QTest::mouseClick(field(0), Qt::LeftButton, {}, QPoint(6, field(0)->height() / 2));
+    EXPECT_LE(field(0)->cursorPosition(), 1);
+    EXPECT_EQ(r.model.draft()->blocks[0].name, start + " and send it to Anna") << "no edit";
 }
 
 TEST(DraftEditor, ADroppedRowLandsAboveTheRowItWasDroppedOn) {

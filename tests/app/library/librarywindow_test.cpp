@@ -6,7 +6,10 @@
 
 #include "library/librarywindow.h"
 #include "library/timelinespane.h"
+#include "report/statspane.h"
 #include "theme/motion.h"
+#include "widgets/ovbutton.h"
+#include "widgets/pointerfeedback.h"
 #include "widgets/segmentbar.h"
 #include "widgets/textline.h"
 
@@ -106,6 +109,73 @@ TEST_F(LibraryWindowTest, TheTabBarSetsTheControllersTab) {
     click(0);
     settle();
     EXPECT_TRUE(qobject_cast<TimelinesPane *>(window->pane()));
+}
+
+// The controls of `window` that show a focus ring now, by their names.
+std::vector<std::string> ringsShown(QWidget &window) {
+    std::vector<std::string> out;
+    for (const PointerFeedback *f : window.findChildren<PointerFeedback *>())
+        if (f->showsFocus()) {
+            const auto *b = qobject_cast<const QAbstractButton *>(f->parent());
+            out.push_back(b ? (b->text().isEmpty() ? b->accessibleName() : b->text()).toStdString()
+                            : std::string("?"));
+        }
+    return out;
+}
+
+// A click that takes away the part holding the focus (the weekly report's "Start timeline",
+// a pane's button that changes the tab) leaves no ring on the control the focus moves to; a
+// ring shows only after keyboard use.
+TEST_F(LibraryWindowTest, AClickThatTakesItsButtonAwayLeavesNoFocusRing) {
+    c().select(lib.a);
+    make({[](QWidget *p) { return namedPane(p, "blocks"); },
+          [this](QWidget *p) -> QWidget * {
+              auto *pane = namedPane(p, "stats");
+              auto *toBlocks = new PrimaryButton(QStringLiteral("To blocks"), {}, pane);
+              QObject::connect(toBlocks, &QAbstractButton::clicked, pane,
+                               [this] { c().showBlocks(std::nullopt); });
+              return pane;
+          }});
+    const auto activate = [&] {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        settle();
+    };
+
+    c().showStats();
+    activate();
+    auto *toBlocks = window->pane()->findChild<PrimaryButton *>();
+    ASSERT_TRUE(toBlocks);
+    QTest::mouseClick(toBlocks, Qt::LeftButton, {}, toBlocks->rect().center());
+    settle();
+    EXPECT_EQ(window->paneTab(), LibraryTab::blocks);
+    EXPECT_EQ(ringsShown(*window), std::vector<std::string>{});
+
+    // The real weekly report, on a week with nothing in it.
+    window.reset();
+    make();
+    c().showStats();
+    activate();
+    auto *report = qobject_cast<StatsPane *>(window->pane());
+    ASSERT_TRUE(report);
+    ASSERT_TRUE(report->startButton());
+    QTest::mouseClick(report->startButton(), Qt::LeftButton, {},
+                      report->startButton()->rect().center());
+    settle();
+    EXPECT_FALSE(std::holds_alternative<phase::Idle>(c().state().phase));
+    EXPECT_EQ(report->startButton(), nullptr);
+    EXPECT_EQ(ringsShown(*window), std::vector<std::string>{});
+    EXPECT_TRUE(window->isActiveWindow());
+
+    // From the keyboard the ring moves on with the focus.
+    c().send(ev::Stop{});
+    settle();
+    ASSERT_TRUE(report->startButton());
+    report->startButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(report->startButton(), Qt::Key_Space);
+    settle();
+    EXPECT_FALSE(std::holds_alternative<phase::Idle>(c().state().phase));
+    EXPECT_EQ(ringsShown(*window).size(), 1u);
 }
 
 TEST_F(LibraryWindowTest, LeavingTheTimelinesTabAndComingBackPicksAfresh) {

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,31 @@ TEST(IntroStep, PlaysOnTheFrameClockWithMotionOn) {
         EXPECT_TRUE(step.player()->isVisible());
     }
     FrameClock::shared().setTimeSource({});
+    Motion::overrideReduceMotion(std::nullopt);
+}
+
+// A page with less room than it needs scrolls, and at its end the cards show whole with room
+// under them; with room enough nothing scrolls.
+TEST(IntroStep, ScrollsToItsCardsWhenTheRoomIsShort) {
+    Motion::overrideReduceMotion(true);
+    for (const int height : {568, 320}) {
+        SCOPED_TRACE(height);
+        IntroStep step;
+        step.resize(656, height);
+        step.show();
+        QCoreApplication::processEvents();
+        auto *scroll = step.findChild<QScrollArea *>();
+        ASSERT_TRUE(scroll);
+        QScrollBar *bar = scroll->verticalScrollBar();
+        EXPECT_EQ(bar->maximum() > 0, height == 320);
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        for (QWidget *card : step.wayCards()) {
+            const QRect shown(card->mapTo(&step, QPoint(0, 0)), card->size());
+            EXPECT_GE(shown.top(), 0);
+            EXPECT_LE(shown.bottom() + 1 + 12, step.height());
+        }
+    }
     Motion::overrideReduceMotion(std::nullopt);
 }
 

@@ -157,3 +157,23 @@ TEST(BuilderWindows, TheSetupsAIPathRunsTheRealBuilder) {
         << "the done step shows the builder's timeline";
     delete window.data();
 }
+
+// A shell that was given nothing for the builder or the settings opens neither: no window
+// stands in for them, and the log says why.
+TEST(BuilderWindows, WithoutWhatTheyNeedTheBuilderAndTheSettingsDoNotOpen) {
+    Motion::overrideReduceMotion(true);
+    ControllerRig rig;
+    rig.launch();
+    ShellWindows windows(*rig.controller, *rig.log);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    windows.showAIBuilder();
+    windows.openSettings();
+    EXPECT_EQ(windows.aiWindow(), nullptr);
+    EXPECT_EQ(windows.settingsWindow(), nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(before.contains(w) || !w->isVisible())
+            << "a window opened: " << w->windowTitle().toStdString();
+    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("No AI builder to open")).size(), 1);
+    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("No settings to open")).size(), 1);
+    Motion::overrideReduceMotion(std::nullopt);
+}
