@@ -120,7 +120,7 @@ int main(int argc, char **argv) {
     MoodVariety moods(moodSettings);
     AppLog log(dir.filePath(QStringLiteral("logs")), false);
     PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
     SessionController::Environment env;
     env.dataFolder = data;

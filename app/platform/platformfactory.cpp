@@ -36,12 +36,13 @@ void PlatformAdapters::setContent(const PanelContent &content) {
     notice->setViewFactory(content.noticeView);
 }
 
-PlatformAdapters makePlatformAdapters(const QString &mediaFolder, AppLog &log) {
+PlatformAdapters makePlatformAdapters(const QString &mediaFolder, const QSettings &settings,
+                                      AppLog &log) {
     PlatformAdapters p;
     p.compositor = followCompositor();
     p.installedApps = std::make_shared<DesktopEntryIndex>();
     p.guard = makeAppGuard(GuardEnvironment::fromProcess(), p.installedApps, log);
-    p.services = makePlatformServices(mediaFolder, log);
+    p.services = makePlatformServices(mediaFolder, settings, log);
     p.panels = makePanelBackends(log);
     p.overlay = makeOverlayBreakPresenter(p.panels, {}, log);
     p.notice = makeBlockedNoticePresenter(p.panels, {});

@@ -54,7 +54,9 @@ struct PlatformAdapters {
     PlatformAdapters &operator=(PlatformAdapters &&) noexcept;
 };
 
-// `log` gets the lines of every adapter and backend; it must outlive them.
-PlatformAdapters makePlatformAdapters(const QString &mediaFolder, AppLog &log);
+// `log` gets the lines of every adapter and backend; `settings` is the app's one settings store,
+// the same the settings form writes. Both must outlive the adapters.
+PlatformAdapters makePlatformAdapters(const QString &mediaFolder, const QSettings &settings,
+                                      AppLog &log);
 
 } // namespace orvane::app

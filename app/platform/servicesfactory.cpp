@@ -11,6 +11,7 @@
 #include "platform/x11/idletimesource_x11.h"
 
 #include <QDBusConnection>
+#include <QSettings>
 
 #include <chrono>
 
@@ -81,23 +82,27 @@ std::unique_ptr<Notifier> makeNotifier(AppLog &log) {
     return std::make_unique<Notifier>(std::move(sink), systemNow, log);
 }
 
-std::unique_ptr<SoundPlayer> makeSoundPlayer(const QString &mediaFolder, AppLog &log) {
+std::unique_ptr<SoundPlayer> makeSoundPlayer(const QString &mediaFolder, const QSettings &settings,
+                                             AppLog &log) {
     std::unique_ptr<SoundOutput> output;
     if (QtSoundOutput::hasDevice())
         output = std::make_unique<QtSoundOutput>(log);
     else
         output = std::make_unique<NullSoundOutput>(log);
-    return std::make_unique<SoundPlayer>(std::move(output), mediaFolder);
+    return std::make_unique<SoundPlayer>(
+        std::move(output), mediaFolder,
+        [&settings](const QString &key) { return settings.value(key); });
 }
 
 } // namespace
 
-PlatformServices makePlatformServices(const QString &mediaFolder, AppLog &log) {
+PlatformServices makePlatformServices(const QString &mediaFolder, const QSettings &settings,
+                                      AppLog &log) {
     PlatformServices services;
     LogindWatcher *logind = nullptr;
     services.idleMonitor = makeIdleMonitor(log, logind);
     services.notifier = makeNotifier(log);
-    services.soundPlayer = makeSoundPlayer(mediaFolder, log);
+    services.soundPlayer = makeSoundPlayer(mediaFolder, settings, log);
     // Waking from sleep: whatever fell due while the computer slept is shown now.
     QObject::connect(logind, &LogindWatcher::wokeUp, services.notifier.get(), &Notifier::checkDue);
     return services;

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QSettings;
+
 namespace orvane::app {
 
 // The idle monitor, the notifier and the sound player with the best backends this desktop
@@ -21,7 +23,9 @@ struct PlatformServices {
     std::unique_ptr<SoundPlayer> soundPlayer;
 };
 
-// `mediaFolder` holds the sound files users imported.
-PlatformServices makePlatformServices(const QString &mediaFolder, AppLog &log);
+// `mediaFolder` holds the sound files users imported. `settings` is the app's one settings
+// store, which the sound player reads at every play; it must outlive the services.
+PlatformServices makePlatformServices(const QString &mediaFolder, const QSettings &settings,
+                                      AppLog &log);
 
 } // namespace orvane::app

@@ -63,7 +63,7 @@ struct App {
           defaults(dir + QStringLiteral("/Orvane.conf"), QSettings::IniFormat),
           moodSettings(dir + QStringLiteral("/moods.conf"), QSettings::IniFormat),
           moods(moodSettings), log(dir + QStringLiteral("/logs"), false),
-          platform(makePlatformAdapters(dir + QStringLiteral("/data/Media"), log)) {
+          platform(makePlatformAdapters(dir + QStringLiteral("/data/Media"), defaults, log)) {
         defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
         SessionController::Environment env;
         env.dataFolder = dir + QStringLiteral("/data");

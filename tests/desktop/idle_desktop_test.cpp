@@ -13,6 +13,7 @@
 
 #include <QDBusObjectPath>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -304,7 +305,8 @@ TEST(ServicesFactory, PicksTheDesktopsBackendsAndWiresSleepAndLock) {
     ASSERT_TRUE(saver.ownsName());
     TestLog log;
     QTemporaryDir media;
-    PlatformServices services = makePlatformServices(media.path(), log.log());
+    QSettings settings(media.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
+    PlatformServices services = makePlatformServices(media.path(), settings, log.log());
     ASSERT_TRUE(services.idleMonitor && services.notifier && services.soundPlayer);
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("INFO  [idle] Idle time from XScreenSaver, then "

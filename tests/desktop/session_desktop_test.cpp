@@ -105,7 +105,7 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     AppLog log(dir.filePath(QStringLiteral("logs")), false);
 
     PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
     ASSERT_EQ(platform.guard.backend, GuardBackend::x11);
 
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
@@ -165,7 +165,7 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
     MoodVariety moods(moodSettings);
     AppLog log(dir.filePath(QStringLiteral("logs")), false);
     PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
     SessionController::Environment env;
     env.dataFolder = data;
@@ -275,7 +275,7 @@ TEST(SessionOnTheDesktop, TheCueOfANewPhaseLetsAClickReachTheClientBelow) {
     MoodVariety moods(moodSettings);
     AppLog log(dir.filePath(QStringLiteral("logs")), false);
     PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), log);
+        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
     SessionController::Environment env;
     env.dataFolder = data;

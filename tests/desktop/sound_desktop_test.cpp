@@ -6,61 +6,16 @@
 #include "platform/sound/startsound.h"
 
 #include "app/servicestest_support.h"
+#include "soundrecorder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 using namespace orvane::app;
 using orvane::app::test::TestLog;
-
-namespace {
-
-constexpr int deadlineMs = 15000;
-
-// Records what the null sink plays, as 16-bit mono samples.
-class Recorder {
-public:
-    Recorder() {
-        const QString sink = qEnvironmentVariable("ORVANE_TEST_NULL_SINK");
-        process_.setProgram(QStringLiteral("parec"));
-        process_.setArguments({QStringLiteral("-d"), sink + QStringLiteral(".monitor"),
-                               QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                               QStringLiteral("--rate=22050"), QStringLiteral("--channels=1"),
-                               QStringLiteral("--latency-msec=20")});
-        process_.start();
-    }
-    ~Recorder() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    bool started() { return process_.waitForStarted(deadlineMs); }
-
-    // The loudest sample recorded so far, 0 to 1.
-    double peak() {
-        bytes_ += process_.readAllStandardOutput();
-        int loudest = 0;
-        for (qsizetype i = 0; i + 1 < bytes_.size(); i += 2)
-            loudest =
-                std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(bytes_.constData() + i))));
-        return loudest / 32768.0;
-    }
-    bool hears() {
-        return QTest::qWaitFor([&] { return peak() > 0.1; }, deadlineMs);
-    }
-
-private:
-    QProcess process_;
-    QByteArray bytes_;
-};
-
-} // namespace
+using Recorder = orvane::app::testing::SoundRecorder;
 
 TEST(SoundOnTheDesktop, OurOwnSoundsAreHeard) {
     ASSERT_TRUE(QtSoundOutput::hasDevice());
@@ -90,4 +45,39 @@ TEST(SoundOnTheDesktop, AUsersOwnFileIsHeard) {
                        [](const QString &) { return QVariant(); });
     player.playKey(QStringLiteral("file:mine.wav"));
     EXPECT_TRUE(recorder.hears());
+}
+
+// The same loaded sound, played again and again, is heard every time and as loud as asked:
+// both our own sounds and a user's own file.
+TEST(SoundOnTheDesktop, ASoundPlayedAgainAndAgainIsHeardEachTimeAtItsVolume) {
+    using orvane::app::testing::readSoundFile;
+    const QString resource = QStringLiteral(":/sounds/work_start.wav");
+    const std::optional<orvane::app::testing::SoundFile> file = readSoundFile(resource);
+    ASSERT_TRUE(file && file->peak > 0.3);
+    QTemporaryDir media;
+    const QString own = media.filePath(QStringLiteral("mine.wav"));
+    ASSERT_TRUE(QFile::copy(resource, own));
+    const std::optional<QUrl> ours = StartSound::url(QStringLiteral("work_start"), QString());
+    ASSERT_TRUE(ours.has_value());
+
+    Recorder recorder;
+    ASSERT_TRUE(recorder.started());
+    TestLog log;
+    QtSoundOutput output(log.log());
+    for (const QUrl &url : {*ours, QUrl::fromLocalFile(own)}) {
+        SCOPED_TRACE(url.toString().toStdString());
+        std::unique_ptr<LoadedSound> sound = output.load(url);
+        ASSERT_TRUE(sound);
+        int play = 0;
+        for (const float volume : {1.0f, 0.5f, 0.2f, 1.0f, 0.3f, 0.8f, 0.1f}) {
+            SCOPED_TRACE("play " + std::to_string(++play) + " at " + std::to_string(volume));
+            ASSERT_TRUE(recorder.waitUntilQuiet());
+            const qsizetype from = recorder.mark();
+            sound->play(volume);
+            const std::optional<double> peak = recorder.peakOfSoundAfter(from, file->length);
+            ASSERT_TRUE(peak.has_value()) << "heard";
+            EXPECT_NEAR(*peak / file->peak, volume, 0.03 + 0.1 * volume);
+        }
+    }
+    EXPECT_TRUE(log.lines().isEmpty());
 }

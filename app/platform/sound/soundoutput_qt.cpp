@@ -29,53 +29,67 @@ struct QtSoundOutput::Shared {
 
 namespace {
 
+// Both kinds of sound make their Qt player afresh for every play, with the default device of
+// that moment (headphones plugged in, a new sink), and drop it at the next play or stop. Kept
+// and played again, Qt 6.4's players lose plays:
+// - a sound effect's PulseAudio stream asks for the buffer length the server granted its stream
+//   before and is granted less every time, so from about the fifth play its buffer is shorter
+//   than one feed and it plays late, broken or not at all;
+// - a media player that played to its end and is started again from the beginning now and then
+//   stays silent, and then stays silent for good.
+
 class EffectSound final : public LoadedSound {
 public:
     EffectSound(const QUrl &url, std::shared_ptr<QtSoundOutput::Shared> shared)
-        : shared_(std::move(shared)) {
-        effect_.setSource(url);
+        : shared_(std::move(shared)), url_(url) {
+        // Never played: it keeps the decoded sound in Qt's cache, which drops a sound with its
+        // last user, so each play's effect finds it ready.
+        loaded_.setSource(url_);
     }
     void play(float volume) override {
         if (!shared_->deviceReady())
             return;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (effect_.audioDevice() != device)
-            effect_.setAudioDevice(device);
-        effect_.stop();
-        effect_.setVolume(volume);
-        effect_.play();
+        playing_.reset();
+        playing_ = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
+        playing_->setSource(url_);
+        playing_->setVolume(volume);
+        playing_->play();
     }
-    void stop() override { effect_.stop(); }
+    void stop() override { playing_.reset(); }
 
 private:
     std::shared_ptr<QtSoundOutput::Shared> shared_;
-    QSoundEffect effect_;
+    QUrl url_;
+    QSoundEffect loaded_;
+    std::unique_ptr<QSoundEffect> playing_;
 };
 
 class PlayerSound final : public LoadedSound {
 public:
     PlayerSound(const QUrl &url, std::shared_ptr<QtSoundOutput::Shared> shared)
-        : shared_(std::move(shared)) {
-        player_.setAudioOutput(&output_);
-        player_.setSource(url);
-    }
-    ~PlayerSound() override { player_.stop(); }
+        : shared_(std::move(shared)), url_(url) {}
     void play(float volume) override {
         if (!shared_->deviceReady())
             return;
-        // The default device may have changed since the last time (headphones, a new sink).
-        output_.setDevice(QMediaDevices::defaultAudioOutput());
-        player_.stop();
-        output_.setVolume(volume);
-        player_.setPosition(0);
-        player_.play();
+        playing_.reset();
+        playing_ = std::make_unique<Playing>();
+        playing_->output.setDevice(QMediaDevices::defaultAudioOutput());
+        playing_->output.setVolume(volume);
+        playing_->player.setAudioOutput(&playing_->output);
+        playing_->player.setSource(url_);
+        playing_->player.play();
     }
-    void stop() override { player_.stop(); }
+    void stop() override { playing_.reset(); }
 
 private:
+    struct Playing {
+        QAudioOutput output;
+        QMediaPlayer player;
+        ~Playing() { player.stop(); }
+    };
     std::shared_ptr<QtSoundOutput::Shared> shared_;
-    QAudioOutput output_;
-    QMediaPlayer player_;
+    QUrl url_;
+    std::unique_ptr<Playing> playing_;
 };
 
 } // namespace

@@ -7,8 +7,8 @@ namespace orvane::app {
 
 // Qt Multimedia: QSoundEffect for our own short WAV resources (low latency, decoded once),
 // QMediaPlayer with a QAudioOutput for a file the user chose, in whatever format the media
-// backend reads. A device that is missing when a sound should play skips that sound quietly;
-// the log says so once.
+// backend reads; each play on a player of its own, on the default device of that moment. A device
+// that is missing when a sound should play skips that sound quietly; the log says so once.
 class QtSoundOutput final : public SoundOutput {
 public:
     explicit QtSoundOutput(AppLog &log);

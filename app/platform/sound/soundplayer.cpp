@@ -2,8 +2,6 @@
 
 #include "platform/sound/startsound.h"
 
-#include <QSettings>
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,14 +15,6 @@ SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output, QString mediaFolde
 }
 
 SoundPlayer::~SoundPlayer() = default;
-
-SoundPlayer::SettingsReader SoundPlayer::userSettings() {
-    return [](const QString &key) {
-        const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                                 QStringLiteral("Orvane"), QStringLiteral("Orvane"));
-        return settings.value(key);
-    };
-}
 
 bool SoundPlayer::enabledFrom(const QVariant &value) {
     if (value.metaType().id() == QMetaType::Bool)

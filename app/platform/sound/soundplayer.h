@@ -20,8 +20,9 @@ namespace orvane::app {
 // playing it again starts it over. Event sounds and start sounds do not stop each other, but a
 // new start sound stops the one before it.
 //
-// "soundsEnabled" (default true) and "soundsVolume" (default 0.8) are read from the settings at
-// every play, as the settings form writes them.
+// "soundsEnabled" (default true) and "soundsVolume" (default 0.8) are read at every play from
+// the settings the settings form writes: the player is handed the app's one settings store and
+// never opens a settings file of its own, which would be a second file nobody writes.
 class SoundPlayer final : public SoundPort {
 public:
     // The stored value of a settings key; an invalid QVariant when it is absent.
@@ -29,8 +30,7 @@ public:
 
     static constexpr float defaultVolume = 0.8f;
 
-    SoundPlayer(std::unique_ptr<SoundOutput> output, QString mediaFolder,
-                SettingsReader settings = userSettings());
+    SoundPlayer(std::unique_ptr<SoundOutput> output, QString mediaFolder, SettingsReader settings);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer &) = delete;
     SoundPlayer &operator=(const SoundPlayer &) = delete;
@@ -47,8 +47,6 @@ public:
     static std::optional<Sound> cue(const orvane::SessionState &from,
                                     const orvane::SessionState &to);
 
-    // The app's own settings file.
-    static SettingsReader userSettings();
     // Strict readings of the two settings: a value of another kind counts as absent. The
     // settings file keeps every value as text, so a number written as text is a number. A
     // volume that is no finite number counts as absent (0.8); any other is held to 0.1…1.0.
