@@ -86,6 +86,8 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     moods_ = std::make_unique<MoodVariety>(*settings_);
     const QString dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
     platform_ = makePlatformAdapters(dataFolder + QStringLiteral("/Media"), *settings_, *log_);
+    log_->info(LogArea::app,
+               QStringLiteral("Hiding apps through: ") + describe(platform_.guard.backend));
 
     const auto firstDay = std::chrono::weekday{static_cast<unsigned>(QLocale().firstDayOfWeek())};
     Result<Calendar> calendar = Calendar::current(firstDay);

@@ -1,0 +1,12 @@
+#include "platform/guardfactory.h"
+
+namespace orvane::app {
+
+// Each Wayland desktop's backend, tried in this order; the first that fits the session and
+// opens is used.
+const std::vector<NativeGuardBackend> &nativeGuardBackends() {
+    static const std::vector<NativeGuardBackend> backends = {};
+    return backends;
+}
+
+} // namespace orvane::app
