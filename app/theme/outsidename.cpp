@@ -57,8 +57,9 @@ QString nameInSentence(const QString &name, const std::optional<NameRoom> &room)
     return firstStrongIsolate + balancedIsolates(text) + popDirectionalIsolate;
 }
 
-QString nameOnItsOwn(const QString &name, const NameRoom &room) {
-    return elided(oneLine(name), room);
+QString nameOnItsOwn(const QString &name, const std::optional<NameRoom> &room) {
+    const QString text = oneLine(name);
+    return room ? elided(text, *room) : text;
 }
 
 } // namespace orvane::app

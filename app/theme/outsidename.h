@@ -22,7 +22,7 @@ struct NameRoom {
 QString nameInSentence(const QString &name, const std::optional<NameRoom> &room = std::nullopt);
 
 // A name that stands on a line of its own (a menu item, a title): on one line and elided to
-// `room`. It is not isolated: alone, its own direction is the line's.
-QString nameOnItsOwn(const QString &name, const NameRoom &room);
+// `room` where one is given. It is not isolated: alone, its own direction is the line's.
+QString nameOnItsOwn(const QString &name, const std::optional<NameRoom> &room = std::nullopt);
 
 } // namespace orvane::app
