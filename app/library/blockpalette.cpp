@@ -5,6 +5,7 @@
 #include "content/timeformat.h"
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
+#include "theme/outsidename.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -80,10 +81,11 @@ PaletteCardModel makePaletteCard(const Profile &block) {
     const OVPalette::Swatch s = swatch(block);
     m.fill = Theme::color(s.fill);
     m.onFill = Theme::color(s.onFill);
-    m.tooltip = QCoreApplication::translate("BlockPalette", "Add %1 at the end of the timeline")
-                    .arg(m.name);
+    const QString named = nameInSentence(m.name);
+    m.tooltip =
+        QCoreApplication::translate("BlockPalette", "Add %1 at the end of the timeline").arg(named);
     m.accessibleName =
-        QCoreApplication::translate("BlockPalette", "Add %1, %2. %3").arg(m.name, length, summary);
+        QCoreApplication::translate("BlockPalette", "Add %1, %2. %3").arg(named, length, summary);
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include "content/controlchars.h"
 
 #include <QFontMetricsF>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,14 @@ QString balancedIsolates(const QString &text) {
     return out;
 }
 
+// About the width of the blocked-app card's text column.
+constexpr double toolTipNameWidth = 280;
+
 } // namespace
+
+NameRoom toolTipRoom() {
+    return NameRoom{QToolTip::font(), toolTipNameWidth};
+}
 
 QString nameInSentence(const QString &name, const std::optional<NameRoom> &room) {
     // Cleaned before it is elided: Qt's elision reads U+009C as the start of a shorter

@@ -13,6 +13,10 @@ struct NameRoom {
     double width = 0;
 };
 
+// A tooltip's line is as wide as its text: a name in one is elided to this room, in the
+// tooltip's font.
+NameRoom toolTipRoom();
+
 // A name from outside the sentence it goes into: an app's, from its desktop entry or window
 // class, or a block's or timeline's the user typed. It goes in on one line (line breaks and
 // tabs as spaces, other control characters left out), elided to `room` where one is given,
