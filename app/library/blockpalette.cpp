@@ -81,11 +81,10 @@ PaletteCardModel makePaletteCard(const Profile &block) {
     const OVPalette::Swatch s = swatch(block);
     m.fill = Theme::color(s.fill);
     m.onFill = Theme::color(s.onFill);
-    const QString named = nameInSentence(m.name);
-    m.tooltip =
-        QCoreApplication::translate("BlockPalette", "Add %1 at the end of the timeline").arg(named);
-    m.accessibleName =
-        QCoreApplication::translate("BlockPalette", "Add %1, %2. %3").arg(named, length, summary);
+    m.tooltip = QCoreApplication::translate("BlockPalette", "Add %1 at the end of the timeline")
+                    .arg(nameInSentence(m.name, toolTipRoom()));
+    m.accessibleName = QCoreApplication::translate("BlockPalette", "Add %1, %2. %3")
+                           .arg(nameInSentence(m.name), length, summary);
     return m;
 }
 

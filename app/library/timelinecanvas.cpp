@@ -87,11 +87,10 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &in, double laneWidth) {
         t.title = widths[k] > titleMinimumWidth ? title : QString();
         t.length = durationText(step.minutes);
         t.number = QString::number(k + 1);
-        const QString named = nameInSentence(title);
         t.tooltip = QCoreApplication::translate("TimelineCanvas", "%1. %2 · %3")
-                        .arg(t.number, named, t.length);
+                        .arg(t.number, nameInSentence(title, toolTipRoom()), t.length);
         t.accessibleName = QCoreApplication::translate("TimelineCanvas", "Block %1: %2, %3")
-                               .arg(t.number, named, t.length);
+                               .arg(t.number, nameInSentence(title), t.length);
         t.selected = in.selected >= 0 && static_cast<std::size_t>(in.selected) == k;
         m.tiles.push_back(t);
         m.marks.push_back({x, clockMinutes(starts[k]), true});

@@ -443,6 +443,7 @@ TEST_F(NoticeView, AVeryLongNameKeepsTheCardAndItsButtonsOnTheScreen) {
             EXPECT_TRUE(view->noticeLayout().card.contains(button->geometry()));
         }
         EXPECT_TRUE(view->model().headline.contains(QChar(0x2026))) << "elided";
+        EXPECT_TRUE(view->model().allowHelp.contains(QChar(0x2026))) << "so is its tooltip";
         timers->advance(NoticePanel::displaySeconds + NoticePanel::fadeOutSeconds);
     }
 }

@@ -191,6 +191,18 @@ TEST_F(Strip, NamesThatLookLikeMarkupStayText) {
                   u", 50 minutes"_qs);
 }
 
+// A tooltip is as wide as its line: a name of thousands of characters is cut to a short one.
+TEST_F(Strip, ALongNameIsCutInTheTooltip) {
+    steps[0].title = std::string(3000, 'W');
+    RoutineTimeline strip;
+    strip.resize(380, 38);
+    strip.setInput(input(0, false, 0, true));
+    const QString tip = strip.model().segments[0].tooltip;
+    EXPECT_TRUE(tip.contains(QChar(0x2026))) << "elided";
+    EXPECT_TRUE(tip.endsWith(u" · 50 min"_qs));
+    EXPECT_LT(tip.size(), 200);
+}
+
 TEST_F(Strip, NoStepsStillTakesItsHeight) {
     RoutineTimeline strip;
     strip.setInput({{}, {}, 0, true, 0.5, true, 30, 3, 8});
