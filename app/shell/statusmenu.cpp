@@ -12,10 +12,6 @@
 namespace orvane::app {
 namespace {
 
-// The widest a timeline's or block's name makes an item: a name of any length leaves the menu
-// about as wide as the popover.
-constexpr double nameWidth = 360;
-
 QIcon symbolIcon(const QString &name) {
     if (name.isEmpty())
         return {};
@@ -58,7 +54,7 @@ StatusMenuFacts StatusMenu::facts() const {
     f.selected = session_.selectedRoutineID();
     if (const Routine *r = f.selectedRoutine())
         f.selectedCanStart = !r->steps.empty() && !session_.missingProfiles(*r);
-    f.nameRoom = NameRoom{menu_->font(), nameWidth};
+    f.nameRoom = menuRoom(menu_->font());
     return f;
 }
 

@@ -47,11 +47,16 @@ QString balancedIsolates(const QString &text) {
 
 // About the width of the blocked-app card's text column.
 constexpr double toolTipNameWidth = 280;
+constexpr double menuNameWidth = 360;
 
 } // namespace
 
 NameRoom toolTipRoom() {
     return NameRoom{QToolTip::font(), toolTipNameWidth};
+}
+
+NameRoom menuRoom(const QFont &menuFont) {
+    return NameRoom{menuFont, menuNameWidth};
 }
 
 QString nameInSentence(const QString &name, const std::optional<NameRoom> &room) {

@@ -16,6 +16,9 @@ struct NameRoom {
 // A tooltip's line is as wide as its text: a name in one is elided to this room, in the
 // tooltip's font.
 NameRoom toolTipRoom();
+// A menu is as wide as its widest item: a name in one is elided to this room, in the menu's
+// font, so a name of any length leaves the menu about as wide as the popover.
+NameRoom menuRoom(const QFont &menuFont);
 
 // A name from outside the sentence it goes into: an app's, from its desktop entry or window
 // class, or a block's or timeline's the user typed. It goes in on one line (line breaks and
