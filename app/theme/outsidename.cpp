@@ -45,7 +45,7 @@ QString balancedIsolates(const QString &text) {
     return out;
 }
 
-// About the width of the blocked-app card's text column.
+// About the blocked-app card's text column, and the popover's.
 constexpr double toolTipNameWidth = 280;
 constexpr double menuNameWidth = 360;
 
