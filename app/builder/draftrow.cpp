@@ -8,6 +8,7 @@
 #include "content/timeformat.h"
 #include "library/editorparts.h"
 #include "orvane/design/tokens.h"
+#include "theme/outsidename.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbolicon.h"
@@ -167,7 +168,7 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
         symbolIcon(QStringLiteral("xmark.circle.fill"), withOpacity(primaryStyle(theme), 0.5), 16));
     remove_->setToolTip(plainToolTip(tr("Remove")));
     // One pass: a name holding "%1" stays as typed.
-    remove_->setAccessibleName(tr("Remove %1").arg(name));
+    remove_->setAccessibleName(tr("Remove %1").arg(nameInSentence(name)));
     connect(remove_, &QToolButton::clicked, this, [this] { model_.change(edit::Remove{index_}); });
     row->addWidget(remove_);
 }
@@ -186,7 +187,7 @@ void DraftRow::setBlock(int index, const DraftTimeline::Block &block) {
         name_->setText(name);
     plain_->setText(DraftWords::plain(block.mode));
     length_->setText(durationText(block.minutes));
-    remove_->setAccessibleName(tr("Remove %1").arg(name));
+    remove_->setAccessibleName(tr("Remove %1").arg(nameInSentence(name)));
     update();
 }
 

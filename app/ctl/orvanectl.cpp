@@ -1,6 +1,7 @@
 // orvanectl: the command line of a running Orvane, for terminals and desktop keyboard
 // shortcuts. Each command is one call to the app's service on the session bus; the reply goes
 // to stdout, a failure to stderr with its own exit code.
+#include "content/controlchars.h"
 #include "platform/dbus/orvanebus.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,8 @@ QString notOpen() {
     return QCoreApplication::translate("Intents", "Orvane is not open.");
 }
 
-// Text from the app (replies, names) is cleaned where it is taken in; these print as given.
+// Text from the app (replies, names) is cleaned where it is taken in, whatever answered on the
+// bus: one line each, no character in it acting on the terminal. These print as given.
 void out(const QString &text) {
     QTextStream(stdout) << text << '\n';
 }
@@ -40,7 +42,7 @@ void err(const QString &text) {
     QTextStream(stderr) << text << '\n';
 }
 QString clean(const QString &text) {
-    return bus::withoutControlCharacters(text);
+    return orvane::app::escapedForLine(text);
 }
 
 QString help() {

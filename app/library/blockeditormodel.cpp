@@ -4,6 +4,7 @@
 #include "content/countnumber.h"
 #include "content/timeformat.h"
 #include "platform/sound/startsound.h"
+#include "theme/outsidename.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -142,10 +143,11 @@ std::vector<std::size_t> filteredApps(const std::vector<InstalledApp> &apps,
 QString appHelpText(const QString &name, bool selected, bool blocks) {
     // The name is the text's only placeholder, filled in one pass.
     const bool usable = selected != blocks;
+    const QString named = nameInSentence(name, toolTipRoom());
     return usable ? QCoreApplication::translate("BlockEditor", "%1 can be used. Click to hide it.")
-                        .arg(name)
+                        .arg(named)
                   : QCoreApplication::translate("BlockEditor", "%1 hides. Click to allow it.")
-                        .arg(name);
+                        .arg(named);
 }
 
 QString appsEmptyText(AppFilter filter) {

@@ -5,6 +5,7 @@
 #include "content/timeformat.h"
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
+#include "theme/outsidename.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -81,9 +82,9 @@ PaletteCardModel makePaletteCard(const Profile &block) {
     m.fill = Theme::color(s.fill);
     m.onFill = Theme::color(s.onFill);
     m.tooltip = QCoreApplication::translate("BlockPalette", "Add %1 at the end of the timeline")
-                    .arg(m.name);
-    m.accessibleName =
-        QCoreApplication::translate("BlockPalette", "Add %1, %2. %3").arg(m.name, length, summary);
+                    .arg(nameInSentence(m.name, toolTipRoom()));
+    m.accessibleName = QCoreApplication::translate("BlockPalette", "Add %1, %2. %3")
+                           .arg(nameInSentence(m.name), length, summary);
     return m;
 }
 

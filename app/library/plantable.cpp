@@ -8,6 +8,7 @@
 #include "library/symbollabel.h"
 #include "library/timelinecanvas.h"
 #include "library/timelineedits.h"
+#include "theme/outsidename.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -88,7 +89,7 @@ std::vector<PlanRowModel> makePlanRows(const PlanInput &in) {
         r.onFill = Theme::color(swatch.onFill);
         r.selected = in.selected >= 0 && static_cast<std::size_t>(in.selected) == i;
         r.accessibleName = QCoreApplication::translate("PlanTable", "%1, starts at %2, %3")
-                               .arg(r.title, r.start, r.length);
+                               .arg(nameInSentence(r.title), r.start, r.length);
         rows.push_back(r);
     }
     return rows;

@@ -8,6 +8,7 @@
 #include "library/timelineedits.h"
 #include "theme/angles.h"
 #include "theme/motion.h"
+#include "theme/outsidename.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -87,9 +88,9 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &in, double laneWidth) {
         t.length = durationText(step.minutes);
         t.number = QString::number(k + 1);
         t.tooltip = QCoreApplication::translate("TimelineCanvas", "%1. %2 · %3")
-                        .arg(t.number, title, t.length);
+                        .arg(t.number, nameInSentence(title, toolTipRoom()), t.length);
         t.accessibleName = QCoreApplication::translate("TimelineCanvas", "Block %1: %2, %3")
-                               .arg(t.number, title, t.length);
+                               .arg(t.number, nameInSentence(title), t.length);
         t.selected = in.selected >= 0 && static_cast<std::size_t>(in.selected) == k;
         m.tiles.push_back(t);
         m.marks.push_back({x, clockMinutes(starts[k]), true});

@@ -2,6 +2,7 @@
 
 #include "content/steptext.h"
 #include "library/dragpayload.h"
+#include "theme/outsidename.h"
 
 #include <orvane/util/numeric.h>
 
@@ -116,7 +117,8 @@ QString startButtonTitle(const Routine &routine, int selected,
         return QCoreApplication::translate("TimelineInspector", "Start timeline");
     const QString title =
         StepText::title(routine.steps[static_cast<std::size_t>(selected)], profiles);
-    return QCoreApplication::translate("TimelineInspector", "Start with “%1”").arg(title);
+    return QCoreApplication::translate("TimelineInspector", "Start with “%1”")
+        .arg(nameInSentence(title));
 }
 
 bool startButtonEnabled(bool idle, const Routine &routine, bool missingProfiles) {

@@ -4,6 +4,7 @@
 #include "content/steptext.h"
 #include "content/timeformat.h"
 #include "library/symbollabel.h"
+#include "theme/outsidename.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
@@ -323,8 +324,9 @@ void TimelineInspector::prepareSwapMenu() {
     swapMenu_->clear();
     const QColor color = primaryStyle(Theme::fromPalette(palette()));
     for (const Profile &block : input_.profiles) {
-        const QString title =
-            tr("%1 · %2").arg(QString::fromStdString(block.name), durationText(block.focusMinutes));
+        const QString title = tr("%1 · %2").arg(
+            nameInSentence(QString::fromStdString(block.name), menuRoom(swapMenu_->font())),
+            durationText(block.focusMinutes));
         QAction *action = swapMenu_->addAction(
             symbolIcon(QString::fromStdString(block.symbol), color), menuText(title));
         const Uuid id = block.id;

@@ -3,6 +3,7 @@
 #include "content/countnumber.h"
 #include "content/timeformat.h"
 #include "report/localetext.h"
+#include "theme/outsidename.h"
 
 #include "orvane/design/tokens.h"
 #include "orvane/stats/stats.h"
@@ -125,7 +126,7 @@ std::vector<ReportEntry> weekEntries(std::span<const BlockReportRow> rows) {
             QCoreApplication::translate("StatsPane", "%1× · %2% of the week")
                 .arg(QString::number(r.total.runs), QString::number(share(r.total.seconds, total)));
         e.accessible = QCoreApplication::translate("StatsPane", "%1: %2, %3×")
-                           .arg(r.name, e.minutes, QString::number(r.total.runs));
+                           .arg(nameInSentence(r.name), e.minutes, QString::number(r.total.runs));
         out.push_back(std::move(e));
     }
     return out;

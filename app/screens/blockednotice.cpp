@@ -292,7 +292,9 @@ void paintBlockedNotice(QPainter &p, const BlockedNoticeLayout &l, const Blocked
 }
 
 BlockedNoticeView::BlockedNoticeView(BlockedNoticeContent content, QWidget *parent)
-    : QWidget(parent), content_(std::move(content)), model_(makeBlockedNoticeModel(content_)) {
+    : QWidget(parent), content_(std::move(content)),
+      model_(
+          makeBlockedNoticeModel(content_, NameRoom{headlineFont(), blockedNoticeColumnWidth()})) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

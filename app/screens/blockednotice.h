@@ -101,6 +101,7 @@ public:
 
     const BlockedNoticeModel &model() const { return model_; }
     const BlockedNoticeLayout &noticeLayout() const { return layout_; }
+    const BlockedNoticeArt &art() const { return art_; }
     BlockedNoticeFrame frame() const;
     OVButton *backButton() const { return back_; }
     OVButton *allowButton() const { return allow_; }

@@ -36,12 +36,15 @@ std::int64_t percentOf(double done) {
 
 } // namespace
 
-BlockedNoticeModel makeBlockedNoticeModel(const BlockedNoticeContent &c) {
+BlockedNoticeModel makeBlockedNoticeModel(const BlockedNoticeContent &c,
+                                          const std::optional<NameRoom> &room) {
     BlockedNoticeModel m;
     const std::int64_t minutes = std::max<std::int64_t>(c.minutesLeft, 0);
-    m.headline = headlineFor(c.appName, c.tryNumber);
+    const QString app = nameInSentence(c.appName, room);
+    const QString block = nameInSentence(c.blockName, room);
+    m.headline = headlineFor(app, c.tryNumber);
     m.timeLine = QCoreApplication::translate("BlockedNotice", "%1 opens in %2 min, when “%3” ends.")
-                     .arg(c.appName, number(minutes), c.blockName);
+                     .arg(app, number(minutes), block);
     m.barFraction = clampUnit(c.blockDone);
     m.percent = percentOf(c.blockDone);
     m.percentText = QCoreApplication::translate("BlockedNotice", "%1% done").arg(number(m.percent));
@@ -53,16 +56,16 @@ BlockedNoticeModel makeBlockedNoticeModel(const BlockedNoticeContent &c) {
     m.backTitle = QCoreApplication::translate("BlockedNotice", "Back to work");
     m.offersAllow = static_cast<bool>(c.onAllow);
     if (m.offersAllow) {
-        m.allowTitle = QCoreApplication::translate("BlockedNotice", "Allow %1").arg(c.appName);
+        m.allowTitle = QCoreApplication::translate("BlockedNotice", "Allow %1").arg(app);
         m.allowHelp = QCoreApplication::translate(
                           "BlockedNotice", "Adds %1 to this block's allowed apps for this session")
-                          .arg(c.appName);
+                          .arg(app);
     }
     // The count first, then the name in one arg(): a name that holds "%1" is read as typed.
     m.accessibleLabel =
         QCoreApplication::translate("BlockedNotice", "%1 is blocked. It opens in %n minutes.",
                                     nullptr, shownCount(minutes))
-            .arg(c.appName);
+            .arg(app);
     return m;
 }
 

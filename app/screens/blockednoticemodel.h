@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/blockednoticepresenter.h"
+#include "theme/outsidename.h"
 
 #include <QString>
 
@@ -24,14 +25,18 @@ struct BlockedNoticeModel {
     QString triesHelp; // empty without dots
     QString backTitle;
     bool offersAllow = false;
-    QString allowTitle; // the name exactly as it reads; the button keeps it free of mnemonics
+    QString allowTitle; // the name as in the sentences; the button keeps it free of mnemonics
     QString allowHelp;
     QString accessibleLabel;
 
     friend bool operator==(const BlockedNoticeModel &, const BlockedNoticeModel &) = default;
 };
 
-BlockedNoticeModel makeBlockedNoticeModel(const BlockedNoticeContent &content);
+// The app's and the block's names go into the texts isolated, each elided to `room` where one
+// is given (the view gives its column), so a long name cannot make the card taller than a
+// screen.
+BlockedNoticeModel makeBlockedNoticeModel(const BlockedNoticeContent &content,
+                                          const std::optional<NameRoom> &room = std::nullopt);
 
 // The filled part of the block bar on a track `trackWidth` points wide: never narrower than
 // six points, so a block just begun still shows where the bar starts.

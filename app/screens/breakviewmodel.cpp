@@ -3,6 +3,7 @@
 #include "content/countnumber.h"
 #include "content/steptext.h"
 #include "content/timeformat.h"
+#include "theme/outsidename.h"
 
 #include "orvane/model/strictness.h"
 
@@ -172,9 +173,10 @@ std::optional<BreakNextLine> nextLine(const SessionState &state,
         return std::nullopt;
     const auto swatch = StepText::swatch(*step, profiles);
     // One pass: a title holding "%1" stays as typed.
-    return BreakNextLine{stepSymbol(*step), swatch.fill, swatch.onFill,
-                         QCoreApplication::translate("BreakView", "Next: %1, %2")
-                             .arg(StepText::title(*step, profiles), durationText(step->minutes))};
+    return BreakNextLine{
+        stepSymbol(*step), swatch.fill, swatch.onFill,
+        QCoreApplication::translate("BreakView", "Next: %1, %2")
+            .arg(nameInSentence(StepText::title(*step, profiles)), durationText(step->minutes))};
 }
 
 BreakSkipControl skipControl(const SessionState &state, Date now) {

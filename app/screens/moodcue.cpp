@@ -5,6 +5,7 @@
 #include "screens/moodemblem.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/outsidename.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/theme.h"
@@ -55,11 +56,11 @@ QFont detailFont(double scale) {
     return roundedFont(TextStyle::caption, FontWeight::regular, scale);
 }
 
-// One line, cut with an ellipsis where it does not fit.
+// One line, cut with an ellipsis where it does not fit. The title is a step's or a timeline's
+// name: a line break or a control character in it stays out of the island.
 double layOutLine(QTextLayout &layout, const QString &text, const QFont &font) {
-    const QFontMetricsF fm(font);
     layout.clearLayout();
-    layout.setText(fm.elidedText(text, Qt::ElideRight, textWidth));
+    layout.setText(nameOnItsOwn(text, NameRoom{font, textWidth}));
     layout.setFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);

@@ -1,5 +1,6 @@
 #include "screens/moodcuemodel.h"
 
+#include "theme/outsidename.h"
 #include "theme/theme.h"
 
 #include <orvane/util/numeric.h>
@@ -101,9 +102,9 @@ MoodCueModel makeMoodCueModel(const MoodCueInfo &info) {
     m.detail = info.detail;
     m.symbol = info.symbol;
     QStringList parts;
-    for (const QString *text : {&m.word, &m.title, &m.detail})
-        if (!text->isEmpty())
-            parts.append(*text);
+    for (const QString &text : {m.word, nameInSentence(m.title), m.detail})
+        if (!text.isEmpty())
+            parts.append(text);
     m.accessibleLabel = parts.join(QStringLiteral(", "));
     return m;
 }

@@ -10,6 +10,7 @@
 #include "setup/staggerin.h"
 #include "setup/steptitle.h"
 #include "setup/strictnessdemo.h"
+#include "theme/outsidename.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "widgets/surfaces.h"
@@ -171,7 +172,7 @@ QString doneTitle(const Profile &draft, SetupMode mode) {
         return QCoreApplication::translate("DoneStep", "You're set");
     // One pass: a name holding "%1" stays as typed.
     return QCoreApplication::translate("DoneStep", "%1 is ready")
-        .arg(QString::fromStdString(draft.name));
+        .arg(nameInSentence(QString::fromStdString(draft.name)));
 }
 
 DoneStep::DoneStep(const Profile &draft, SetupMode mode, QWidget *parent) : QWidget(parent) {

@@ -54,6 +54,7 @@ StatusMenuFacts StatusMenu::facts() const {
     f.selected = session_.selectedRoutineID();
     if (const Routine *r = f.selectedRoutine())
         f.selectedCanStart = !r->steps.empty() && !session_.missingProfiles(*r);
+    f.nameRoom = menuRoom(menu_->font());
     return f;
 }
 

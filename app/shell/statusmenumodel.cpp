@@ -10,14 +10,15 @@
 namespace orvane::app {
 namespace {
 
+// The running step's title and the selected timeline's name, as they go into a sentence.
 QString stepTitle(const StatusMenuFacts &f) {
     const RoutineStep *step = f.state.currentStepPointer();
-    return step ? StepText::title(*step, f.profiles) : QString();
+    return step ? nameInSentence(StepText::title(*step, f.profiles), f.nameRoom) : QString();
 }
 
 QString selectedName(const StatusMenuFacts &f) {
     const Routine *r = f.selectedRoutine();
-    return r ? QString::fromStdString(r->name) : QString();
+    return r ? nameInSentence(QString::fromStdString(r->name), f.nameRoom) : QString();
 }
 
 StatusMenuItem action(QString title, QString symbol, MenuCommand command, bool enabled = true) {
@@ -58,8 +59,8 @@ StatusMenuItem timelinesItem(const StatusMenuFacts &f) {
     item.symbol = QStringLiteral("list.bullet");
     for (const Routine &r : f.routines) {
         StatusMenuItem choice =
-            action(QString::fromStdString(r.name), QString::fromStdString(r.symbol),
-                   MenuCommand::selectTimeline);
+            action(nameOnItsOwn(QString::fromStdString(r.name), f.nameRoom),
+                   QString::fromStdString(r.symbol), MenuCommand::selectTimeline);
         choice.timeline = r.id;
         choice.checked = f.selected == r.id;
         item.submenu.push_back(std::move(choice));

@@ -5,6 +5,7 @@
 #include "orvane/session/sessionstate.h"
 #include "orvane/util/date.h"
 #include "orvane/util/uuid.h"
+#include "theme/outsidename.h"
 
 #include <QString>
 
@@ -35,7 +36,8 @@ enum class MenuCommand {
 struct StatusMenuItem {
     enum class Kind { action, separator, header, submenu };
     Kind kind = Kind::action;
-    // As the user reads it: names as stored, not escaped for the menu.
+    // As the user reads it: names on one line and isolated within sentences, not escaped for
+    // the menu.
     QString title;
     QString symbol;
     MenuCommand command = MenuCommand::none;
@@ -58,6 +60,8 @@ struct StatusMenuFacts {
     std::optional<Uuid> selected;
     // The selected timeline has steps and none of its blocks is missing.
     bool selectedCanStart = false;
+    // Where timeline and block names are elided; none: they are whole.
+    std::optional<NameRoom> nameRoom;
 
     const Routine *selectedRoutine() const;
 };

@@ -3,6 +3,7 @@
 #include "content/countnumber.h"
 #include "content/steptext.h"
 #include "theme/digitcells.h"
+#include "theme/outsidename.h"
 #include "theme/pixelsteps.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
@@ -87,9 +88,11 @@ RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, do
         if (widths[i] >= timelineMinutesMinimumWidth)
             seg.minutes = QString::number(shownMinutes);
         seg.elapsedWidth = seg.current && in.isRunning ? progress * widths[i] : 0.0;
-        const QString title = StepText::title(step, in.profiles);
-        seg.tooltip = QCoreApplication::translate("RoutineTimeline", "%1 · %2 min")
-                          .arg(title, QString::number(shownMinutes));
+        const QString stepTitle = StepText::title(step, in.profiles);
+        const QString title = nameInSentence(stepTitle);
+        seg.tooltip =
+            QCoreApplication::translate("RoutineTimeline", "%1 · %2 min")
+                .arg(nameInSentence(stepTitle, toolTipRoom()), QString::number(shownMinutes));
         const QString position = QString::number(index + 1);
         if (m.selectable) {
             seg.accessibleName =

@@ -71,6 +71,41 @@ TEST(AppLog, WritesTheLineFormatWithLevelsAreasAndThreadTags) {
     EXPECT_EQ(lines[5].mid(24), QStringLiteral("INFO  [notify] (bg) from a worker"));
 }
 
+// A name from another program or from the user goes into a line as it is: nothing in it may
+// start a line of its own or act on the terminal that shows the log.
+TEST(AppLog, ControlCharactersInAMessageAreWrittenAsReadableEscapesOnOneLine) {
+    struct Case {
+        QString message;
+        QString written;
+    };
+    const Case cases[] = {
+        {u"Blocked try: Evil\n2024-01-01 00:00:00.000 ERROR [store] (main) forged"_qs,
+         u"Blocked try: Evil\\n2024-01-01 00:00:00.000 ERROR [store] (main) forged"_qs},
+        {u"A\r\nB\tC"_qs, u"A\\r\\nB\\tC"_qs},
+        {u"Red\x1b[31m bell\a del\x7f"_qs, u"Red\\x1B[31m bell\\x07 del\\x7F"_qs},
+        // C1: next line and the single-character escape sequence introducer.
+        {u"NEL\u0085 CSI\u009b2J"_qs, u"NEL\\x85 CSI\\x9B2J"_qs},
+        {u"\u202Eevil.exe \u2066x\u2069 \u202A\u202C line\u2028sep"_qs,
+         u"\\u202Eevil.exe \\u2066x\\u2069 \\u202A\\u202C line\\u2028sep"_qs},
+        // Ordinary text of every script stays as it is, and so does a backslash.
+        {u"Блокнот 微信 محرر עורך 🦉 C:\\path"_qs,
+         u"Блокнот 微信 محرر עורך 🦉 C:\\path"_qs},
+    };
+    QTemporaryDir dir;
+    {
+        AppLog log(dir.path(), false);
+        for (const Case &c : cases)
+            log.info(LogArea::blocking, c.message);
+        log.flush();
+    }
+    const QStringList lines = readLines(dir.filePath(QStringLiteral("Orvane.log")));
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(lines[static_cast<qsizetype>(i)].mid(24),
+                  QStringLiteral("INFO  [blocking] (main) ") + cases[i].written)
+            << cases[i].written.toStdString();
+}
+
 TEST(AppLog, RotatesOnlyWhenALineWouldPassTheLimit) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Orvane.log"));

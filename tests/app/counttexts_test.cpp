@@ -157,16 +157,20 @@ TEST_F(CountTexts, EnglishReadsAsBeforeForEveryCount) {
           "Closed · until 21 reps"}},
         {"blocked notice",
          [](int n, int) { return noticeText(n); },
-         {"Slack is blocked. It opens in 0 minutes.", "Slack is blocked. It opens in 1 minutes.",
-          "Slack is blocked. It opens in 2 minutes.", "Slack is blocked. It opens in 21 minutes."}},
+         {"\u2068Slack\u2069 is blocked. It opens in 0 minutes.",
+          "\u2068Slack\u2069 is blocked. It opens in 1 minutes.",
+          "\u2068Slack\u2069 is blocked. It opens in 2 minutes.",
+          "\u2068Slack\u2069 is blocked. It opens in 21 minutes."}},
         {"strip step",
          [](int n, int) { return stripText(n, false); },
-         {"Block 1: Coding, 0 minutes", "Block 1: Coding, 1 minutes", "Block 1: Coding, 2 minutes",
-          "Block 1: Coding, 21 minutes"}},
+         {"Block 1: \u2068Coding\u2069, 0 minutes", "Block 1: \u2068Coding\u2069, 1 minutes",
+          "Block 1: \u2068Coding\u2069, 2 minutes", "Block 1: \u2068Coding\u2069, 21 minutes"}},
         {"strip step, running",
          [](int n, int) { return stripText(n, true); },
-         {"Block 1: Coding, 0 minutes, now", "Block 1: Coding, 1 minutes, now",
-          "Block 1: Coding, 2 minutes, now", "Block 1: Coding, 21 minutes, now"}},
+         {"Block 1: \u2068Coding\u2069, 0 minutes, now",
+          "Block 1: \u2068Coding\u2069, 1 minutes, now",
+          "Block 1: \u2068Coding\u2069, 2 minutes, now",
+          "Block 1: \u2068Coding\u2069, 21 minutes, now"}},
         {"pack added",
          [](int n, int) { return addedMessage(n); },
          {"Already in your library", "Added 1 timelines", "Added 2 timelines",
@@ -183,7 +187,7 @@ TEST_F(CountTexts, EnglishReadsAsBeforeForEveryCount) {
 
 // A count from a damaged file reads 0 rather than a raw "%n" or a minus sign.
 TEST_F(CountTexts, NegativeCountsReadZero) {
-    EXPECT_EQ(noticeText(-4), u"Slack is blocked. It opens in 0 minutes."_qs);
+    EXPECT_EQ(noticeText(-4), u"\u2068Slack\u2069 is blocked. It opens in 0 minutes."_qs);
     EXPECT_EQ(donePanels(3, -2).at(3),
               u"First move for 3 seconds, then the break is yours. Every 0th break is longer."_qs);
 }

@@ -167,20 +167,25 @@ TEST_F(Service, NotStartedAndNoTimeline) {
     EXPECT_FALSE(rig.controller->state().isActive());
 }
 
-TEST_F(Service, ListsGiveNamesAsStoredWithoutControlCharacters) {
-    Routine evil = timeline("Red\x1b[31m alert\nrm -rf\t~");
+// A name reaches the terminal as text: no escape sequence in it acts, no line feed in it makes
+// a line of the list, no bidi override reorders the line; other scripts show as typed.
+TEST_F(Service, ListsGiveNamesOnOneLineWithControlCharactersEscaped) {
+    Routine evil = timeline("Red\x1b[31m alert\nrm -rf\t~\a\u202E!");
     Routine plain = timeline("Plain");
-    serve({evil, plain});
+    Routine hebrew = timeline("עבודה עמוקה");
+    serve({evil, plain, hebrew});
+    const QString shown = uR"(Red\x1B[31m alert\nrm -rf\t~\x07\u202E!)"_qs;
     CtlRun r = ctl({QStringLiteral("timelines")});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, QString::fromStdString(evil.id.toString()) +
-                         QStringLiteral("\tRed[31m alertrm -rf~\n") +
-                         QString::fromStdString(plain.id.toString()) + QStringLiteral("\tPlain\n"));
+    EXPECT_EQ(r.out, QString::fromStdString(evil.id.toString()) + QLatin1Char('\t') + shown +
+                         QLatin1Char('\n') + QString::fromStdString(plain.id.toString()) +
+                         QStringLiteral("\tPlain\n") +
+                         QString::fromStdString(hebrew.id.toString()) + u"\tעבודה עמוקה\n"_qs);
     r = ctl({QStringLiteral("timelines"), QStringLiteral("pla")});
     EXPECT_EQ(r.out, QString::fromStdString(plain.id.toString()) + QStringLiteral("\tPlain\n"));
 
     r = ctl({QStringLiteral("start"), QStringLiteral("alert")});
-    EXPECT_EQ(r.out, QStringLiteral("Started Red[31m alertrm -rf~.\n"));
+    EXPECT_EQ(r.out, QStringLiteral("Started ") + shown + QStringLiteral(".\n"));
 }
 
 TEST_F(Service, AMalformedIdIsInvalidArgsAndStartsNothing) {

@@ -111,8 +111,11 @@ TEST_F(SniTrayTest, TheItemShowsItsTitleIconTooltipAndMenu) {
     // The header line is the tooltip: the starter library's first timeline is selected.
     const auto tip = item->toolTip();
     ASSERT_TRUE(tip);
-    ASSERT_TRUE(tip->title.startsWith(QStringLiteral("Ready: "))) << tip->title.toStdString();
+    // The name goes into the sentence isolated; the timelines' submenu gives it alone.
+    ASSERT_TRUE(tip->title.startsWith(u"Ready: \u2068"_qs)) << tip->title.toStdString();
+    ASSERT_TRUE(tip->title.endsWith(QChar(0x2069))) << tip->title.toStdString();
     const QString selected = tip->title.mid(7);
+    const QString selectedName = selected.mid(1, selected.size() - 2);
 
     const auto menu = menuWith(QStringLiteral("Quit Orvane"));
     ASSERT_TRUE(menu);
@@ -125,7 +128,7 @@ TEST_F(SniTrayTest, TheItemShowsItsTitleIconTooltipAndMenu) {
     EXPECT_TRUE(start->enabled());
     const DBusMenuNode *timelines = menu->find(QStringLiteral("Timeline"));
     ASSERT_TRUE(timelines);
-    EXPECT_TRUE(timelines->find(selected)) << "the timelines to choose from, in a submenu";
+    EXPECT_TRUE(timelines->find(selectedName)) << "the timelines to choose from, in a submenu";
     for (const char *wanted : {"Timelines and Blocks…", "This week's report", "Settings…", "Help",
                                "Show Log File", "Quit Orvane"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(wanted)))

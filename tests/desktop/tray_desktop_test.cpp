@@ -145,7 +145,7 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     session.start();
     ASSERT_EQ(session.state().phase, Phase(phase::Focus{0}));
     EXPECT_EQ(shell.tray().label().image, LabelImage::ring);
-    EXPECT_EQ(shell.tray().item().toolTip(), QStringLiteral("Deep &amp; wide · 25 min left"));
+    EXPECT_EQ(shell.tray().item().toolTip(), u"\u2068Deep &amp; wide\u2069 · 25 min left"_qs);
     grab("focus-start");
     clock = addSeconds(clock, 15 * 60);
     session.clockTick();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The wire form of the app's D-Bus service, shared by the service and the command-line client
-// (which links QtCore and QtDBus only, so everything here is header-only).
+// (which links QtCore and QtDBus only, so everything here is header-only). Names and replies
+// go out with every character that acts on a line escaped (content/controlchars.h): they reach
+// terminals, where a line feed, an escape sequence or a bidi override would act, not show.
 
 #include <QDBusArgument>
 #include <QList>
@@ -53,17 +55,6 @@ inline const QDBusArgument &operator>>(const QDBusArgument &arg, TimelineEntry &
     arg >> e.id >> e.name;
     arg.endStructure();
     return arg;
-}
-
-// Names are given as stored, but never with control characters: a name may reach a terminal
-// or a notification, where an escape sequence or a line break would act instead of show.
-inline QString withoutControlCharacters(const QString &text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (c.category() != QChar::Other_Control)
-            out.append(c);
-    return out;
 }
 
 } // namespace orvane::app::bus

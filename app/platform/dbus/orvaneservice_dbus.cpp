@@ -1,5 +1,6 @@
 #include "platform/dbus/orvaneservice_dbus.h"
 
+#include "content/controlchars.h"
 #include "platform/dbus/orvanebus.h"
 #include "platform/orvaneservice.h"
 
@@ -36,8 +37,7 @@ bus::TimelineEntries entries(const std::vector<TimelineItem> &items) {
     bus::TimelineEntries out;
     out.reserve(qsizetype(items.size()));
     for (const TimelineItem &t : items)
-        out.push_back(
-            {QString::fromStdString(t.id.toString()), bus::withoutControlCharacters(t.name)});
+        out.push_back({QString::fromStdString(t.id.toString()), escapedForLine(t.name)});
     return out;
 }
 
@@ -164,7 +164,7 @@ private:
     static QDBusMessage reply(const QDBusMessage &call, const IntentReply &r) {
         if (!r)
             return call.createErrorReply(errorName(r.error().failure), r.error().message);
-        return call.createReply(bus::withoutControlCharacters(*r));
+        return call.createReply(escapedForLine(*r));
     }
 
     static QDBusMessage badArguments(const QDBusMessage &call, const QString &expected) {
@@ -186,9 +186,8 @@ private:
             const QString text = args.at(0).toString();
             const std::optional<std::optional<Uuid>> id = timelineId(text);
             if (!id)
-                return call.createErrorReply(invalidArgs(),
-                                             QStringLiteral("Not a timeline id: ") +
-                                                 bus::withoutControlCharacters(text));
+                return call.createErrorReply(invalidArgs(), QStringLiteral("Not a timeline id: ") +
+                                                                escapedForLine(text));
             return reply(call, service_->startTimeline(*id));
         }
         if (member == QLatin1String("StopTimeline") || member == QLatin1String("SkipBreak") ||
@@ -216,7 +215,7 @@ private:
                 if (!id)
                     return call.createErrorReply(invalidArgs(),
                                                  QStringLiteral("Not a timeline id: ") +
-                                                     bus::withoutControlCharacters(text));
+                                                     escapedForLine(text));
                 ids.push_back(*id);
             }
             return call.createReply(QVariant::fromValue(entries(service_->timelinesById(ids))));

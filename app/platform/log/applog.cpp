@@ -1,5 +1,6 @@
 #include "platform/log/applog.h"
 
+#include "content/controlchars.h"
 #include "platform/xdgfolders.h"
 
 #include <QCoreApplication>
@@ -177,8 +178,12 @@ struct AppLog::Impl {
     }
 
     void emitLine(const Line &l) {
+        // Messages carry names and texts from other programs and from the user: a line feed
+        // in one would forge a line of its own, an escape sequence would act on the terminal
+        // that shows the log. Here every message becomes one line that reads as it was.
+        const QString message = escapedForLine(l.message);
         if (toSyslog) {
-            const QByteArray msg = l.message.toUtf8();
+            const QByteArray msg = message.toUtf8();
             ::syslog(syslogPriority(l.type), "[%s] %s", toString(l.area).toUtf8().constData(),
                      msg.constData());
         }
@@ -186,7 +191,7 @@ struct AppLog::Impl {
             (l.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char(' ') +
              QLatin1String(levelText(l.type)) + QStringLiteral(" [") + toString(l.area) +
              QStringLiteral("] (") + (l.onMain ? QStringLiteral("main") : QStringLiteral("bg")) +
-             QStringLiteral(") ") + l.message + QLatin1Char('\n'))
+             QStringLiteral(") ") + message + QLatin1Char('\n'))
                 .toUtf8();
         if (bytes + line.size() > rotationBytes)
             rotate();

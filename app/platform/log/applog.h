@@ -37,6 +37,8 @@ public:
     AppLog(const AppLog &) = delete;
     AppLog &operator=(const AppLog &) = delete;
 
+    // One line for each message: characters in it that act on a line (line feeds, escape
+    // sequences, bidi controls) are written as readable escapes ("\n", "\x1B", "\u202E").
     void write(LogType type, LogArea area, const QString &message);
     // Blocks until every line written before the call is in the file and on the disk. Each line
     // reaches the file as soon as the log's thread has written it; only the disk waits for this.

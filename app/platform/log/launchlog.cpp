@@ -52,15 +52,19 @@ void onTerminate() {
     } else {
         line += QStringLiteral("none: ");
     }
+    // The exception's line, then one line per frame: the log keeps each message on one line.
+    QStringList frameLines;
     void *frames[64];
     const int n = ::backtrace(frames, 64);
     if (char **symbols = ::backtrace_symbols(frames, n)) {
         for (int i = 0; i < n; ++i)
-            line += QLatin1Char('\n') + QString::fromUtf8(symbols[i]);
+            frameLines << QStringLiteral("  ") + QString::fromUtf8(symbols[i]);
         std::free(symbols);
     }
     if (terminateLog) {
         terminateLog->error(LogArea::app, line);
+        for (const QString &frame : frameLines)
+            terminateLog->error(LogArea::app, frame);
         terminateLog->flush();
     }
     std::abort();

@@ -2,6 +2,7 @@
 
 #include "content/steptext.h"
 #include "controller/sessioncontroller.h"
+#include "theme/outsidename.h"
 
 #include "orvane/design/tokens.h"
 #include "orvane/session/sessionengine.h"
@@ -157,11 +158,12 @@ ActionRowModel makeActionRowModel(const PopoverInputs &in) {
     if (in.startStep >= 1 && validIndex(in.startStep, in.displayedSteps.size())) {
         const RoutineStep &step = in.displayedSteps[static_cast<std::size_t>(in.startStep)];
         m.startTitle = QCoreApplication::translate("MenuBarView", "Start with “%1”")
-                           .arg(StepText::title(step, in.profiles));
+                           .arg(nameInSentence(StepText::title(step, in.profiles)));
     } else {
         m.startTitle =
             QCoreApplication::translate("MenuBarView", "Start “%1”")
-                .arg(selected ? QString::fromStdString(in.selectedRoutine->name) : QString());
+                .arg(selected ? nameInSentence(QString::fromStdString(in.selectedRoutine->name))
+                              : QString());
     }
     return m;
 }
@@ -240,7 +242,8 @@ QString triesHelp(std::span<const BlockedAttempt> attemptsToday) {
             "MenuBarView", "Times you opened a blocked app during focus today. None so far.");
     return QCoreApplication::translate(
                "MenuBarView", "Times you opened a blocked app during focus today. Most: %1 ×%2")
-        .arg(QString::fromStdString(top.front().appName), plainNumber(top.front().count));
+        .arg(nameInSentence(QString::fromStdString(top.front().appName), toolTipRoom()),
+             plainNumber(top.front().count));
 }
 
 TodayModel makeTodayModel(const Stats::Overview &overview,

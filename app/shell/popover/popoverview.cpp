@@ -14,6 +14,7 @@
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
 #include "shell/popover/todaycard.h"
+#include "theme/outsidename.h"
 #include "theme/paintlayer.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -142,7 +143,8 @@ NowLineModel makeNowLineModel(const SessionController &c, std::int64_t shownStep
         m.hasNext = true;
         m.nextColor = Theme::color(StepText::swatch(*next, c.profiles()).fill);
         m.nextText = QCoreApplication::translate("PopoverView", "Next: %1, %2")
-                         .arg(StepText::title(*next, c.profiles()), durationText(next->minutes));
+                         .arg(nameInSentence(StepText::title(*next, c.profiles())),
+                              durationText(next->minutes));
     }
     return m;
 }

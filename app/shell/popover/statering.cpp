@@ -3,6 +3,7 @@
 #include "content/timeformat.h"
 #include "theme/digitroll.h"
 #include "theme/motion.h"
+#include "theme/outsidename.h"
 #include "theme/pixelsteps.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -151,8 +152,9 @@ StateRingModel makeStateRingModel(const StateRingInput &in, const Theme &theme) 
     m.clockPointSize = ringClockPointSize(m.clock);
     m.title = in.phaseLabel;
     m.counter = in.stepCounter;
-    m.accessibleName = QCoreApplication::translate("StateRing", "%1, %2, %3")
-                           .arg(in.phaseLabel, spokenMinutes(in.displayedSeconds), in.stepCounter);
+    m.accessibleName =
+        QCoreApplication::translate("StateRing", "%1, %2, %3")
+            .arg(nameInSentence(in.phaseLabel), spokenMinutes(in.displayedSeconds), in.stepCounter);
     m.halo = in.halo;
     return m;
 }

@@ -1,6 +1,7 @@
 #include "shell/popover/stepstrip.h"
 
 #include "controller/sessioncontroller.h"
+#include "theme/outsidename.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
@@ -106,7 +107,8 @@ void StepStrip::setModel(const StepStripModel &model) {
     hasModel_ = true;
     // One line: a long name is cut at the end, never wrapped.
     name_->setText(model.name);
-    name_->setToolTip(model.name.isEmpty() ? QString() : plainToolTip(model.name));
+    name_->setToolTip(model.name.isEmpty() ? QString()
+                                           : plainToolTip(nameOnItsOwn(model.name, toolTipRoom())));
     repeats_->setVisible(model.loops);
     total_->setText(model.totalText);
     timeline_->setInput(model.timeline);

@@ -7,6 +7,7 @@
 #include "fakes/manualtimers.h"
 #include "orvane/design/tokens.h"
 #include "theme/motion.h"
+#include "theme/outsidename.h"
 #include "theme/theme.h"
 #include "widgets/elidinglineedit.h"
 
@@ -159,7 +160,8 @@ TEST(DraftEditor, ShowsARowPerBlockAndTheButtonsCallTheEdits) {
     EXPECT_EQ(r.model.draft()->blocks[0].symbol, "figure.walk");
     EXPECT_EQ(r.model.draft()->blocks[0].minutes, 30);
     EXPECT_EQ(r.model.history().size(), 4u);
-    EXPECT_EQ(r.editor.row(0)->removeButton()->accessibleName(), QStringLiteral("Remove Walk"));
+    EXPECT_EQ(r.editor.row(0)->removeButton()->accessibleName(),
+              u"Remove "_qs + nameInSentence(u"Walk"_qs));
 
     auto *repeat = r.editor.findChild<QCheckBox *>();
     ASSERT_TRUE(repeat);

@@ -1,6 +1,7 @@
 // The editor's panels on a real controller over real files: apps, idle pause, the closed
 // screen and its exercise, the start sound, and pictures chosen or dropped.
 #include "library/blocks_support.h"
+#include "theme/outsidename.h"
 
 #include "library/appspanel.h"
 #include "library/exercisepanel.h"
@@ -53,8 +54,8 @@ TEST_F(BlocksTab, AppsAreScannedOnceWhenTheEditorShowsAndFilteredAsTheUserAsks) 
     EXPECT_EQ(panel->countLabel()->text(), u"1 chosen"_qs);
     AppTile *code = panel->tile(u"code"_qs);
     EXPECT_EQ(code->markSymbol(), u"checkmark.circle.fill"_qs);
-    EXPECT_EQ(code->toolTip(),
-              plainToolTip(u"Visual Studio Code can be used. Click to hide it."_qs));
+    EXPECT_EQ(code->toolTip(), plainToolTip(nameInSentence(u"Visual Studio Code"_qs) +
+                                            u" can be used. Click to hide it."_qs));
 
     QTest::keyClicks(panel->searchField(), u"calc"_qs);
     EXPECT_EQ(tileNames(*panel), QStringList{u"Calculator"_qs});
@@ -96,7 +97,8 @@ TEST_F(BlocksTab, ABlockThatHidesAppsMarksItsChoiceAsHidden) {
     AppTile *firefox = panel->shownTiles().front();
     EXPECT_EQ(firefox->markSymbol(), u"nosign"_qs);
     EXPECT_DOUBLE_EQ(firefox->iconOpacity(), 0.55);
-    EXPECT_EQ(firefox->helpText(), u"Firefox hides. Click to allow it."_qs);
+    EXPECT_EQ(firefox->helpText(),
+              nameInSentence(u"Firefox"_qs) + u" hides. Click to allow it."_qs);
     EXPECT_EQ(panel->ruleLabel()->text(),
               u"Only the apps chosen here hide during the block. Everything else works."_qs);
 }

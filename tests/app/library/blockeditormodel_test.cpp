@@ -1,5 +1,6 @@
 // The blocks tab's and the editor's view models, without a display.
 #include "library/blockeditormodel.h"
+#include "theme/outsidename.h"
 
 #include "content/translationcatalogue.h"
 
@@ -200,11 +201,13 @@ TEST(BlockEditorModel, AppsFilterSearchAndTexts) {
     EXPECT_TRUE(filteredApps(apps, {}, AppFilter::chosen, {}).empty());
 
     EXPECT_EQ(appHelpText(u"Firefox"_qs, true, false),
-              u"Firefox can be used. Click to hide it."_qs);
+              nameInSentence(u"Firefox"_qs) + u" can be used. Click to hide it."_qs);
     EXPECT_EQ(appHelpText(u"Firefox"_qs, false, true),
-              u"Firefox can be used. Click to hide it."_qs);
-    EXPECT_EQ(appHelpText(u"Firefox"_qs, false, false), u"Firefox hides. Click to allow it."_qs);
-    EXPECT_EQ(appHelpText(u"%1 <b>"_qs, true, true), u"%1 <b> hides. Click to allow it."_qs);
+              nameInSentence(u"Firefox"_qs) + u" can be used. Click to hide it."_qs);
+    EXPECT_EQ(appHelpText(u"Firefox"_qs, false, false),
+              nameInSentence(u"Firefox"_qs) + u" hides. Click to allow it."_qs);
+    EXPECT_EQ(appHelpText(u"%1 <b>"_qs, true, true),
+              nameInSentence(u"%1 <b>"_qs) + u" hides. Click to allow it."_qs);
     EXPECT_EQ(appsEmptyText(AppFilter::chosen),
               u"Nothing chosen yet. Open All apps and click the ones you want."_qs);
     EXPECT_EQ(appsEmptyText(AppFilter::running), u"No apps found."_qs);

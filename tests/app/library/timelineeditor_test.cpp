@@ -1,4 +1,5 @@
 #include "editorrig.h"
+#include "theme/outsidename.h"
 
 #include "library/blockpalette.h"
 #include "library/plantable.h"
@@ -216,8 +217,9 @@ TEST_F(TimelineEditorView, PaletteClicksAppendAndCardsFollowTheLibrary) {
     EXPECT_EQ(onDisk(lib.day.id).steps.size(), 6u);
     // The name is shown as typed: the tooltip shows its text, never markup.
     EXPECT_EQ(shownText(tea->toolTip()),
-              QStringLiteral("Add Tea & cake at the end of the timeline"));
-    EXPECT_EQ(tea->accessibleName(), QStringLiteral("Add Tea & cake, 5 min. All apps open"));
+              u"Add "_qs + nameInSentence(u"Tea & cake"_qs) + u" at the end of the timeline"_qs);
+    EXPECT_EQ(tea->accessibleName(),
+              u"Add "_qs + nameInSentence(u"Tea & cake"_qs) + u", 5 min. All apps open"_qs);
 
     // A block renamed elsewhere updates its card in place; a new block gets a card.
     Profile renamed = lib.tea;
@@ -229,7 +231,7 @@ TEST_F(TimelineEditorView, PaletteClicksAppendAndCardsFollowTheLibrary) {
     EXPECT_EQ(tea->model().name, QStringLiteral("<b>Tea</b>"));
     EXPECT_EQ(palette->cards()[4]->model().id, extra.id);
     EXPECT_EQ(shownText(tea->toolTip()),
-              QStringLiteral("Add <b>Tea</b> at the end of the timeline"));
+              u"Add "_qs + nameInSentence(u"<b>Tea</b>"_qs) + u" at the end of the timeline"_qs);
 }
 
 TEST_F(TimelineEditorView, CanvasTilesSelectAndCarryTheirLabels) {
@@ -243,8 +245,9 @@ TEST_F(TimelineEditorView, CanvasTilesSelectAndCarryTheirLabels) {
     EXPECT_TRUE(lane->tileButtons()[2]->isChecked());
     EXPECT_FALSE(lane->tileButtons()[0]->isChecked());
     EXPECT_EQ(lane->tileButtons()[1]->accessibleName(),
-              QStringLiteral("Block 2: Tea & cake, 5 min"));
-    EXPECT_EQ(lane->model().tiles[1].tooltip, QStringLiteral("2. Tea & cake · 5 min"));
+              u"Block 2: "_qs + nameInSentence(u"Tea & cake"_qs) + u", 5 min"_qs);
+    EXPECT_EQ(lane->model().tiles[1].tooltip,
+              u"2. "_qs + nameInSentence(u"Tea & cake"_qs) + u" · 5 min"_qs);
     EXPECT_EQ(lane->endCapButton()->accessibleName(), QStringLiteral("End"));
     // From the keyboard: a tile's button takes the focus and Space selects its step.
     lane->tileButtons()[3]->setFocus(Qt::TabFocusReason);
@@ -359,7 +362,7 @@ TEST_F(TimelineEditorInspector, StepSectionActionsAndTheSwapMenu) {
     in->prepareSwapMenu();
     const QList<QAction *> items = in->swapMenu()->actions();
     ASSERT_EQ(items.size(), 4);
-    EXPECT_EQ(items[1]->text(), QStringLiteral("Tea && cake · 5 min"));
+    EXPECT_EQ(items[1]->text(), nameInSentence(u"Tea && cake"_qs) + u" · 5 min"_qs);
     items[1]->trigger();
     EXPECT_EQ(e.workingCopy().steps[2].blockID, lib.tea.id);
     EXPECT_EQ(e.selected(), 2);
@@ -412,7 +415,7 @@ TEST_F(TimelineEditorInspector, TheStartBarStartsAtTheSelectedStep) {
     EXPECT_EQ(in->startCaption()->text(), QStringLiteral("Starts at the selected block."));
     QTest::mouseClick(e.canvas()->lane(), Qt::LeftButton, {},
                       e.canvas()->lane()->model().tiles[2].rect.center().toPoint());
-    EXPECT_EQ(in->startButton()->text(), QStringLiteral("Start with “Walk”"));
+    EXPECT_EQ(in->startButton()->text(), u"Start with “"_qs + nameInSentence(u"Walk"_qs) + u"”"_qs);
     ASSERT_TRUE(in->startButton()->isEnabled());
     QTest::mouseClick(in->startButton(), Qt::LeftButton);
     rig.settle();

@@ -1,5 +1,6 @@
 #include "library/dragpayload.h"
 #include "library/timelineedits.h"
+#include "theme/outsidename.h"
 
 #include <gtest/gtest.h>
 
@@ -250,8 +251,8 @@ TEST(StartBar, TitleAndEnabledRule) {
         QString title;
     } titles[] = {
         {0, QStringLiteral("Start timeline")},
-        {1, QStringLiteral("Start with “B”")},
-        {2, QStringLiteral("Start with “Read %1 and %2 “quotes” & <b>”")},
+        {1, u"Start with “"_qs + nameInSentence(u"B"_qs) + u"”"_qs},
+        {2, u"Start with “"_qs + nameInSentence(u"Read %1 and %2 “quotes” & <b>"_qs) + u"”"_qs},
         {4, QStringLiteral("Start timeline")},
         {-3, QStringLiteral("Start timeline")},
     };

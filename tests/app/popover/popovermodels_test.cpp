@@ -5,6 +5,7 @@
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
 #include "shell/popover/timelinehalo.h"
+#include "theme/outsidename.h"
 #include "theme/theme.h"
 
 #include <orvane/model/profile.h>
@@ -251,7 +252,8 @@ TEST(StateRingModel, OneLabelOfTitleTimeAndCounter) {
     in.displayedSeconds = 299;
     in.stepCounter = QStringLiteral("Block 1 of 3");
     const StateRingModel m = makeStateRingModel(in, Theme(Appearance::light));
-    EXPECT_EQ(m.accessibleName, QStringLiteral("Deep work, 5 minutes left, Block 1 of 3"));
+    EXPECT_EQ(m.accessibleName,
+              nameInSentence(u"Deep work"_qs) + u", 5 minutes left, Block 1 of 3"_qs);
 }
 
 // ---- Picker

@@ -3,6 +3,7 @@
 // keys, the exit page, the library hook and the window's opening and closing.
 #include "app/palette_support.h"
 #include "controller_support.h"
+#include "theme/outsidename.h"
 
 #include "screens/emergencyexitview.h"
 #include "shell/popover/actionsrow.h"
@@ -267,7 +268,7 @@ TEST_F(PopoverTest, ChipsAreSelectedForAssistiveTechnology) {
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->childCount(), 0);
     EXPECT_EQ(ring->text(QAccessible::Name),
-              QStringLiteral("Deep <b>work</b>, 25 minutes left, Block 1 of 4"));
+              nameInSentence(u"Deep <b>work</b>"_qs) + u", 25 minutes left, Block 1 of 4"_qs);
 }
 
 // ---- Halo pixels

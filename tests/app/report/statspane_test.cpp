@@ -2,6 +2,7 @@
 // as files before launch, a fixed calendar and a manual clock, weeks stepped by clicks.
 #include "app/controller_support.h"
 #include "app/palette_support.h"
+#include "theme/outsidename.h"
 
 #include "report/reportentry.h"
 #include "report/statspane.h"
@@ -176,7 +177,8 @@ TEST_F(StatsPaneTest, ShowsTheWeekAndStepsBetweenWeeksByClicks) {
         entryTexts(p),
         strings({"Deep work 1 h 40 min 2× · 71% of the week", "Walk 25 min 1× · 18% of the week",
                  "Tea 10 min 1× · 7% of the week", "Old habit 5 min 1× · 4% of the week"}));
-    EXPECT_EQ(p.entries()[0]->accessibleName(), QStringLiteral("Deep work: 1 h 40 min, 2×"));
+    EXPECT_EQ(p.entries()[0]->accessibleName(),
+              nameInSentence(u"Deep work"_qs) + u": 1 h 40 min, 2×"_qs);
     ASSERT_NE(p.chart(), nullptr);
     EXPECT_EQ(chartText(p.chart()->model()),
               QStringLiteral("Mon:Deep work 50 | Tue:Walk 25 | Wed: | Thu:Deep work 50+Tea 10 | "

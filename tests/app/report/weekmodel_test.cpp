@@ -2,6 +2,7 @@
 // sentence, shown minutes and shares, the cards, the list and the chart's data.
 #include "report/weekchartmodel.h"
 #include "report/weekmodel.h"
+#include "theme/outsidename.h"
 
 #include "content/palette.h"
 #include "orvane/design/tokens.h"
@@ -203,7 +204,7 @@ TEST(WeekModel, EntriesMeasureAgainstTheLargestAndShareOfTheWeek) {
     EXPECT_EQ(e[0].minutes, QStringLiteral("10 h"));
     EXPECT_EQ(e[0].bar, 1.0);
     EXPECT_EQ(e[0].detail, QStringLiteral("12× · 100% of the week"));
-    EXPECT_EQ(e[0].accessible, QStringLiteral("Deep work: 10 h, 12×"));
+    EXPECT_EQ(e[0].accessible, nameInSentence(u"Deep work"_qs) + u": 10 h, 12×"_qs);
     EXPECT_EQ(e[0].fill, OVPalette::swatch(std::string("teal")).fill);
     EXPECT_EQ(e[1].minutes, QStringLiteral("1 min"));
     EXPECT_DOUBLE_EQ(e[1].bar, 30.0 / 35970.0);
@@ -211,7 +212,7 @@ TEST(WeekModel, EntriesMeasureAgainstTheLargestAndShareOfTheWeek) {
 
     // A name with placeholders fills in one pass.
     const std::vector<BlockReportRow> odd{row("%2 and %3", BlockKind::focus, 60, 4)};
-    EXPECT_EQ(weekEntries(odd)[0].accessible, QStringLiteral("%2 and %3: 1 min, 4×"));
+    EXPECT_EQ(weekEntries(odd)[0].accessible, nameInSentence(u"%2 and %3"_qs) + u": 1 min, 4×"_qs);
 }
 
 TEST(WeekChart, BarsGoToTheirCalendarDayAcrossDaylightSaving) {

@@ -8,9 +8,11 @@
 #include "widgets/ovbutton.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,11 @@ BlockedNoticeContent content(const QString &app = QStringLiteral("Firefox"),
     return c;
 }
 
+// A name as it reads inside a sentence: isolated from the words around it.
+QString iso(const QString &name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 // The view model -----------------------------------------------------------------------------
 
 TEST(BlockedNoticeModel, HeadlineAndDotsFollowTheTryNumber) {
@@ -47,8 +54,8 @@ TEST(BlockedNoticeModel, HeadlineAndDotsFollowTheTryNumber) {
         const char *help;
     };
     const Case cases[] = {
-        {1, "Not now, Firefox can wait", 0, ""},
-        {2, "Again? Firefox is still on pause", 2, "Tries in this block: 2"},
+        {1, "Not now, \u2068Firefox\u2069 can wait", 0, ""},
+        {2, "Again? \u2068Firefox\u2069 is still on pause", 2, "Tries in this block: 2"},
         {3, "Try 3. Stay with it, you are doing well", 3, "Tries in this block: 3"},
         {5, "Try 5. Stay with it, you are doing well", 5, "Tries in this block: 5"},
         {7, "Try 7. Stay with it, you are doing well", 5, "Tries in this block: 7"},
@@ -114,13 +121,14 @@ TEST(BlockedNoticeModel, NamesAreShownAsTypedAndFilledInOnePass) {
     c.blockName = u"%1 “Deep”"_qs;
     c.onAllow = [] {};
     const BlockedNoticeModel m = makeBlockedNoticeModel(c);
-    EXPECT_EQ(m.headline, u"Again? 50%1 off %2 & <b>more</b> is still on pause"_qs);
-    EXPECT_EQ(m.timeLine, u"50%1 off %2 & <b>more</b> opens in 7 min, when “%1 “Deep”” ends."_qs);
-    EXPECT_EQ(m.allowTitle, u"Allow 50%1 off %2 & <b>more</b>"_qs);
+    const QString app = iso(u"50%1 off %2 & <b>more</b>"_qs);
+    EXPECT_EQ(m.headline, u"Again? "_qs + app + u" is still on pause"_qs);
+    EXPECT_EQ(m.timeLine,
+              app + u" opens in 7 min, when “"_qs + iso(u"%1 “Deep”"_qs) + u"” ends."_qs);
+    EXPECT_EQ(m.allowTitle, u"Allow "_qs + app);
     EXPECT_EQ(m.allowHelp,
-              u"Adds 50%1 off %2 & <b>more</b> to this block's allowed apps for this session"_qs);
-    EXPECT_EQ(m.accessibleLabel,
-              u"50%1 off %2 & <b>more</b> is blocked. It opens in 7 minutes."_qs);
+              u"Adds "_qs + app + u" to this block's allowed apps for this session"_qs);
+    EXPECT_EQ(m.accessibleLabel, app + u" is blocked. It opens in 7 minutes."_qs);
 }
 
 TEST(BlockedNoticeModel, AllowOnlyWithAnActionAndMinutesNeverBelowZero) {
@@ -128,12 +136,13 @@ TEST(BlockedNoticeModel, AllowOnlyWithAnActionAndMinutesNeverBelowZero) {
     BlockedNoticeModel m = makeBlockedNoticeModel(c);
     EXPECT_FALSE(m.offersAllow);
     EXPECT_TRUE(m.allowTitle.isEmpty());
-    EXPECT_EQ(m.timeLine, u"Slack opens in 0 min, when “Deep work” ends."_qs);
+    EXPECT_EQ(m.timeLine, iso(u"Slack"_qs) + u" opens in 0 min, when “"_qs + iso(u"Deep work"_qs) +
+                              u"” ends."_qs);
     EXPECT_EQ(m.backTitle, u"Back to work"_qs);
     c.onAllow = [] {};
     m = makeBlockedNoticeModel(c);
     EXPECT_TRUE(m.offersAllow);
-    EXPECT_EQ(m.allowTitle, u"Allow Slack"_qs);
+    EXPECT_EQ(m.allowTitle, u"Allow "_qs + iso(u"Slack"_qs));
 }
 
 // The widget ---------------------------------------------------------------------------------
@@ -185,7 +194,7 @@ TEST_F(NoticeView, ReturnGoesBackToWorkAndAllowLetsTheAppThrough) {
     BlockedNoticeView view(c);
     view.show();
     ASSERT_TRUE(view.allowButton());
-    EXPECT_EQ(view.allowButton()->text(), u"Allow R&D Tool"_qs) << "shown as typed";
+    EXPECT_EQ(view.allowButton()->text(), u"Allow "_qs + iso(u"R&D Tool"_qs)) << "shown as typed";
 
     QTest::keyClick(view.backButton(), Qt::Key_Return);
     EXPECT_EQ(closed, 1);
@@ -218,7 +227,67 @@ TEST_F(NoticeView, WithoutAllowTheRowHoldsOnlyBackToWork) {
     EXPECT_EQ(view.allowButton(), nullptr);
     EXPECT_TRUE(view.noticeLayout().allow.isEmpty());
     EXPECT_TRUE(view.noticeLayout().dots.isEmpty());
-    EXPECT_EQ(view.accessibleName(), u"Slack is blocked. It opens in 12 minutes."_qs);
+    EXPECT_EQ(view.accessibleName(), iso(u"Slack"_qs) + u" is blocked. It opens in 12 minutes."_qs);
+}
+
+// Where the glyph of the character at `at` is drawn, across its line.
+double glyphX(const QTextLayout &layout, int at) {
+    const QList<QGlyphRun> runs = layout.glyphRuns(at, 1);
+    if (runs.isEmpty() || runs.front().positions().isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    return runs.front().positions().front().x();
+}
+
+// Whether the characters of `part` follow each other on screen in the direction asked, in
+// the laid-out text: each next one right of the last (left of it for `rightToLeft`), wherever
+// both lie on one line.
+bool readsInOrder(const QTextLayout &layout, const QString &part, bool rightToLeft = false) {
+    const qsizetype start = layout.text().indexOf(part);
+    if (start < 0) {
+        ADD_FAILURE() << "not in the text: " << part.toStdString();
+        return false;
+    }
+    bool inOrder = true;
+    for (qsizetype i = start; i + 1 < start + part.size(); ++i) {
+        const int at = static_cast<int>(i);
+        if (layout.lineForTextPosition(at).lineNumber() !=
+            layout.lineForTextPosition(at + 1).lineNumber())
+            continue;
+        const double here = glyphX(layout, at);
+        const double next = glyphX(layout, at + 1);
+        inOrder = inOrder && (rightToLeft ? next < here : next > here);
+    }
+    return inOrder;
+}
+
+// A bidi override in a name stays inside the name: the sentence after it still reads left to
+// right. A name in a right-to-left script still reads right to left.
+TEST_F(NoticeView, ABidiControlInANameDoesNotReorderTheSentenceAroundIt) {
+    struct Case {
+        const char *what;
+        QString app;
+        QString block;
+    };
+    const Case cases[] = {
+        {"override", u"\u202Eevil"_qs, u"\u202Edeep"_qs},
+        {"override closing the isolate first", u"x\u2069\u202Eevil"_qs, u"\u2069\u202Edeep"_qs},
+        {"isolate left open", u"\u2067evil"_qs, u"\u2068deep"_qs},
+        {"right-to-left names", u"עורך"_qs, u"עבודה עמוקה"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BlockedNoticeContent notice = content(c.app, 1, 0.5, 12);
+        notice.blockName = c.block;
+        BlockedNoticeView view(notice);
+        EXPECT_TRUE(readsInOrder(view.art().headline, u" can wait"_qs));
+        EXPECT_TRUE(readsInOrder(view.art().timeLine, u" opens in 12 min, when “"_qs));
+        EXPECT_TRUE(readsInOrder(view.art().timeLine, u"” ends."_qs));
+    }
+    BlockedNoticeContent hebrew = content(u"עורך"_qs, 1, 0.5, 12);
+    hebrew.blockName = u"עבודה עמוקה"_qs;
+    BlockedNoticeView view(hebrew);
+    EXPECT_TRUE(readsInOrder(view.art().headline, u"עורך"_qs, true));
+    EXPECT_TRUE(readsInOrder(view.art().timeLine, u"עבודה"_qs, true));
 }
 
 TEST_F(NoticeView, ReduceMotionFadesInPlaceWithoutShakingAndTheCountdownStillRuns) {
@@ -345,6 +414,38 @@ TEST_F(NoticeView, ThePanelIsCutToTheCardAndHidesItAfterFiveSeconds) {
     timers->advance(0.1 + NoticePanel::fadeOutSeconds);
     EXPECT_FALSE(window->isVisible()) << "the host hides it when the countdown ends";
     EXPECT_EQ(closed, 0);
+}
+
+// A name of thousands of characters is elided to the card's column: the card stays well within
+// a 1920 × 1080 screen and both its buttons on it.
+TEST_F(NoticeView, AVeryLongNameKeepsTheCardAndItsButtonsOnTheScreen) {
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen->geometry(), QRect(0, 0, 1920, 1080));
+    auto platform = std::make_shared<testing::FakePanelPlatform>();
+    auto timers = std::make_shared<testing::ManualTimers>();
+    NoticePanel panel(&makeBlockedNoticeView, platform, timers);
+    for (const QString &name : {u"Evil "_qs.repeated(600), QString(3000, QLatin1Char('W'))}) {
+        BlockedNoticeContent c = content(name, 2);
+        c.blockName = name;
+        c.onAllow = [] {};
+        panel.show(c);
+        QWidget *window = panel.panel();
+        ASSERT_TRUE(window && window->isVisible());
+        auto *view = window->findChild<BlockedNoticeView *>();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(screen->availableGeometry().contains(window->geometry()))
+            << window->height() << " high";
+        for (QWidget *button : {static_cast<QWidget *>(view->backButton()),
+                                static_cast<QWidget *>(view->allowButton())}) {
+            ASSERT_TRUE(button);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(screen->geometry().contains(onScreen));
+            EXPECT_TRUE(view->noticeLayout().card.contains(button->geometry()));
+        }
+        EXPECT_TRUE(view->model().headline.contains(QChar(0x2026))) << "elided";
+        EXPECT_TRUE(view->model().allowHelp.contains(QChar(0x2026))) << "so is its tooltip";
+        timers->advance(NoticePanel::displaySeconds + NoticePanel::fadeOutSeconds);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "screens/moodbackdrop.h"
 #include "screens/moodchip.h"
 #include "theme/motion.h"
+#include "theme/outsidename.h"
 #include "widgets/mascotviews.h"
 #include "widgets/ovbutton.h"
 
@@ -129,7 +130,8 @@ TEST_F(BreakScreen, ThePrimaryScreenShowsTextsGaugeNextLineChipAndTheSkipOfItsSt
         EXPECT_EQ(view->gauge()->text(), u"01:00"_qs);
         EXPECT_EQ(view->gauge()->accessibleName(), u"Break, 60 seconds left"_qs);
         ASSERT_TRUE(view->nextLine());
-        EXPECT_EQ(view->nextLine()->line().text, u"Next: Deep work, 25 min"_qs);
+        EXPECT_EQ(view->nextLine()->line().text,
+                  u"Next: "_qs + nameInSentence(u"Deep work"_qs) + u", 25 min"_qs);
         ASSERT_TRUE(view->chip());
         EXPECT_TRUE(view->chip()->isVisible());
         EXPECT_EQ(view->chip()->word(), u"Health"_qs);

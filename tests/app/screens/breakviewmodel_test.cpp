@@ -1,6 +1,7 @@
 // The break screen's view model from the session: its mood and scene, texts, the movement
 // still to do, the skip control each strictness allows, the next step, and what shows when.
 #include "screens/breakviewmodel.h"
+#include "theme/outsidename.h"
 
 #include "orvane/session/sessionconfig.h"
 
@@ -313,7 +314,7 @@ TEST(BreakViewModel, TheNextLineNamesTheStepAfterThisOne) {
     const auto walk = walkWith(movement::TimerOnly{60});
     auto m = makeBreakViewModel(pending(walk));
     ASSERT_TRUE(m.next);
-    EXPECT_EQ(m.next->text, u"Next: Deep work, 25 min"_qs);
+    EXPECT_EQ(m.next->text, u"Next: "_qs + nameInSentence(u"Deep work"_qs) + u", 25 min"_qs);
     EXPECT_EQ(m.next->symbol, u"laptopcomputer"_qs);
 
     // On the last step: nothing without looping, the first step with it.
@@ -324,7 +325,8 @@ TEST(BreakViewModel, TheNextLineNamesTheStepAfterThisOne) {
         m = makeBreakViewModel(in);
         EXPECT_EQ(m.next.has_value(), loops);
         if (loops) {
-            EXPECT_EQ(m.next->text, u"Next: Deep work, 25 min"_qs);
+            EXPECT_EQ(m.next->text,
+                      u"Next: "_qs + nameInSentence(u"Deep work"_qs) + u", 25 min"_qs);
         }
     }
 
@@ -334,7 +336,7 @@ TEST(BreakViewModel, TheNextLineNamesTheStepAfterThisOne) {
     in.state.config->steps[1].symbol.reset();
     m = makeBreakViewModel(in);
     ASSERT_TRUE(m.next);
-    EXPECT_EQ(m.next->text, u"Next: Read %1 & %2, 25 min"_qs);
+    EXPECT_EQ(m.next->text, u"Next: "_qs + nameInSentence(u"Read %1 & %2"_qs) + u", 25 min"_qs);
     EXPECT_EQ(m.next->symbol, u"laptopcomputer"_qs);
 
     in.state = SessionState::idle();

@@ -178,7 +178,7 @@ TEST(CueModelTest, TintFromTheScenesAccentTextsAsTypedReadAsOne) {
                                                 u"5 min"_qs, u"cup.and.saucer.fill"_qs));
     EXPECT_EQ(m.tint, QColor(0x9B, 0xD8, 0xE0)) << "rest's scene 1, not its base look";
     EXPECT_EQ(m.title, u"<b>%1 & co</b>"_qs);
-    EXPECT_EQ(m.accessibleLabel, u"Rest, <b>%1 & co</b>, 5 min"_qs);
+    EXPECT_EQ(m.accessibleLabel, u"Rest, \u2068<b>%1 & co</b>\u2069, 5 min"_qs);
     EXPECT_EQ(m.symbol, u"cup.and.saucer.fill"_qs);
     // Scenes wrap like everywhere else.
     EXPECT_EQ(makeMoodCueModel(cue(Mood::away, -1, u"x"_qs, {}, {})).tint,
@@ -230,6 +230,17 @@ TEST(CueModelTest, ALongDetailShrinksThenIsCutOnItsSecondLine) {
     EXPECT_EQ(fits.detail.text(), two);
 }
 
+// A step's or timeline's name is the title's whole line: a line break, a tab or a control
+// character in it stays out of the island, and Qt's elision never takes the part after a
+// U+009C for the title.
+TEST(CueModelTest, ATitleFromElsewhereStaysOneLineAsTyped) {
+    MoodCueText text;
+    layOutMoodCueText(text, makeMoodCueModel(cue(Mood::done, 0, u"Timeline done"_qs,
+                                                 u"Deep\nwork\t\x1b\u009cnow"_qs, {})));
+    EXPECT_EQ(text.title.text(), u"Deep work now"_qs);
+    EXPECT_EQ(text.title.lineCount(), 1);
+}
+
 // The view -----------------------------------------------------------------------------------
 
 struct CueViewTest : ::testing::Test {
@@ -259,7 +270,7 @@ TEST_F(CueViewTest, FillsThePanelAndReadsAsOneElement) {
     MoodCue view(info);
     EXPECT_EQ(view.sizeHint(), QSize(576, 126));
     EXPECT_EQ(view.sizeHint(), CuePanel::islandSize.grownBy(CuePanel::padding));
-    EXPECT_EQ(view.accessibleName(), u"Rest, Short break, 5 min"_qs);
+    EXPECT_EQ(view.accessibleName(), u"Rest, \u2068Short break\u2069, 5 min"_qs);
     EXPECT_TRUE(view.children().isEmpty()) << "no child to read apart";
     EXPECT_TRUE(view.testAttribute(Qt::WA_TransparentForMouseEvents));
 }

@@ -15,6 +15,7 @@
 #include "setup/strictnessstep.h"
 #include "setup/timestep.h"
 #include "setup/whostep.h"
+#include "theme/outsidename.h"
 
 #include <QCoreApplication>
 
@@ -316,9 +317,9 @@ TEST(StepTexts, SummaryAndDoneTitle) {
     // The name as typed, in one pass: its own placeholders and markup stay as they are.
     EXPECT_EQ(doneTitle(d, SetupMode::newProfile),
               QCoreApplication::translate("DoneStep", "%1 is ready")
-                  .replace(QStringLiteral("%1"), QString::fromStdString(d.name)));
-    EXPECT_TRUE(
-        doneTitle(d, SetupMode::newProfile).startsWith(QStringLiteral(" %1 <b>Piano</b> %2 ")));
+                  .replace(QStringLiteral("%1"), nameInSentence(QString::fromStdString(d.name))));
+    EXPECT_TRUE(doneTitle(d, SetupMode::newProfile)
+                    .startsWith(nameInSentence(QStringLiteral(" %1 <b>Piano</b> %2 "))));
 }
 
 TEST(StrictnessStep, OnlyGentleCarriesABadge) {

@@ -1,6 +1,7 @@
 // The real setup window over a real controller on real files, offscreen, driven through its
 // buttons to every ending: what reaches the JSON files, the "onboardingDone" flag and the log.
 #include "controller_support.h"
+#include "theme/outsidename.h"
 
 #include "content/personapack.h"
 #include "setup/appsstep.h"
@@ -357,7 +358,7 @@ TEST_F(Setup, OneMoreBlockSaveAndCancel) {
     press("Continue");
     ASSERT_EQ(step(), SetupStep::done);
     EXPECT_EQ(page<DoneStep>()->title(),
-              QStringLiteral(" %1 Piano ") +
+              nameInSentence(QStringLiteral(" %1 Piano ")) +
                   QCoreApplication::translate("DoneStep", "%1 is ready").mid(2));
     ASSERT_TRUE(button("Save and start"));
     press("Save");

@@ -1,6 +1,7 @@
 // The popover's values as tables: phase × strictness for the action row, the firm wait
 // against the clock, start titles, counters, the chip and guide, today's numbers.
 #include "shell/popover/popovermodel.h"
+#include "theme/outsidename.h"
 
 #include "content/steptext.h"
 #include "orvane/design/tokens.h"
@@ -182,14 +183,15 @@ TEST(PopoverActions, StartTitlesAndTheDeletedBlockWarning) {
         bool enabled;
         bool warning;
     } const cases[] = {
-        {"first step", [](PopoverInputs &) {}, QStringLiteral("Start “Day & night”"), true, false},
+        {"first step", [](PopoverInputs &) {},
+         u"Start “"_qs + nameInSentence(u"Day & night"_qs) + u"”"_qs, true, false},
         {"second step", [](PopoverInputs &in) { in.startStep = 1; },
-         QStringLiteral("Start with “Walk”"), true, false},
+         u"Start with “"_qs + nameInSentence(u"Walk"_qs) + u"”"_qs, true, false},
         // Names as stored: markup stays text.
         {"third step", [](PopoverInputs &in) { in.startStep = 2; },
-         QStringLiteral("Start with “Deep <b>work</b>”"), true, false},
+         u"Start with “"_qs + nameInSentence(u"Deep <b>work</b>"_qs) + u"”"_qs, true, false},
         {"a start step past the end", [](PopoverInputs &in) { in.startStep = 7; },
-         QStringLiteral("Start “Day & night”"), true, false},
+         u"Start “"_qs + nameInSentence(u"Day & night"_qs) + u"”"_qs, true, false},
         {"no timeline",
          [](PopoverInputs &in) {
              in.selectedRoutine.reset();
@@ -201,9 +203,9 @@ TEST(PopoverActions, StartTitlesAndTheDeletedBlockWarning) {
              in.selectedRoutine->steps.clear();
              in.displayedSteps.clear();
          },
-         QStringLiteral("Start “Day & night”"), false, false},
+         u"Start “"_qs + nameInSentence(u"Day & night"_qs) + u"”"_qs, false, false},
         {"a deleted block", [](PopoverInputs &in) { in.missingBlocks = true; },
-         QStringLiteral("Start “Day & night”"), false, true},
+         u"Start “"_qs + nameInSentence(u"Day & night"_qs) + u"”"_qs, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,7 +392,8 @@ TEST(TodayCardModel, TheTriesHelpNamesTheAppStatsPutsFirst) {
     ASSERT_FALSE(top.empty());
     EXPECT_EQ(triesHelp(tries),
               QStringLiteral("Times you opened a blocked app during focus today. Most: ") +
-                  QString::fromStdString(top.front().appName) + QStringLiteral(" ×2"));
+                  nameInSentence(QString::fromStdString(top.front().appName)) +
+                  QStringLiteral(" ×2"));
     const TodayModel m = makeTodayModel(overviewOf(0, 0, 0), tries, 6);
     EXPECT_EQ(m.metrics[2].value, QStringLiteral("4"));
     EXPECT_EQ(m.metrics[2].help, triesHelp(tries));

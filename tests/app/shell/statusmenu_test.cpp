@@ -4,6 +4,7 @@
 #include "controller_support.h"
 #include "shell_support.h"
 
+#include <QFontMetricsF>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,11 @@ namespace orvane::app {
 namespace {
 
 using testing::ShellTimeline;
+
+// A name as it reads inside a sentence: isolated from the words around it.
+QString iso(const QString &name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
 
 struct Row {
     QString title;
@@ -76,28 +82,28 @@ TEST(StatusMenuModelTest, OffersThePhasesActionsByStrictness) {
         {"gentle focus",
          Strictness::gentle,
          phase::Focus{0},
-         QStringLiteral("Deep & wide · 25 min left"),
+         iso(u"Deep & wide"_qs) + u" · 25 min left"_qs,
          {gentleStop},
          false,
          true},
         {"firm focus",
          Strictness::firm,
          phase::Focus{0},
-         QStringLiteral("Deep & wide · 25 min left"),
+         iso(u"Deep & wide"_qs) + u" · 25 min left"_qs,
          {firmStop},
          false,
          true},
         {"strict focus",
          Strictness::strict,
          phase::Focus{0},
-         QStringLiteral("Deep & wide · 25 min left"),
+         iso(u"Deep & wide"_qs) + u" · 25 min left"_qs,
          {exit},
          false,
          false},
         {"firm free break: the plain stop",
          Strictness::firm,
          phase::FreeBreak{1},
-         QStringLiteral("Rest · 25 min left"),
+         iso(u"Rest"_qs) + u" · 25 min left"_qs,
          {{QStringLiteral("End rest now"), MenuCommand::endRest, true}, gentleStop},
          false,
          true},
@@ -126,14 +132,14 @@ TEST(StatusMenuModelTest, OffersThePhasesActionsByStrictness) {
         {"gentle pause",
          Strictness::gentle,
          phase::Paused{resume::Focus{0, 100}},
-         QStringLiteral("Paused: Deep & wide"),
+         u"Paused: "_qs + iso(u"Deep & wide"_qs),
          {{QStringLiteral("Resume"), MenuCommand::resume, true}, gentleStop},
          false,
          true},
         {"strict pause",
          Strictness::strict,
          phase::Paused{resume::Focus{0, 100}},
-         QStringLiteral("Paused: Deep & wide"),
+         u"Paused: "_qs + iso(u"Deep & wide"_qs),
          {{QStringLiteral("Resume"), MenuCommand::resume, true}, exit},
          false,
          false},
@@ -158,10 +164,11 @@ TEST(StatusMenuModelTest, IdleOffersTheSelectedTimelineOnlyWhenItCanStart) {
     const ShellTimeline t(Strictness::strict);
     StatusMenuFacts f = factsFor(t, SessionState::idle(), 0);
     auto items = statusMenuItems(f);
-    EXPECT_EQ(items.front().title, QStringLiteral("Ready: Day <b>&</b> night"));
+    EXPECT_EQ(items.front().title, u"Ready: "_qs + iso(u"Day <b>&</b> night"_qs));
     EXPECT_EQ(items.front().symbol, QStringLiteral("circle"));
-    EXPECT_EQ(phaseRows(items).front(),
-              (Row{QStringLiteral("Start “Day <b>&</b> night”"), MenuCommand::start, true}));
+    EXPECT_EQ(
+        phaseRows(items).front(),
+        (Row{u"Start “"_qs + iso(u"Day <b>&</b> night"_qs) + u"”"_qs, MenuCommand::start, true}));
     EXPECT_TRUE(itemOf(items, MenuCommand::quit).enabled) << "nothing runs: quitting is fine";
     EXPECT_TRUE(itemOf(items, MenuCommand::aiBuilder).enabled);
     const StatusMenuItem *choice = findMenuItem(items, MenuCommand::selectTimeline, t.routine.id);
@@ -200,15 +207,39 @@ TEST(StatusMenuTest, ShowsNamesWithTheirAmpersandsAndRebuildsOnlyOnChange) {
     session.select(t.routine);
     StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
     const QStringList texts = menuTexts(*menu.menu());
-    EXPECT_EQ(texts.value(0), QStringLiteral("Ready: Day <b>&&</b> night"));
-    EXPECT_EQ(texts.value(1), QStringLiteral("Start “Day <b>&&</b> night”"));
+    EXPECT_EQ(texts.value(0), u"Ready: "_qs + iso(u"Day <b>&&</b> night"_qs));
+    EXPECT_EQ(texts.value(1), u"Start “"_qs + iso(u"Day <b>&&</b> night"_qs) + u"”"_qs);
     const int builds = menu.builds();
     rig.tickAt(addSeconds(rig.clock, 1));
     EXPECT_EQ(menu.builds(), builds) << "nothing it shows changed";
     session.start();
     rig.settle();
     EXPECT_GT(menu.builds(), builds) << "a new phase, a new menu";
-    EXPECT_EQ(menuTexts(*menu.menu()).value(0), QStringLiteral("Deep && wide · 25 min left"));
+    EXPECT_EQ(menuTexts(*menu.menu()).value(0), iso(u"Deep && wide"_qs) + u" · 25 min left"_qs);
+}
+
+// A timeline's name of any length or direction leaves the menu and the tray's tooltip (the
+// header) as they read: elided to one short line, and isolated where it goes into a sentence.
+TEST(StatusMenuTest, LongAndRightToLeftNamesAreElidedAndIsolated) {
+    testing::ControllerRig rig;
+    ShellTimeline t(Strictness::gentle);
+    t.routine.name = "\u202E" + std::string(3000, 'W') + "\n";
+    rig.seed({t.work}, {t.routine});
+    SessionController &session = rig.launch();
+    session.select(t.routine);
+    StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
+    const QFontMetricsF fm(menu.menu()->font());
+    const QString header = statusMenuHeader(menu.facts());
+    ASSERT_TRUE(header.startsWith(u"Ready: \u2068\u202E"_qs)) << header.toStdString();
+    EXPECT_TRUE(header.endsWith(u"\u2026\u2069"_qs)) << "elided, then closed";
+    EXPECT_LE(fm.horizontalAdvance(header), 420);
+    EXPECT_EQ(menuTexts(*menu.menu()).value(0), header);
+    QMenu *timelines = menu.menu()->actions().value(3)->menu();
+    ASSERT_TRUE(timelines);
+    const QString choice = timelines->actions().value(0)->text();
+    EXPECT_TRUE(choice.endsWith(QChar(0x2026)));
+    EXPECT_FALSE(choice.contains(QLatin1Char('\n')));
+    EXPECT_LE(fm.horizontalAdvance(choice), 360);
 }
 
 TEST(StatusMenuTest, AnItemChosenAfterTheStateMovedOnDoesNothing) {

@@ -1,4 +1,5 @@
 #include "../contenttexts.h"
+#include "theme/outsidename.h"
 #include "widgettest.h"
 
 #include "widgets/pointerfeedback.h"
@@ -42,8 +43,9 @@ TEST_F(Strip, SegmentsKnowTheirStateTextsAndContent) {
     EXPECT_TRUE(idle.segments[1].current) << "the chosen start step is filled";
     for (const auto &s : idle.segments)
         EXPECT_FALSE(s.done);
-    EXPECT_EQ(idle.segments[0].accessibleName, QStringLiteral("Block 1: Coding, 50 minutes"));
-    EXPECT_EQ(idle.segments[1].tooltip, QStringLiteral("Rest · 5 min"));
+    EXPECT_EQ(idle.segments[0].accessibleName,
+              u"Block 1: "_qs + nameInSentence(u"Coding"_qs) + u", 50 minutes"_qs);
+    EXPECT_EQ(idle.segments[1].tooltip, nameInSentence(u"Rest"_qs) + u" · 5 min"_qs);
     EXPECT_EQ(idle.segments[0].symbol, QStringLiteral("laptopcomputer"));
     EXPECT_EQ(idle.segments[1].symbol, QStringLiteral("cup.and.saucer.fill"));
     EXPECT_EQ(idle.segments[2].symbol, QStringLiteral("figure.walk"));
@@ -58,8 +60,9 @@ TEST_F(Strip, SegmentsKnowTheirStateTextsAndContent) {
     EXPECT_TRUE(running.segments[1].done);
     EXPECT_FALSE(running.segments[3].done);
     EXPECT_EQ(running.segments[2].accessibleName,
-              QStringLiteral("Block 3: Health, 10 minutes, now"));
-    EXPECT_EQ(running.segments[3].accessibleName, QStringLiteral("Block 4: Coding, 50 minutes"));
+              u"Block 3: "_qs + nameInSentence(u"Health"_qs) + u", 10 minutes, now"_qs);
+    EXPECT_EQ(running.segments[3].accessibleName,
+              u"Block 4: "_qs + nameInSentence(u"Coding"_qs) + u", 50 minutes"_qs);
     EXPECT_DOUBLE_EQ(running.segments[2].elapsedWidth, running.segments[2].rect.width() / 2);
     EXPECT_DOUBLE_EQ(running.markerX, running.segments[2].rect.center().x() - 5);
 
@@ -91,7 +94,7 @@ TEST_F(Strip, DamagedLengthsGiveNoNegativeWidthsOrTexts) {
         EXPECT_GT(s.rect.left(), x) << "segments run left to right";
         x = s.rect.left();
     }
-    EXPECT_EQ(m.segments[0].tooltip, QStringLiteral("Coding · 0 min"));
+    EXPECT_EQ(m.segments[0].tooltip, nameInSentence(u"Coding"_qs) + u" · 0 min"_qs);
     EXPECT_EQ(m.segments[0].elapsedWidth, 0) << "NaN progress counts as 0";
     EXPECT_DOUBLE_EQ(m.markerX, -5);
 }
@@ -163,12 +166,14 @@ TEST_F(Strip, OnlyAnIdleSelectableStripTakesClicks) {
     QTest::mouseClick(buttons[2], Qt::LeftButton, {}, buttons[2]->rect().center());
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.first().first().toInt(), 2);
-    EXPECT_EQ(buttons[2]->accessibleName(), QStringLiteral("Block 3: Health, 10 minutes"));
+    EXPECT_EQ(buttons[2]->accessibleName(),
+              u"Block 3: "_qs + nameInSentence(u"Health"_qs) + u", 10 minutes"_qs);
 
     strip.setInput(input(1, true, 0.2, true));
     QTest::mouseClick(buttons[2], Qt::LeftButton, {}, buttons[2]->rect().center());
     EXPECT_EQ(selected.count(), 1) << "running: read-only";
-    EXPECT_EQ(buttons[1]->accessibleName(), QStringLiteral("Block 2: Rest, 5 minutes, now"));
+    EXPECT_EQ(buttons[1]->accessibleName(),
+              u"Block 2: "_qs + nameInSentence(u"Rest"_qs) + u", 5 minutes, now"_qs);
 }
 
 TEST_F(Strip, NamesThatLookLikeMarkupStayText) {
@@ -182,7 +187,20 @@ TEST_F(Strip, NamesThatLookLikeMarkupStayText) {
         << tip.toStdString();
     EXPECT_FALSE(tip.contains(QStringLiteral("<b>")));
     EXPECT_EQ(strip.segmentButtons()[0]->accessibleName(),
-              QStringLiteral("Block 1: <b>Deep</b> & <i>work</i>, 50 minutes"));
+              u"Block 1: "_qs + nameInSentence(u"<b>Deep</b> & <i>work</i>"_qs) +
+                  u", 50 minutes"_qs);
+}
+
+// A tooltip is as wide as its line: a name of thousands of characters is cut to a short one.
+TEST_F(Strip, ALongNameIsCutInTheTooltip) {
+    steps[0].title = std::string(3000, 'W');
+    RoutineTimeline strip;
+    strip.resize(380, 38);
+    strip.setInput(input(0, false, 0, true));
+    const QString tip = strip.model().segments[0].tooltip;
+    EXPECT_TRUE(tip.contains(QChar(0x2026))) << "elided";
+    EXPECT_TRUE(tip.endsWith(u" · 50 min"_qs));
+    EXPECT_LT(tip.size(), 200);
 }
 
 TEST_F(Strip, NoStepsStillTakesItsHeight) {
