@@ -530,10 +530,14 @@ std::optional<WorkspaceApp> X11Workspace::makeApp(qint32 pid) const {
     if (const auto it = clients.find(activeWindow); it != clients.end()) {
         const Client &front = it->second;
         app.active = front.pid == pid;
-        // Server times wrap after 49 days; the difference still orders two close ones.
+        // A request the window manager left unanswered for long is no longer on its way: it
+        // may never hide that window. Server times wrap after 49 days; the difference still
+        // orders two close ones.
+        const bool hiding =
+            front.iconifySentAt && steadyNow() - *front.iconifySentAt < iconifyPatience;
         app.activeBeforeHidden =
             app.active &&
-            (front.iconifySentAt ||
+            (hiding ||
              (front.iconifiedAt && static_cast<qint32>(activeChangedAt - *front.iconifiedAt) <= 0));
     }
     return app;
