@@ -34,6 +34,8 @@ class OnceReadBody final : public QIODevice {
 public:
     explicit OnceReadBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
+    // It cannot start over; saying so here spares the warning a seek would print.
+    bool reset() override { return false; }
     qint64 bytesAvailable() const override {
         return data_.size() - read_ + QIODevice::bytesAvailable();
     }
