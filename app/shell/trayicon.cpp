@@ -4,8 +4,11 @@
 #include "theme/angles.h"
 #include "theme/symbols.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -164,7 +167,15 @@ TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent), tray_(new QSystemTrayIcon(this)) {
     tray_->setContextMenu(menu);
     connect(tray_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
+            [this, menu](QSystemTrayIcon::ActivationReason reason) {
+                // A left click with Control held opens the menu, as a right click does. Asked of
+                // the window system: the tray may tell of the click without the keys.
+                if (reason == QSystemTrayIcon::Trigger &&
+                    QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
+                    if (menu && !menu->isVisible())
+                        menu->popup(QCursor::pos());
+                    return;
+                }
                 // A second click soon after the first comes as a double click: each click
                 // counts, so two quick clicks open and close the popover.
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
