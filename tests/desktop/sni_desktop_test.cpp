@@ -199,7 +199,8 @@ QStringList shortcutOf(const DBusMenuNode &entry) {
 TEST_F(SniTrayTest, TheMenuCarriesTheKeysAndTheChosenTimelinesCheckMark) {
     const auto tip = item->toolTip();
     ASSERT_TRUE(tip && tip->title.startsWith(QStringLiteral("Ready: ")));
-    const QString selected = tip->title.mid(7);
+    // The tooltip isolates the name inside its sentence; the menu's entry is the name alone.
+    const QString selected = tip->title.mid(7).remove(QChar(0x2068)).remove(QChar(0x2069));
     const auto menu = menuWith(QStringLiteral("Quit Orvane"));
     ASSERT_TRUE(menu);
     EXPECT_EQ(shortcutOf(*menu->find(QStringLiteral("Settings…"))),
