@@ -70,7 +70,11 @@ public:
     ModelServerStatus &modelServerStatus() { return *modelServer_; }
 
 private:
+    // The one way out once a quit is decided: every window closes and the process ends,
+    // whatever is open. What must be done before the end hangs on aboutToQuit (finish()).
+    void quit();
     void updateTray();
+    // Saves what is pending and writes the quit marker; once, at aboutToQuit or destruction.
     void finish();
 
     InstanceClaim &claim_;

@@ -5,7 +5,6 @@
 #include "shell/popover/popoverview.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -35,6 +34,9 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
       view_(new PopoverView(controller, moods, this)), screens_(&desktopScreens),
       cursor_([]() -> std::optional<QPoint> { return QCursor::pos(); }) {
     setWindowTitle(QCoreApplication::translate("PopoverView", "Orvane"));
+    // Every close is accepted (Qt's own on a press outside the popup, the title bar's, a
+    // quit's), so it never holds up a quit; it hides and stays built for next time (after the
+    // title bar's, Qt makes its native window afresh at the next show).
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (titled_)
         setFixedWidth(PopoverView::columnWidth);
@@ -114,11 +116,8 @@ bool PopoverWindow::isOpen() const {
 }
 
 void PopoverWindow::close() {
-    if (!isVisible())
-        return;
-    closingOurselves_ = true;
-    hide();
-    closingOurselves_ = false;
+    if (isVisible())
+        hide();
 }
 
 void PopoverWindow::mousePressEvent(QMouseEvent *event) {
@@ -135,14 +134,6 @@ bool PopoverWindow::eventFilter(QObject *watched, QEvent *event) {
         static_cast<QMouseEvent *>(event)->timestamp() != closingPress_)
         outsideClose_.invalidate(); // a new click: the next toggle opens again
     return QWidget::eventFilter(watched, event);
-}
-
-void PopoverWindow::closeEvent(QCloseEvent *event) {
-    // Qt closes a popup when the pointer goes down outside it; it stays built for next time.
-    event->ignore();
-    closingOurselves_ = true;
-    hide();
-    closingOurselves_ = false;
 }
 
 void PopoverWindow::hideEvent(QHideEvent *event) {
