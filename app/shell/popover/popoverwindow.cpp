@@ -38,8 +38,6 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
     // quit's), so it never holds up a quit; it hides and stays built for next time (after the
     // title bar's, Qt makes its native window afresh at the next show).
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (titled_)
-        setFixedWidth(PopoverView::columnWidth);
     view_->move(0, 0);
     connect(view_, &PopoverView::contentHeightChanged, this, &PopoverWindow::contentHeightChanged);
     connect(&height_, &AnimatedValue::changed, this,
@@ -85,7 +83,7 @@ void PopoverWindow::showNear(std::optional<QRect> anchor) {
     view_->resize(PopoverView::columnWidth, h);
     const QRect place = placementFor(QSize(PopoverView::columnWidth, h));
     if (titled_) {
-        resize(place.size());
+        setFixedSize(place.size());
         if (!isVisible())
             move(place.topLeft());
     } else {
@@ -167,15 +165,17 @@ void PopoverWindow::contentHeightChanged() {
 void PopoverWindow::applyHeight(int h) {
     h = std::max(h, 1);
     view_->resize(PopoverView::columnWidth, std::max(h, view_->minimumSizeHint().height()));
+    if (titled_) {
+        // As tall as its content and no taller: a window the user or the window manager could
+        // stretch (a drag on its edge, a maximize) showed a blank band under the footer.
+        setFixedSize(PopoverView::columnWidth, h);
+        return;
+    }
     if (!isVisible()) {
         resize(PopoverView::columnWidth, h);
         return;
     }
-    const QRect place = placementFor(QSize(PopoverView::columnWidth, h));
-    if (titled_)
-        resize(place.size());
-    else
-        setGeometry(place);
+    setGeometry(placementFor(QSize(PopoverView::columnWidth, h)));
 }
 
 void PopoverWindow::stateChanged() {
