@@ -42,12 +42,28 @@ bool run(const QString &program, const QStringList &args) {
     return QProcess::execute(program, args) == 0;
 }
 
+QString activeWindow() {
+    return xdotool({QStringLiteral("getactivewindow")});
+}
+
 // Brings `window` to the front with the keyboard, and waits until the window manager says so.
+// A window of ours that opened just before may still take the focus once it is mapped (Qt
+// activates a window when it shows): each time another window becomes the active one, asked
+// again.
 bool activate(const QString &window) {
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}) &&
-           QTest::qWaitFor([&] { return xdotool({QStringLiteral("getactivewindow")}) == window; },
-                           30000);
+    QString last = QStringLiteral("none yet");
+    return QTest::qWaitFor(
+        [&] {
+            const QString now = activeWindow();
+            if (now == window)
+                return true;
+            if (now != last) {
+                last = now;
+                run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
+            }
+            return false;
+        },
+        30000);
 }
 
 // A click at `at` inside `window`.
@@ -176,8 +192,14 @@ TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(popover = popoverWindow()).isEmpty(); }, deadline));
     const QSize popoverSize = sizeOf(popover);
 
+    // Until the window is up and has taken the focus it asks for when it opens.
     const auto waitForWindow = [&](const QString &title) {
-        return QTest::qWaitFor([&] { return !visibleWindowsNamed(title).isEmpty(); }, deadline);
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList shown = visibleWindowsNamed(title);
+                return !shown.isEmpty() && activeWindow() == shown.front();
+            },
+            deadline);
     };
     const auto openSettings = [&] {
         ASSERT_TRUE(click(popover, footerButton(popoverSize, 2)));
