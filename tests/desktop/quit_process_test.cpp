@@ -2,6 +2,9 @@
 // its own: one quit ends it, whichever other window is open beside the popover and whichever
 // way the quit comes.
 
+#include "app/shell/shell_support.h"
+#include "orvane/session/sessionstate.h"
+#include "orvane/store/jsonstore.h"
 #include "orvaneprocess.h"
 #include "shell/popover/popoverview.h"
 #include "trayhost.h"
@@ -121,8 +124,8 @@ QString waitForNewWindow(qint64 pid, const QStringList &before) {
     return shown ? found : QString();
 }
 
-// What is open beside the popover window when the quit comes.
-enum class Beside { setup, cue, settings, library };
+// What is open beside the popover window when the quit comes; a strict run also shows its cue.
+enum class Beside { setup, cue, settings, library, strictRun };
 // How the quit comes: a logout's SIGTERM, Ctrl+Q in the popover, Quit in its More menu, a
 // change of language in the language menu (a relaunch).
 enum class Way { sigterm, ctrlQ, menuQuit, language };
@@ -133,7 +136,7 @@ struct Case {
 };
 
 std::string nameOf(const Case &c) {
-    static const char *beside[] = {"Setup", "Cue", "Settings", "Library"};
+    static const char *beside[] = {"Setup", "Cue", "Settings", "Library", "StrictRun"};
     static const char *way[] = {"Sigterm", "CtrlQ", "MenuQuit", "Language"};
     return std::string(beside[static_cast<int>(c.beside)]) + "By" + way[static_cast<int>(c.way)];
 }
@@ -161,6 +164,22 @@ std::optional<qint64> lastLaunchedPid(const QString &log) {
     return pid;
 }
 
+// Gives `folders` one strict timeline, chosen, in place of the starter library.
+void seedStrictTimeline(const UserFolders &folders) {
+    const testing::ShellTimeline timeline(Strictness::strict);
+    const QString data = folders.data + QStringLiteral("/Orvane");
+    ASSERT_TRUE(
+        JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
+            .save({timeline.work}));
+    ASSERT_TRUE(
+        JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+            .save({timeline.routine}));
+    QSettings s(folders.config + QStringLiteral("/Orvane/Orvane.conf"), QSettings::IniFormat);
+    s.setValue(QStringLiteral("starterLibraryAdded"), true);
+    s.setValue(QStringLiteral("selectedRoutine"),
+               QString::fromStdString(timeline.routine.id.toString()));
+}
+
 // The copy a relaunch started is no child of this test: it is stopped by its pid.
 struct Relaunched {
     std::optional<qint64> pid;
@@ -178,6 +197,9 @@ protected:
 TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
     const Case c = GetParam();
     UserFolders folders(c.beside != Beside::setup);
+    if (c.beside == Beside::strictRun) {
+        ASSERT_NO_FATAL_FAILURE(seedStrictTimeline(folders));
+    }
     Orvane app(folders);
     const qint64 pid = app.process.processId();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -209,7 +231,8 @@ TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
     case Beside::setup:
         ASSERT_TRUE(waitForWindow(QStringLiteral("Welcome to Orvane")));
         break;
-    case Beside::cue: {
+    case Beside::cue:
+    case Beside::strictRun: {
         // The start's cue hides by itself after a few seconds; the quit follows as soon as it
         // shows.
         const QStringList before = windowsOf(pid);
@@ -283,6 +306,15 @@ TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
         QSettings settings(folders.config + QStringLiteral("/Orvane/Orvane.conf"),
                            QSettings::IniFormat);
         EXPECT_FALSE(settings.value(QStringLiteral("log.runInProgress")).toBool());
+        if (c.beside == Beside::strictRun) {
+            const auto saved =
+                JSONStore<SessionState>(
+                    (folders.data + QStringLiteral("/Orvane/state.json")).toStdString())
+                    .load();
+            ASSERT_TRUE(saved && *saved) << "the run is saved";
+            EXPECT_EQ((*saved)->phase, Phase(phase::Focus{0}));
+            EXPECT_EQ((*saved)->strictness(), Strictness::strict);
+        }
         return;
     }
 
@@ -308,6 +340,8 @@ TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
         },
         deadline))
         << "the new copy quits too: " << folders.logText().toStdString();
+    if (!nameOwned())
+        next.pid.reset();
     EXPECT_EQ(folders.logText().count(QStringLiteral("Launched: ")), 2) << "and no other started";
 }
 
@@ -320,7 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Beside::settings, Way::ctrlQ}, Case{Beside::settings, Way::menuQuit},
                       Case{Beside::settings, Way::language}, Case{Beside::library, Way::sigterm},
                       Case{Beside::library, Way::ctrlQ}, Case{Beside::library, Way::menuQuit},
-                      Case{Beside::library, Way::language}),
+                      Case{Beside::library, Way::language},
+                      // A logout is not asked: it ends even a strict run, which goes on at the
+                      // next launch.
+                      Case{Beside::strictRun, Way::sigterm}),
     [](const ::testing::TestParamInfo<Case> &param) { return nameOf(param.param); });
 
 } // namespace
