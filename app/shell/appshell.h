@@ -50,7 +50,7 @@ public:
 
     // False while a strict timeline runs: the one answer for every way of quitting.
     bool canQuit() const;
-    // Quits unless canQuit() refuses; the refusal is logged with `how` ("tray menu", …).
+    // Quits unless canQuit() refuses; the log names `how` ("tray menu", …) either way.
     void requestQuit(const QString &how);
     // Starts a fresh copy of `program` that takes over once this one has quit (it waits for the
     // name), then quits. When the copy cannot be started this one logs why and keeps running:
