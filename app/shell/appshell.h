@@ -48,7 +48,8 @@ public:
              QObject *parent = nullptr);
     ~AppShell() override;
 
-    // False while a strict timeline runs: the one answer for every way of quitting.
+    // False while a strict timeline runs: the one answer for every way a user quits (a
+    // logout's signal is not asked).
     bool canQuit() const;
     // Quits unless canQuit() refuses; the log names `how` ("tray menu", …) either way.
     void requestQuit(const QString &how);
