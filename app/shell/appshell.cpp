@@ -60,11 +60,13 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     : QObject(parent), claim_(claim), service_(service),
       clock_(clock ? std::move(clock) : Clock(&wallClock)) {
     // A signal that comes while the shell is still being built is answered once the event
-    // loop runs, when everything below exists: it quits as the user's Quit does.
+    // loop runs, when everything below exists. It quits as the user's Quit does, but is not
+    // asked first: a logout ends the session whatever runs, even a strict timeline, which is
+    // saved and goes on at the next launch.
     signals_ = std::make_unique<QuitSignals>([this](int signal) {
         log_->info(LogArea::app,
                    QStringLiteral("Signal %1: quitting").arg(QString::number(signal)));
-        QCoreApplication::quit();
+        quit();
     });
 
     // Settings first: everything below reads them.
@@ -220,6 +222,19 @@ void AppShell::requestQuit(const QString &how) {
                                      QStringLiteral("): a strict timeline is running"));
         return;
     }
+    log_->info(LogArea::app, QStringLiteral("Quit (") + how + QStringLiteral(")"));
+    quit();
+}
+
+void AppShell::quit() {
+    // Qt's quit asks the windows to close in no fixed order and is dropped when one refuses
+    // and stays on screen: one such window kept the whole process running after the quit had
+    // been decided. Each window gets its close here, and one that stays is taken off the
+    // screen, so Qt's quit then finds nothing in its way; finish() runs from aboutToQuit.
+    QApplication::closeAllWindows();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
     QCoreApplication::quit();
 }
 
@@ -234,7 +249,7 @@ bool AppShell::relaunch(const QString &program) {
     if (!AppLanguage::startRelaunch(file.absoluteFilePath(), *log_))
         return false;
     log_->info(LogArea::app, QStringLiteral("Relaunching"));
-    QCoreApplication::quit();
+    quit();
     return true;
 }
 

@@ -489,6 +489,36 @@ TEST_F(PopoverTest, WithoutATrayItIsAPlainTitledWindow) {
     EXPECT_FALSE(titled.isOpen());
 }
 
+// A stretch asked for from outside (a drag on the window's edge, the window manager's
+// maximize) leaves no blank band under the footer, and the window follows its content as
+// it shrinks to the exit page and grows back.
+TEST_F(PopoverTest, WithoutATrayTheWindowIsAsTallAsItsContent) {
+    Routine strict = lib.day;
+    strict.strictness = Strictness::strict;
+    c().save(strict);
+    startAt(0);
+    PopoverWindow titled(
+        c(), rig.moods, [] {}, true);
+    titled.showNear(std::nullopt);
+    rig.settle();
+    const int column = titled.view()->sizeHint().height();
+    EXPECT_EQ(titled.height(), column);
+    titled.resize(PopoverView::columnWidth, column + 240);
+    EXPECT_EQ(titled.height(), column) << "stretched past its content";
+    EXPECT_EQ(titled.maximumHeight(), column) << "the window manager is told the one height";
+
+    titled.view()->showEmergencyExit();
+    rig.settle();
+    const int page = titled.view()->sizeHint().height();
+    ASSERT_LT(page, column);
+    EXPECT_EQ(titled.height(), page);
+    EXPECT_EQ(titled.view()->height(), page);
+    titled.view()->closeEmergencyExit();
+    rig.settle();
+    EXPECT_EQ(titled.height(), column);
+    EXPECT_EQ(titled.width(), PopoverView::columnWidth);
+}
+
 TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
     Motion::overrideReduceMotion(false);
     FrameClock::shared().refresh();
