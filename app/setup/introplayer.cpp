@@ -170,8 +170,7 @@ void IntroStrip::paintEvent(QPaintEvent *) {
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetricsF(titleFont).elidedText(s.title, Qt::ElideRight, text.width()));
         p.setOpacity(p.opacity() * 0.85);
-        QFont mins = textFont(TextStyle::caption);
-        mins.setPointSizeF(textStyleSize(TextStyle::caption) - 1);
+        const QFont mins = textFont(TextStyle::caption2);
         p.setFont(mins);
         p.drawText(
             text.translated(0, 15), Qt::AlignLeft | Qt::AlignVCenter,

@@ -84,12 +84,12 @@ QWidget *blockRow(const Profile &block, const std::vector<InstalledApp> &apps) {
         a->setSpacing(3);
         a->addWidget(new SetupLabel(line.open ? QCoreApplication::translate("PickStep", "Open:")
                                               : QCoreApplication::translate("PickStep", "Hidden:"),
-                                    textFont(TextStyle::caption), SetupLabel::Tone::secondary));
+                                    textFont(TextStyle::caption2), SetupLabel::Tone::secondary));
         if (line.apps.empty())
             a->addWidget(new SetupLabel(
                 QCoreApplication::translate(
                     "PickStep", "none of the usual apps are installed. Add yours in Blocks."),
-                textFont(TextStyle::caption), OVColor::warning));
+                textFont(TextStyle::caption2), OVColor::warning));
         for (const InstalledApp *app : line.apps)
             a->addWidget(appIcon(*app, 16));
         a->addStretch(1);
@@ -99,7 +99,7 @@ QWidget *blockRow(const Profile &block, const std::vector<InstalledApp> &apps) {
         v->addWidget(
             new SetupLabel(QCoreApplication::translate(
                                "PickStep", "Add your own video to this block later in Blocks."),
-                           textFont(TextStyle::caption), OVColor::warning));
+                           textFont(TextStyle::caption2), OVColor::warning));
     h->addLayout(v, 1);
     row->setAccessibleName(name);
     return row;
@@ -154,7 +154,7 @@ void BlockStrip::paintEvent(QPaintEvent *) {
     for (const Profile &b : blocks_)
         minutes.push_back(b.focusMinutes);
     const std::vector<double> widths = stripWidths(minutes, width());
-    const QFont font = textFont(TextStyle::caption, FontWeight::bold, true);
+    const QFont font = textFont(TextStyle::caption2, FontWeight::bold, true);
     p.setFont(font);
     double x = 0;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
@@ -172,7 +172,7 @@ void BlockStrip::paintEvent(QPaintEvent *) {
 }
 
 PickTimelineCard::PickTimelineCard(const PickChoice &choice, bool selected,
-                           const std::vector<InstalledApp> &apps, QWidget *parent)
+                                   const std::vector<InstalledApp> &apps, QWidget *parent)
     : CardButton(parent), name_(QString::fromStdString(choice.spec.name)),
       fill_(Theme::color(OVPalette::swatch(choice.spec.color).fill)), selected_(selected) {
     const OVPalette::Swatch sw = OVPalette::swatch(choice.spec.color);
