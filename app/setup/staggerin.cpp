@@ -47,9 +47,9 @@ private:
 
 class StaggerHelper final : public QObject {
 public:
-    StaggerHelper(QWidget *item, int index) : QObject(item), item_(item), index_(index) {
+    StaggerHelper(QWidget *item, const StaggerTiming &timing, const QEasingCurve &springCurve)
+        : QObject(item), item_(item), timing_(timing), springCurve_(springCurve) {
         item->installEventFilter(this);
-        timing_ = staggerTiming(index_, Motion::reduceMotion());
         effect_ = new StaggerEffect(timing_.offset);
         item->setGraphicsEffect(effect_);
     }
@@ -75,8 +75,7 @@ private:
         a->setStartValue(0.0);
         a->setEndValue(1.0);
         a->setDuration(ms);
-        a->setEasingCurve(timing_.spring ? Motion::springCurve<staggerSpring>()
-                                         : Motion::easeOut());
+        a->setEasingCurve(timing_.spring ? springCurve_ : Motion::easeOut());
         connect(a, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant &v) { effect_->setProgress(v.toDouble()); });
         connect(a, &QVariantAnimation::finished, this, [this] { finish(); });
@@ -94,8 +93,8 @@ private:
     }
 
     QPointer<QWidget> item_;
-    int index_;
     StaggerTiming timing_;
+    QEasingCurve springCurve_;
     StaggerEffect *effect_ = nullptr;
     bool started_ = false;
 };
@@ -109,10 +108,15 @@ StaggerTiming staggerTiming(int index, bool reduceMotion) {
 }
 
 void staggerIn(QWidget *item, int index) {
+    staggerIn(item, staggerTiming(index, Motion::reduceMotion()),
+              Motion::springCurve<staggerSpring>());
+}
+
+void staggerIn(QWidget *item, const StaggerTiming &timing, const QEasingCurve &springCurve) {
     if (!item)
         return;
     item->setProperty("orvaneStaggering", true);
-    new StaggerHelper(item, index);
+    new StaggerHelper(item, timing, springCurve);
 }
 
 bool hasStaggeredIn(const QWidget *item) {
