@@ -6,6 +6,7 @@
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
 #include "setup/stepscroll.h"
+#include "setup/symbolbounce.h"
 #include "theme/animatedvalue.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
@@ -21,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <numbers>
 
 namespace orvane::app {
 namespace {
@@ -40,15 +40,14 @@ public:
             return;
         lit_ = lit;
         bounce_.jumpTo(0.0);
-        bounce_.animateTo(1.0, 0.45, Motion::easeOut(), Motion::Change::decorative);
+        bounce_.animateTo(1.0, symbolBounceSeconds, Motion::easeOut(), Motion::Change::decorative);
     }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const double s =
-            1 + 0.18 * std::sin(std::numbers::pi * std::clamp(bounce_.value(), 0.0, 1.0));
+        const double s = symbolBounceScale(bounce_.value());
         const QPointF c = QRectF(rect()).center();
         p.translate(c);
         p.scale(s, s);
