@@ -49,22 +49,31 @@ class StaggerHelper final : public QObject {
 public:
     StaggerHelper(QWidget *item, const StaggerTiming &timing, const QEasingCurve &springCurve)
         : QObject(item), item_(item), timing_(timing), springCurve_(springCurve) {
+        setObjectName(QStringLiteral("orvaneStagger"));
         item->installEventFilter(this);
         effect_ = new StaggerEffect(timing_.offset);
         item->setGraphicsEffect(effect_);
+        // Already on screen (an item that comes in again): it starts now.
+        if (item->isVisible())
+            start();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == item_ && event->type() == QEvent::Show && !started_) {
-            started_ = true;
-            const int delay = Motion::durationMs(timing_.delay);
-            QTimer::singleShot(delay, this, [this] { run(); });
-        }
+        if (watched == item_ && event->type() == QEvent::Show)
+            start();
         return false;
     }
 
 private:
+    void start() {
+        if (started_)
+            return;
+        started_ = true;
+        const int delay = Motion::durationMs(timing_.delay);
+        QTimer::singleShot(delay, this, [this] { run(); });
+    }
+
     void run() {
         const int ms = Motion::durationMs(timing_.seconds);
         if (ms <= 0) {
@@ -115,6 +124,10 @@ void staggerIn(QWidget *item, int index) {
 void staggerIn(QWidget *item, const StaggerTiming &timing, const QEasingCurve &springCurve) {
     if (!item)
         return;
+    // An item that comes in again starts afresh.
+    for (QObject *before :
+         item->findChildren<QObject *>(QStringLiteral("orvaneStagger"), Qt::FindDirectChildrenOnly))
+        delete before;
     item->setProperty("orvaneStaggering", true);
     new StaggerHelper(item, timing, springCurve);
 }
