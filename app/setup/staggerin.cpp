@@ -33,10 +33,15 @@ protected:
         const double opacity = std::clamp(progress_, 0.0, 1.0);
         if (opacity <= 0)
             return;
+        // The item's picture, kept while only the progress moves: drawing the source straight
+        // would go past this painter's opacity and offset on some of Qt's paths (a widget
+        // rendered into an image draws its children on a painter of its own).
+        QPoint at;
+        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &at);
         painter->save();
         painter->setOpacity(painter->opacity() * opacity);
         painter->translate(0, offset_ * (1.0 - progress_));
-        drawSource(painter);
+        painter->drawPixmap(at, picture);
         painter->restore();
     }
 

@@ -12,18 +12,22 @@
 #include "setup/roundpreview.h"
 #include "setup/selectablecard.h"
 #include "setup/setupflow.h"
+#include "setup/staggerin.h"
 #include "setup/strictnessdemo.h"
 #include "setup/strictnessstep.h"
 #include "setup/whostep.h"
 #include "theme/motion.h"
 #include "widgets/ovbutton.h"
 
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -145,6 +149,19 @@ TEST_P(SetupMotion, ChoosingATimelineKeepsItsCardsAndMovesTheRowsAndPlayhead) {
     EXPECT_EQ(cards[0]->rows()->amount(), 0);
     EXPECT_FALSE(cards[0]->rows()->isVisibleTo(&step));
     EXPECT_FALSE(cards[0]->playhead()->isVisibleTo(&step));
+    // Every row of the chosen card shows whole inside it.
+    const QList<QWidget *> rows =
+        cards[1]->rows()->content()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_GT(rows.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(rows.begin(), rows.end(), hasStaggeredIn); }, 10000))
+        << "every row comes in";
+    for (QWidget *row : rows) {
+        const QRect in(row->mapTo(cards[1], QPoint()), row->size());
+        EXPECT_LE(in.bottom(), cards[1]->height() - 16) << row->accessibleName().toStdString();
+        EXPECT_LE(row->geometry().bottom(), cards[1]->rows()->height() - 1)
+            << row->accessibleName().toStdString();
+    }
     // The chosen card grew by its rows; the other shrank back to its header and strip.
     EXPECT_GT(cards[1]->height(), cards[0]->height());
     EXPECT_EQ(cards[0]->rows()->content()->graphicsEffect(), nullptr) << "done fading out";
@@ -231,6 +248,73 @@ TEST_P(SetupMotion, TheRoundsLengthRolls) {
 
 INSTANTIATE_TEST_SUITE_P(MotionOnAndReduced, SetupMotion, ::testing::Bool(),
                          [](const auto &test) { return test.param ? "Reduced" : "MotionOn"; });
+
+// The clock of every animation, moved only by step(); an animation of its own that never ends
+// keeps it running, so no wall-clock time slips in.
+class SteppedDriver final : public QAnimationDriver {
+public:
+    SteppedDriver() {
+        keepAlive_.setStartValue(0.0);
+        keepAlive_.setEndValue(1.0);
+        keepAlive_.setDuration(1000);
+        keepAlive_.setLoopCount(-1);
+        install();
+        keepAlive_.start();
+        QCoreApplication::processEvents();
+    }
+    ~SteppedDriver() override {
+        keepAlive_.stop();
+        uninstall();
+    }
+    void step(int ms) {
+        now_ += ms;
+        advance();
+    }
+    qint64 elapsed() const override { return now_; }
+
+private:
+    QVariantAnimation keepAlive_;
+    qint64 now_ = 0;
+};
+
+// Red on black, so a pixel's red says how much of the item shows there.
+struct Fill final : QWidget {
+    QColor color;
+    Fill(QColor c, QWidget *parent) : QWidget(parent), color(c) {}
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), color); }
+};
+
+// Part of the way in, an item shows faintly and lower than its place, however the window is
+// drawn: rendered into a picture (as the gallery and the slide between steps take it) or
+// grabbed.
+TEST(StaggerIn, AnItemPartOfTheWayInIsFaintAndLower) {
+    Motion::overrideReduceMotion(false);
+    Motion::setTestFactor(1);
+    {
+        SteppedDriver driver;
+        Fill host(Qt::black, nullptr);
+        host.resize(100, 100);
+        auto *item = new Fill(Qt::red, &host);
+        item->setGeometry(0, 20, 100, 40);
+        // Eased out over 1 s, from 10 points down.
+        staggerIn(item, StaggerTiming{0, 10, false, 1.0}, Motion::easeOut());
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        QTest::qWait(50); // the item starts once it is on screen
+        driver.step(100);
+        ASSERT_FALSE(hasStaggeredIn(item));
+        const double shown = Motion::easeOut().valueForProgress(0.1);
+        QImage rendered(host.size(), QImage::Format_ARGB32_Premultiplied);
+        rendered.fill(Qt::black);
+        host.render(&rendered);
+        const QImage grabbed = host.grab().toImage();
+        for (const QImage &picture : {rendered, grabbed}) {
+            EXPECT_LT(picture.pixelColor(50, 22).red(), 10) << "above where it stands now";
+            EXPECT_NEAR(picture.pixelColor(50, 45).red(), 255 * shown, 12);
+        }
+    }
+    Motion::overrideReduceMotion(std::nullopt);
+}
 
 // The name chips stay whole where the step is narrow: they scroll sideways, by the wheel too,
 // with no bar of their own.
