@@ -317,16 +317,19 @@ void PickTimelineCard::resizeEvent(QResizeEvent *event) {
 
 void PickTimelineCard::paintCard(QPainter &p, const QRectF &rect) {
     const double chosen = std::clamp(selection_.value(), 0.0, 1.0);
+    const Theme theme = Theme::current();
     // The wash crosses from the plain one to the chosen one.
-    if (chosen < 1) {
-        p.setOpacity(1 - chosen);
-        paintTintedCard(p, rect, withOpacity(primaryStyle(Theme::current()), 0.25), false);
-    }
-    if (chosen > 0) {
-        p.setOpacity(chosen);
-        paintTintedCard(p, rect, fill_, true);
-    }
-    p.setOpacity(1);
+    surface_.paint(p, rect.toRect(), Surface{rect.size().toSize(), chosen, theme.isDark()},
+                   [&](QPainter &q) {
+                       if (chosen < 1) {
+                           q.setOpacity(1 - chosen);
+                           paintTintedCard(q, rect, withOpacity(primaryStyle(theme), 0.25), false);
+                       }
+                       if (chosen > 0) {
+                           q.setOpacity(chosen);
+                           paintTintedCard(q, rect, fill_, true);
+                       }
+                   });
     // The playhead follows the strip wherever the layout put it.
     placePlayhead();
 }

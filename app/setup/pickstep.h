@@ -3,6 +3,7 @@
 #include "platform/apps/installedapps.h"
 #include "setup/setupstate.h"
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 #include "widgets/cardbutton.h"
 
 #include <QPointer>
@@ -86,8 +87,19 @@ private:
     void placePlayhead();
     void staggerRows();
 
+    // What the card's surface looks like: kept as a picture between paints, drawn in one go
+    // off the calling thread while the card grows (Qt would hand a fill this tall to its
+    // thread pool in pieces, a dozen thread wake-ups a frame).
+    struct Surface {
+        QSize size;
+        double chosen = 0;
+        bool dark = false;
+        friend bool operator==(const Surface &, const Surface &) = default;
+    };
+
     QString name_;
     QColor fill_;
+    PaintLayer<Surface> surface_;
     std::vector<Profile> blocks_;
     bool selected_;
     AnimatedValue selection_;

@@ -24,6 +24,7 @@ void RevealBox::setContent(QWidget *content) {
         content_->deleteLater();
     }
     fade_ = nullptr;
+    height_.reset();
     content_ = content;
     if (content_) {
         content_->setParent(this);
@@ -39,6 +40,9 @@ void RevealBox::setAmount(double amount) {
     const double a = std::isfinite(amount) ? std::clamp(amount, 0.0, 1.0) : 0.0;
     if (a == amount_)
         return;
+    // Its content may have changed while it was closed, with no word to the box.
+    if (amount_ <= 0)
+        height_.reset();
     amount_ = a;
     setVisible(amount_ > 0);
     applyFade();
@@ -72,11 +76,15 @@ void RevealBox::applyFade() {
 int RevealBox::contentHeight(int width) const {
     if (!content_)
         return 0;
+    if (height_ && height_->first == width)
+        return height_->second;
+    int h = content_->sizeHint().height();
     if (content_->hasHeightForWidth())
-        return content_->heightForWidth(width);
-    if (QLayout *l = content_->layout(); l && l->hasHeightForWidth())
-        return l->totalHeightForWidth(width);
-    return content_->sizeHint().height();
+        h = content_->heightForWidth(width);
+    else if (QLayout *l = content_->layout(); l && l->hasHeightForWidth())
+        h = l->totalHeightForWidth(width);
+    height_ = std::pair{width, h};
+    return h;
 }
 
 int RevealBox::heightForWidth(int width) const {
@@ -95,6 +103,7 @@ QSize RevealBox::minimumSizeHint() const {
 bool RevealBox::event(QEvent *event) {
     // The content asks for another height (its texts or rows changed): follow it.
     if (event->type() == QEvent::LayoutRequest) {
+        height_.reset();
         if (content_)
             content_->setGeometry(0, 0, width(), contentHeight(width()));
         updateGeometry();

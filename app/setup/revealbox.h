@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class QGraphicsOpacityEffect;
 
 namespace orvane::app {
@@ -44,6 +47,9 @@ private:
     int contentHeight(int width) const;
     void applyFade();
 
+    // The content's height for the width it had last: a card that grows asks for it on each
+    // frame, and the content's labels would lay their texts out anew each time.
+    mutable std::optional<std::pair<int, int>> height_;
     QPointer<QWidget> content_;
     QGraphicsOpacityEffect *fade_ = nullptr;
     double amount_ = 1;
