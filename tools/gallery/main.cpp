@@ -4,11 +4,11 @@
 
 #include "content/mood.h"
 #include "content/palette.h"
+#include "screens/blockednotice.h"
 #include "screens/moodbackdrop.h"
 #include "screens/moodcanvas.h"
-#include "screens/moodwash.h"
-#include "screens/blockednotice.h"
 #include "screens/moodcue.h"
+#include "screens/moodwash.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -63,6 +63,8 @@ void galleryPopoverView(const QDir &out, int &written);
 void galleryStatsPane(const QDir &out, int &written);
 // The blocks tab with an editor of each rule (blockseditor.cpp).
 void galleryBlocksEditor(const QDir &out, int &written);
+// The setup's changes of choice at their first, middle and last frame (setupmotion.cpp).
+void gallerySetupMotion(const QDir &out, int &written);
 
 namespace {
 
@@ -1027,6 +1029,7 @@ int main(int argc, char **argv) {
     galleryPopoverView(out, written);
     galleryStatsPane(out, written);
     galleryBlocksEditor(out, written);
+    gallerySetupMotion(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
