@@ -12,6 +12,7 @@
 #include "widgets/pointerfeedback.h"
 #include "widgets/segmentbar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -426,7 +427,9 @@ TEST(CanvasTileLength, ShrinksBeforeItIsCut) {
     paint(wide);
     const QRect wideInk = lengthInk(shot, wide);
     const QStringList warnings = warningsWhile([&] { paint(narrow); });
-    shot.save(QStringLiteral("canvas-tile-narrow-length.png"));
+    const QDir out(QStringLiteral(ORVANE_EDITOR_SHOTS));
+    out.mkpath(QStringLiteral("."));
+    shot.save(out.filePath(QStringLiteral("canvas-tile-narrow-length.png")));
     const QRect narrowInk = lengthInk(shot, narrow);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     ASSERT_FALSE(wideInk.isEmpty());
