@@ -594,6 +594,7 @@ void BreakView::applyModel() {
         next_->setLine(*model_.next);
     if (skip_) {
         skip_->setText(model_.skip.title);
+        skip_->setCountingWidest(model_.skip.widestTitle);
         skip_->setSymbol(model_.skip.symbol);
         skip_->setEnabled(model_.skip.enabled);
     }

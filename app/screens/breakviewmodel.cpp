@@ -202,7 +202,9 @@ BreakSkipControl skipControl(const SessionState &state, Date now) {
         skip.title = QCoreApplication::translate("BreakView", "Skip break");
         skip.symbol = QStringLiteral("forward.fill");
     } else {
-        skip.title = QCoreApplication::translate("BreakView", "Skip in %1 s").arg(skip.wait);
+        const QString counting = QCoreApplication::translate("BreakView", "Skip in %1 s");
+        skip.title = counting.arg(skip.wait);
+        skip.widestTitle = counting.arg(static_cast<std::int64_t>(std::ceil(firmWaitSeconds)));
     }
     return skip;
 }

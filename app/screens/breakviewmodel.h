@@ -64,6 +64,9 @@ struct BreakSkipControl {
     bool enabled = false;
     QString title;
     QString symbol; // empty while the firm wait counts down
+    // While the wait counts down: its longest title, the one it starts with, whose room the
+    // counting title keeps; empty otherwise.
+    QString widestTitle;
     // Seconds of the firm wait still to go; 0 when there is none.
     std::int64_t wait = 0;
     friend bool operator==(const BreakSkipControl &, const BreakSkipControl &) = default;

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <chrono>
+#include <utility>
 
 namespace orvane::app {
 namespace {
@@ -143,22 +146,52 @@ TEST_F(BreakScreen, ThePrimaryScreenShowsTextsGaugeNextLineChipAndTheSkipOfItsSt
     }
 }
 
+// The first column of a button's picture where its title has ink.
+int firstTitleInk(const QImage &button) {
+    // Compared with the button's own surface in its padding, on the same line.
+    constexpr int padding = 8;
+    for (int x = padding; x < button.width(); ++x)
+        for (int y = button.height() / 2 - 4; y <= button.height() / 2 + 4; ++y)
+            if (std::abs(qGray(button.pixel(x, y)) - qGray(button.pixel(padding, y))) > 40)
+                return x;
+    return -1;
+}
+
 TEST_F(BreakScreen, TheSkipSendsTheSkipAndAFirmOneWaitsForTheControllersClock) {
     auto &c = breakOf(Strictness::firm);
     auto view = screen(c, true);
     QPointer<OVButton> skip = view->skipButton();
     ASSERT_TRUE(skip);
     EXPECT_EQ(skip->text(), u"Skip in 30 s"_qs);
+    EXPECT_EQ(skip->accessibleName(), u"Skip in 30 s"_qs);
     QTest::mouseClick(skip, Qt::LeftButton);
     rig.settle();
     EXPECT_EQ(c.state().phase, Phase(phase::BreakPending{0})) << "a disabled button sends nothing";
 
-    rig.tickAt(addSeconds(rig.clock, 29.2));
+    // The counting title keeps one width from two digits to one, and its words stand still.
+    const auto measure = [&] {
+        QCoreApplication::processEvents();
+        const QImage shot = view->skipButton()->grab().toImage();
+        return std::pair{view->skipButton()->geometry(), firstTitleInk(shot)};
+    };
+    const auto at30 = measure();
+    ASSERT_GE(at30.second, 0);
+    rig.tickAt(addSeconds(rig.clock, 21));
+    EXPECT_EQ(view->skipButton()->text(), u"Skip in 9 s"_qs);
+    const auto at9 = measure();
+    rig.tickAt(addSeconds(rig.clock, 8.2));
     EXPECT_EQ(view->skipButton()->text(), u"Skip in 1 s"_qs);
+    const auto at1 = measure();
+    EXPECT_EQ(at9.first, at30.first);
+    EXPECT_EQ(at1.first, at30.first);
+    EXPECT_EQ(at9.second, at30.second);
+    EXPECT_EQ(at1.second, at30.second);
     EXPECT_FALSE(view->skipButton()->isEnabled());
     rig.tickAt(addSeconds(rig.clock, 0.8));
     ASSERT_TRUE(view->skipButton());
     EXPECT_EQ(view->skipButton()->text(), u"Skip break"_qs);
+    EXPECT_EQ(view->skipButton()->accessibleName(), u"Skip break"_qs)
+        << "assistive tools read what the button says";
     ASSERT_TRUE(view->skipButton()->isEnabled());
 
     const auto mark = rig.mark();
