@@ -292,6 +292,8 @@ BreakViewModel makeBreakViewModel(const BreakViewInputs &in) {
     m.emergencyExit = state.config && state.config->strictness == Strictness::strict;
     if (step)
         m.media = step->media;
+    // A strict break's screen offers nothing to click but its emergency exit.
+    m.mediaControls = !m.emergencyExit;
 
     if (!in.shown)
         m.contentOpacity = 0;

@@ -99,6 +99,8 @@ struct BreakViewModel {
     BreakSkipControl skip;
     bool emergencyExit = false;
     std::optional<StepMedia> media;
+    // Whether a video of the step offers its play, sound and position controls.
+    bool mediaControls = true;
     double contentOpacity = 0;
     // Whether the screen should keep this mood and scene as its kept look now.
     bool keepsLook = false;
