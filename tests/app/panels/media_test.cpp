@@ -362,7 +362,10 @@ struct VideoControlsFixture : MediaFixture {
         const StepMedia movie =
             place(StepMedia::Kind::video, writeVideo(QStringLiteral("green.avi"), QColor(green)));
         auto *layout = new QVBoxLayout(&s->host);
-        s->view = new StepMediaView(movie, 0, &s->host, controls);
+        // Floating is what every view but a strict break's gets without asking.
+        s->view = controls == LoopingVideo::Controls::floating
+                      ? new StepMediaView(movie, 0, &s->host)
+                      : new StepMediaView(movie, 0, &s->host, controls);
         s->view->setFixedSize(320, 240);
         layout->addWidget(s->view);
         s->elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &s->host);
