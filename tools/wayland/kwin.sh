@@ -21,13 +21,19 @@ printf '%s\n' "\$DISPLAY" >"$work/kwin/display.tmp" && mv "$work/kwin/display.tm
 ANNOUNCE
     chmod +x "$announce"
 
+    # The whole start in one script, so a test can start KWin again after stopping it.
     local socket=orvane-kwin-$$
-    env -u QT_QPA_PLATFORM -u DISPLAY \
-        XDG_CONFIG_HOME="$work/kwin/config" XDG_CACHE_HOME="$work/kwin/cache" \
-        XDG_DATA_HOME="$work/kwin/data" KWIN_COMPOSE=Q \
-        "$work/kwin/bin/kwin_wayland" --virtual --xwayland --socket "$socket" \
-        --width 1280 --height 800 --output-count 2 --no-lockscreen --no-kactivities \
-        "$announce" >"$work/kwin.log" 2>&1 &
+    cat >"$work/kwin/run" <<RUN
+#!/bin/sh
+exec env -u QT_QPA_PLATFORM -u DISPLAY \\
+    XDG_CONFIG_HOME="$work/kwin/config" XDG_CACHE_HOME="$work/kwin/cache" \\
+    XDG_DATA_HOME="$work/kwin/data" KWIN_COMPOSE=Q \\
+    "$work/kwin/bin/kwin_wayland" --virtual --xwayland --socket "$socket" \\
+    --width 1280 --height 800 --output-count 2 --no-lockscreen --no-kactivities \\
+    "$announce"
+RUN
+    chmod +x "$work/kwin/run"
+    "$work/kwin/run" >"$work/kwin.log" 2>&1 &
     pids+=($!)
     local kwin_pid=$!
 
@@ -51,6 +57,7 @@ ANNOUNCE
     DISPLAY=$(head -n1 "$work/kwin/display")
     export DISPLAY
     export XDG_CURRENT_DESKTOP=KDE
-    # For tests that restart the compositor or read its log.
+    # For tests that stop the compositor and start it again (with the same socket and bus).
     export ORVANE_KWIN_PID=$kwin_pid
+    export ORVANE_KWIN_RUN=$work/kwin/run
 }
