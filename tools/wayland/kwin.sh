@@ -12,6 +12,9 @@ start_compositor() {
     # name: kwin's virtual platform looks for plugins by the program's name.
     mkdir -p "$work/kwin/bin" "$work/kwin/config" "$work/kwin/cache" "$work/kwin/data"
     cp "$kwin" "$work/kwin/bin/kwin_wayland"
+    # The screen locker stays in (it serves org.freedesktop.ScreenSaver, as in a Plasma
+    # session) but never locks by itself while the headless session sits without input.
+    printf '[Daemon]\nAutolock=false\nLockOnResume=false\n' >"$work/kwin/config/kscreenlockerrc"
 
     # kwin starts this once Wayland and XWayland are up, with DISPLAY set to its XWayland.
     local announce=$work/kwin/announce
@@ -29,7 +32,7 @@ exec env -u QT_QPA_PLATFORM -u DISPLAY \\
     XDG_CONFIG_HOME="$work/kwin/config" XDG_CACHE_HOME="$work/kwin/cache" \\
     XDG_DATA_HOME="$work/kwin/data" KWIN_COMPOSE=Q \\
     "$work/kwin/bin/kwin_wayland" --virtual --xwayland --socket "$socket" \\
-    --width 1280 --height 800 --output-count 2 --no-lockscreen --no-kactivities \\
+    --width 1280 --height 800 --output-count 2 --no-kactivities \\
     "$announce"
 RUN
     chmod +x "$work/kwin/run"
