@@ -39,12 +39,15 @@ const char *watcher = R"js(
 function describe(w) {
     return { id: String(w.internalId), pid: w.pid > 0 ? w.pid : 0, x11: w.windowId ? w.windowId : 0,
              resourceClass: String(w.resourceClass || ""), caption: String(w.caption || ""),
-             minimized: !!w.minimized, active: !!w.active };
+             minimized: !!w.minimized, active: !!w.active, keepAbove: !!w.keepAbove,
+             fullScreen: !!w.fullScreen, layer: w.layer, stacking: w.stackingOrder,
+             x: w.x, y: w.y, width: w.width, height: w.height };
 }
 function send(w) { callDBus(desk[0], desk[1], desk[2], "Window", JSON.stringify(describe(w))); }
 function watch(w) {
     if (!w.normalWindow && !w.dialog) return;
-    ["minimizedChanged", "activeChanged", "captionChanged"].forEach(function (name) {
+    ["minimizedChanged", "activeChanged", "captionChanged", "stackingOrderChanged",
+     "frameGeometryChanged", "keepAboveChanged", "fullScreenChanged"].forEach(function (name) {
         if (w[name]) w[name].connect(function () { send(w); });
     });
     send(w);
@@ -94,6 +97,13 @@ public:
             w.caption = o.value(QLatin1String("caption")).toString();
             w.minimized = o.value(QLatin1String("minimized")).toBool();
             w.active = o.value(QLatin1String("active")).toBool();
+            w.keepAbove = o.value(QLatin1String("keepAbove")).toBool();
+            w.fullScreen = o.value(QLatin1String("fullScreen")).toBool();
+            w.layer = o.value(QLatin1String("layer")).toInt();
+            w.stacking = o.value(QLatin1String("stacking")).toInt();
+            w.geometry = QRect(
+                o.value(QLatin1String("x")).toInt(), o.value(QLatin1String("y")).toInt(),
+                o.value(QLatin1String("width")).toInt(), o.value(QLatin1String("height")).toInt());
             const auto known = windows.find(w.id);
             if (known == windows.end() || known->second.minimized != w.minimized)
                 changes.push_back({w.id, w.minimized});
@@ -217,6 +227,14 @@ void KWinDesk::activate(const QString &id) {
         QStringLiteral("var w = byId(%1); if (w) { w.minimized = false; "
                        "if (six) workspace.activeWindow = w; else workspace.activeClient = w; }")
             .arg(quoted(id)));
+}
+
+void KWinDesk::switchWindows() {
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        kwin, QStringLiteral("/component/kwin"), QStringLiteral("org.kde.kglobalaccel.Component"),
+        QStringLiteral("invokeShortcut"));
+    m << QStringLiteral("Walk Through Windows");
+    bus.call(m);
 }
 
 void KWinDesk::minimise(const QString &id) {

@@ -8,6 +8,7 @@
 
 #include <QDBusConnection>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,12 @@ public:
         QString caption;
         bool minimized = false;
         bool active = false;
+        bool keepAbove = false;
+        bool fullScreen = false;
+        int layer =
+            0; // KWin's stacking layer: ordinary windows 2, above all 4, active full screen 6
+        int stacking = 0; // the place in KWin's stacking order, higher above
+        QRect geometry;
     };
     // A minimised flag as it changed, in the order KWin reported.
     struct Change {
@@ -54,6 +61,8 @@ public:
     // comes back), minimises it.
     void activate(const QString &id);
     void minimise(const QString &id);
+    // Alt+Tab, as KWin's own shortcut: to the next window in the switcher's order.
+    void switchWindows();
 
     // KWin has handled everything asked of it before the call (every script, every D-Bus
     // message that reached it before): true once it answered, within the deadline.
