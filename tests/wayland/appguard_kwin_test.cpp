@@ -343,6 +343,25 @@ TEST_F(KWinGuard, ACrashLeavesNothingHiddenForGood) {
     EXPECT_TRUE(waitMinimized({blocked}, false));
 }
 
+// A record that cannot be read is moved aside, not overwritten, and hides nothing.
+TEST_F(KWinGuard, AnUnreadableRecordIsMovedAside) {
+    const QString blocked = startNative(blockedId);
+    const QString record = KWinWorkspace::recordPath(runtime.path());
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{not a list");
+    f.close();
+    auto ws = openKWin();
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("The record of windows hidden in KWin "
+                                                         "is not readable; it is left aside")});
+    QFile aside(record + QStringLiteral(".broken"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("{not a list"));
+    ASSERT_TRUE(desk.settle(deadline));
+    EXPECT_FALSE(minimized(blocked));
+}
+
 // Only KWin may speak for the windows: a call from any other connection is refused and changes
 // nothing.
 TEST_F(KWinGuard, CallsFromAnyoneButKWinAreRefused) {
