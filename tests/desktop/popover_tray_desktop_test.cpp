@@ -23,15 +23,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orvane::app {
 namespace {
 
 using testing::click;
 using testing::HeldClaim;
 using testing::Home;
+using testing::LoopGaps;
 using testing::nowOnTheWall;
 using testing::PaintCounter;
 using testing::paletteFor;
+using testing::popupReport;
 using testing::restingIcon;
 using testing::shots;
 using testing::TrayHost;
@@ -65,8 +69,14 @@ struct TrayShell {
     Date clock = nowOnTheWall();
     std::unique_ptr<AppShell> shell;
     QRect icon;
+    // Every paint of the popover and every key that reached it, for the report of a failed
+    // wait.
+    std::unique_ptr<PaintCounter> paints;
+    std::unique_ptr<KeyCounter> keys;
+    QString failure;
 
     explicit TrayShell(Strictness strictness = Strictness::gentle) {
+        LoopGaps::watch();
         if (!tray.waitUntilReady()) {
             ADD_FAILURE() << "trayer came up";
             return;
@@ -79,6 +89,8 @@ struct TrayShell {
                             .save({home.timeline.routine}));
         }
         shell = std::make_unique<AppShell>(claim, nullptr, [this] { return clock; });
+        paints = std::make_unique<PaintCounter>(&popover());
+        keys = std::make_unique<KeyCounter>(&popover());
         const auto resting = restingIcon(tray, *shell);
         if (!resting) {
             ADD_FAILURE() << "the tray took the icon in";
@@ -97,18 +109,23 @@ struct TrayShell {
         // Where the icon rests now: the tray may have moved it, or taken it in anew.
         const auto resting = restingIcon(tray, *shell);
         if (!resting)
-            return false;
+            return failed("the icon never came to rest");
         icon = *resting;
         click(icon.center(), 1);
-        return QTest::qWaitFor([&] { return popover().isOpen(); }, deadlineMs) &&
-               QTest::qWaitForWindowActive(&popover(), deadlineMs) &&
-               QTest::qWaitFor(
-                   [] {
-                       return QWidget::keyboardGrabber() != nullptr ||
-                              QApplication::activePopupWidget() != nullptr;
-                   },
-                   deadlineMs) &&
-               keysReachThePopover();
+        if (!QTest::qWaitFor([&] { return popover().isOpen(); }, deadlineMs))
+            return failed("the click opened no popover");
+        if (!QTest::qWaitForWindowActive(&popover(), deadlineMs))
+            return failed("the popover never became active");
+        if (!QTest::qWaitFor(
+                [] {
+                    return QWidget::keyboardGrabber() != nullptr ||
+                           QApplication::activePopupWidget() != nullptr;
+                },
+                deadlineMs))
+            return failed("Qt never asked for the keyboard");
+        if (!keysReachThePopover())
+            return failed("no key reached the popover");
+        return true;
     }
     // Qt counts the popup as holding the keyboard once it asked for the grab; the server may
     // grant it a little later on a busy machine, and a key sent before goes elsewhere. A Shift
@@ -126,7 +143,8 @@ struct TrayShell {
     }
     bool closeWithEscape() {
         key("Escape");
-        return QTest::qWaitFor([&] { return !popover().isOpen(); }, deadlineMs);
+        return QTest::qWaitFor([&] { return !popover().isOpen(); }, deadlineMs) ||
+               failed("Escape closed nothing");
     }
     // The popup has its column's height (its height follows a change of page or rows) and
     // has just painted itself, so the screen shows what it drew.
@@ -139,12 +157,33 @@ struct TrayShell {
                            w.view()->todayCard()->fade() >= 1.0;
                 },
                 deadlineMs))
-            return false;
+            return failed("the popover never settled");
         PaintCounter painted(&w);
         w.repaint();
         const bool done = QTest::qWaitFor([&] { return painted.count > 0; }, deadlineMs);
         QCoreApplication::processEvents();
-        return done;
+        return done || failed("the popover never painted");
+    }
+    // What went wrong last, and what the popover and the server showed then.
+    bool failed(const char *what) {
+        failure = QLatin1String(what);
+        return false;
+    }
+    std::string report() {
+        PopoverWindow &w = popover();
+        const OVButton *primary = w.view()->actionsRow()->primaryButton();
+        const QString facts =
+            QStringLiteral("height %1 for a hint of %2, today's fade %3, %4 paints, %5 key "
+                           "presses in, the primary button %6")
+                .arg(w.height())
+                .arg(w.view()->sizeHint().height())
+                .arg(w.view()->todayCard()->fade())
+                .arg(paints ? paints->count : 0)
+                .arg(keys ? keys->count : 0)
+                .arg(!primary               ? QStringLiteral("absent")
+                     : primary->isEnabled() ? primary->text()
+                                            : primary->text() + QStringLiteral(" (disabled)"));
+        return failure.toStdString() + popupReport(tray, &w, facts);
     }
     QImage grab(const QString &name) {
         const QRect g = popover().frameGeometry();
@@ -155,7 +194,8 @@ struct TrayShell {
         return shot;
     }
     bool inPhase(const Phase &p) {
-        return QTest::qWaitFor([&] { return session().state().phase == p; }, deadlineMs);
+        return QTest::qWaitFor([&] { return session().state().phase == p; }, deadlineMs) ||
+               failed("the phase never came");
     }
 };
 
@@ -163,26 +203,26 @@ TEST(PopoverTrayDesktopTest, SpaceStartsAndCtrlPeriodStopsFromThePopover) {
     TrayShell t;
     ASSERT_TRUE(t.ready());
     ASSERT_EQ(t.session().state().phase, Phase(phase::Idle{}));
-    ASSERT_TRUE(t.openFromTheTray());
+    ASSERT_TRUE(t.openFromTheTray()) << t.report();
     key("space");
-    EXPECT_TRUE(t.inPhase(phase::Focus{0})) << "Space pressed Start";
+    EXPECT_TRUE(t.inPhase(phase::Focus{0})) << "Space pressed Start: " << t.report();
     EXPECT_TRUE(t.popover().isOpen()) << "a focus block keeps the popover up";
     key("ctrl+period");
-    EXPECT_TRUE(t.inPhase(phase::Idle{})) << "Ctrl+. pressed Stop";
+    EXPECT_TRUE(t.inPhase(phase::Idle{})) << "Ctrl+. pressed Stop: " << t.report();
 
     // Once more after closing it: the keys reach it however often it opens.
-    ASSERT_TRUE(t.closeWithEscape());
-    ASSERT_TRUE(t.openFromTheTray());
+    ASSERT_TRUE(t.closeWithEscape()) << t.report();
+    ASSERT_TRUE(t.openFromTheTray()) << t.report();
     key("space");
-    EXPECT_TRUE(t.inPhase(phase::Focus{0}));
+    EXPECT_TRUE(t.inPhase(phase::Focus{0})) << "Space pressed Start again: " << t.report();
 }
 
 TEST(PopoverTrayDesktopTest, TypingTheSentenceEndsAStrictRun) {
     TrayShell t(Strictness::strict);
     ASSERT_TRUE(t.ready());
-    ASSERT_TRUE(t.openFromTheTray());
+    ASSERT_TRUE(t.openFromTheTray()) << t.report();
     key("space");
-    ASSERT_TRUE(t.inPhase(phase::Focus{0}));
+    ASSERT_TRUE(t.inPhase(phase::Focus{0})) << "Space pressed Start: " << t.report();
     PopoverView *view = t.popover().view();
     OVButton *exit = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -207,7 +247,7 @@ TEST(PopoverTrayDesktopTest, TypingTheSentenceEndsAStrictRun) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->typed() == exitSentence(); }, deadlineMs))
         << "typed: " << sheet->typed().toStdString();
     EXPECT_EQ(t.session().state().phase, Phase(phase::Focus{0}));
-    EXPECT_TRUE(t.settledAndPainted());
+    EXPECT_TRUE(t.settledAndPainted()) << t.report();
     t.grab(QStringLiteral("popover-tray-strict-sheet.png"));
     key("Return");
     EXPECT_TRUE(t.inPhase(phase::Idle{})) << "the exact sentence ended the run";
@@ -264,10 +304,10 @@ TEST(PopoverTrayDesktopTest, EachPhaseOpenedFromTheTrayInBothAppearances) {
             const char *look = a == Appearance::dark ? "dark" : "light";
             SCOPED_TRACE(look);
             QApplication::setPalette(paletteFor(a));
-            ASSERT_TRUE(t.openFromTheTray());
+            ASSERT_TRUE(t.openFromTheTray()) << t.report();
             PopoverView *view = t.popover().view();
             EXPECT_EQ(view->statusChip()->text(), k.status);
-            ASSERT_TRUE(t.settledAndPainted());
+            ASSERT_TRUE(t.settledAndPainted()) << t.report();
             EXPECT_EQ(view->todayCard()->model().metrics.size(), 3u) << "today's numbers";
             const QRect g = t.popover().frameGeometry();
             const QImage shot = t.grab(QStringLiteral("popover-tray-%1-%2.png")
@@ -282,7 +322,7 @@ TEST(PopoverTrayDesktopTest, EachPhaseOpenedFromTheTrayInBothAppearances) {
                                      .color(OVColor::bgBase);
             EXPECT_LT(distance(corner, base), distance(corner, other))
                 << corner.name().toStdString();
-            ASSERT_TRUE(t.closeWithEscape());
+            ASSERT_TRUE(t.closeWithEscape()) << t.report();
         }
     }
     QApplication::setPalette(saved);
