@@ -1,11 +1,13 @@
 #include "shell/trayicon.h"
 
+#include "shell/popupkeeper.h"
 #include "shell/shellresources.h"
 #include "theme/angles.h"
 #include "theme/symbols.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -163,6 +165,9 @@ QString escapedForTooltip(const QString &text) {
 TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent), tray_(new QSystemTrayIcon(this)) {
     tray_->setContextMenu(menu);
+    // The menu opens on a right click, often right after the popover closed.
+    if (menu)
+        new PopupKeeper(menu);
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A second click soon after the first comes as a double click: each click

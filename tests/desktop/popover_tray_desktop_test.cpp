@@ -13,17 +13,21 @@
 #include "shell/popover/popoverview.h"
 #include "shell/popover/popoverwindow.h"
 #include "shell/popover/todaycard.h"
+#include "shell/statusmenu.h"
 #include "theme/theme.h"
 #include "widgets/ovbutton.h"
 #include "widgets/statuschip.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace orvane::app {
 namespace {
@@ -31,6 +35,7 @@ namespace {
 using testing::click;
 using testing::HeldClaim;
 using testing::Home;
+using testing::KeyboardChanges;
 using testing::LoopGaps;
 using testing::nowOnTheWall;
 using testing::PaintCounter;
@@ -254,6 +259,89 @@ TEST(PopoverTrayDesktopTest, TypingTheSentenceEndsAStrictRun) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isShowingEmergencyExit(); }, deadlineMs));
     ASSERT_FALSE(t.session().log().empty());
     EXPECT_EQ(t.session().log().back().outcome, Outcome::emergencyExit);
+}
+
+// Qt counts the application as inactive a moment after the last of its windows lost the
+// keyboard, unless another of them gets it first, and closes every popup then. When the app is
+// busy just as a popup opens right after the popover closed, that moment runs out after the
+// new popup asked for the keyboard and before the server's answer is read. The popup must stay
+// open and take the keys, as it does on a quiet machine.
+TEST(PopoverTrayDesktopTest, APopupOpenedJustAfterThePopoverClosedStaysOpenOnABusyMachine) {
+    TrayShell t;
+    ASSERT_TRUE(t.ready());
+    QMenu *menu = t.shell->statusMenu().menu();
+    struct Case {
+        const char *name;
+        std::function<QWidget *()> open;
+        // It takes keys and lets go of them: Space starts, or Escape closes the menu.
+        std::function<bool()> keysWork;
+    };
+    const Case cases[] = {
+        {"the popover again",
+         [&]() -> QWidget * {
+             emit t.shell->tray().leftClicked();
+             return &t.popover();
+         },
+         [&] {
+             if (!t.keysReachThePopover())
+                 return false;
+             key("space");
+             const bool started = t.inPhase(phase::Focus{0});
+             t.session().send(ev::Stop{});
+             return started && t.closeWithEscape();
+         }},
+        {"the tray menu",
+         [&]() -> QWidget * {
+             // Where a right click on the icon opens it.
+             menu->popup(t.icon.center());
+             return menu;
+         },
+         [&] {
+             PaintCounter painted(menu);
+             if (!QTest::qWaitFor(
+                     [&] {
+                         menu->update();
+                         return painted.count > 0;
+                     },
+                     deadlineMs))
+                 return false;
+             key("Escape");
+             return QTest::qWaitFor([&] { return !menu->isVisible(); }, deadlineMs);
+         }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(t.openFromTheTray()) << t.report();
+        {
+            KeyboardChanges popover(&t.popover());
+            ASSERT_TRUE(t.closeWithEscape()) << t.report();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return popover.lost > 0; }, deadlineMs))
+                << "Qt read that the popover lost the keyboard";
+        }
+        QWidget *popup = k.open();
+        ASSERT_TRUE(popup->isVisible());
+        KeyboardChanges keyboard(popup);
+        // The app is busy for longer than Qt's moment (a tenth of a second) as the popup
+        // shows: no event is handled meanwhile. This holds the GUI thread, it waits for
+        // nothing.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The server's answer to the popup's grab is read, and Qt gives the popup the focus
+        // (on the way it may have counted the application inactive).
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return keyboard.gained > 0 &&
+                       QGuiApplication::focusWindow() == popup->windowHandle() &&
+                       QGuiApplication::applicationState() == Qt::ApplicationActive;
+            },
+            deadlineMs))
+            << popupReport(t.tray, popup);
+        const bool stayed = popup->isVisible();
+        EXPECT_TRUE(stayed) << "it stayed open" << popupReport(t.tray, popup);
+        if (stayed) {
+            EXPECT_TRUE(k.keysWork()) << t.failure.toStdString() << popupReport(t.tray, popup);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, deadlineMs));
+    }
 }
 
 // How far apart two colours are, summed over the channels.

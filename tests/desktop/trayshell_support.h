@@ -10,6 +10,7 @@
 #include "shell/trayicon.h"
 #include "trayhost.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -120,6 +121,34 @@ inline Date nowOnTheWall() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now());
 }
+
+// Counts the times Qt reads from the server that `window` got the keyboard, and lost it.
+class KeyboardChanges : public QAbstractNativeEventFilter {
+public:
+    explicit KeyboardChanges(QWidget *window)
+        : window_(static_cast<xcb_window_t>(window->winId())) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~KeyboardChanges() override { qApp->removeNativeEventFilter(this); }
+    KeyboardChanges(const KeyboardChanges &) = delete;
+    KeyboardChanges &operator=(const KeyboardChanges &) = delete;
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const int kind = event->response_type & 0x7f;
+        // Both kinds share one layout.
+        if ((kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) &&
+            reinterpret_cast<const xcb_focus_in_event_t *>(event)->event == window_)
+            ++(kind == XCB_FOCUS_IN ? gained : lost);
+        return false;
+    }
+    int gained = 0;
+    int lost = 0;
+
+private:
+    xcb_window_t window_;
+};
 
 // How long the event loop was away at most, from the first call on: a wait that fails after
 // one long turn points at work that held the GUI thread, not at an event that never came.
