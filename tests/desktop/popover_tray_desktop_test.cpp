@@ -18,15 +18,21 @@
 #include "widgets/ovbutton.h"
 #include "widgets/statuschip.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPalette>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 
 namespace orvane::app {
@@ -342,6 +348,77 @@ TEST(PopoverTrayDesktopTest, APopupOpenedJustAfterThePopoverClosedStaysOpenOnABu
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, deadlineMs));
     }
+}
+
+// Another writer of the settings file holds its lock from a thread of its own: a save of the
+// settings waits until it lets go, as a save waits for a busy disk. It lets go when told to, or
+// after a quarter of a minute, so that a save on the GUI thread cannot hang the test for good.
+class SettingsFileBusy {
+public:
+    explicit SettingsFileBusy(const QString &file) {
+        std::promise<void> held;
+        std::future<void> taken = held.get_future();
+        holder_ = std::thread([this, file, &held] {
+            QLockFile lock(file + QStringLiteral(".lock"));
+            lock.lock();
+            held.set_value();
+            std::unique_lock wait(mutex_);
+            done_.wait_for(wait, std::chrono::seconds(15), [this] { return letGo_; });
+            lock.unlock();
+            released_ = true;
+        });
+        taken.wait();
+    }
+    ~SettingsFileBusy() { letGo(); }
+    SettingsFileBusy(const SettingsFileBusy &) = delete;
+    SettingsFileBusy &operator=(const SettingsFileBusy &) = delete;
+    void letGo() {
+        {
+            std::lock_guard hold(mutex_);
+            letGo_ = true;
+        }
+        done_.notify_all();
+        if (holder_.joinable())
+            holder_.join();
+    }
+    bool released() const { return released_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool letGo_ = false;
+    std::atomic<bool> released_{false};
+    std::thread holder_;
+};
+
+// A new phase chooses the scene of its mood as it shows, and the choice is kept in the
+// settings: saving it must not hold the popover opened from the tray while the disk is busy.
+TEST(PopoverTrayDesktopTest, OpensAndPaintsWhileTheSettingsFileIsBusy) {
+    TrayShell t;
+    ASSERT_TRUE(t.ready());
+    const QString file = t.home.dir.filePath(QStringLiteral("XDG_CONFIG_HOME/Orvane/Orvane.conf"));
+    const auto onDisk = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    t.session().start();
+    // Whatever the start-up left to save is saved now, before the file turns busy.
+    QCoreApplication::sendPostedEvents();
+    const QByteArray before = onDisk();
+    SettingsFileBusy busy(file);
+    // The focus block ends in a free break, whose scene is chosen now.
+    t.clock = addSeconds(t.clock, 25 * 60);
+    t.session().clockTick();
+    ASSERT_EQ(t.session().state().phase, Phase(phase::FreeBreak{1}));
+    ASSERT_TRUE(t.openFromTheTray()) << t.report();
+    ASSERT_TRUE(t.settledAndPainted()) << t.report();
+    EXPECT_FALSE(busy.released()) << "the popover waited for the settings file";
+    ASSERT_TRUE(t.closeWithEscape()) << t.report();
+    EXPECT_EQ(onDisk(), before) << "saved past the lock";
+    busy.letGo();
+    // The scenes shown are saved as the app quits.
+    t.shell.reset();
+    EXPECT_TRUE(onDisk().contains("moodScene.rest=")) << onDisk().toStdString();
 }
 
 // How far apart two colours are, summed over the channels.
