@@ -221,7 +221,8 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
     shell.statusMenu().fire(MenuCommand::quit);
     emit shell.popover().quitRequested();
     shell.popover().showNear(std::nullopt);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.popover(), 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.popover(), 10000))
+        << popupReport(tray, &shell.popover());
     QTest::keyClick(&shell.popover(), Qt::Key_Q, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shell.canQuit());
