@@ -357,7 +357,9 @@ void SwayWorkspace::handleWindowEvent(const SwayWindowEvent &event) {
         const bool wasHidden = win.sway.inScratchpad;
         win.sway.inScratchpad = false; // what has the focus is on screen
         focusedCon = w.conId;
-        if (w.pid > 0) {
+        // sway hands the focus on to the next window when we hide one; a window that is on its
+        // way to the scratchpad already was not reached by the user.
+        if (w.pid > 0 && !win.hideSent) {
             lastFocused[w.pid] = w.conId;
             pending.emplace_back(activated, w.pid);
         }
