@@ -111,9 +111,19 @@ TEST(SwayTree, ListsEveryViewWithItsWorkspaceAndNothingElse) {
                      {},    {},    {},
                      false, false, false,
                      true,  false, QStringLiteral("1")};
-    SwayWindow xeyes{
-        8,    9727,  {},    QStringLiteral("XEyes"), QStringLiteral("xeyes"), {}, true, false,
-        true, false, false, QStringLiteral("1")};
+    SwayWindow xeyes{8,
+                     9727,
+                     {},
+                     QStringLiteral("XEyes"),
+                     QStringLiteral("xeyes"),
+                     {},
+                     true,
+                     false,
+                     true,
+                     false,
+                     false,
+                     QStringLiteral("1"),
+                     4194314};
     SwayWindow search{11,    9726,  QStringLiteral("org.example.Notes"),
                       {},    {},    {},
                       false, true,  false,
@@ -144,6 +154,15 @@ TEST(SwayTree, ReadsWindowAndWorkspaceEvents) {
         parseSwayWorkspaceEvent(R"({"change":"focus","current":{"name":"2 web"},"old":null})");
     ASSERT_TRUE(ws);
     EXPECT_EQ(*ws, (SwayWorkspaceEvent{QStringLiteral("focus"), QStringLiteral("2 web")}));
+
+    const auto outputs = parseSwayOutputs(
+        R"([{"name":"HEADLESS-1","active":true,"rect":{"x":0,"y":0,"width":1280,"height":720}},)"
+        R"({"name":"HEADLESS-2","active":false,"rect":{"x":1280,"y":0,"width":640,"height":480}}])");
+    ASSERT_TRUE(outputs);
+    EXPECT_EQ(*outputs,
+              (std::vector<SwayOutput>{{QStringLiteral("HEADLESS-1"), 0, 0, 1280, 720, true},
+                                       {QStringLiteral("HEADLESS-2"), 1280, 0, 640, 480, false}}));
+    EXPECT_FALSE(parseSwayOutputs("{}"));
 
     const auto outcome = parseSwayCommandReply(
         R"([{"success":true},{"success":false,"parse_error":false,"error":"No matching node."}])");

@@ -1,15 +1,18 @@
-// The break covers on a real headless sway with two outputs: Orvane's own windows run on
-// XWayland, and its full-screen covers must still lie over every output, above the native
-// Wayland window the user works in, and keep the keyboard.
+// The break covers on a real headless sway with two outputs. Orvane's own windows run on
+// XWayland; sway would open every cover on the focused workspace, so the panel backends the
+// app makes there place each on its own output through sway's IPC socket. The covers must lie
+// full screen over every output, above the native Wayland window the user works in, stay
+// there when a sway key binding switches workspace, and in a strict break keep the keyboard.
 #include "platform/log/applog.h"
-#include "platform/null/shutdowninhibitor_null.h"
 #include "platform/overlaybreakpresenter.h"
-#include "platform/timers.h"
-#include "platform/x11/panelplatform_x11.h"
+#include "platform/panelsfactory.h"
 
 #include "swayprobe.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QScreen>
@@ -42,21 +45,35 @@ protected:
     }
 };
 
+// Three presses on one new virtual keyboard: XWayland may lose the first key of a keyboard
+// whose keymap it has just been sent.
+bool typeKey() {
+    QProcess key;
+    key.start(QStringLiteral("wtype"),
+              {QStringLiteral("-k"), QStringLiteral("space"), QStringLiteral("-k"),
+               QStringLiteral("space"), QStringLiteral("-k"), QStringLiteral("space")});
+    return key.waitForFinished(deadline) && key.exitCode() == 0;
+}
+
 class SwayCovers : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(probe.ok()) << "run inside tools/with-wayland.sh sway";
+        ASSERT_EQ(QGuiApplication::screens().size(), 2);
+        ASSERT_TRUE(probe.command(QStringLiteral("workspace 1")));
         qApp->installEventFilter(&keys);
-        auto platform = X11PanelPlatform::create();
-        ASSERT_TRUE(platform) << "the test runs on the xcb platform";
-        presenter = std::make_unique<OverlayBreakPresenter>(
-            [](bool) { return new QWidget; }, std::shared_ptr<PanelPlatform>(std::move(platform)),
-            std::make_shared<NullShutdownInhibitor>(log), std::make_shared<QtTimers>(), log);
+        backends = makePanelBackends(log);
+        presenter = makeOverlayBreakPresenter(
+            backends, [](bool) { return new QWidget; }, log);
+        // The user works in a native window on the first output.
+        editor = probe.startNative(QStringLiteral("org.example.Editor"));
+        ASSERT_TRUE(editor);
     }
 
     void TearDown() override {
         presenter->dismiss();
         presenter.reset();
+        qApp->removeEventFilter(&keys);
     }
 
     // Our covers as sway lists them.
@@ -69,52 +86,71 @@ protected:
         return out;
     }
 
+    // The workspaces on screen now, one per output.
+    std::set<QString> visibleWorkspaces() {
+        std::set<QString> out;
+        const QJsonArray all = QJsonDocument::fromJson(probe.raw(1, {})).array();
+        for (const QJsonValue &ws : all)
+            if (ws[QStringLiteral("visible")].toBool())
+                out.insert(ws[QStringLiteral("name")].toString());
+        return out;
+    }
+
+    // Every output shows a cover full screen.
+    bool coversEveryOutput() {
+        std::set<QString> covered;
+        for (const SwayWindow &w : covers())
+            if (w.fullscreen && !w.inScratchpad)
+                covered.insert(w.workspace);
+        const std::set<QString> visible = visibleWorkspaces();
+        return visible.size() == 2 && covered == visible;
+    }
+
+    bool coverHasTheFocus() {
+        for (const SwayWindow &w : covers())
+            if (w.focused)
+                return true;
+        return false;
+    }
+
     SwayProbe probe;
     QTemporaryDir logs;
     AppLog log{logs.path(), false};
     KeyCounter keys;
+    PanelBackends backends;
     std::unique_ptr<OverlayBreakPresenter> presenter;
+    qint64 editor = 0;
 };
 
-// Not yet so on sway 1.7: it opens every XWayland window on the focused workspace whatever
-// screen the window asks for, and lets one window per workspace be full screen, so the second
-// output stays uncovered; and a key typed on sway's seat did not reach the focused cover. The
-// covers need sway's own placement (each moved to its output and made full screen through the
-// IPC socket) and, for a strict break, a binding mode that leaves the user no way out.
-TEST_F(SwayCovers, DISABLED_AStrictBreakCoversEveryOutputFullScreenAndTakesTheKeyboard) {
-    ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    // The user works in a native window on the first output.
-    const qint64 native = probe.startNative(QStringLiteral("org.example.Editor"));
-    ASSERT_TRUE(native);
+TEST_F(SwayCovers, ABreakCoversEveryOutputFullScreenAndStaysThereAcrossWorkspaces) {
+    presenter->present(movement::TimerOnly{60}, Strictness::gentle,
+                       Date(std::chrono::seconds(4'000'000'000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coversEveryOutput(); }, deadline));
 
+    // A key binding switches the first output to another workspace: its cover follows.
+    ASSERT_TRUE(probe.command(QStringLiteral("workspace 5")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return visibleWorkspaces().contains(QStringLiteral("5")) && coversEveryOutput(); },
+        deadline));
+}
+
+TEST_F(SwayCovers, AStrictBreakKeepsTheKeyboardWhateverSwaysBindingsDo) {
     presenter->present(movement::TimerOnly{60}, Strictness::strict,
                        Date(std::chrono::seconds(4'000'000'000)));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto shown = covers();
-            if (shown.size() != 2)
-                return false;
-            std::set<QString> workspaces;
-            for (const SwayWindow &w : shown)
-                if (w.fullscreen && !w.inScratchpad)
-                    workspaces.insert(w.workspace);
-            return workspaces.size() == 2; // one on each output's workspace
-        },
-        deadline));
-
-    // The keyboard goes to a cover: a key typed through sway's virtual keyboard reaches it.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const SwayWindow &w : covers())
-                if (w.focused)
-                    return true;
-            return false;
-        },
-        deadline));
-    QProcess key;
-    key.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("space")});
-    ASSERT_TRUE(key.waitForFinished(deadline));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return coversEveryOutput() && coverHasTheFocus(); }, deadline));
+    ASSERT_TRUE(typeKey());
     EXPECT_TRUE(QTest::qWaitFor([&] { return keys.keys > 0; }, deadline));
+
+    // What sway's bindings do: focus another window, switch workspace. The focus comes back.
+    ASSERT_TRUE(probe.command(QStringLiteral("[con_id=%1] focus").arg(editor)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coverHasTheFocus(); }, deadline));
+    ASSERT_TRUE(probe.command(QStringLiteral("workspace 6")));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return coversEveryOutput() && coverHasTheFocus(); }, deadline));
+    const int before = keys.keys;
+    ASSERT_TRUE(typeKey());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.keys > before; }, deadline));
 }
 
 } // namespace

@@ -28,6 +28,8 @@ public:
     // Runs one command line; true when every command in it took.
     bool command(const QString &line);
     std::optional<SwayTree> tree();
+    // Any request, its reply's payload as it came (empty when none came).
+    QByteArray raw(quint32 type, const QByteArray &payload) { return request(type, payload); }
     // The window with this container id, or of this process (its first), as the tree has it now.
     std::optional<SwayWindow> window(qint64 conId);
     std::optional<SwayWindow> windowOf(qint64 pid);

@@ -19,6 +19,7 @@ enum Request : quint32 {
     runCommand = 0,
     getWorkspaces = 1,
     subscribe = 2,
+    getOutputs = 3,
     getTree = 4,
     getVersion = 7,
 };
@@ -27,6 +28,7 @@ constexpr quint32 eventBit = 0x80000000u;
 
 enum Event : quint32 {
     workspaceEvent = eventBit | 0,
+    outputEvent = eventBit | 1,
     windowEvent = eventBit | 3,
     shutdownEvent = eventBit | 6,
 };

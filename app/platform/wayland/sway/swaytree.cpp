@@ -50,6 +50,9 @@ orvane::Result<SwayWindow> window(const QJsonObject &node) {
     if (w.windowType.isEmpty())
         w.windowType = props.value(QLatin1String("window_type")).toString();
     w.xwayland = node.value(QLatin1String("shell")).toString() == QLatin1String("xwayland");
+    if (const double x = node.value(QLatin1String("window")).toDouble(0);
+        w.xwayland && x > 0 && x < 4294967296.0)
+        w.xWindow = quint32(x);
     w.floating = node.value(QLatin1String("type")).toString() == QLatin1String("floating_con");
     w.fullscreen = node.value(QLatin1String("fullscreen_mode")).toInt(0) != 0;
     w.focused = node.value(QLatin1String("focused")).toBool(false);
@@ -152,6 +155,24 @@ orvane::Result<std::vector<SwayCommandOutcome>> parseSwayCommandReply(QByteArray
         const QJsonObject o = v.toObject();
         out.push_back({o.value(QLatin1String("success")).toBool(false),
                        o.value(QLatin1String("error")).toString()});
+    }
+    return out;
+}
+
+orvane::Result<std::vector<SwayOutput>> parseSwayOutputs(QByteArrayView json) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return corrupted("sway sent outputs that are not a JSON list");
+    std::vector<SwayOutput> out;
+    for (const QJsonValue &v : doc.array()) {
+        const QJsonObject o = v.toObject();
+        const QJsonObject rect = o.value(QLatin1String("rect")).toObject();
+        out.push_back(
+            {o.value(QLatin1String("name")).toString(), rect.value(QLatin1String("x")).toInt(),
+             rect.value(QLatin1String("y")).toInt(), rect.value(QLatin1String("width")).toInt(),
+             rect.value(QLatin1String("height")).toInt(),
+             o.value(QLatin1String("active")).toBool(false)});
     }
     return out;
 }

@@ -30,6 +30,8 @@ struct SwayWindow {
     // The workspace the window is on; empty for the scratchpad and in window events, which do
     // not say.
     QString workspace;
+    // XWayland windows: the X window id.
+    quint32 xWindow = 0;
 
     friend bool operator==(const SwayWindow &, const SwayWindow &) = default;
 };
@@ -68,11 +70,21 @@ struct SwayCommandOutcome {
     friend bool operator==(const SwayCommandOutcome &, const SwayCommandOutcome &) = default;
 };
 
+// One output as get_outputs lists it: its name and where it lies on the desktop.
+struct SwayOutput {
+    QString name;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool active = false;
+
+    friend bool operator==(const SwayOutput &, const SwayOutput &) = default;
+};
+
 // The payloads sway sends; an error names what is wrong with one that is not what sway sends.
 orvane::Result<SwayTree> parseSwayTree(QByteArrayView json);
 orvane::Result<SwayWindowEvent> parseSwayWindowEvent(QByteArrayView json);
 orvane::Result<SwayWorkspaceEvent> parseSwayWorkspaceEvent(QByteArrayView json);
 orvane::Result<std::vector<SwayCommandOutcome>> parseSwayCommandReply(QByteArrayView json);
+orvane::Result<std::vector<SwayOutput>> parseSwayOutputs(QByteArrayView json);
 // The reply to a subscribe request: true when sway took it.
 orvane::Result<bool> parseSwaySubscribeReply(QByteArrayView json);
 
