@@ -150,10 +150,15 @@ TEST(SwayTree, ReadsWindowAndWorkspaceEvents) {
     EXPECT_EQ(fresh->window.appId, QStringLiteral("org.example.Player"));
     EXPECT_FALSE(fresh->window.xwayland);
 
-    const auto ws =
-        parseSwayWorkspaceEvent(R"({"change":"focus","current":{"name":"2 web"},"old":null})");
+    const auto ws = parseSwayWorkspaceEvent(
+        R"({"change":"focus","current":{"name":"2 web","output":"HDMI-A-1"},"old":null})");
     ASSERT_TRUE(ws);
-    EXPECT_EQ(*ws, (SwayWorkspaceEvent{QStringLiteral("focus"), QStringLiteral("2 web")}));
+    EXPECT_EQ(*ws, (SwayWorkspaceEvent{QStringLiteral("focus"), QStringLiteral("2 web"),
+                                       QStringLiteral("HDMI-A-1")}));
+    EXPECT_EQ(parseSwayFocusedOutput(R"([{"name":"1","output":"DP-1","focused":false},)"
+                                     R"({"name":"2","output":"DP-2","focused":true}])")
+                  .value(),
+              QStringLiteral("DP-2"));
 
     const auto outputs = parseSwayOutputs(
         R"([{"name":"HEADLESS-1","active":true,"rect":{"x":0,"y":0,"width":1280,"height":720}},)"

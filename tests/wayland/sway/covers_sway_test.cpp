@@ -64,7 +64,13 @@ protected:
         qApp->installEventFilter(&keys);
         backends = makePanelBackends(log);
         presenter = makeOverlayBreakPresenter(
-            backends, [](bool) { return new QWidget; }, log);
+            backends,
+            [](bool isPrimary) {
+                auto *content = new QWidget;
+                content->setObjectName(isPrimary ? QStringLiteral("primary") : QString());
+                return content;
+            },
+            log);
         // The user works in a native window on the first output.
         editor = probe.startNative(QStringLiteral("org.example.Editor"));
         ASSERT_TRUE(editor);
@@ -132,6 +138,34 @@ TEST_F(SwayCovers, ABreakCoversEveryOutputFullScreenAndStaysThereAcrossWorkspace
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return visibleWorkspaces().contains(QStringLiteral("5")) && coversEveryOutput(); },
         deadline));
+}
+
+// The user works on the second output: the break screen itself comes up there.
+TEST_F(SwayCovers, TheFullBreakScreenIsOnTheOutputTheUserWorksOn) {
+    ASSERT_TRUE(probe.command(
+        QStringLiteral("[con_id=%1] move container to workspace 2, focus").arg(editor)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto w = probe.window(editor);
+            return w && w->focused && w->workspace == QStringLiteral("2");
+        },
+        deadline));
+    // The X server knows only the X window that had the focus last: the output is sway's word.
+    QScreen *second = QGuiApplication::screens().at(1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return backends.platform->mainScreen() == second; }, deadline));
+    presenter->present(movement::TimerOnly{60}, Strictness::gentle,
+                       Date(std::chrono::seconds(4'000'000'000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coversEveryOutput(); }, deadline));
+    quint32 primary = 0;
+    for (QWidget *panel : presenter->panels())
+        if (panel->findChild<QWidget *>(QStringLiteral("primary")))
+            primary = quint32(panel->winId());
+    ASSERT_NE(primary, 0u);
+    bool onSecond = false;
+    for (const SwayWindow &w : covers())
+        onSecond = onSecond || (w.xWindow == primary && w.workspace == QStringLiteral("2"));
+    EXPECT_TRUE(onSecond);
 }
 
 TEST_F(SwayCovers, AStrictBreakKeepsTheKeyboardWhateverSwaysBindingsDo) {

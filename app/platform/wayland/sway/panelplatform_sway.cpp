@@ -3,7 +3,9 @@
 #include "platform/log/applog.h"
 #include "platform/wayland/sway/swaytree.h"
 
+#include <QGuiApplication>
 #include <QLocalSocket>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -29,6 +31,11 @@ std::unique_ptr<SwayPanelPlatform> SwayPanelPlatform::create(std::shared_ptr<Pan
                      [p = platform.get()] { p->readSocket(); });
     platform->send(swayipc::subscribe, QByteArrayLiteral(R"(["window","workspace","output"])"));
     platform->send(swayipc::getOutputs, {});
+    platform->send(swayipc::getWorkspaces, {});
+    // The first screen asked for may come before sway answered: wait for those answers once.
+    // (Each wait hands what came to readSocket through readyRead.)
+    while (!platform->replies.empty() && platform->socket->waitForReadyRead(connectTimeoutMs)) {
+    }
     return platform;
 }
 
@@ -79,6 +86,8 @@ void SwayPanelPlatform::handle(const swayipc::Message &message) {
             // A workspace came into view: the cover of its output goes onto it.
             if (auto event = parseSwayWorkspaceEvent(message.payload);
                 event && event->change == QLatin1String("focus")) {
+                if (!event->currentOutput.isEmpty())
+                    focusedOutput = event->currentOutput;
                 placeAll();
                 keepFocus();
             }
@@ -94,9 +103,13 @@ void SwayPanelPlatform::handle(const swayipc::Message &message) {
         return;
     const quint32 type = replies.front();
     replies.pop_front();
-    if (type == swayipc::getOutputs)
+    if (type == swayipc::getOutputs) {
         if (auto listed = parseSwayOutputs(message.payload))
             outputs = std::move(*listed);
+    } else if (type == swayipc::getWorkspaces) {
+        if (auto output = parseSwayFocusedOutput(message.payload); output && !output->isEmpty())
+            focusedOutput = *output;
+    }
 }
 
 SwayPanelPlatform::Cover *SwayPanelPlatform::coverOf(qint64 conId) {
@@ -176,6 +189,11 @@ bool SwayPanelPlatform::hasCompositor() const {
 }
 
 QScreen *SwayPanelPlatform::mainScreen() const {
+    for (const SwayOutput &o : outputs)
+        if (o.name == focusedOutput)
+            for (QScreen *screen : QGuiApplication::screens())
+                if (screen->geometry() == QRect(o.x, o.y, o.width, o.height))
+                    return screen;
     return x11->mainScreen();
 }
 

@@ -26,7 +26,9 @@ struct SwayWindowEvent;
 // IPC socket each cover is moved to the output of its screen and made full screen there, and
 // again on every switch of workspace while it is up; during a strict break (while a cover
 // holds the keyboard) the focus is taken back to that cover whenever it goes elsewhere, which
-// is what sway's own key bindings do. Everything else is the X11 platform's.
+// is what sway's own key bindings do. The screen the user works on is the output sway has the
+// focus on (the X server knows only which X window had it last). Everything else is the X11
+// platform's.
 class SwayPanelPlatform final : public QObject, public PanelPlatform {
 public:
     // None when sway's IPC socket does not answer.
@@ -64,6 +66,7 @@ private:
     swayipc::Reader reader;
     std::deque<quint32> replies; // the type of each request not yet answered
     std::vector<SwayOutput> outputs;
+    QString focusedOutput;
     std::vector<Cover> covers;
     QPointer<QWidget> strictPanel;
 };

@@ -140,9 +140,9 @@ orvane::Result<SwayWorkspaceEvent> parseSwayWorkspaceEvent(QByteArrayView json) 
     const QJsonValue change = root->value(QLatin1String("change"));
     if (!change.isString())
         return corrupted("sway sent a workspace event without its change");
-    return SwayWorkspaceEvent{
-        change.toString(),
-        root->value(QLatin1String("current")).toObject().value(QLatin1String("name")).toString()};
+    const QJsonObject current = root->value(QLatin1String("current")).toObject();
+    return SwayWorkspaceEvent{change.toString(), current.value(QLatin1String("name")).toString(),
+                              current.value(QLatin1String("output")).toString()};
 }
 
 orvane::Result<std::vector<SwayCommandOutcome>> parseSwayCommandReply(QByteArrayView json) {
@@ -175,6 +175,17 @@ orvane::Result<std::vector<SwayOutput>> parseSwayOutputs(QByteArrayView json) {
              o.value(QLatin1String("active")).toBool(false)});
     }
     return out;
+}
+
+orvane::Result<QString> parseSwayFocusedOutput(QByteArrayView json) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return corrupted("sway sent workspaces that are not a JSON list");
+    for (const QJsonValue &v : doc.array())
+        if (v.toObject().value(QLatin1String("focused")).toBool(false))
+            return v.toObject().value(QLatin1String("output")).toString();
+    return QString();
 }
 
 orvane::Result<bool> parseSwaySubscribeReply(QByteArrayView json) {

@@ -54,10 +54,11 @@ struct SwayWindowEvent {
     friend bool operator==(const SwayWindowEvent &, const SwayWindowEvent &) = default;
 };
 
-// "focus", "init", "empty", "rename", ... and the workspace it now concerns.
+// "focus", "init", "empty", "rename", ... and the workspace it now concerns, with its output.
 struct SwayWorkspaceEvent {
     QString change;
     QString current;
+    QString currentOutput;
 
     friend bool operator==(const SwayWorkspaceEvent &, const SwayWorkspaceEvent &) = default;
 };
@@ -85,6 +86,8 @@ orvane::Result<SwayWindowEvent> parseSwayWindowEvent(QByteArrayView json);
 orvane::Result<SwayWorkspaceEvent> parseSwayWorkspaceEvent(QByteArrayView json);
 orvane::Result<std::vector<SwayCommandOutcome>> parseSwayCommandReply(QByteArrayView json);
 orvane::Result<std::vector<SwayOutput>> parseSwayOutputs(QByteArrayView json);
+// From a get_workspaces reply: the output of the focused workspace, empty when none has focus.
+orvane::Result<QString> parseSwayFocusedOutput(QByteArrayView json);
 // The reply to a subscribe request: true when sway took it.
 orvane::Result<bool> parseSwaySubscribeReply(QByteArrayView json);
 
