@@ -6,6 +6,8 @@
 #
 # ORVANE_SWAY_OUTPUTS sets the number of virtual outputs (default 2).
 
+# with-wayland.sh gives: work, pids, wait_for, cannot_start.
+# shellcheck disable=SC2154
 sway_user=orvane-sway
 
 start_compositor() {
@@ -30,7 +32,7 @@ start_compositor() {
     local config=$work/sway-config
     cat >"$config" <<CONFIG
 xwayland enable
-exec env > $runtime/session-env
+exec sh -c 'env > $runtime/session-env.part && mv $runtime/session-env.part $runtime/session-env'
 CONFIG
     chmod 644 "$config"
 
@@ -54,8 +56,9 @@ CONFIG
         esac
     done <"$runtime/session-env"
     export XDG_CURRENT_DESKTOP=sway
-    [ -n "${SWAYSOCK:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ] ||
+    if [ -z "${SWAYSOCK:-}" ] || [ -z "${WAYLAND_DISPLAY:-}" ] || [ -z "${DISPLAY:-}" ]; then
         cannot_start "sway started without its IPC socket, Wayland display or XWayland"
+    fi
     # XWayland lets in only the user that started it; the command runs as another one.
     if [ ${#run[@]} -gt 0 ]; then
         "${run[@]}" env DISPLAY="$DISPLAY" xhost "+si:localuser:$(id -un)" >/dev/null ||
