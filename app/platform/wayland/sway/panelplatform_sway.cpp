@@ -14,6 +14,9 @@ namespace orvane::app {
 namespace {
 
 constexpr int connectTimeoutMs = 2000;
+// Enough for covers that open side by side; a cover asked back without end would mean some
+// other program keeps taking its place.
+constexpr int maxCorrections = 8;
 
 } // namespace
 
@@ -125,10 +128,18 @@ void SwayPanelPlatform::windowEvent(const SwayWindowEvent &event) {
         for (Cover &c : covers)
             if (c.panel && c.xWindow == w.xWindow) {
                 c.conId = w.conId;
+                c.corrections = 0;
                 place(c);
             }
         return;
     }
+    // sway lets one window per workspace be full screen: a cover that opened next to another
+    // before it was moved away took it from that one, which then goes full screen again.
+    if (event.change == QLatin1String("fullscreen_mode") && !w.fullscreen)
+        if (Cover *c = coverOf(w.conId); c && c->corrections < maxCorrections) {
+            ++c->corrections;
+            place(*c);
+        }
     if (event.change == QLatin1String("close")) {
         for (Cover &c : covers)
             if (c.conId == w.conId)
@@ -150,6 +161,7 @@ void SwayPanelPlatform::place(const Cover &cover) {
     const std::optional<QString> name = swayQuoted(output->name);
     if (!name)
         return;
+
     const QString target = QStringLiteral("[con_id=%1] ").arg(cover.conId);
     send(swayipc::runCommand, (target + QStringLiteral("move container to output ") + *name +
                                QStringLiteral("; ") + target + QStringLiteral("fullscreen enable"))

@@ -48,6 +48,7 @@ private:
         quint32 xWindow = 0;
         QRect screen; // the screen it was made for
         qint64 conId = 0;
+        int corrections = 0; // made full screen again since it opened
     };
 
     SwayPanelPlatform(std::shared_ptr<PanelPlatform> x11, AppLog &log);
