@@ -37,8 +37,7 @@ std::unique_ptr<IdleMonitor> makeIdleMonitor(AppLog &log, LogindWatcher *&logind
             sources.push_back(std::move(source));
         }
     } else if (auto source = WaylandIdleTimeSource::open()) {
-        // The compositor sees every input; where it offers no idle protocol (GNOME's Mutter),
-        // its D-Bus service below answers.
+        // The compositor sees all input (KWin, wlroots desktops).
         sources.push_back(std::move(source));
     }
     if (session.isConnected()) {

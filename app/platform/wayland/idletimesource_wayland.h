@@ -2,11 +2,12 @@
 
 #include "platform/idletimesource.h"
 
-#include <QByteArray>
+#include <QObject>
 
 #include <memory>
 #include <optional>
 
+class QSocketNotifier;
 struct wl_display;
 struct wl_registry;
 struct wl_seat;
@@ -14,55 +15,57 @@ struct ext_idle_notifier_v1;
 struct ext_idle_notification_v1;
 struct org_kde_kwin_idle;
 struct org_kde_kwin_idle_timeout;
-class QSocketNotifier;
 
 namespace orvane::app {
 
-// Under Wayland the X server sees only the input that reaches X clients; the compositor sees
-// all of it. On a connection of its own, this source asks the compositor to say when the seat
-// has had no input for a short time and when input resumes (ext-idle-notify-v1, else KDE's
-// org_kde_kwin_idle, which wlroots desktops such as sway 1.7 offer), and answers from the
-// last of those events: idle for the time since the "idle" event plus that short time; under
-// it while input goes on. Nothing is asked of the compositor when reading.
-class WaylandIdleTimeSource final : public IdleTimeSource {
+// The compositor's own view of the user's input under Wayland, where the X server of XWayland
+// sees only what goes to X clients: the ext-idle-notify protocol (KWin 5.27 and later, sway
+// 1.8, wlroots desktops), else KDE's older org_kde_kwin_idle, which is what sway 1.7 offers,
+// on a Wayland connection of its own. Either protocol only says when
+// input has stopped for a while and when it starts again, so the source asks to be told after
+// a few seconds without input and counts from there: readings are exact from that moment on,
+// and 0 before it.
+class WaylandIdleTimeSource final : public QObject, public IdleTimeSource {
+    Q_OBJECT
 public:
-    // The short time that counts as idle, in seconds: well under the monitor's thresholds.
-    static constexpr double defaultTimeout = 5;
+    // How long without input before the compositor tells; the finest step of a reading.
+    static constexpr int quietMs = 5000;
 
-    // Connects to `display` (empty: $WAYLAND_DISPLAY); none when no compositor answers or it
-    // offers neither protocol.
-    static std::unique_ptr<WaylandIdleTimeSource> open(const QByteArray &display = {},
-                                                       double timeoutSeconds = defaultTimeout);
+    // None when no Wayland display can be reached or the compositor offers neither protocol.
+    // An empty display name means $WAYLAND_DISPLAY.
+    static std::unique_ptr<WaylandIdleTimeSource> open(const QByteArray &display = {});
     ~WaylandIdleTimeSource() override;
 
-    // Answers at once. No value until the compositor has had the time to say "idle" once, and
-    // none once the connection is lost.
+    // Answers at once from what the compositor last said; none once the connection is gone.
     void read(Answer answer) override;
-    QString name() const override;
+    QString name() const override {
+        return notifier_ ? QStringLiteral("ext-idle-notify") : QStringLiteral("org_kde_kwin_idle");
+    }
+
+    // The compositor said input stopped (tests wait on these).
+Q_SIGNALS:
+    void idled();
+    void resumed();
 
 private:
-    WaylandIdleTimeSource(wl_display *display, double timeoutSeconds);
-    bool start();
-    void readEvents();
+    WaylandIdleTimeSource() = default;
+    void dispatch();
+    static double monotonicNow();
 
-    static void global(void *data, wl_registry *registry, uint32_t id, const char *interface,
-                       uint32_t version);
-    static void globalRemove(void *data, wl_registry *registry, uint32_t id);
-    static void idled(void *data);
-    static void resumed(void *data);
+    wl_display *display_ = nullptr;
+    wl_registry *registry_ = nullptr;
+    wl_seat *seat_ = nullptr;
+    ext_idle_notifier_v1 *notifier_ = nullptr;
+    ext_idle_notification_v1 *notification_ = nullptr;
+    org_kde_kwin_idle *kdeIdle_ = nullptr;
+    org_kde_kwin_idle_timeout *kdeTimeout_ = nullptr;
+    std::unique_ptr<QSocketNotifier> socket_;
+    // When the compositor said input had stopped (quietMs after the last input); none while
+    // the user is active.
+    std::optional<double> idledAt_;
+    bool broken_ = false;
 
-    wl_display *display;
-    double timeout;
-    wl_registry *registry = nullptr;
-    wl_seat *seat = nullptr;
-    ext_idle_notifier_v1 *notifier = nullptr;
-    ext_idle_notification_v1 *notification = nullptr;
-    org_kde_kwin_idle *kdeIdle = nullptr;
-    org_kde_kwin_idle_timeout *kdeTimeout = nullptr;
-    std::unique_ptr<QSocketNotifier> socketNotifier;
-    double startedAt = 0;
-    std::optional<double> idleSince;
-    bool broken = false;
+    friend struct WaylandIdleListeners;
 };
 
 } // namespace orvane::app

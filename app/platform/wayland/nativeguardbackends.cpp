@@ -1,4 +1,5 @@
 #include "platform/guardfactory.h"
+#include "platform/wayland/kwin/workspace_kwin.h"
 #include "platform/wayland/sway/workspace_sway.h"
 
 namespace orvane::app {
@@ -7,6 +8,7 @@ namespace orvane::app {
 // opens is used.
 const std::vector<NativeGuardBackend> &nativeGuardBackends() {
     static const std::vector<NativeGuardBackend> backends = {
+        kwinGuardBackend(),
         swayGuardBackend(),
     };
     return backends;

@@ -34,7 +34,7 @@ public:
     std::optional<SwayWindow> window(qint64 conId);
     std::optional<SwayWindow> windowOf(qint64 pid);
 
-    // A native Wayland client (tests/wayland/waylandclient.cpp) under this app id, and an X11
+    // A native Wayland client (tests/wayland/qtwaylandclient.cpp) under this app id, and an X11
     // client through XWayland; each waits until sway lists its window and answers its container
     // id (0 when it never came).
     qint64 startNative(const QString &appId);
