@@ -1,5 +1,6 @@
 #include "platform/guardfactory.h"
 #include "platform/wayland/kwin/workspace_kwin.h"
+#include "platform/wayland/sway/workspace_sway.h"
 
 namespace orvane::app {
 
@@ -8,6 +9,7 @@ namespace orvane::app {
 const std::vector<NativeGuardBackend> &nativeGuardBackends() {
     static const std::vector<NativeGuardBackend> backends = {
         kwinGuardBackend(),
+        swayGuardBackend(),
     };
     return backends;
 }

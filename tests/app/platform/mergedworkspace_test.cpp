@@ -157,4 +157,23 @@ TEST(GuardFactory, OnWaylandTheFirstNativeBackendThatFitsAndOpensIsUsed) {
     }
 }
 
+// A backend that sees the XWayland apps itself gets no X11 view merged in, and nothing is said
+// about X11 apps: they are hidden with the rest.
+TEST(GuardFactory, ABackendThatCoversXWaylandIsUsedAlone) {
+    NativeGuardBackend covering{GuardBackend::sway,
+                                [](const GuardEnvironment &e) { return !e.swaySocket.isEmpty(); },
+                                openFake};
+    covering.coversXWayland = true;
+    LogTail log(LogArea::blocking);
+    GuardEnvironment env;
+    env.wayland = true;
+    env.swaySocket = "/run/sway.sock";
+    env.display = ":65000"; // never asked
+    opened = nullptr;
+    GuardChoice choice = makeAppGuard(env, nullptr, log.log(), {covering});
+    EXPECT_EQ(choice.backend, GuardBackend::sway);
+    EXPECT_EQ(&choice.guard->workspace(), opened);
+    EXPECT_TRUE(log.messages().isEmpty());
+}
+
 } // namespace
