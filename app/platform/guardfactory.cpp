@@ -19,7 +19,7 @@ QString describe(GuardBackend backend) {
     case GuardBackend::gnomeShell:
         return QStringLiteral("GNOME Shell extension, and X11 for XWayland apps");
     case GuardBackend::sway:
-        return QStringLiteral("sway IPC, and X11 for XWayland apps");
+        return QStringLiteral("sway IPC, for native and XWayland apps");
     case GuardBackend::none:
         return QStringLiteral("none");
     }
@@ -63,6 +63,9 @@ GuardChoice makeAppGuard(const GuardEnvironment &env, std::shared_ptr<DesktopEnt
             if (!backend.fits(env))
                 continue;
             auto opened = backend.open(env, index, log);
+            if (opened && backend.coversXWayland)
+                return GuardChoice{std::make_unique<AppGuard>(std::move(*opened), log),
+                                   backend.kind};
             if (opened) {
                 nativeSide = std::move(*opened);
                 nativeKind = backend.kind;

@@ -23,7 +23,7 @@ enum class GuardBackend {
     x11OnWayland, // a Wayland session: X11 (XWayland) apps are hidden, native Wayland apps not
     kwin,         // KDE Plasma on Wayland: a KWin script, and X11 for XWayland apps
     gnomeShell,   // GNOME on Wayland: Orvane's GNOME Shell extension, and X11 for XWayland apps
-    sway,         // sway (and wlroots desktops): its IPC socket, and X11 for XWayland apps
+    sway,         // sway: its IPC socket, for native and XWayland apps alike
     none,         // nothing can be hidden (no display, no window manager)
 };
 
@@ -53,6 +53,10 @@ struct NativeGuardBackend {
     orvane::Result<std::unique_ptr<Workspace>> (*open)(const GuardEnvironment &,
                                                        std::shared_ptr<DesktopEntryIndex>,
                                                        AppLog &) = nullptr;
+    // The backend sees and hides the XWayland apps itself, so no X11 view is merged in: on a
+    // compositor that does not honour X11 minimising, the X11 view would call windows hidden
+    // that stay on screen.
+    bool coversXWayland = false;
 };
 
 // The native backends, in the order they are tried (nativeguardbackends.cpp).

@@ -7,6 +7,7 @@
 #include "platform/null/panelplatform_null.h"
 #include "platform/null/shutdowninhibitor_null.h"
 #include "platform/timerverifier.h"
+#include "platform/wayland/sway/panelplatform_sway.h"
 #include "platform/x11/panelplatform_x11.h"
 
 #include <QDBusConnection>
@@ -18,6 +19,10 @@ PanelBackends makePanelBackends(AppLog &log) {
     PanelBackends out;
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))
         out.platform = X11PanelPlatform::create();
+    // On sway the XWayland covers need sway's own placement.
+    if (const QString sway = qEnvironmentVariable("SWAYSOCK"); out.platform && !sway.isEmpty())
+        if (auto placed = SwayPanelPlatform::create(out.platform, sway, log))
+            out.platform = std::move(placed);
     if (!out.platform)
         out.platform = std::make_shared<NullPanelPlatform>(log);
 

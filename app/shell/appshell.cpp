@@ -85,7 +85,8 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     LaunchLog::installTerminateHandler(*log_);
     log_->info(LogArea::app, QStringLiteral("One instance held through the ") + claim_.means());
 
-    moods_ = std::make_unique<MoodVariety>(*settings_);
+    moods_ = std::make_unique<MoodVariety>(*settings_, MoodVariety::Draw{},
+                                           MoodVariety::Keep::untilFlushed);
     const QString dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
     platform_ = makePlatformAdapters(dataFolder + QStringLiteral("/Media"), *settings_, *log_);
     log_->info(LogArea::app,
@@ -272,6 +273,8 @@ void AppShell::finish() {
     finished_ = true;
     // A running timeline is left as it is: its state is saved and the next launch goes on.
     session_->flushSavesForQuit();
+    // The scenes shown in this run, saved with the settings below.
+    moods_->flush();
     LaunchLog::end(*log_, *settings_);
 }
 

@@ -71,6 +71,11 @@ void StatusMenu::refresh() {
 void StatusMenu::build(const std::vector<StatusMenuItem> &items) {
     ++builds_;
     menu_->clear();
+    // clear() deletes the actions but not the submenus made with addMenu(), which stay the
+    // menu's children: without this each rebuild would leave one behind for good. Later, since
+    // a rebuild can come while the submenu is open.
+    for (QMenu *sub : menu_->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        sub->deleteLater();
     auto add = [this](QMenu *into, const StatusMenuItem &item, auto &self) -> void {
         switch (item.kind) {
         case StatusMenuItem::Kind::separator:

@@ -1,5 +1,6 @@
 #include "shell/trayicon.h"
 
+#include "shell/popupkeeper.h"
 #include "shell/shellresources.h"
 #include "theme/angles.h"
 #include "theme/symbols.h"
@@ -166,6 +167,9 @@ QString escapedForTooltip(const QString &text) {
 TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent), tray_(new QSystemTrayIcon(this)) {
     tray_->setContextMenu(menu);
+    // The menu opens on a right click, often right after the popover closed.
+    if (menu)
+        new PopupKeeper(menu);
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this, menu](QSystemTrayIcon::ActivationReason reason) {
                 // A left click with Control held opens the menu, as a right click does. Asked of

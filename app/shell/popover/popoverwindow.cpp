@@ -3,6 +3,7 @@
 #include "controller/sessioncontroller.h"
 #include "shell/popover/popovermotion.h"
 #include "shell/popover/popoverview.h"
+#include "shell/popupkeeper.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,8 +51,10 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
     const int h = view_->sizeHint().height();
     height_.jumpTo(h);
     applyHeight(h);
-    if (!titled_)
+    if (!titled_) {
         qApp->installEventFilter(this);
+        new PopupKeeper(this);
+    }
 }
 
 PopoverWindow::~PopoverWindow() = default;

@@ -56,7 +56,11 @@ bool SaveQueue::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
 std::vector<SaveQueue::Unsaved> SaveQueue::unsaved() const {
     std::lock_guard lock(mutex_);
     std::vector<Unsaved> out;
-    for (const auto &[file, failing] : failing_) {
+    for (const auto &entry : failing_) {
+        // Named, not bound: a lambda may not capture a structured binding before C++20's
+        // rule reached every compiler the fuzzers use.
+        const std::filesystem::path &file = entry.first;
+        const Failing &failing = entry.second;
         const bool pending =
             writing_ == file || std::any_of(waiting_.begin(), waiting_.end(), [&](const Job &j) {
                 return !j.cleanup && j.file == file;

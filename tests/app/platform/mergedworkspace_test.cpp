@@ -151,9 +151,29 @@ TEST(GuardFactory, OnWaylandTheFirstNativeBackendThatFitsAndOpensIsUsed) {
         GuardChoice choice = makeAppGuard(env, nullptr, log.log(), backends);
         EXPECT_EQ(choice.backend, c.expected);
         EXPECT_EQ(log.messages(), c.log);
-        if (c.expected != GuardBackend::none)
+        if (c.expected != GuardBackend::none) {
             EXPECT_EQ(&choice.guard->workspace(), opened);
+        }
     }
+}
+
+// A backend that sees the XWayland apps itself gets no X11 view merged in, and nothing is said
+// about X11 apps: they are hidden with the rest.
+TEST(GuardFactory, ABackendThatCoversXWaylandIsUsedAlone) {
+    NativeGuardBackend covering{GuardBackend::sway,
+                                [](const GuardEnvironment &e) { return !e.swaySocket.isEmpty(); },
+                                openFake};
+    covering.coversXWayland = true;
+    LogTail log(LogArea::blocking);
+    GuardEnvironment env;
+    env.wayland = true;
+    env.swaySocket = "/run/sway.sock";
+    env.display = ":65000"; // never asked
+    opened = nullptr;
+    GuardChoice choice = makeAppGuard(env, nullptr, log.log(), {covering});
+    EXPECT_EQ(choice.backend, GuardBackend::sway);
+    EXPECT_EQ(&choice.guard->workspace(), opened);
+    EXPECT_TRUE(log.messages().isEmpty());
 }
 
 } // namespace

@@ -584,3 +584,38 @@ TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight
     EXPECT_FALSE(ring->isChangingGlow());
     Motion::setTestFactor(0);
 }
+
+namespace orvane::app {
+namespace {
+
+// A clock too wide for the dial's middle is drawn smaller, down to the least scale; the theme's
+// fonts are sized in pixels, so a point size would have made it larger instead.
+TEST(RingCenterClock, AClockTooWideForTheMiddleShrinks) {
+    RingCenter center;
+    center.resize(200, 200);
+    StateRingModel model;
+    model.clockPointSize = 44;
+    struct Case {
+        const char *clock;
+        bool shrinks;
+    } cases[] = {{"25:00", false}, {"123:45:00", true}, {"1234567:45:00", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clock);
+        model.clock = QString::fromLatin1(c.clock);
+        center.setContent(model, false);
+        const QFont f = center.clockFont();
+        const QFont full = Theme::timerFont(model.clockPointSize);
+        const double width = QFontMetricsF(f).horizontalAdvance(model.clock);
+        const double fullWidth = QFontMetricsF(full).horizontalAdvance(model.clock);
+        if (!c.shrinks) {
+            EXPECT_EQ(f.pixelSize(), full.pixelSize());
+            continue;
+        }
+        EXPECT_LT(f.pixelSize(), full.pixelSize());
+        EXPECT_GE(f.pixelSize(), std::floor(full.pixelSize() * ringClockMinimumScale));
+        EXPECT_LE(width, std::max(ringCenterWidth, fullWidth * ringClockMinimumScale) + 1);
+    }
+}
+
+} // namespace
+} // namespace orvane::app

@@ -223,6 +223,31 @@ TEST(StatusMenuTest, ShowsNamesWithTheirAmpersandsAndRebuildsOnlyOnChange) {
     EXPECT_EQ(menuTexts(*menu.menu()).value(0), iso(u"Deep && wide"_qs) + u" · 25 min left"_qs);
 }
 
+// A rebuild replaces the timeline submenu; the one it shows is the only one left.
+TEST(StatusMenuTest, ARebuildLeavesNoOldSubmenuBehind) {
+    testing::ControllerRig rig;
+    const ShellTimeline t(Strictness::strict);
+    Routine other = t.routine;
+    other.id = Uuid::random();
+    other.name = "Other";
+    rig.seed({t.work}, {t.routine, other});
+    SessionController &session = rig.launch();
+    StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
+    const auto submenus = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return menu.menu()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size();
+    };
+    const auto first = submenus();
+    EXPECT_GE(first, 1);
+    for (int i = 0; i < 3; ++i) {
+        session.select(i % 2 ? t.routine : other);
+        rig.settle();
+        menu.refresh();
+    }
+    EXPECT_GT(menu.builds(), 2);
+    EXPECT_EQ(submenus(), first);
+}
+
 // A timeline's name of any length or direction leaves the menu and the tray's tooltip (the
 // header) as they read: elided to one short line, and isolated where it goes into a sentence.
 TEST(StatusMenuTest, LongAndRightToLeftNamesAreElidedAndIsolated) {
