@@ -1,7 +1,7 @@
 // The setup window's costs, offscreen: shown (300 apps arriving after), a step change and a
 // frame of its slide, the intro's frame and the mock desktop alone, a demo, AI button and
-// playhead frame, 300 app rows filled, a search keystroke, and finishing with a pack with its
-// saves on the disk.
+// playhead frame, a frame of each change of choice in motion, 300 app rows filled, a search
+// keystroke, and finishing with a pack with its saves on the disk.
 //   QT_QPA_PLATFORM=offscreen build/bench/orvane_bench_setup
 #include "benchcontroller.h"
 #include "content/personapack.h"
@@ -9,19 +9,31 @@
 #include "setup/appsstep.h"
 #include "setup/introplayer.h"
 #include "setup/introstep.h"
+#include "setup/pickstep.h"
 #include "setup/playhead.h"
+#include "setup/rollinglabel.h"
+#include "setup/roundpreview.h"
+#include "setup/selectablecard.h"
 #include "setup/setupwindow.h"
+#include "setup/staggerin.h"
 #include "setup/stephost.h"
 #include "setup/strictnessdemo.h"
+#include "setup/strictnessstep.h"
+#include "setup/whostep.h"
 #include "theme/motion.h"
+#include "widgets/pointerfeedback.h"
 
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <benchmark/benchmark.h>
 
@@ -199,6 +211,224 @@ void BM_PlayheadFrame(benchmark::State &s) {
     }
 }
 BENCHMARK(BM_PlayheadFrame)->Unit(benchmark::kMicrosecond);
+
+// ---- One frame of each change of choice, with motion on, in the step's window at a 1080p
+// screen's scale: the animations' clock steps 16 ms, the layout follows and the window repaints
+// what changed, as on screen. A change that has ended is started again (outside the measure),
+// so the frames cover the whole change.
+
+// The clock of every animation, moved only by step(); an animation of its own that never ends
+// keeps it running, so no wall-clock time slips in.
+class SteppedDriver final : public QAnimationDriver {
+public:
+    SteppedDriver() {
+        keepAlive_.setStartValue(0.0);
+        keepAlive_.setEndValue(1.0);
+        keepAlive_.setDuration(1000);
+        keepAlive_.setLoopCount(-1);
+        install();
+        keepAlive_.start();
+        QCoreApplication::processEvents();
+    }
+    ~SteppedDriver() override {
+        keepAlive_.stop();
+        uninstall();
+    }
+    void step(int ms) {
+        now_ += ms;
+        advance();
+    }
+    qint64 elapsed() const override { return now_; }
+
+private:
+    QVariantAnimation keepAlive_;
+    qint64 now_ = 0;
+};
+
+struct Frames {
+    QWidget *view;
+    std::function<void()> change;
+    std::function<bool()> moving;
+};
+
+void runFrames(benchmark::State &s, const std::function<Frames(SetupFlow &)> &make,
+               QSize size = {656, 540}) {
+    Motion::overrideReduceMotion(false);
+    Motion::setTestFactor(1);
+    {
+        Rig rig;
+        SetupFlow flow(*rig.controller, rig.log, SetupMode::welcome,
+                       rig.controller->setupDraft(SetupMode::welcome));
+        SteppedDriver driver;
+        Frames f = make(flow);
+        std::unique_ptr<QWidget> owner(f.view);
+        f.view->resize(size);
+        f.view->show();
+        settle();
+        f.change();
+        settle();
+        int frames = 0;
+        for (auto _ : s) {
+            if (!f.moving()) {
+                s.PauseTiming();
+                f.change();
+                settle();
+                s.ResumeTiming();
+            }
+            driver.step(16);
+            // The layout that follows a growing card, the rows' wall-clock delays, and the
+            // repaint of what moved into the window's backing store.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            ++frames;
+        }
+        s.counters["frames"] = frames;
+    }
+    Motion::overrideReduceMotion(std::nullopt);
+}
+
+std::vector<InstalledApp> fewApps() {
+    return manyApps(12);
+}
+
+void BM_IntroSceneChangeFrame(benchmark::State &s) {
+    runFrames(
+        s,
+        [](SetupFlow &) {
+            auto *step = new IntroStep;
+            IntroPlayer *player = step->player();
+            if (!player->clock().paused())
+                player->clock().toggle();
+            auto next = std::make_shared<int>(0);
+            return Frames{
+                step,
+                [player, next] {
+                    *next = (*next + 1) % 4;
+                    player->strip()->boxes()[static_cast<std::size_t>(*next)]->click();
+                },
+                [player] { return player->isCaptionChanging() || player->strip()->isEasing(); }};
+        },
+        {656, 568});
+}
+BENCHMARK(BM_IntroSceneChangeFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The ways as they come in: a new intro page each time they are in.
+void BM_WaysEntryFrame(benchmark::State &s) {
+    runFrames(s,
+              [](SetupFlow &) {
+                  auto *host = new QWidget;
+                  auto *layout = new QVBoxLayout(host);
+                  layout->setContentsMargins(0, 0, 0, 0);
+                  auto current = std::make_shared<QPointer<IntroStep>>();
+                  const auto fresh = [host, layout, current] {
+                      delete current->data();
+                      auto *step = new IntroStep;
+                      layout->addWidget(step);
+                      *current = step;
+                  };
+                  fresh();
+                  return Frames{host,
+                                [fresh, current] {
+                                    fresh();
+                                    // The ways wait 0.4 s on the wall clock before they come in.
+                                    QElapsedTimer wait;
+                                    wait.start();
+                                    while (wait.elapsed() < 700)
+                                        QCoreApplication::processEvents();
+                                },
+                                [current] {
+                                    if (!*current)
+                                        return false;
+                                    const auto &cards = (*current)->wayCards();
+                                    return !std::all_of(cards.begin(), cards.end(), hasStaggeredIn);
+                                }};
+              },
+              {656, 568});
+}
+BENCHMARK(BM_WaysEntryFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_PackChoiceFrame(benchmark::State &s) {
+    runFrames(s, [](SetupFlow &flow) {
+        auto *step = new WhoStep(flow);
+        PackCard *card = step->cards()[1];
+        return Frames{step, [card] { card->click(); },
+                      [step, card] {
+                          return card->isChanging() || step->summaryLabel()->roll().isRolling();
+                      }};
+    });
+}
+BENCHMARK(BM_PackChoiceFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_TimelineChoiceFrame(benchmark::State &s) {
+    runFrames(s, [](SetupFlow &flow) {
+        flow.setPacks({QString::fromStdString(PersonaPack::all().front().id)});
+        auto *step = new PickStep(flow, fewApps(), nullptr);
+        return Frames{step,
+                      [step, &flow] {
+                          for (PickTimelineCard *card : step->cards())
+                              if (!card->isSelected()) {
+                                  flow.setTimeline(card->name());
+                                  break;
+                              }
+                      },
+                      [step] {
+                          return std::any_of(step->cards().begin(), step->cards().end(),
+                                             [](PickTimelineCard *c) { return c->isChanging(); });
+                      }};
+    });
+}
+BENCHMARK(BM_TimelineChoiceFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_AppsFooterFrame(benchmark::State &s) {
+    runFrames(s, [](SetupFlow &flow) {
+        auto *step = new AppsStep(flow, fewApps());
+        auto on = std::make_shared<bool>(false);
+        return Frames{
+            step,
+            [step, on] {
+                *on = !*on;
+                // Three apps at once come in, or go.
+                for (int row : {1, 4, 7})
+                    step->list()->item(row)->setCheckState(*on ? Qt::Checked : Qt::Unchecked);
+            },
+            [step] {
+                return step->footerIcons()->isMoving() || step->footerLabel()->roll().isRolling();
+            }};
+    });
+}
+BENCHMARK(BM_AppsFooterFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_StrictnessChoiceFrame(benchmark::State &s) {
+    runFrames(s,
+              [](SetupFlow &flow) {
+                  auto *step = new StrictnessStep(flow);
+                  auto next = std::make_shared<int>(0);
+                  return Frames{step,
+                                [step, next] {
+                                    *next = (*next + 1) % 3;
+                                    step->cards()[static_cast<std::size_t>(*next)]->click();
+                                },
+                                [step] { return step->isChanging(); }};
+              },
+              {656, 620});
+}
+BENCHMARK(BM_StrictnessChoiceFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_RoundLengthFrame(benchmark::State &s) {
+    runFrames(s,
+              [](SetupFlow &) {
+                  auto *round = new RoundPreview;
+                  auto longer = std::make_shared<bool>(false);
+                  return Frames{round,
+                                [round, longer] {
+                                    *longer = !*longer;
+                                    round->setRound(*longer ? 90 : 25, *longer ? 15 : 5, 60);
+                                },
+                                [round] { return round->labelView()->roll().isRolling(); }};
+              },
+              {600, 70});
+}
+BENCHMARK(BM_RoundLengthFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_AppRowsFilled(benchmark::State &s) {
     Rig rig;

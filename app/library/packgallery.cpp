@@ -475,7 +475,7 @@ void PackGallery::syncDetail() {
         const bool have = std::any_of(library.begin(), library.end(),
                                       [&](const Profile &p) { return p.name == b.name; });
         if (have) {
-            auto *mark = new ToneLabel(tr("You have it"), TextStyle::caption, FontWeight::regular,
+            auto *mark = new ToneLabel(tr("You have it"), TextStyle::caption2, FontWeight::regular,
                                        Tone::secondary, detail);
             mark->setObjectName(QStringLiteral("youHaveIt"));
             row->addWidget(mark);

@@ -46,7 +46,7 @@ constexpr double maxPreviewWidth = 160;
 constexpr double titleMinimumWidth = 100;
 
 QFont caption2(FontWeight weight, bool digits) {
-    return Theme::font(FontSpec{9, weight, FontDesign::standard, digits});
+    return textFont(TextStyle::caption2, weight, digits);
 }
 
 QFont lengthFont() {

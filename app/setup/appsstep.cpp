@@ -3,9 +3,11 @@
 #include "content/countnumber.h"
 #include "library/editorparts.h"
 #include "screens/accessiblehidden.h"
+#include "setup/rollinglabel.h"
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
 #include "setup/steptitle.h"
+#include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "widgets/ovbutton.h"
@@ -17,9 +19,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace orvane::app {
@@ -47,49 +53,220 @@ public:
     }
 };
 
-// The chosen apps' icons, 22 points each, overlapping by 4.
-class IconRow final : public QWidget {
+// Name chips in a row that scrolls sideways where the window is too narrow for all of them,
+// with no bar of its own; the wheel scrolls it too.
+class ChipScroll final : public QScrollArea {
 public:
-    void setIcons(std::vector<QIcon> icons) {
-        icons_ = std::move(icons);
-        setFixedSize(icons_.empty() ? 0 : static_cast<int>(icons_.size()) * 18 + 4, 22);
-        update();
+    ChipScroll() {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        viewport()->setAutoFillBackground(false);
     }
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
+    QSize minimumSizeHint() const override { return QSize(0, sizeHint().height()); }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        for (std::size_t i = 0; i < icons_.size(); ++i)
-            icons_[i].paint(&p, QRect(static_cast<int>(i) * 18, 0, 22, 22));
+    void wheelEvent(QWheelEvent *event) override {
+        const QPoint d = event->angleDelta();
+        QScrollBar *bar = horizontalScrollBar();
+        if (bar->maximum() <= 0) {
+            event->ignore();
+            return;
+        }
+        const int step = std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y();
+        bar->setValue(bar->value() - step / 2);
+        event->accept();
     }
-
-private:
-    std::vector<QIcon> icons_;
 };
 
+constexpr double iconSide = 22;
+constexpr double iconStep = 18; // 22 wide, overlapping by 4
+
+} // namespace
+
+// The footer's mark: the check or the warning triangle, crossing over with the footer's
+// spring when the one gives way to the other.
 class FooterSymbol final : public QWidget {
 public:
-    FooterSymbol() { setFixedSize(18, 18); }
-    void set(QString symbol, AppearanceColor color) {
+    FooterSymbol() {
+        setFixedSize(18, 18);
+        connect(&change_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    }
+    void set(QString symbol, AppearanceColor color, bool animated = false) {
+        if (symbol == symbol_ && color == color_)
+            return;
+        before_ = symbol_;
+        beforeColor_ = color_;
         symbol_ = std::move(symbol);
         color_ = color;
+        change_.jumpTo(before_.isEmpty() || !animated ? 1.0 : 0.0);
+        change_.animateTo(1.0, Motion::springSeconds<appsFooterSpring>(),
+                          Motion::springCurve<appsFooterSpring>(), Motion::Change::decorative);
         update();
     }
+    bool isChanging() const { return change_.isAnimating(); }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        paintSymbol(p, QRectF(rect()).center(), symbol_, 15, SymbolWeight::regular,
-                    Theme::current().color(color_));
+        const Theme theme = Theme::current();
+        const double in = std::clamp(change_.value(), 0.0, 1.0);
+        const QPointF c = QRectF(rect()).center();
+        if (in < 1 && !before_.isEmpty()) {
+            p.setOpacity(1 - in);
+            paintSymbol(p, c, before_, 15, SymbolWeight::regular, theme.color(beforeColor_));
+        }
+        p.setOpacity(in);
+        paintSymbol(p, c, symbol_, 15, SymbolWeight::regular, theme.color(color_));
     }
 
 private:
     QString symbol_;
     AppearanceColor color_ = OVColor::success;
+    QString before_;
+    AppearanceColor beforeColor_ = OVColor::success;
+    AnimatedValue change_{1.0};
 };
 
-} // namespace
+AppIconPose appIconPose(double shown) {
+    const double s = std::isfinite(shown) ? std::max(shown, 0.0) : 0.0;
+    return {0.3 + 0.7 * s, std::min(s, 1.0)};
+}
+
+struct AppIconRow::Entry {
+    QString id;
+    QIcon icon;
+    AnimatedValue shown{0.0};
+    AnimatedValue x{0.0};
+    bool leaving = false;
+};
+
+AppIconRow::AppIconRow(QWidget *parent) : QWidget(parent) {
+    setFixedSize(0, static_cast<int>(iconSide));
+    connect(&width_, &AnimatedValue::changed, this, [this] {
+        setFixedWidth(static_cast<int>(std::ceil(std::max(width_.value(), 0.0))));
+        update();
+    });
+}
+
+AppIconRow::~AppIconRow() = default;
+
+void AppIconRow::setIcons(const std::vector<Icon> &icons, bool animated) {
+    const auto move = [animated](AnimatedValue &v, double target) {
+        if (animated)
+            v.animateTo(target, Motion::springSeconds<appsFooterSpring>(),
+                        Motion::springCurve<appsFooterSpring>(), Motion::Change::decorative);
+        else
+            v.jumpTo(target);
+    };
+    arranging_ = true;
+    std::vector<std::unique_ptr<Entry>> next;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const double x = static_cast<double>(i) * iconStep;
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const auto &e) { return e && e->id == icons[i].id; });
+        std::unique_ptr<Entry> e;
+        if (it != entries_.end()) {
+            e = std::move(*it);
+        } else {
+            e = std::make_unique<Entry>();
+            e->id = icons[i].id;
+            e->x.jumpTo(x);
+            connect(&e->shown, &AnimatedValue::changed, this, &AppIconRow::settle);
+            connect(&e->x, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+        }
+        e->icon = icons[i].icon;
+        e->leaving = false;
+        move(e->x, x);
+        move(e->shown, 1.0);
+        next.push_back(std::move(e));
+    }
+    // The gone ones shrink away where they stood, drawn under the others.
+    std::vector<std::unique_ptr<Entry>> leaving;
+    for (auto &e : entries_)
+        if (e) {
+            e->leaving = true;
+            move(e->shown, 0.0);
+            leaving.push_back(std::move(e));
+        }
+    entries_ = std::move(leaving);
+    for (auto &e : next)
+        entries_.push_back(std::move(e));
+    arranging_ = false;
+    const double width =
+        icons.empty() ? 0.0 : static_cast<double>(icons.size() - 1) * iconStep + iconSide;
+    move(width_, width);
+    if (!animated)
+        setFixedWidth(static_cast<int>(std::ceil(width)));
+    settle();
+}
+
+void AppIconRow::settle() {
+    // setIcons moves the entries about and settles once it is done.
+    if (arranging_)
+        return;
+    // Once a gone icon has shrunk away it is dropped; later, as this runs from its own
+    // animation, which may pass 0 on the way.
+    const bool gone = std::any_of(entries_.begin(), entries_.end(), [](const auto &e) {
+        return e->leaving && e->shown.value() <= 0;
+    });
+    if (gone)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                std::erase_if(entries_, [](const std::unique_ptr<Entry> &e) {
+                    return e->leaving && e->shown.value() <= 0 && !e->shown.isAnimating();
+                });
+                update();
+            },
+            Qt::QueuedConnection);
+    update();
+}
+
+bool AppIconRow::isMoving() const {
+    return width_.isAnimating() ||
+           std::any_of(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry> &e) {
+               return e->shown.isAnimating() || e->x.isAnimating();
+           });
+}
+
+QStringList AppIconRow::shownIds() const {
+    QStringList out;
+    for (const auto &e : entries_)
+        out << e->id;
+    return out;
+}
+
+std::optional<std::pair<double, AppIconPose>> AppIconRow::iconAt(const QString &id) const {
+    for (const auto &e : entries_)
+        if (e->id == id)
+            return std::pair{e->x.value(), appIconPose(e->shown.value())};
+    return std::nullopt;
+}
+
+void AppIconRow::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const auto &e : entries_) {
+        const AppIconPose pose = appIconPose(e->shown.value());
+        if (pose.opacity <= 0)
+            continue;
+        const QRectF r(e->x.value(), 0, iconSide, iconSide);
+        p.save();
+        p.setOpacity(pose.opacity);
+        if (pose.scale != 1) {
+            p.translate(r.center());
+            p.scale(pose.scale, pose.scale);
+            p.translate(-r.center());
+        }
+        e->icon.paint(&p, r.toRect());
+        p.restore();
+    }
+}
 
 std::vector<NamePreset> namePresets() {
     return {{SetupFlow::workName(), QStringLiteral("laptopcomputer")},
@@ -142,9 +319,9 @@ AppsFooter appsFooter(const std::set<std::string> &chosen, const std::vector<Ins
 
 AppsStep::AppsStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, QWidget *parent)
     : QWidget(parent), flow_(flow), apps_(uniqueApps(apps)), name_(new QLineEdit),
-      search_(new QLineEdit), list_(new QListWidget),
-      footer_(new SetupLabel(QString(), textFont(TextStyle::callout))),
-      footerIcon_(new FooterSymbol), icons_(new IconRow) {
+      search_(new QLineEdit), list_(new QListWidget), chipScroll_(new ChipScroll),
+      footer_(new RollingLabel(textFont(TextStyle::callout), OVColor::success)),
+      footerIcon_(new FooterSymbol), icons_(new AppIconRow) {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(16);
@@ -161,7 +338,10 @@ AppsStep::AppsStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, QWidg
     name_->setAccessibleName(QCoreApplication::translate("AppsStep", "Block name"));
     name_->setText(QString::fromStdString(flow.state().draft.name));
     nameBox->addWidget(name_);
-    auto *chipRow = new QHBoxLayout;
+    auto *chipBox = new QWidget;
+    chipBox->setAutoFillBackground(false);
+    auto *chipRow = new QHBoxLayout(chipBox);
+    chipRow->setContentsMargins(2, 2, 2, 2);
     chipRow->setSpacing(6);
     for (const NamePreset &preset : namePresets()) {
         auto *chip =
@@ -178,7 +358,9 @@ AppsStep::AppsStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, QWidg
         chips_.push_back(chip);
     }
     chipRow->addStretch(1);
-    nameBox->addLayout(chipRow);
+    chipScroll_->setWidget(chipBox);
+    chipScroll_->setFixedHeight(chipBox->sizeHint().height());
+    nameBox->addWidget(chipScroll_);
     if (flow.state().mode == SetupMode::welcome) {
         auto *hint = new QHBoxLayout;
         hint->setSpacing(6);
@@ -307,15 +489,18 @@ void AppsStep::refresh() {
             item->setCheckState(want);
     }
     filling_ = false;
+    // The footer moves on every later change of the chosen apps: the count rolls, the mark
+    // crosses over and the icons slide in and out.
     const AppsFooter f = appsFooter(d.macBundleIDs, apps_);
-    footer_->setText(f.text);
-    footer_->setColor(f.warning ? OVColor::warning : OVColor::success);
-    static_cast<FooterSymbol *>(footerIcon_)
-        ->set(f.symbol, f.warning ? OVColor::warning : OVColor::success);
-    std::vector<QIcon> icons;
+    const AppearanceColor color = f.warning ? OVColor::warning : OVColor::success;
+    footer_->setColor(color);
+    footer_->setText(f.text, shown_);
+    footerIcon_->set(f.symbol, color, shown_);
+    std::vector<AppIconRow::Icon> icons;
     for (const InstalledApp *a : f.icons)
-        icons.push_back(a->icon);
-    static_cast<IconRow *>(icons_)->setIcons(std::move(icons));
+        icons.push_back({a->appId, a->icon});
+    icons_->setIcons(icons, shown_);
+    shown_ = true;
 }
 
 } // namespace orvane::app

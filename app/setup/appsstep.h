@@ -2,22 +2,41 @@
 
 #include "controller/sessioncontroller.h"
 #include "platform/apps/installedapps.h"
+#include "theme/animatedvalue.h"
 
 #include "orvane/model/profile.h"
 
 #include <QWidget>
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 class QLineEdit;
 class QListWidget;
+class QScrollArea;
 
 namespace orvane::app {
 
+class AppIconRow;
+class FooterSymbol;
 class OVButton;
+class RollingLabel;
 class SetupFlow;
-class SetupLabel;
+
+// The apps step's footer moves with this spring on every change of the chosen apps.
+inline constexpr Spring appsFooterSpring{0.35, 0.75};
+
+// How an icon of the chosen apps' row is drawn at `shown` (0…1; the spring may pass 1): it
+// comes in from 0.3 of its size as it fades in, and leaves the same way.
+struct AppIconPose {
+    double scale = 1;
+    double opacity = 1;
+
+    friend bool operator==(const AppIconPose &, const AppIconPose &) = default;
+};
+AppIconPose appIconPose(double shown);
 
 // The six name chips: a localised name and its symbol.
 struct NamePreset {
@@ -55,7 +74,11 @@ public:
     QLineEdit *searchField() const { return search_; }
     QListWidget *list() const { return list_; }
     const std::vector<OVButton *> &presetChips() const { return chips_; }
+    // The sideways scroll that holds the name chips.
+    QScrollArea *chipScroll() const { return chipScroll_; }
     QString footerText() const;
+    RollingLabel *footerLabel() const { return footer_; }
+    AppIconRow *footerIcons() const { return icons_; }
     // The rows the search leaves, by app id.
     QStringList visibleApps() const;
 
@@ -70,10 +93,46 @@ private:
     QLineEdit *search_;
     QListWidget *list_;
     std::vector<OVButton *> chips_;
-    SetupLabel *footer_;
-    QWidget *footerIcon_;
-    QWidget *icons_;
+    QScrollArea *chipScroll_;
+    RollingLabel *footer_;
+    FooterSymbol *footerIcon_;
+    AppIconRow *icons_;
     bool filling_ = false;
+    bool shown_ = false;
+};
+
+// The chosen apps' icons, 22 points each, overlapping by 4. On a change they slide to their
+// new places, the new ones growing in from 0.3 of their size as they fade in and the gone ones
+// shrinking away, with the footer's spring; under reduce motion the row shows the new icons at
+// once.
+class AppIconRow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AppIconRow(QWidget *parent = nullptr);
+    ~AppIconRow() override;
+
+    struct Icon {
+        QString id;
+        QIcon icon;
+    };
+    void setIcons(const std::vector<Icon> &icons, bool animated);
+    // The ids drawn now, leaving ones included, in order.
+    QStringList shownIds() const;
+    bool isMoving() const;
+    // An icon's place and pose now; nullopt for an id not drawn.
+    std::optional<std::pair<double, AppIconPose>> iconAt(const QString &id) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Entry;
+    void settle();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    AnimatedValue width_{0.0};
+    bool arranging_ = false;
 };
 
 } // namespace orvane::app

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,8 +29,53 @@ namespace {
 
 constexpr double stripHeight = 46;
 constexpr double repeatWidth = 26;
+// A box that becomes or stops being current, and the caption of a new scene, ease in this long.
+constexpr double changeSeconds = 0.25;
 
 } // namespace
+
+// The caption of the scene before, as it stood, fading out over the new one.
+class CaptionTrace final : public QWidget {
+public:
+    explicit CaptionTrace(QWidget *parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hideFromAccessibility(this);
+        hide();
+    }
+    void start(QPixmap picture, const QRect &where) {
+        picture_ = std::move(picture);
+        opacity_ = 1;
+        setGeometry(where);
+        raise();
+        show();
+    }
+    void setOpacity(double opacity) {
+        opacity_ = opacity;
+        update();
+    }
+    void stop() {
+        hide();
+        picture_ = QPixmap();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        if (opacity_ <= 0 || picture_.isNull())
+            return;
+        QPainter p(this);
+        p.setOpacity(opacity_);
+        p.drawPixmap(0, 0, picture_);
+    }
+
+private:
+    QPixmap picture_;
+    double opacity_ = 1;
+};
+
+IntroBoxLook introBoxLook(double current) {
+    const double c = std::isfinite(current) ? std::clamp(current, 0.0, 1.0) : 0.0;
+    return {0.45 + 0.55 * c, 0.95 + 0.05 * c, 0.9 * c};
+}
 
 double introSceneSeconds(bool reduceMotion) {
     return reduceMotion ? 6.0 : 4.5;
@@ -104,8 +150,24 @@ IntroStrip::IntroStrip(const std::vector<IntroScene> &scenes, QWidget *parent)
         box->setCursor(Qt::PointingHandCursor);
         connect(box, &QAbstractButton::clicked, this, [this, i] { emit picked(i); });
         boxes_.push_back(box);
+        current_.push_back(std::make_unique<AnimatedValue>(i == index_ ? 1.0 : 0.0));
+        connect(current_.back().get(), &AnimatedValue::changed, this,
+                qOverload<>(&QWidget::update));
     }
     setToolTip(QString());
+}
+
+IntroStrip::~IntroStrip() = default;
+
+double IntroStrip::currentAmount(int index) const {
+    if (index < 0 || index >= static_cast<int>(current_.size()))
+        return 0;
+    return current_[static_cast<std::size_t>(index)]->value();
+}
+
+bool IntroStrip::isEasing() const {
+    return std::any_of(current_.begin(), current_.end(),
+                       [](const auto &c) { return c->isAnimating(); });
 }
 
 QSize IntroStrip::sizeHint() const {
@@ -114,8 +176,12 @@ QSize IntroStrip::sizeHint() const {
 
 void IntroStrip::setPosition(int index, double progress) {
     if (index != index_)
-        for (std::size_t i = 0; i < boxes_.size(); ++i)
-            boxes_[i]->setChecked(static_cast<int>(i) == index);
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            const bool current = static_cast<int>(i) == index;
+            boxes_[i]->setChecked(current);
+            current_[i]->animateTo(current ? 1.0 : 0.0, changeSeconds, Motion::easeOut(),
+                                   Motion::Change::decorative);
+        }
     index_ = index;
     progress_ = progress;
     update();
@@ -140,14 +206,15 @@ void IntroStrip::paintEvent(QPaintEvent *) {
     for (std::size_t i = 0; i < scenes_.size(); ++i) {
         const IntroScene &s = scenes_[i];
         const bool current = static_cast<int>(i) == index_;
+        const IntroBoxLook look = introBoxLook(current_[i]->value());
         const OVPalette::Swatch sw = OVPalette::swatch(s.swatch.toStdString());
         QRectF box(x, 0, w[i], stripHeight);
         x += w[i] + 4;
         p.save();
-        p.setOpacity(current ? 1 : 0.45);
-        if (!current) {
+        p.setOpacity(look.opacity);
+        if (look.scale != 1) {
             p.translate(box.center());
-            p.scale(0.95, 0.95);
+            p.scale(look.scale, look.scale);
             p.translate(-box.center());
         }
         QPainterPath shape;
@@ -170,8 +237,7 @@ void IntroStrip::paintEvent(QPaintEvent *) {
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetricsF(titleFont).elidedText(s.title, Qt::ElideRight, text.width()));
         p.setOpacity(p.opacity() * 0.85);
-        QFont mins = textFont(TextStyle::caption);
-        mins.setPointSizeF(textStyleSize(TextStyle::caption) - 1);
+        const QFont mins = textFont(TextStyle::caption2);
         p.setFont(mins);
         p.drawText(
             text.translated(0, 15), Qt::AlignLeft | Qt::AlignVCenter,
@@ -179,9 +245,8 @@ void IntroStrip::paintEvent(QPaintEvent *) {
                                                .arg(QString::number(s.minutes)),
                                            Qt::ElideRight, text.width()));
         p.setClipping(false);
-        if (current) {
-            p.setOpacity(1);
-            p.setPen(QPen(withOpacity(primaryStyle(theme), 0.9), 2));
+        if (look.border > 0) {
+            p.setPen(QPen(withOpacity(primaryStyle(theme), look.border), 2));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 9, 9);
         }
@@ -239,7 +304,7 @@ IntroPlayer::IntroPlayer(std::shared_ptr<Timers> timers, QWidget *parent)
     row->setSpacing(24);
     row->addWidget(desktop_, 0, Qt::AlignTop);
     auto *caption = new QVBoxLayout;
-    caption->setSpacing(10);
+    caption->setSpacing(12);
     caption->addWidget(counter_);
     auto *head = new QHBoxLayout;
     head->setSpacing(10);
@@ -279,12 +344,14 @@ IntroPlayer::IntroPlayer(std::shared_ptr<Timers> timers, QWidget *parent)
         1);
     caption->addLayout(sound);
     caption->addWidget(play_, 0, Qt::AlignLeft);
-    auto *captionBox = new QWidget;
-    captionBox->setLayout(caption);
-    captionBox->setMinimumHeight(240);
+    caption_ = new QWidget;
+    caption_->setLayout(caption);
+    caption_->setMinimumHeight(240);
     caption->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(captionBox, 1);
+    row->addWidget(caption_, 1);
     v->addLayout(row);
+    trace_ = new CaptionTrace(this);
+    connect(&captionIn_, &AnimatedValue::changed, this, &IntroPlayer::applyCaptionFade);
 
     connect(strip_, &IntroStrip::picked, this, [this](int index) {
         clock_.jump(index, Motion::reduceMotion());
@@ -310,6 +377,41 @@ QString IntroPlayer::captionTitle() const {
 
 bool IntroPlayer::repeatNoteShown() const {
     return !repeatNote_->isHidden();
+}
+
+bool IntroPlayer::isCaptionChanging() const {
+    return !trace_->isHidden();
+}
+
+void IntroPlayer::startCaptionChange() {
+    // A change during a change starts from the caption in place.
+    captionIn_.jumpTo(1.0);
+    if (!isVisible() || Motion::durationMs(changeSeconds, Motion::Change::decorative) <= 0)
+        return;
+    // The caption is replaced as a whole: the old one, as it stood, fades out over the new one,
+    // which fades in.
+    trace_->start(caption_->grab(), caption_->geometry());
+    captionFade_ = new QGraphicsOpacityEffect(caption_);
+    captionFade_->setOpacity(0);
+    caption_->setGraphicsEffect(captionFade_);
+    captionIn_.jumpTo(0.0);
+    captionIn_.animateTo(1.0, changeSeconds, Motion::easeOut(), Motion::Change::decorative);
+}
+
+void IntroPlayer::applyCaptionFade() {
+    const double in = std::clamp(captionIn_.value(), 0.0, 1.0);
+    if (in >= 1.0) {
+        // Done: the caption draws plainly again and the picture goes.
+        if (captionFade_) {
+            caption_->setGraphicsEffect(nullptr);
+            captionFade_ = nullptr;
+        }
+        trace_->stop();
+        return;
+    }
+    if (captionFade_)
+        captionFade_->setOpacity(in);
+    trace_->setOpacity(1.0 - in);
 }
 
 void IntroPlayer::showEvent(QShowEvent *event) {
@@ -350,6 +452,8 @@ void IntroPlayer::refresh() {
     }
     if (at.index == shownIndex_)
         return;
+    if (shownIndex_ >= 0)
+        startCaptionChange();
     shownIndex_ = at.index;
     const int n = static_cast<int>(scenes.size());
     counter_->setText(QCoreApplication::translate("IntroPlayer", "Block %1 of %2")

@@ -2,6 +2,7 @@
 
 #include "platform/timers.h"
 #include "setup/introscene.h"
+#include "theme/animatedvalue.h"
 
 #include <QWidget>
 
@@ -9,8 +10,11 @@
 #include <optional>
 #include <vector>
 
+class QGraphicsOpacityEffect;
+
 namespace orvane::app {
 
+class CaptionTrace;
 class HitArea;
 class OVButton;
 class SetupLabel;
@@ -55,16 +59,32 @@ private:
 // minutes, 4 apart, with 26 points kept for the repeat mark.
 std::vector<double> introBoxWidths(const std::vector<IntroScene> &scenes, double width);
 
+// How a box of the strip stands for how current it is (0 not, 1 current, eased between): the
+// current one whole and bordered, the others faded to 0.45 and shrunk to 0.95.
+struct IntroBoxLook {
+    double opacity = 1;
+    double scale = 1;
+    double border = 0.9;
+
+    friend bool operator==(const IntroBoxLook &, const IntroBoxLook &) = default;
+};
+IntroBoxLook introBoxLook(double current);
+
 // The strip of example blocks: one box per scene, the current one filling up as it plays;
-// pressing a box jumps to its scene. Each box is an accessible button.
+// pressing a box jumps to its scene. Each box is an accessible button. A box that becomes or
+// stops being current eases there over 0.25 s; under reduce motion it is there at once.
 class IntroStrip : public QWidget {
     Q_OBJECT
 
 public:
     explicit IntroStrip(const std::vector<IntroScene> &scenes, QWidget *parent = nullptr);
+    ~IntroStrip() override;
 
     void setPosition(int index, double progress);
     const std::vector<HitArea *> &boxes() const { return boxes_; }
+    // How current each box is drawn now.
+    double currentAmount(int index) const;
+    bool isEasing() const;
     QSize sizeHint() const override;
 
 signals:
@@ -77,6 +97,7 @@ protected:
 private:
     const std::vector<IntroScene> &scenes_;
     std::vector<HitArea *> boxes_;
+    std::vector<std::unique_ptr<AnimatedValue>> current_;
     int index_ = 0;
     double progress_ = 0;
 };
@@ -113,6 +134,10 @@ public:
     OVButton *playButton() const { return play_; }
     QString captionTitle() const;
     bool repeatNoteShown() const;
+    // Whether the caption of the scene before is still fading out under the new one.
+    bool isCaptionChanging() const;
+    // The new caption's opacity in its change (1 once it is in).
+    double captionOpacity() const { return captionIn_.value(); }
     // Reads the clock and redraws what changed.
     void refresh();
 
@@ -122,6 +147,8 @@ protected:
 
 private:
     void updateTicking();
+    void startCaptionChange();
+    void applyCaptionFade();
 
     IntroClock clock_;
     IntroStrip *strip_;
@@ -133,6 +160,11 @@ private:
     QWidget *repeatNote_;
     class IconDisc *disc_;
     OVButton *play_;
+    QWidget *caption_ = nullptr;
+    // The caption of the scene before, drawn over the new one while it fades out.
+    CaptionTrace *trace_ = nullptr;
+    QGraphicsOpacityEffect *captionFade_ = nullptr;
+    AnimatedValue captionIn_{1.0};
     int shownIndex_ = -1;
     std::unique_ptr<TimerHandle> tick_;
 };

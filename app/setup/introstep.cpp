@@ -6,6 +6,7 @@
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
 #include "setup/stepscroll.h"
+#include "setup/symbolbounce.h"
 #include "theme/animatedvalue.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
@@ -21,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <numbers>
 
 namespace orvane::app {
 namespace {
@@ -40,15 +40,14 @@ public:
             return;
         lit_ = lit;
         bounce_.jumpTo(0.0);
-        bounce_.animateTo(1.0, 0.45, Motion::easeOut(), Motion::Change::decorative);
+        bounce_.animateTo(1.0, symbolBounceSeconds, Motion::easeOut(), Motion::Change::decorative);
     }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const double s =
-            1 + 0.18 * std::sin(std::numbers::pi * std::clamp(bounce_.value(), 0.0, 1.0));
+        const double s = symbolBounceScale(bounce_.value());
         const QPointF c = QRectF(rect()).center();
         p.translate(c);
         p.scale(s, s);
@@ -64,15 +63,16 @@ private:
     bool lit_ = false;
 };
 
-// One way: its disc beside a title and a subtitle of at most two lines.
+// One way: its disc beside a title and a subtitle of at most two lines, on no surface of its
+// own, its content at the top.
 class WayCard final : public QWidget {
 public:
     BouncingDisc *disc = nullptr;
 
     explicit WayCard(const StartWay &way) {
         auto *h = new QHBoxLayout(this);
-        h->setContentsMargins(10, 10, 10, 10);
-        h->setSpacing(10);
+        h->setContentsMargins(8, 8, 8, 8);
+        h->setSpacing(8);
         const OVPalette::Swatch sw = OVPalette::swatch(way.swatch.toStdString());
         disc = new BouncingDisc(way.symbol, Theme::color(sw.fill), Theme::color(sw.onFill));
         h->addWidget(disc, 0, Qt::AlignTop);
@@ -82,18 +82,9 @@ public:
         v->addWidget((new SetupLabel(way.subtitle, textFont(TextStyle::caption),
                                      SetupLabel::Tone::secondary))
                          ->wrapping());
+        v->addStretch(1);
         h->addLayout(v, 1);
         setAccessibleName(way.title + QStringLiteral(", ") + way.subtitle);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const Theme theme = Theme::current();
-        p.setPen(QPen(withOpacity(secondaryStyle(theme), 0.2), 1));
-        p.setBrush(withOpacity(primaryStyle(theme), 0.04));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     }
 };
 
@@ -142,11 +133,15 @@ public:
     WaysRow() {
         auto *ways = new QHBoxLayout(this);
         ways->setContentsMargins(0, 0, 0, 0);
-        ways->setSpacing(10);
+        ways->setSpacing(12);
+        const bool reduce = Motion::reduceMotion();
         int i = 0;
         for (const StartWay &way : startWays()) {
             auto *card = new WayCard(way);
-            staggerIn(card, i++);
+            // Under reduce motion the ways are simply there.
+            if (!reduce)
+                staggerIn(card, wayEntryTiming(i, false), Motion::springCurve<wayEntrySpring>());
+            ++i;
             ways->addWidget(card, 1);
             cards_.push_back(card);
         }
@@ -169,6 +164,12 @@ private:
 } // namespace
 
 IntroStep::~IntroStep() = default;
+
+StaggerTiming wayEntryTiming(int index, bool reduceMotion) {
+    if (reduceMotion)
+        return {0, 0, false, 0};
+    return {0.4 + 0.08 * std::max(index, 0), 10, true, springSettleSeconds(wayEntrySpring)};
+}
 
 int currentWay(double t, bool reduceMotion, int count) {
     if (reduceMotion || count <= 0 || !std::isfinite(t))
@@ -221,13 +222,16 @@ IntroStep::IntroStep(QWidget *parent) : QWidget(parent), player_(new IntroPlayer
     v->addLayout(textRow);
     v->addWidget(player_);
     v->addStretch(1);
-    v->addWidget(
+    auto *waysBox = new QVBoxLayout;
+    waysBox->setSpacing(8);
+    waysBox->addWidget(
         new SetupLabel(QCoreApplication::translate(
                            "IntroStep", "This is only an example. Your timeline is yours:"),
                        textFont(TextStyle::callout, FontWeight::semibold)));
     auto *ways = new WaysRow;
     wayCards_ = ways->cards();
-    v->addWidget(ways);
+    waysBox->addWidget(ways);
+    v->addLayout(waysBox);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(stepScrollArea(content));

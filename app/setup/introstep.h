@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setup/staggerin.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +21,12 @@ std::vector<StartWay> startWays();
 // Which way is lit at clock time t: one after another every 1.6 s on a grid fixed to the
 // reference date; none (-1) under reduce motion.
 int currentWay(double t, bool reduceMotion, int count = 3);
+
+// How the ways come in when the step first shows: each fades in and rises 10 points with the
+// spring, the first after 0.4 s and each next 0.08 s later; under reduce motion they are there
+// at once.
+inline constexpr Spring wayEntrySpring{0.45, 0.8};
+StaggerTiming wayEntryTiming(int index, bool reduceMotion);
 
 class IntroPlayer;
 

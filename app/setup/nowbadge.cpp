@@ -23,7 +23,7 @@ double pulseAmount(double t, double halfPeriod) {
 }
 
 NowBadge::NowBadge(QWidget *parent) : QWidget(parent) {
-    setFont(textFont(TextStyle::caption, FontWeight::bold));
+    setFont(textFont(TextStyle::caption2, FontWeight::bold));
     setFixedSize(sizeHint());
     setAccessibleName(text());
     FrameClock::shared().subscribe(this, FrameClock::softMotionInterval);

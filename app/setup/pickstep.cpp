@@ -5,6 +5,7 @@
 #include "content/timeformat.h"
 #include "screens/accessiblehidden.h"
 #include "setup/playhead.h"
+#include "setup/revealbox.h"
 #include "setup/selectablecard.h"
 #include "setup/setupai.h"
 #include "setup/setupflow.h"
@@ -12,6 +13,7 @@
 #include "setup/staggerin.h"
 #include "setup/stepscroll.h"
 #include "setup/steptitle.h"
+#include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "widgets/icondisc.h"
@@ -28,27 +30,45 @@
 #include <numeric>
 
 namespace orvane::app {
-namespace {
 
-QWidget *checkMark(bool selected, const QColor &fill) {
-    auto *w = new QLabel;
-    const double size = textStyleSize(TextStyle::title3) + 3;
-    QPixmap pm(QSize(22, 22) * 2);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        paintSymbol(p, QPointF(11, 11),
-                    selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-                    size, SymbolWeight::regular,
-                    selected ? fill : withOpacity(secondaryStyle(Theme::current()), 0.4));
+// The card's check mark: the empty ring crossing over to the filled check as it is chosen.
+class CheckMark final : public QWidget {
+public:
+    explicit CheckMark(QColor fill) : fill_(fill) {
+        setFixedSize(22, 22);
+        hideFromAccessibility(this);
     }
-    w->setPixmap(pm);
-    w->setFixedSize(22, 22);
-    hideFromAccessibility(w);
-    return w;
-}
+    void setChosen(double chosen) {
+        if (chosen == chosen_)
+            return;
+        chosen_ = chosen;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double size = textStyleSize(TextStyle::title3) + 3;
+        const QPointF c = QRectF(rect()).center();
+        if (chosen_ < 1) {
+            p.setOpacity(1 - chosen_);
+            paintSymbol(p, c, QStringLiteral("circle"), size, SymbolWeight::regular,
+                        withOpacity(secondaryStyle(Theme::current()), 0.4));
+        }
+        if (chosen_ > 0) {
+            p.setOpacity(chosen_);
+            paintSymbol(p, c, QStringLiteral("checkmark.circle.fill"), size, SymbolWeight::regular,
+                        fill_);
+        }
+    }
+
+private:
+    QColor fill_;
+    double chosen_ = 0;
+};
+
+namespace {
 
 QLabel *appIcon(const InstalledApp &app, int side) {
     auto *l = new QLabel;
@@ -84,12 +104,12 @@ QWidget *blockRow(const Profile &block, const std::vector<InstalledApp> &apps) {
         a->setSpacing(3);
         a->addWidget(new SetupLabel(line.open ? QCoreApplication::translate("PickStep", "Open:")
                                               : QCoreApplication::translate("PickStep", "Hidden:"),
-                                    textFont(TextStyle::caption), SetupLabel::Tone::secondary));
+                                    textFont(TextStyle::caption2), SetupLabel::Tone::secondary));
         if (line.apps.empty())
             a->addWidget(new SetupLabel(
                 QCoreApplication::translate(
                     "PickStep", "none of the usual apps are installed. Add yours in Blocks."),
-                textFont(TextStyle::caption), OVColor::warning));
+                textFont(TextStyle::caption2), OVColor::warning));
         for (const InstalledApp *app : line.apps)
             a->addWidget(appIcon(*app, 16));
         a->addStretch(1);
@@ -99,7 +119,7 @@ QWidget *blockRow(const Profile &block, const std::vector<InstalledApp> &apps) {
         v->addWidget(
             new SetupLabel(QCoreApplication::translate(
                                "PickStep", "Add your own video to this block later in Blocks."),
-                           textFont(TextStyle::caption), OVColor::warning));
+                           textFont(TextStyle::caption2), OVColor::warning));
     h->addLayout(v, 1);
     row->setAccessibleName(name);
     return row;
@@ -154,7 +174,7 @@ void BlockStrip::paintEvent(QPaintEvent *) {
     for (const Profile &b : blocks_)
         minutes.push_back(b.focusMinutes);
     const std::vector<double> widths = stripWidths(minutes, width());
-    const QFont font = textFont(TextStyle::caption, FontWeight::bold, true);
+    const QFont font = textFont(TextStyle::caption2, FontWeight::bold, true);
     p.setFont(font);
     double x = 0;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
@@ -172,18 +192,21 @@ void BlockStrip::paintEvent(QPaintEvent *) {
 }
 
 PickTimelineCard::PickTimelineCard(const PickChoice &choice, bool selected,
-                           const std::vector<InstalledApp> &apps, QWidget *parent)
+                                   const std::vector<InstalledApp> &apps, QWidget *parent)
     : CardButton(parent), name_(QString::fromStdString(choice.spec.name)),
-      fill_(Theme::color(OVPalette::swatch(choice.spec.color).fill)), selected_(selected) {
+      fill_(Theme::color(OVPalette::swatch(choice.spec.color).fill)),
+      blocks_(timelineBlocks(choice.spec, *choice.pack)), selected_(false), selection_(0.0),
+      check_(new CheckMark(fill_)), stripHolder_(new QWidget), playhead_(new Playhead(this)),
+      rows_(new RevealBox) {
     const OVPalette::Swatch sw = OVPalette::swatch(choice.spec.color);
-    const std::vector<Profile> blocks = timelineBlocks(choice.spec, *choice.pack);
     std::int64_t total = 0;
-    for (const Profile &b : blocks)
+    for (const Profile &b : blocks_)
         total += b.focusMinutes;
 
+    // The gaps stand inside what they separate, so a part that is not there takes none.
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(16, 16, 16, 16);
-    v->setSpacing(12);
+    v->setSpacing(0);
     auto *header = new QHBoxLayout;
     header->setSpacing(12);
     header->addWidget(new IconDisc(QString::fromStdString(choice.spec.symbol),
@@ -199,59 +222,116 @@ PickTimelineCard::PickTimelineCard(const PickChoice &choice, bool selected,
     names->addWidget(
         new SetupLabel(detail, textFont(TextStyle::caption), SetupLabel::Tone::secondary));
     header->addLayout(names, 1);
-    header->addWidget(checkMark(selected, Theme::color(sw.fill)));
+    header->addWidget(check_);
     v->addLayout(header);
+    v->addSpacing(12);
 
-    auto *stripHolder = new QWidget;
-    stripHolder->setFixedHeight(18);
-    auto *sh = new QHBoxLayout(stripHolder);
+    stripHolder_->setFixedHeight(18);
+    auto *sh = new QHBoxLayout(stripHolder_);
     sh->setContentsMargins(0, 0, 0, 0);
-    sh->addWidget(new BlockStrip(blocks));
-    v->addWidget(stripHolder);
-    if (selected) {
-        // Over the strip, reaching 4 points above and below it.
-        auto *head = new Playhead(this);
-        head->setObjectName(QStringLiteral("playhead"));
-        const auto place = [head, stripHolder] {
-            head->setGeometry(stripHolder->geometry().adjusted(0, -4, 0, 4));
-            head->raise();
-        };
-        head->setProperty("orvaneStrip", QVariant::fromValue(static_cast<QObject *>(stripHolder)));
-        QMetaObject::invokeMethod(head, place, Qt::QueuedConnection);
+    sh->addWidget(new BlockStrip(blocks_));
+    v->addWidget(stripHolder_);
+    // Over the strip, reaching 4 points above and below it.
+    playhead_->setObjectName(QStringLiteral("playhead"));
+    rows_->setFadesOut(true);
+    v->addWidget(rows_);
+    setApps(apps);
 
-        auto *rows = new QVBoxLayout;
-        rows->setSpacing(6);
-        std::set<std::string> seen;
-        int i = 0;
-        for (const Profile &b : blocks) {
-            if (!seen.insert(b.name).second)
-                continue;
-            QWidget *row = blockRow(b, apps);
-            staggerIn(row, i++);
-            rows->addWidget(row);
-        }
-        v->addLayout(rows);
-    }
     setAccessibleName(name_ + QStringLiteral(", ") + detail);
     setCheckable(true);
-    setChecked(selected);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    connect(&selection_, &AnimatedValue::changed, this, &PickTimelineCard::applySelection);
+    setSelected(selected, false);
+    applySelection();
+}
+
+void PickTimelineCard::setApps(const std::vector<InstalledApp> &apps) {
+    auto *content = new QWidget;
+    auto *rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 12, 0, 0);
+    rows->setSpacing(6);
+    std::set<std::string> seen;
+    for (const Profile &b : blocks_)
+        if (seen.insert(b.name).second)
+            rows->addWidget(blockRow(b, apps));
+    // The apps arrive just after the step first shows: rows that are still coming in come in
+    // again with their apps.
+    bool coming = false;
+    if (QWidget *before = rows_->content())
+        for (QWidget *row : before->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            coming = coming || !hasStaggeredIn(row);
+    rows_->setContent(content);
+    if (coming)
+        staggerRows();
+}
+
+void PickTimelineCard::staggerRows() {
+    int i = 0;
+    for (QWidget *row :
+         rows_->content()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        staggerIn(row, i++);
+}
+
+void PickTimelineCard::setSelected(bool selected, bool animated) {
+    setChecked(selected);
+    const double target = selected ? 1.0 : 0.0;
+    if (selected == selected_ && selection_.target() == target)
+        return;
+    selected_ = selected;
+    rows_->setGoing(!selected);
+    // The rows come in one after another each time the card is chosen.
+    if (selected && rows_->content())
+        staggerRows();
+    if (animated)
+        selection_.animateTo(target, Motion::springSeconds<timelineChoiceSpring>(),
+                             Motion::springCurve<timelineChoiceSpring>(),
+                             Motion::Change::decorative);
+    else
+        selection_.jumpTo(target);
+    applySelection();
+}
+
+void PickTimelineCard::applySelection() {
+    const double s = selection_.value();
+    const double chosen = std::clamp(s, 0.0, 1.0);
+    check_->setChosen(chosen);
+    playhead_->setOpacity(chosen);
+    playhead_->setVisible(chosen > 0);
+    rows_->setAmount(s);
+    if (!selection_.isAnimating())
+        rows_->setGoing(false);
+    update();
+}
+
+void PickTimelineCard::placePlayhead() {
+    const QRect want = stripHolder_->geometry().adjusted(0, -4, 0, 4);
+    if (playhead_->geometry() != want)
+        playhead_->setGeometry(want);
+    playhead_->raise();
+}
+
+void PickTimelineCard::resizeEvent(QResizeEvent *event) {
+    CardButton::resizeEvent(event);
+    placePlayhead();
 }
 
 void PickTimelineCard::paintCard(QPainter &p, const QRectF &rect) {
-    paintTintedCard(p, rect, selected_ ? fill_ : withOpacity(primaryStyle(Theme::current()), 0.25),
-                    selected_);
+    const double chosen = std::clamp(selection_.value(), 0.0, 1.0);
+    const Theme theme = Theme::current();
+    // The wash crosses from the plain one to the chosen one.
+    surface_.paint(p, rect.toRect(), Surface{rect.size().toSize(), chosen, theme.isDark()},
+                   [&](QPainter &q) {
+                       if (chosen < 1) {
+                           q.setOpacity(1 - chosen);
+                           paintTintedCard(q, rect, withOpacity(primaryStyle(theme), 0.25), false);
+                       }
+                       if (chosen > 0) {
+                           q.setOpacity(chosen);
+                           paintTintedCard(q, rect, fill_, true);
+                       }
+                   });
     // The playhead follows the strip wherever the layout put it.
-    if (auto *head = findChild<Playhead *>(QStringLiteral("playhead"))) {
-        if (auto *strip =
-                qobject_cast<QWidget *>(head->property("orvaneStrip").value<QObject *>())) {
-            const QRect want = strip->geometry().adjusted(0, -4, 0, 4);
-            if (head->geometry() != want) {
-                head->setGeometry(want);
-                head->raise();
-            }
-        }
-    }
+    placePlayhead();
 }
 
 OwnCard::OwnCard(QString symbol, std::string color, QString title, QString text, QWidget *parent)
@@ -356,17 +436,15 @@ PickStep::PickStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, Setup
     connect(ownCard_, &QAbstractButton::clicked, this, [this] { flow_.buildOwn(); });
     if (ai_)
         connect(ai_, &SetupAI::statusChanged, this, &PickStep::updateAI);
-    connect(&flow_, &SetupFlow::changed, this, [this] {
-        if (flow_.state().timeline != shownSelection_)
-            rebuildCards();
-    });
+    connect(&flow_, &SetupFlow::changed, this, &PickStep::updateCards);
     rebuildCards();
     updateAI();
 }
 
 void PickStep::setApps(const std::vector<InstalledApp> &apps) {
     apps_ = apps;
-    rebuildCards();
+    for (PickTimelineCard *card : cards_)
+        card->setApps(apps_);
 }
 
 void PickStep::showEvent(QShowEvent *event) {
@@ -388,14 +466,32 @@ void PickStep::updateAI() {
                   "PickStep", "Needs a model server on this computer (Settings → Model server)."));
 }
 
-void PickStep::rebuildCards() {
+void PickStep::updateCards() {
+    std::vector<std::string> names;
+    for (const PickChoice &choice : pickChoices(flow_.chosenPacks()))
+        names.push_back(choice.spec.name);
+    if (names != shownChoices_) {
+        rebuildCards();
+        return;
+    }
+    // The same cards: only the choice moves, and the cards follow it in place.
     for (PickTimelineCard *card : cards_)
-        delete card;
+        card->setSelected(flow_.state().timeline == card->name());
+}
+
+void PickStep::rebuildCards() {
+    // Other packs offer other timelines; the cards of the ones before go once control returns
+    // to the event loop.
+    for (PickTimelineCard *card : cards_) {
+        card->hide();
+        card->deleteLater();
+    }
     cards_.clear();
-    shownSelection_ = flow_.state().timeline;
+    shownChoices_.clear();
     for (const PickChoice &choice : pickChoices(flow_.chosenPacks())) {
         const QString name = QString::fromStdString(choice.spec.name);
-        auto *card = new PickTimelineCard(choice, shownSelection_ == name, apps_);
+        shownChoices_.push_back(choice.spec.name);
+        auto *card = new PickTimelineCard(choice, flow_.state().timeline == name, apps_);
         connect(card, &QAbstractButton::clicked, this, [this, name] { flow_.setTimeline(name); });
         cardsLayout_->addWidget(card);
         cards_.push_back(card);

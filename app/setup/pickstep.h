@@ -2,6 +2,8 @@
 
 #include "platform/apps/installedapps.h"
 #include "setup/setupstate.h"
+#include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 #include "widgets/cardbutton.h"
 
 #include <QPointer>
@@ -45,25 +47,66 @@ private:
     std::vector<Profile> blocks_;
 };
 
+// A timeline card's choice springs with response 0.4 s and damping 0.86.
+inline constexpr Spring timelineChoiceSpring{0.4, 0.86};
+
+class CheckMark;
+class Playhead;
+class RevealBox;
+
 // One ready-made timeline on the pick step: header, strip and, while chosen, the playhead
-// and a row per distinct block with its rule and the user's apps it keeps open or hides.
+// and a row per distinct block with its rule and the user's apps it keeps open or hides. The
+// card stays as the choice changes: its wash, check mark and playhead cross over and its rows
+// open or close with the spring (at once under reduce motion), the rows coming in one after
+// another and fading as they go.
 class PickTimelineCard : public CardButton {
     Q_OBJECT
 
 public:
     PickTimelineCard(const PickChoice &choice, bool selected, const std::vector<InstalledApp> &apps,
-                 QWidget *parent = nullptr);
+                     QWidget *parent = nullptr);
 
     const QString &name() const { return name_; }
     bool isSelected() const { return selected_; }
+    // `animated` false shows the state as it stands.
+    void setSelected(bool selected, bool animated = true);
+    // How chosen the card is drawn now: 0…1, the spring may pass 1.
+    double selection() const { return selection_.value(); }
+    bool isChanging() const { return selection_.isAnimating(); }
+    // The installed apps arrived: the rows show which of them each block keeps or hides.
+    void setApps(const std::vector<InstalledApp> &apps);
+    RevealBox *rows() const { return rows_; }
+    Playhead *playhead() const { return playhead_; }
 
 protected:
     void paintCard(QPainter &painter, const QRectF &rect) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void applySelection();
+    void placePlayhead();
+    void staggerRows();
+
+    // What the card's surface looks like: kept as a picture between paints, drawn in one go
+    // off the calling thread while the card grows (Qt would hand a fill this tall to its
+    // thread pool in pieces, a dozen thread wake-ups a frame).
+    struct Surface {
+        QSize size;
+        double chosen = 0;
+        bool dark = false;
+        friend bool operator==(const Surface &, const Surface &) = default;
+    };
+
     QString name_;
     QColor fill_;
+    PaintLayer<Surface> surface_;
+    std::vector<Profile> blocks_;
     bool selected_;
+    AnimatedValue selection_;
+    CheckMark *check_;
+    QWidget *stripHolder_;
+    Playhead *playhead_;
+    RevealBox *rows_;
 };
 
 // One of the two cards under "Or make your own".
@@ -113,6 +156,7 @@ protected:
 
 private:
     void rebuildCards();
+    void updateCards();
     void updateAI();
 
     SetupFlow &flow_;
@@ -122,7 +166,7 @@ private:
     std::vector<PickTimelineCard *> cards_;
     OwnCard *aiCard_ = nullptr;
     OwnCard *ownCard_ = nullptr;
-    std::optional<QString> shownSelection_;
+    std::vector<std::string> shownChoices_;
     bool built_ = false;
 };
 

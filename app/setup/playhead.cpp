@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::app {
@@ -52,10 +53,18 @@ Playhead::~Playhead() {
     FrameClock::shared().unsubscribe(this);
 }
 
+void Playhead::setOpacity(double opacity) {
+    if (opacity == opacity_)
+        return;
+    opacity_ = opacity;
+    update();
+}
+
 void Playhead::paintEvent(QPaintEvent *) {
-    if (Motion::reduceMotion())
+    if (Motion::reduceMotion() || opacity_ <= 0)
         return;
     QPainter p(this);
+    p.setOpacity(std::min(opacity_, 1.0));
     // The capsule reaches 4 points above and below the strip this widget frames.
     p.translate(0, 4);
     paintPlayhead(p, QSizeF(width(), height() - 8), FrameClock::shared().time());

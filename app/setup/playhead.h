@@ -25,8 +25,15 @@ public:
     explicit Playhead(QWidget *parent = nullptr);
     ~Playhead() override;
 
+    // Fades with the card's choice as it comes and goes.
+    void setOpacity(double opacity);
+    double opacity() const { return opacity_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    double opacity_ = 1;
 };
 
 } // namespace orvane::app

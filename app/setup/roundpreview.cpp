@@ -2,9 +2,10 @@
 
 #include "content/palette.h"
 #include "content/timeformat.h"
-#include "setup/setuplabel.h"
+#include "setup/rollinglabel.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
+#include "theme/typography.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -59,9 +60,8 @@ RoundPreviewModel roundPreview(std::int64_t focus, std::int64_t rest, std::int64
 }
 
 RoundPreview::RoundPreview(QWidget *parent)
-    : QWidget(parent),
-      label_(new SetupLabel(QString(), textFont(TextStyle::caption, FontWeight::semibold),
-                            SetupLabel::Tone::secondary)) {
+    : QWidget(parent), label_(new RollingLabel(textFont(TextStyle::caption, FontWeight::semibold),
+                                               OVColor::textSecondary)) {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
@@ -73,8 +73,8 @@ RoundPreview::RoundPreview(QWidget *parent)
 }
 
 void RoundPreview::setRound(std::int64_t focus, std::int64_t rest, std::int64_t moveSeconds) {
-    if (focus == focus_ && rest == rest_ && moveSeconds == moveSeconds_ &&
-        !label_->text().isEmpty())
+    const bool first = label_->text().isEmpty();
+    if (focus == focus_ && rest == rest_ && moveSeconds == moveSeconds_ && !first)
         return;
     // The segments slide from where they stand now to their new widths.
     const double usable = std::max(barRect().width() - 6, 1.0);
@@ -84,7 +84,7 @@ void RoundPreview::setRound(std::int64_t focus, std::int64_t rest, std::int64_t 
     focus_ = focus;
     rest_ = rest;
     moveSeconds_ = moveSeconds;
-    label_->setText(label());
+    label_->setText(label(), !first);
     setAccessibleName(label());
     slide_.jumpTo(0.0);
     slide_.springTo<roundSpring>(1.0);

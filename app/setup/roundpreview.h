@@ -41,10 +41,11 @@ struct RoundPreviewModel {
 RoundPreviewModel roundPreview(std::int64_t focus, std::int64_t rest, std::int64_t moveSeconds,
                                double usable);
 
-class SetupLabel;
+class RollingLabel;
 
 // "One round: 30 min" over the bar of its three segments, each with its symbol and, where it
-// fits, its title. The widths follow a change of lengths with a spring.
+// fits, its title. The widths follow a change of lengths with a spring, and the label's
+// length rolls its digits.
 class RoundPreview : public QWidget {
     Q_OBJECT
 
@@ -54,6 +55,7 @@ public:
     void setRound(std::int64_t focus, std::int64_t rest, std::int64_t moveSeconds);
     RoundPreviewModel model() const;
     QString label() const;
+    RollingLabel *labelView() const { return label_; }
 
     QSize sizeHint() const override;
     // The title of the segment under `pos`, the segment's tooltip; empty off the bar.
@@ -67,7 +69,7 @@ private:
     QRectF barRect() const;
     std::array<double, 3> shownWidths() const;
 
-    SetupLabel *label_;
+    RollingLabel *label_;
     std::int64_t focus_ = 25;
     std::int64_t rest_ = 5;
     std::int64_t moveSeconds_ = 60;

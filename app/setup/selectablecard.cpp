@@ -7,6 +7,9 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvane::app {
 
 SelectableCardLook selectableCardLook(bool selected, double hover) {
@@ -20,10 +23,19 @@ SelectableCard::SelectableCard(QWidget *parent) : CardButton(parent) {
     connect(&feedback(), &PointerFeedback::changed, this, qOverload<>(&QWidget::update));
 }
 
+void SelectableCard::setSelectionAmount(double amount) {
+    const double a = std::isfinite(amount) ? std::clamp(amount, 0.0, 1.0) : 0.0;
+    if (a == amount_)
+        return;
+    amount_ = a;
+    update();
+}
+
 void SelectableCard::setSelected(bool selected) {
     if (selected_ == selected)
         return;
     selected_ = selected;
+    amount_ = selected ? 1.0 : 0.0;
     update();
     QAccessible::State changed;
     changed.selected = true;
@@ -33,18 +45,27 @@ void SelectableCard::setSelected(bool selected) {
 
 void SelectableCard::paintCard(QPainter &p, const QRectF &rect) {
     const Theme theme = Theme::current();
-    const SelectableCardLook look = selectableCardLook(selected_, feedback().hover());
     const QRectF r = rect.adjusted(1, 1, -1, -1);
     paintOvCard(p, r, 12, std::nullopt, theme);
-    if (look.hoverTint > 0)
-        p.fillPath(continuousRoundedRect(r, 12), withOpacity(primaryStyle(theme), look.hoverTint));
-    const double w = look.borderWidth;
-    QPen pen(look.focusBorder ? theme.color(OVColor::focus)
-                              : withOpacity(secondaryStyle(theme), 0.2),
-             w);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(continuousRoundedRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2), 12 - w / 2));
+    // While the choice changes, the plain look and the chosen one cross over.
+    const double base = p.opacity();
+    for (const bool chosen : {false, true}) {
+        const double weight = chosen ? amount_ : 1 - amount_;
+        if (weight <= 0)
+            continue;
+        const SelectableCardLook look = selectableCardLook(chosen, feedback().hover());
+        p.setOpacity(base * weight);
+        if (look.hoverTint > 0)
+            p.fillPath(continuousRoundedRect(r, 12),
+                       withOpacity(primaryStyle(theme), look.hoverTint));
+        const double w = look.borderWidth;
+        p.setPen(QPen(look.focusBorder ? theme.color(OVColor::focus)
+                                       : withOpacity(secondaryStyle(theme), 0.2),
+                      w));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(continuousRoundedRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2), 12 - w / 2));
+    }
+    p.setOpacity(base);
 }
 
 void paintTintedCard(QPainter &painter, const QRectF &rect, const QColor &color, bool strong,

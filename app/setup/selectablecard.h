@@ -26,12 +26,17 @@ public:
 
     bool isSelected() const { return selected_; }
     void setSelected(bool selected);
+    // How chosen the card is drawn, 0…1, while its choice changes (the caller's animation);
+    // setSelected puts it at the end.
+    void setSelectionAmount(double amount);
+    double selectionAmount() const { return amount_; }
 
 protected:
     void paintCard(QPainter &painter, const QRectF &rect) override;
 
 private:
     bool selected_ = false;
+    double amount_ = 0;
 };
 
 // A card washed in a colour: the pack, timeline and own cards of the setup. `strong` while

@@ -20,7 +20,23 @@ SetupLabel::SetupLabel(const QString &text, const QFont &font, AppearanceColor c
     setColor(color);
 }
 
+void SetupLabel::setText(const QString &text) {
+    if (text == QLabel::text())
+        return;
+    heights_.clear();
+    QLabel::setText(text);
+}
+
+int SetupLabel::heightForWidth(int width) const {
+    if (auto it = heights_.constFind(width); it != heights_.constEnd())
+        return *it;
+    const int h = QLabel::heightForWidth(width);
+    heights_.insert(width, h);
+    return h;
+}
+
 SetupLabel *SetupLabel::wrapping() {
+    heights_.clear();
     setWordWrap(true);
     // Sized by its height for the width the layout gives, never by a guessed width.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -56,6 +72,9 @@ void SetupLabel::applyTone() {
 }
 
 void SetupLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::ContentsRectChange)
+        heights_.clear();
     QLabel::changeEvent(event);
     if (!applying_ && event->type() == QEvent::ApplicationPaletteChange)
         applyTone();

@@ -3,6 +3,7 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 
+#include <QHash>
 #include <QLabel>
 
 #include <optional>
@@ -26,6 +27,12 @@ public:
     // Wraps onto as many lines as the width asks.
     SetupLabel *wrapping();
     void setColor(AppearanceColor color);
+    // Shadows QLabel's: the heights kept for the old text go with it.
+    void setText(const QString &text);
+
+    // Kept per width: a card that grows asks every label under it for its height on each
+    // frame, and QLabel lays its text out anew each time.
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -36,6 +43,7 @@ private:
     Tone tone_;
     std::optional<AppearanceColor> color_;
     bool applying_ = false;
+    mutable QHash<int, int> heights_;
 };
 
 // The fonts the setup names.

@@ -42,11 +42,6 @@ protected:
     }
 };
 
-OVButton *fixedWidth(OVButton *b, int width) {
-    b->setFixedWidth(width);
-    return b;
-}
-
 } // namespace
 
 SetupWindow::SetupWindow(SessionController &session, AppLog &log, SetupMode mode, Profile draft,
@@ -86,8 +81,9 @@ SetupWindow::SetupWindow(SessionController &session, AppLog &log, SetupMode mode
         emit finished();
         close();
     });
+    buildBar();
     if (host_.ai)
-        connect(host_.ai, &SetupAI::statusChanged, this, [this] { buildBar(); });
+        connect(host_.ai, &SetupAI::statusChanged, this, [this] { arrangeBar(); });
     showStep(true);
 }
 
@@ -133,114 +129,121 @@ void SetupWindow::showStep(bool forward) {
     const SetupStep step = flow_.state().step;
     indicatorBox_->setVisible(step != SetupStep::intro && step != SetupStep::done);
     host_view_->setPage(makePage(step), forward);
-    buildBar();
+    arrangeBar();
 }
 
 void SetupWindow::buildBar() {
-    while (QLayoutItem *item = barLayout_->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            delete w;
-        delete item;
-    }
-    primary_ = nullptr;
-    secondary_ = nullptr;
-    hint_ = nullptr;
-    aiButton_ = nullptr;
+    skip_ = new OVButton(QCoreApplication::translate("SetupWindow", "Skip setup"),
+                         OVButtonStyle{buttonkind::Text{}, false, std::nullopt});
+    connect(skip_, &QAbstractButton::clicked, this, [this] { finishFlow(false); });
+    barLayout_->addWidget(skip_);
+    language_ = new QWidget;
+    auto *lang = new QHBoxLayout(language_);
+    lang->setContentsMargins(12, 0, 0, 0);
+    barLayout_->addWidget(language_);
+    secondary_ = new SecondaryButton(QString());
+    connect(secondary_, &QAbstractButton::clicked, this, [this] {
+        // The last step's secondary button finishes without starting; the others go back or
+        // cancel, as Escape does.
+        if (flow_.state().step == SetupStep::done)
+            finishFlow(false);
+        else
+            cancelAction();
+    });
+    barLayout_->addWidget(secondary_);
+    barLayout_->addStretch(1);
+    hint_ = new SetupLabel(QCoreApplication::translate("SetupWindow", "Pick at least one"),
+                           textFont(TextStyle::caption), SetupLabel::Tone::secondary);
+    barLayout_->addWidget(hint_);
+    primary_ = new PrimaryButton(QString());
+    connect(primary_, &QAbstractButton::clicked, this, [this] { defaultAction(); });
+    barLayout_->addWidget(primary_);
+}
+
+void SetupWindow::arrangeBar() {
     const SetupState &s = flow_.state();
     const bool newProfile = s.mode == SetupMode::newProfile;
+    const bool intro = s.step == SetupStep::intro;
+    skip_->setVisible(intro);
+    if (intro && language_->layout()->isEmpty() && host_.languageMenu)
+        if (QWidget *menu = host_.languageMenu(language_))
+            language_->layout()->addWidget(menu);
+    language_->setVisible(intro && !language_->layout()->isEmpty());
+    secondary_->setVisible(!intro);
+    hint_->setVisible(false);
+    const bool ai = s.step == SetupStep::pick && host_.ai && host_.ai->ready();
+    if (ai && !aiButton_) {
+        auto *button = new AIButton;
+        connect(button, &QAbstractButton::clicked, this, &SetupWindow::openBuilder);
+        aiButton_ = button;
+        barLayout_->insertWidget(barLayout_->indexOf(primary_), button);
+    }
+    if (aiButton_)
+        aiButton_->setVisible(ai);
     switch (s.step) {
-    case SetupStep::intro: {
-        auto *skip = new OVButton(QCoreApplication::translate("SetupWindow", "Skip setup"),
-                                  OVButtonStyle{buttonkind::Text{}, false, std::nullopt});
-        secondary_ = skip;
-        connect(skip, &QAbstractButton::clicked, this, [this] { finishFlow(false); });
-        barLayout_->addWidget(skip);
-        if (host_.languageMenu)
-            if (QWidget *menu = host_.languageMenu(bar_)) {
-                barLayout_->addSpacing(12);
-                barLayout_->addWidget(menu);
-            }
-        barLayout_->addStretch(1);
-        primary_ = fixedWidth(
-            new PrimaryButton(QCoreApplication::translate("SetupWindow", "Set up my day")), 220);
+    case SetupStep::intro:
+        primary_->setText(QCoreApplication::translate("SetupWindow", "Set up my day"));
+        primary_->setSymbol(QString());
+        primary_->setFixedWidth(220);
         primaryAction_ = [this] { flow_.go(+1); };
         // Skipping is no cancel action: Escape does nothing here.
         secondaryAction_ = nullptr;
         break;
-    }
     case SetupStep::who:
     case SetupStep::pick:
     case SetupStep::time:
     case SetupStep::apps:
     case SetupStep::strictness: {
         const bool cancel = newProfile && s.step == SetupStep::time;
-        secondary_ = fixedWidth(
-            new SecondaryButton(cancel ? QCoreApplication::translate("SetupWindow", "Cancel")
-                                       : QCoreApplication::translate("SetupWindow", "Back")),
-            140);
+        secondary_->setText(cancel ? QCoreApplication::translate("SetupWindow", "Cancel")
+                                   : QCoreApplication::translate("SetupWindow", "Back"));
+        secondary_->setFixedWidth(140);
         secondaryAction_ = cancel ? std::function<void()>([this] { flow_.cancel(); })
                                   : std::function<void()>([this] { flow_.go(-1); });
-        barLayout_->addWidget(secondary_);
-        barLayout_->addStretch(1);
-        if (s.step == SetupStep::who) {
-            hint_ = new SetupLabel(QCoreApplication::translate("SetupWindow", "Pick at least one"),
-                                   textFont(TextStyle::caption), SetupLabel::Tone::secondary);
-            barLayout_->addWidget(hint_);
-        }
-        if (s.step == SetupStep::pick && host_.ai && host_.ai->ready()) {
-            auto *ai = new AIButton;
-            connect(ai, &QAbstractButton::clicked, this, &SetupWindow::openBuilder);
-            aiButton_ = ai;
-            barLayout_->addWidget(ai);
-        }
-        primary_ = fixedWidth(
-            new PrimaryButton(QCoreApplication::translate("SetupWindow", "Continue")), 200);
+        primary_->setText(QCoreApplication::translate("SetupWindow", "Continue"));
+        primary_->setSymbol(QString());
+        primary_->setFixedWidth(200);
         primaryAction_ = [this] { flow_.go(+1); };
         break;
     }
     case SetupStep::done: {
-        secondary_ =
-            fixedWidth(new SecondaryButton(
-                           newProfile ? QCoreApplication::translate("SetupWindow", "Save")
-                                      : QCoreApplication::translate("SetupWindow", "Start later")),
-                       150);
+        secondary_->setText(newProfile ? QCoreApplication::translate("SetupWindow", "Save")
+                                       : QCoreApplication::translate("SetupWindow", "Start later"));
+        secondary_->setFixedWidth(150);
         secondaryAction_ = nullptr;
-        connect(secondary_, &QAbstractButton::clicked, this, [this] { finishFlow(false); });
-        barLayout_->addWidget(secondary_);
-        barLayout_->addStretch(1);
-        const QString title = newProfile
-                                  ? QCoreApplication::translate("SetupWindow", "Save and start")
-                              : flow_.onReadyMadePath()
-                                  ? QCoreApplication::translate("SetupWindow", "Start timeline")
-                                  : QCoreApplication::translate("SetupWindow", "Start first block");
-        primary_ = fixedWidth(new PrimaryButton(title, QStringLiteral("play.fill")), 280);
+        primary_->setText(newProfile ? QCoreApplication::translate("SetupWindow", "Save and start")
+                          : flow_.onReadyMadePath()
+                              ? QCoreApplication::translate("SetupWindow", "Start timeline")
+                              : QCoreApplication::translate("SetupWindow", "Start first block"));
+        primary_->setSymbol(QStringLiteral("play.fill"));
+        primary_->setFixedWidth(280);
         primaryAction_ = [this] { finishFlow(true); };
         break;
     }
     }
-    if (secondary_ && s.step != SetupStep::intro && s.step != SetupStep::done)
-        connect(secondary_, &QAbstractButton::clicked, this, [this] { cancelAction(); });
-    connect(primary_, &QAbstractButton::clicked, this, [this] { defaultAction(); });
-    barLayout_->addWidget(primary_);
     updateBar();
 }
 
 void SetupWindow::updateBar() {
-    if (primary_)
-        primary_->setEnabled(!flow_.isOver() && flow_.canContinue());
-    if (secondary_ && flow_.isOver())
+    primary_->setEnabled(!flow_.isOver() && flow_.canContinue());
+    if (flow_.isOver()) {
+        skip_->setEnabled(false);
         secondary_->setEnabled(false);
-    if (hint_)
-        hint_->setVisible(flow_.state().packs.empty());
+    }
+    hint_->setVisible(flow_.state().step == SetupStep::who && flow_.state().packs.empty());
     if (const auto ind = flow_.indicator())
         indicator_->setIndicator(*ind);
 }
 
 OVButton *SetupWindow::button(const QString &text) const {
     for (OVButton *b : bar_->findChildren<OVButton *>())
-        if (b->text() == text)
+        if (!b->isHidden() && b->text() == text)
             return b;
     return nullptr;
+}
+
+QWidget *SetupWindow::aiButton() const {
+    return aiButton_ && !aiButton_->isHidden() ? aiButton_ : nullptr;
 }
 
 void SetupWindow::defaultAction() {
@@ -259,10 +262,9 @@ void SetupWindow::finishFlow(bool start) {
     // The first press acts; the buttons are off before the hand-over runs.
     if (flow_.isOver())
         return;
-    if (primary_)
-        primary_->setEnabled(false);
-    if (secondary_)
-        secondary_->setEnabled(false);
+    primary_->setEnabled(false);
+    skip_->setEnabled(false);
+    secondary_->setEnabled(false);
     flow_.finish(start);
 }
 

@@ -48,7 +48,8 @@ public:
     StepIndicatorView *indicator() const { return indicator_; }
     // The bottom bar's buttons of the current step, by their text ("Continue", "Back", …).
     OVButton *button(const QString &text) const;
-    QWidget *aiButton() const { return aiButton_; }
+    // The AI button while the bar shows it, else none.
+    QWidget *aiButton() const;
     const std::vector<InstalledApp> &apps() const { return apps_; }
     bool appsLoaded() const { return appsLoaded_; }
 
@@ -63,6 +64,7 @@ private:
     QWidget *makePage(SetupStep step);
     void showStep(bool forward);
     void buildBar();
+    void arrangeBar();
     void updateBar();
     void loadApps();
     void openBuilder();
@@ -79,12 +81,16 @@ private:
     QWidget *indicatorBox_;
     StepIndicatorView *indicator_;
     StepHost *host_view_;
+    // The bar's parts stay for the window's life; each step shows the ones it has, with its
+    // texts. A step changes from a click on them, so they are never rebuilt under it.
     QWidget *bar_;
     QHBoxLayout *barLayout_;
-    QPointer<OVButton> primary_;
-    QPointer<OVButton> secondary_;
-    QPointer<QWidget> hint_;
-    QPointer<QWidget> aiButton_;
+    OVButton *skip_ = nullptr;
+    QWidget *language_ = nullptr;
+    OVButton *secondary_ = nullptr;
+    QWidget *hint_ = nullptr;
+    QWidget *aiButton_ = nullptr;
+    OVButton *primary_ = nullptr;
     std::function<void()> primaryAction_;
     std::function<void()> secondaryAction_;
     bool builderOpen_ = false;

@@ -33,10 +33,15 @@ protected:
         const double opacity = std::clamp(progress_, 0.0, 1.0);
         if (opacity <= 0)
             return;
+        // The item's picture, kept while only the progress moves: drawing the source straight
+        // would go past this painter's opacity and offset on some of Qt's paths (a widget
+        // rendered into an image draws its children on a painter of its own).
+        QPoint at;
+        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &at);
         painter->save();
         painter->setOpacity(painter->opacity() * opacity);
         painter->translate(0, offset_ * (1.0 - progress_));
-        drawSource(painter);
+        painter->drawPixmap(at, picture);
         painter->restore();
     }
 
@@ -47,24 +52,33 @@ private:
 
 class StaggerHelper final : public QObject {
 public:
-    StaggerHelper(QWidget *item, int index) : QObject(item), item_(item), index_(index) {
+    StaggerHelper(QWidget *item, const StaggerTiming &timing, const QEasingCurve &springCurve)
+        : QObject(item), item_(item), timing_(timing), springCurve_(springCurve) {
+        setObjectName(QStringLiteral("orvaneStagger"));
         item->installEventFilter(this);
-        timing_ = staggerTiming(index_, Motion::reduceMotion());
         effect_ = new StaggerEffect(timing_.offset);
         item->setGraphicsEffect(effect_);
+        // Already on screen (an item that comes in again): it starts now.
+        if (item->isVisible())
+            start();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == item_ && event->type() == QEvent::Show && !started_) {
-            started_ = true;
-            const int delay = Motion::durationMs(timing_.delay);
-            QTimer::singleShot(delay, this, [this] { run(); });
-        }
+        if (watched == item_ && event->type() == QEvent::Show)
+            start();
         return false;
     }
 
 private:
+    void start() {
+        if (started_)
+            return;
+        started_ = true;
+        const int delay = Motion::durationMs(timing_.delay);
+        QTimer::singleShot(delay, this, [this] { run(); });
+    }
+
     void run() {
         const int ms = Motion::durationMs(timing_.seconds);
         if (ms <= 0) {
@@ -75,8 +89,7 @@ private:
         a->setStartValue(0.0);
         a->setEndValue(1.0);
         a->setDuration(ms);
-        a->setEasingCurve(timing_.spring ? Motion::springCurve<staggerSpring>()
-                                         : Motion::easeOut());
+        a->setEasingCurve(timing_.spring ? springCurve_ : Motion::easeOut());
         connect(a, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant &v) { effect_->setProgress(v.toDouble()); });
         connect(a, &QVariantAnimation::finished, this, [this] { finish(); });
@@ -94,8 +107,8 @@ private:
     }
 
     QPointer<QWidget> item_;
-    int index_;
     StaggerTiming timing_;
+    QEasingCurve springCurve_;
     StaggerEffect *effect_ = nullptr;
     bool started_ = false;
 };
@@ -109,10 +122,19 @@ StaggerTiming staggerTiming(int index, bool reduceMotion) {
 }
 
 void staggerIn(QWidget *item, int index) {
+    staggerIn(item, staggerTiming(index, Motion::reduceMotion()),
+              Motion::springCurve<staggerSpring>());
+}
+
+void staggerIn(QWidget *item, const StaggerTiming &timing, const QEasingCurve &springCurve) {
     if (!item)
         return;
+    // An item that comes in again starts afresh.
+    for (QObject *before :
+         item->findChildren<QObject *>(QStringLiteral("orvaneStagger"), Qt::FindDirectChildrenOnly))
+        delete before;
     item->setProperty("orvaneStaggering", true);
-    new StaggerHelper(item, index);
+    new StaggerHelper(item, timing, springCurve);
 }
 
 bool hasStaggeredIn(const QWidget *item) {

@@ -2,6 +2,8 @@
 
 #include "theme/spring.h"
 
+#include <QEasingCurve>
+
 class QWidget;
 
 namespace orvane::app {
@@ -24,9 +26,12 @@ inline constexpr Spring staggerSpring{0.45, 0.85};
 // A negative index counts as the first.
 StaggerTiming staggerTiming(int index, bool reduceMotion);
 
-// Makes `item` come in by staggerTiming the first time it shows. It is drawn invisible until
-// then; once in, the helper removes itself and the item draws as ever.
+// Makes `item` come in by staggerTiming the next time it shows (at once when it is on screen
+// already). It is drawn invisible until then; once in, the helper removes itself and the item
+// draws as ever. Asking again while it comes in starts it afresh.
 void staggerIn(QWidget *item, int index);
+// The same with a timing and a spring of the caller's own (a group that comes in its own way).
+void staggerIn(QWidget *item, const StaggerTiming &timing, const QEasingCurve &springCurve);
 // Whether the item has finished coming in (or never had the helper).
 bool hasStaggeredIn(const QWidget *item);
 

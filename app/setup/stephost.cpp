@@ -46,12 +46,12 @@ void StepHost::setPage(QWidget *page, bool forward) {
     page->setGeometry(rect());
     page_ = page;
     if (!old || !isVisible()) {
-        delete old;
+        retire(old);
         page->show();
         return;
     }
     oldPicture_ = old->grab();
-    delete old;
+    retire(old);
     if (page->layout())
         page->layout()->activate();
     newPicture_ = page->grab();
@@ -68,6 +68,16 @@ void StepHost::setPage(QWidget *page, bool forward) {
     animation_.setDuration(ms);
     animation_.setEasingCurve(slide_ ? Motion::springCurve<slideSpring>() : Motion::easeOut());
     animation_.start();
+}
+
+void StepHost::retire(QWidget *old) {
+    // The step often changes from a click inside the old page (Continue on the keyboard, a
+    // card that leads on): it goes once control returns to the event loop, never under the
+    // handler that is still running.
+    if (!old)
+        return;
+    old->hide();
+    old->deleteLater();
 }
 
 void StepHost::endSlide() {

@@ -31,7 +31,8 @@ public:
     explicit StepHost(QWidget *parent = nullptr);
 
     QWidget *page() const { return page_; }
-    // Takes `page` and shows it in place of the current one (deleted).
+    // Takes `page` and shows it in place of the current one, which is deleted once control
+    // returns to the event loop.
     void setPage(QWidget *page, bool forward);
     bool isSliding() const { return sliding_; }
 
@@ -41,6 +42,7 @@ protected:
 
 private:
     void endSlide();
+    void retire(QWidget *old);
 
     QPointer<QWidget> page_;
     QPixmap oldPicture_;

@@ -318,8 +318,26 @@ QSize StrictnessDemo::sizeHint() const {
     return QSize(480, static_cast<int>(demoHeight));
 }
 
+void StrictnessDemo::setPresence(double presence) {
+    const double v = std::isfinite(presence) ? std::clamp(presence, 0.0, 1.0) : 0.0;
+    if (v == presence_)
+        return;
+    presence_ = v;
+    update();
+}
+
 void StrictnessDemo::paintEvent(QPaintEvent *) {
+    if (presence_ <= 0)
+        return;
     QPainter p(this);
+    if (presence_ < 1) {
+        const double scale = 0.97 + 0.03 * presence_;
+        const QPointF top(width() / 2.0, 0);
+        p.setOpacity(presence_);
+        p.translate(top);
+        p.scale(scale, scale);
+        p.translate(-top);
+    }
     const bool reduce = Motion::reduceMotion();
     const double phase = demoPhase(FrameClock::shared().time(), reduce);
     paintStrictnessDemo(p, QRectF(rect()), level_, strictnessDemoFrame(level_, phase, reduce));

@@ -65,6 +65,10 @@ public:
     ~StrictnessDemo() override;
 
     Strictness level() const { return level_; }
+    // How far it has come in (0…1): it grows from 0.97 of its size, held at its top, and fades
+    // in with it.
+    void setPresence(double presence);
+    double presence() const { return presence_; }
     QSize sizeHint() const override;
 
 protected:
@@ -72,6 +76,7 @@ protected:
 
 private:
     Strictness level_;
+    double presence_ = 1;
 };
 
 } // namespace orvane::app

@@ -4,12 +4,15 @@
 #include "screens/accessiblehidden.h"
 #include "setup/cheeringowl.h"
 #include "setup/explainer.h"
+#include "setup/revealbox.h"
 #include "setup/selectablecard.h"
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
 #include "setup/steptitle.h"
 #include "setup/strictnessdemo.h"
+#include "theme/animatedvalue.h"
+#include "theme/motion.h"
 #include "theme/outsidename.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -20,15 +23,23 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvane::app {
 namespace {
 
-// The radio mark of a card.
+// The radio mark of a card: the empty ring crossing over to the filled one as it is chosen.
 class RadioMark final : public QWidget {
 public:
-    explicit RadioMark(bool selected) : selected_(selected) {
+    RadioMark() {
         setFixedSize(22, 22);
         hideFromAccessibility(this);
+    }
+    void setChosen(double chosen) {
+        if (chosen == chosen_)
+            return;
+        chosen_ = chosen;
+        update();
     }
 
 protected:
@@ -36,15 +47,22 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const Theme theme = Theme::current();
-        paintSymbol(p, QRectF(rect()).center(),
-                    selected_ ? QStringLiteral("largecircle.fill.circle")
-                              : QStringLiteral("circle"),
-                    textStyleSize(TextStyle::title3) + 3, SymbolWeight::regular,
-                    selected_ ? theme.color(OVColor::focus) : secondaryStyle(theme));
+        const QPointF c = QRectF(rect()).center();
+        const double size = textStyleSize(TextStyle::title3) + 3;
+        if (chosen_ < 1) {
+            p.setOpacity(1 - chosen_);
+            paintSymbol(p, c, QStringLiteral("circle"), size, SymbolWeight::regular,
+                        secondaryStyle(theme));
+        }
+        if (chosen_ > 0) {
+            p.setOpacity(chosen_);
+            paintSymbol(p, c, QStringLiteral("largecircle.fill.circle"), size,
+                        SymbolWeight::regular, theme.color(OVColor::focus));
+        }
     }
 
 private:
-    bool selected_;
+    double chosen_ = 0;
 };
 
 // A small capsule in the focus colour at 15 %.
@@ -72,6 +90,81 @@ protected:
 
 private:
     QString text_;
+};
+
+// One level as a card: its mark, title, badge and rule, and its demo, which opens under the
+// rule while the level is the choice.
+class StrictnessCard final : public SelectableCard {
+public:
+    explicit StrictnessCard(const StrictnessChoice &choice)
+        : mark_(new RadioMark), demo_(new StrictnessDemo(choice.level)) {
+        setCheckable(true);
+        setAccessibleName(choice.title);
+        setAccessibleDescription(choice.text);
+        setObjectName(QStringLiteral("strictness-") +
+                      QString::fromLatin1(toString(choice.level).data()));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(16, 16, 16, 16);
+        row->setSpacing(16);
+        row->addWidget(mark_, 0, Qt::AlignTop);
+        // The gaps stand inside what they separate, so a closed demo takes none.
+        auto *col = new QVBoxLayout;
+        col->setSpacing(0);
+        auto *titleRow = new QHBoxLayout;
+        titleRow->setSpacing(8);
+        titleRow->addWidget(new SetupLabel(choice.title, headlineFont()));
+        if (!choice.badge.isEmpty())
+            titleRow->addWidget(new Badge(choice.badge));
+        titleRow->addStretch(1);
+        col->addLayout(titleRow);
+        col->addSpacing(4);
+        col->addWidget(
+            (new SetupLabel(choice.text, textFont(TextStyle::body), SetupLabel::Tone::secondary))
+                ->wrapping());
+        auto *holder = new QWidget;
+        auto *h = new QVBoxLayout(holder);
+        h->setContentsMargins(0, 4 + 8, 0, 0);
+        h->addWidget(demo_);
+        reveal_ = new RevealBox(holder);
+        col->addWidget(reveal_);
+        row->addLayout(col, 1);
+        connect(&selection_, &AnimatedValue::changed, this, &StrictnessCard::apply);
+        apply();
+    }
+
+    StrictnessDemo *demo() const { return demo_; }
+    bool isChanging() const { return selection_.isAnimating(); }
+
+    void choose(bool chosen, bool animated) {
+        setChecked(chosen);
+        const double target = chosen ? 1.0 : 0.0;
+        if (selection_.target() == target && isSelected() == chosen)
+            return;
+        // Announces the change of choice at once; the look follows the spring.
+        setSelected(chosen);
+        if (animated)
+            selection_.animateTo(target, Motion::springSeconds<strictnessChoiceSpring>(),
+                                 Motion::springCurve<strictnessChoiceSpring>(),
+                                 Motion::Change::decorative);
+        else
+            selection_.jumpTo(target);
+        apply();
+    }
+
+private:
+    void apply() {
+        const double s = selection_.value();
+        const double chosen = std::clamp(s, 0.0, 1.0);
+        setSelectionAmount(chosen);
+        mark_->setChosen(chosen);
+        demo_->setPresence(chosen);
+        reveal_->setAmount(s);
+    }
+
+    RadioMark *mark_;
+    StrictnessDemo *demo_;
+    RevealBox *reveal_ = nullptr;
+    AnimatedValue selection_{0.0};
 };
 
 // The done step's panel group on the card surface.
@@ -104,8 +197,7 @@ std::vector<StrictnessChoice> strictnessChoices() {
                  "hand.")}};
 }
 
-StrictnessStep::StrictnessStep(SetupFlow &flow, QWidget *parent)
-    : QWidget(parent), flow_(flow), cardsLayout_(new QVBoxLayout) {
+StrictnessStep::StrictnessStep(SetupFlow &flow, QWidget *parent) : QWidget(parent), flow_(flow) {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(16);
@@ -114,57 +206,42 @@ StrictnessStep::StrictnessStep(SetupFlow &flow, QWidget *parent)
         QCoreApplication::translate("StrictnessStep",
                                     "Choose now, with a clear head. Orvane holds you to it later. "
                                     "You can change it any time.")));
-    cardsLayout_->setSpacing(16);
-    v->addLayout(cardsLayout_);
-    v->addStretch(1);
-    connect(&flow_, &SetupFlow::changed, this, [this] {
-        if (shown_ != flow_.strictness())
-            rebuild();
-    });
-    rebuild();
-}
-
-void StrictnessStep::rebuild() {
-    for (SelectableCard *c : cards_)
-        delete c;
-    cards_.clear();
-    shown_ = flow_.strictness();
+    auto *cards = new QVBoxLayout;
+    cards->setSpacing(16);
     for (const StrictnessChoice &choice : strictnessChoices()) {
-        const bool selected = choice.level == *shown_;
-        auto *card = new SelectableCard;
-        card->setSelected(selected);
-        card->setCheckable(true);
-        card->setChecked(selected);
-        card->setAccessibleName(choice.title);
-        card->setAccessibleDescription(choice.text);
-        card->setObjectName(QStringLiteral("strictness-") +
-                            QString::fromLatin1(toString(choice.level).data()));
-        auto *row = new QHBoxLayout(card);
-        row->setContentsMargins(16, 16, 16, 16);
-        row->setSpacing(16);
-        row->addWidget(new RadioMark(selected), 0, Qt::AlignTop);
-        auto *col = new QVBoxLayout;
-        col->setSpacing(4);
-        auto *titleRow = new QHBoxLayout;
-        titleRow->setSpacing(8);
-        titleRow->addWidget(new SetupLabel(choice.title, headlineFont()));
-        if (!choice.badge.isEmpty())
-            titleRow->addWidget(new Badge(choice.badge));
-        titleRow->addStretch(1);
-        col->addLayout(titleRow);
-        col->addWidget(
-            (new SetupLabel(choice.text, textFont(TextStyle::body), SetupLabel::Tone::secondary))
-                ->wrapping());
-        if (selected) {
-            col->addSpacing(8);
-            col->addWidget(new StrictnessDemo(choice.level));
-        }
-        row->addLayout(col, 1);
+        auto *card = new StrictnessCard(choice);
         connect(card, &QAbstractButton::clicked, this,
                 [this, level = choice.level] { flow_.setStrictness(level); });
-        cardsLayout_->addWidget(card);
+        cards->addWidget(card);
         cards_.push_back(card);
     }
+    v->addLayout(cards);
+    v->addStretch(1);
+    connect(&flow_, &SetupFlow::changed, this, &StrictnessStep::refresh);
+    refresh();
+}
+
+void StrictnessStep::refresh() {
+    // The first choice is shown as it stands; every change after it moves.
+    const Strictness chosen = flow_.strictness();
+    for (std::size_t i = 0; i < cards_.size(); ++i)
+        static_cast<StrictnessCard *>(cards_[i])->choose(strictnessChoices()[i].level == chosen,
+                                                         shown_);
+    shown_ = true;
+}
+
+StrictnessDemo *StrictnessStep::demo(Strictness level) const {
+    const auto choices = strictnessChoices();
+    for (std::size_t i = 0; i < cards_.size(); ++i)
+        if (choices[i].level == level)
+            return static_cast<StrictnessCard *>(cards_[i])->demo();
+    return nullptr;
+}
+
+bool StrictnessStep::isChanging() const {
+    return std::any_of(cards_.begin(), cards_.end(), [](SelectableCard *c) {
+        return static_cast<StrictnessCard *>(c)->isChanging();
+    });
 }
 
 QString doneTitle(const Profile &draft, SetupMode mode) {

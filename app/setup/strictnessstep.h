@@ -1,12 +1,11 @@
 #pragma once
 
 #include "controller/sessioncontroller.h"
+#include "theme/spring.h"
 
 #include "orvane/model/profile.h"
 
 #include <QWidget>
-
-class QVBoxLayout;
 
 #include <vector>
 
@@ -24,7 +23,15 @@ struct StrictnessChoice {
 };
 std::vector<StrictnessChoice> strictnessChoices();
 
-// "How strict should Orvane be?": three cards, the chosen one with its live demo.
+// A strictness card's choice springs with response 0.35 s and damping 0.8.
+inline constexpr Spring strictnessChoiceSpring{0.35, 0.8};
+
+class StrictnessDemo;
+
+// "How strict should Orvane be?": three cards, the chosen one with its live demo. The cards
+// stay as the choice changes: the chosen one's mark and border spring over and its demo comes
+// in, growing from 0.97 of its size as it fades in, while the one before closes; under reduce
+// motion the new choice shows at once.
 class StrictnessStep : public QWidget {
     Q_OBJECT
 
@@ -32,14 +39,16 @@ public:
     explicit StrictnessStep(SetupFlow &flow, QWidget *parent = nullptr);
 
     const std::vector<SelectableCard *> &cards() const { return cards_; }
+    // The demo of each card, shown while its card is the choice.
+    StrictnessDemo *demo(Strictness level) const;
+    bool isChanging() const;
 
 private:
-    void rebuild();
+    void refresh();
 
     SetupFlow &flow_;
     std::vector<SelectableCard *> cards_;
-    QVBoxLayout *cardsLayout_;
-    std::optional<Strictness> shown_;
+    bool shown_ = false;
 };
 
 // The own-block path's last step: how the new block will behave, in five panels.

@@ -3,12 +3,15 @@
 #include "content/countnumber.h"
 #include "content/palette.h"
 #include "setup/explainer.h"
+#include "setup/rollinglabel.h"
 #include "setup/selectablecard.h"
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
 #include "setup/stepscroll.h"
 #include "setup/steptitle.h"
+#include "setup/symbolbounce.h"
+#include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "widgets/icondisc.h"
@@ -19,6 +22,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace orvane::app {
 namespace {
@@ -42,6 +47,11 @@ QString whoSummary(const std::set<QString> &selection, const PackCatalogue &cata
     return QCoreApplication::translate("WhoStep", "Pick at least one");
 }
 
+PackCardLook packCardLook(double selection, double bounce) {
+    const double s = std::isfinite(selection) ? selection : 0.0;
+    return {1 + 0.1 * s, -6 * s, std::clamp(s, 0.0, 1.0), symbolBounceScale(bounce)};
+}
+
 PackCard::PackCard(QString id, QString symbol, std::string color, QString title, QString subtitle,
                    QWidget *parent)
     : CardButton(parent), id_(std::move(id)), symbol_(std::move(symbol)), color_(std::move(color)),
@@ -51,12 +61,34 @@ PackCard::PackCard(QString id, QString symbol, std::string color, QString title,
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumHeight(118);
     connect(&feedback(), &PointerFeedback::changed, this, qOverload<>(&QWidget::update));
+    connect(&selection_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    connect(&bounce_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
 }
 
-void PackCard::setSelected(bool selected) {
-    selected_ = selected;
+void PackCard::setSelected(bool selected, bool animated) {
     setChecked(selected);
+    if (selected == selected_ && selection_.target() == (selected ? 1.0 : 0.0))
+        return;
+    selected_ = selected;
+    const double target = selected ? 1.0 : 0.0;
+    if (!animated) {
+        selection_.jumpTo(target);
+        update();
+        return;
+    }
+    selection_.animateTo(target, Motion::springSeconds<packChoiceSpring>(),
+                         Motion::springCurve<packChoiceSpring>(), Motion::Change::decorative);
+    bounce_.jumpTo(0.0);
+    bounce_.animateTo(1.0, symbolBounceSeconds, Motion::easeOut(), Motion::Change::decorative);
     update();
+}
+
+PackCardLook PackCard::look() const {
+    return packCardLook(selection_.value(), bounce_.value());
+}
+
+bool PackCard::isChanging() const {
+    return selection_.isAnimating() || bounce_.isAnimating();
 }
 
 QSize PackCard::sizeHint() const {
@@ -71,23 +103,48 @@ void PackCard::paintCard(QPainter &p, const QRectF &rect) {
     const Theme theme = Theme::current();
     const OVPalette::Swatch sw = OVPalette::swatch(color_);
     const QColor fill = Theme::color(sw.fill);
-    paintTintedCard(p, rect, selected_ ? fill : withOpacity(primaryStyle(theme), 0.25), selected_);
+    const PackCardLook l = look();
+    // The wash crosses from the plain one to the chosen one.
+    const double base = p.opacity();
+    if (l.chosen < 1) {
+        p.setOpacity(base * (1 - l.chosen));
+        paintTintedCard(p, rect, withOpacity(primaryStyle(theme), 0.25), false);
+    }
+    if (l.chosen > 0) {
+        p.setOpacity(base * l.chosen);
+        paintTintedCard(p, rect, fill, true);
+    }
+    p.setOpacity(base);
     const QRectF inner = rect.adjusted(cardPadding, cardPadding, -cardPadding, -cardPadding);
     // The disc grows a little and tilts while chosen.
     const QRectF disc(inner.left(), inner.top(), discSize, discSize);
     p.save();
-    if (selected_) {
+    if (l.discScale != 1 || l.discAngle != 0) {
         p.translate(disc.center());
-        p.rotate(-6);
-        p.scale(1.1, 1.1);
+        p.rotate(l.discAngle);
+        p.scale(l.discScale, l.discScale);
         p.translate(-disc.center());
     }
     paintIconDisc(p, disc, symbol_, fill, Theme::color(sw.onFill));
     p.restore();
-    paintSymbol(p, QPointF(inner.right() - 9, disc.center().y()),
-                selected_ ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-                textStyleSize(TextStyle::title3) + 3, SymbolWeight::regular,
-                selected_ ? fill : withOpacity(secondaryStyle(theme), 0.4));
+    // The check mark bounces as it comes or goes.
+    const QPointF check(inner.right() - 9, disc.center().y());
+    p.save();
+    p.translate(check);
+    p.scale(l.checkScale, l.checkScale);
+    p.translate(-check);
+    const double checkSize = textStyleSize(TextStyle::title3) + 3;
+    if (l.chosen < 1) {
+        p.setOpacity(base * (1 - l.chosen));
+        paintSymbol(p, check, QStringLiteral("circle"), checkSize, SymbolWeight::regular,
+                    withOpacity(secondaryStyle(theme), 0.4));
+    }
+    if (l.chosen > 0) {
+        p.setOpacity(base * l.chosen);
+        paintSymbol(p, check, QStringLiteral("checkmark.circle.fill"), checkSize,
+                    SymbolWeight::regular, fill);
+    }
+    p.restore();
     double y = disc.bottom() + 6;
     const QFont titleFont = textFont(TextStyle::callout, FontWeight::semibold);
     const QFontMetricsF tm(titleFont);
@@ -105,7 +162,8 @@ void PackCard::paintCard(QPainter &p, const QRectF &rect) {
 
 WhoStep::WhoStep(SetupFlow &flow, QWidget *parent)
     : QWidget(parent), flow_(flow),
-      summary_(new SetupLabel(QString(), textFont(TextStyle::callout, FontWeight::medium))) {
+      summary_(new RollingLabel(textFont(TextStyle::callout, FontWeight::medium),
+                                OVColor::textPrimary)) {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(16);
@@ -156,9 +214,11 @@ QString WhoStep::summary() const {
 }
 
 void WhoStep::refresh() {
+    // The first state is shown as it stands; every change after it moves.
     for (PackCard *c : cards_)
-        c->setSelected(flow_.state().packs.contains(c->id()));
-    summary_->setText(whoSummary(flow_.state().packs, flow_.catalogue()));
+        c->setSelected(flow_.state().packs.contains(c->id()), shown_);
+    summary_->setText(whoSummary(flow_.state().packs, flow_.catalogue()), shown_);
+    shown_ = true;
 }
 
 } // namespace orvane::app

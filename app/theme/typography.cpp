@@ -6,6 +6,8 @@ namespace orvane::app {
 
 double textStyleSize(TextStyle style) {
     switch (style) {
+    case TextStyle::caption2:
+        return 9;
     case TextStyle::caption:
         return 10;
     case TextStyle::callout:

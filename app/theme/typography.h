@@ -12,8 +12,9 @@ class QTextLayout;
 namespace orvane::app {
 
 // The text styles the views name, at the sizes of a desktop's standard text (in logical
-// points): body 13, callout 12, caption 10, title-3 15, title-2 17.
-enum class TextStyle { caption, callout, body, title3, title2 };
+// points): body 13, callout 12, caption 10, title-3 15, title-2 17, and caption-2 one step
+// below caption, 9, for the smallest labels (a strip's minutes, a badge, a side note).
+enum class TextStyle { caption2, caption, callout, body, title3, title2 };
 
 double textStyleSize(TextStyle style);
 QFont textFont(TextStyle style, FontWeight weight = FontWeight::regular,

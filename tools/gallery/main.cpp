@@ -64,6 +64,8 @@ void galleryPopoverView(const QDir &out, int &written);
 void galleryStatsPane(const QDir &out, int &written);
 // The blocks tab with an editor of each rule (blockseditor.cpp).
 void galleryBlocksEditor(const QDir &out, int &written);
+// The setup's changes of choice at their first, middle and last frame (setupmotion.cpp).
+void gallerySetupMotion(const QDir &out, int &written);
 
 namespace {
 
@@ -1068,6 +1070,7 @@ int main(int argc, char **argv) {
     galleryPopoverView(out, written);
     galleryStatsPane(out, written);
     galleryBlocksEditor(out, written);
+    gallerySetupMotion(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();

@@ -27,11 +27,10 @@ constexpr double metricSpacing = 3;
 constexpr double dividerHeight = 34;
 constexpr double barWidth = 60;
 constexpr double barHeight = 3;
-// The caption2 size of the Part's fonts: one step below caption.
-constexpr double caption2Size = 9;
+const double caption2Size = textStyleSize(TextStyle::caption2);
 
 QFont caption2(FontWeight weight = FontWeight::regular) {
-    return Theme::font(FontSpec{caption2Size, weight, FontDesign::standard, false});
+    return textFont(TextStyle::caption2, weight);
 }
 QFont valueFont() {
     return Theme::font(

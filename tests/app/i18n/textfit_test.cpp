@@ -1,14 +1,20 @@
 // Every window of the app, rendered offscreen per language: a label or button whose width is
-// fixed, or whose text keeps to one line, must be wide enough for its text. Texts the app
+// fixed, or whose text keeps to one line (a counting line too), must be wide enough for its
+// text. Texts the app
 // shrinks or cuts with an ellipsis on purpose are painted lines of their own, not labels, and
 // are left out.
 #include "i18n_support.h"
+
+#include "setup/rollinglabel.h"
+#include "theme/digitcells.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
+
+#include <cmath>
 
 using namespace orvane;
 using namespace orvane::app;
@@ -86,6 +92,17 @@ std::optional<QString> buttonProblem(const QAbstractButton &b) {
     return std::nullopt;
 }
 
+// A counting line keeps to one line, laid out in digit cells.
+std::optional<QString> rollingProblem(const RollingLabel &r) {
+    const QString text = r.text();
+    if (text.isEmpty() || r.width() <= 0)
+        return std::nullopt;
+    const double need = digitCellsWidth(text, QFontMetricsF(r.font()));
+    if (need > r.width() + 1)
+        return QStringLiteral("needs %1 px, has %2").arg(std::ceil(need)).arg(r.width());
+    return std::nullopt;
+}
+
 struct Cut {
     QString window;
     QString widget;
@@ -102,6 +119,9 @@ void findCuts(const QString &window, QWidget &root, std::vector<Cut> &out) {
         if (auto *l = qobject_cast<QLabel *>(w)) {
             text = l->text();
             problem = labelProblem(*l);
+        } else if (auto *r = qobject_cast<RollingLabel *>(w)) {
+            text = r->text();
+            problem = rollingProblem(*r);
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             text = b->text();
             if (fixedWidth(*b) || b->width() < b->sizeHint().width())

@@ -5,6 +5,7 @@
 #include "content/timeformat.h"
 #include "library/packgallery.h"
 #include "theme/motion.h"
+#include "theme/typography.h"
 #include "widgets/ovbutton.h"
 
 #include "orvane/store/jsonstore.h"
@@ -196,7 +197,11 @@ TEST_F(PackGalleryTest, APackWithOneTimelinePresentAddsTheOtherAndShowsWhatYouHa
     rig.launch();
     open();
     gallery->focus(indexOf("developer"));
-    EXPECT_TRUE(gallery->detail()->findChild<QLabel *>(QStringLiteral("youHaveIt")));
+    const auto *have = gallery->detail()->findChild<QLabel *>(QStringLiteral("youHaveIt"));
+    ASSERT_TRUE(have);
+    // The smallest of the text styles, under the caption of the block's length beside it.
+    EXPECT_EQ(have->font().pixelSize(), textFont(TextStyle::caption2).pixelSize());
+    EXPECT_LT(have->font().pixelSize(), textFont(TextStyle::caption).pixelSize());
     // The card lengths are the pack's own blocks, not the library's 99 minutes.
     const auto lengths =
         gallery->detail()->findChildren<QLabel *>(QStringLiteral("packTimelineLength"));

@@ -1,8 +1,10 @@
 // The introduction's show: its clock on manual timers, the positions it reaches, the mock
-// desktop at the scenes' moments, the strip's boxes and the lit way.
+// desktop at the scenes' moments, the strip's boxes, the caption's change, and the ways: the
+// lit one and how they come in.
 #include "fakes/manualtimers.h"
 #include "setup/introplayer.h"
 #include "setup/introstep.h"
+#include "setup/staggerin.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/typography.h"
@@ -12,8 +14,10 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +280,106 @@ TEST(IntroStep, ScrollsToItsCardsWhenTheRoomIsShort) {
         }
     }
     Motion::overrideReduceMotion(std::nullopt);
+}
+
+// Motion on, every change at its own length; what each test changes it puts back.
+class IntroMotion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Motion::overrideReduceMotion(false);
+        Motion::setTestFactor(1);
+    }
+    void TearDown() override {
+        Motion::overrideReduceMotion(std::nullopt);
+        Motion::setTestFactor(1);
+    }
+};
+
+// A box that becomes current eases to its whole size and opacity while the one before fades
+// back; under reduce motion both are there at once.
+TEST_F(IntroMotion, TheCurrentBoxEasesInAndTheOneBeforeOut) {
+    EXPECT_EQ(introBoxLook(1), (IntroBoxLook{1, 1, 0.9}));
+    EXPECT_EQ(introBoxLook(0), (IntroBoxLook{0.45, 0.95, 0}));
+    EXPECT_EQ(introBoxLook(std::nan("")), introBoxLook(0));
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        Motion::overrideReduceMotion(reduce);
+        auto timers = std::make_shared<ManualTimers>();
+        IntroPlayer player(timers);
+        IntroStrip *strip = player.strip();
+        ASSERT_EQ(strip->currentAmount(0), 1);
+        strip->boxes()[2]->click();
+        if (reduce) {
+            EXPECT_FALSE(strip->isEasing());
+        } else {
+            EXPECT_TRUE(strip->isEasing());
+            EXPECT_LT(strip->currentAmount(2), 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->isEasing(); }, 10000));
+        }
+        EXPECT_EQ(strip->currentAmount(2), 1);
+        EXPECT_EQ(strip->currentAmount(0), 0);
+        EXPECT_EQ(strip->currentAmount(1), 0);
+    }
+}
+
+// A new scene replaces the caption as a whole: the old one fades out over the new one, which
+// fades in, and then the caption draws plainly again. Under reduce motion it changes at once.
+TEST_F(IntroMotion, TheCaptionChangesWithAFade) {
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        Motion::overrideReduceMotion(reduce);
+        auto timers = std::make_shared<ManualTimers>();
+        IntroPlayer player(timers);
+        player.resize(656, 320);
+        player.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+        player.strip()->boxes()[1]->click();
+        EXPECT_EQ(player.captionTitle(), IntroScene::all()[1].title);
+        if (reduce) {
+            EXPECT_FALSE(player.isCaptionChanging());
+        } else {
+            EXPECT_TRUE(player.isCaptionChanging());
+            EXPECT_LT(player.captionOpacity(), 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isCaptionChanging(); }, 10000));
+        }
+        EXPECT_EQ(player.captionOpacity(), 1);
+        for (QWidget *w : player.findChildren<QWidget *>())
+            EXPECT_EQ(w->graphicsEffect(), nullptr) << "the caption draws plainly once it is in";
+    }
+}
+
+// The ways stand on no surface of their own, 8 points inside their room and 12 apart. They
+// come in one after another from 10 points below, the first after 0.4 s; under reduce motion
+// they are there from the start.
+TEST_F(IntroMotion, TheWaysArePlainRowsThatRiseIn) {
+    EXPECT_EQ(wayEntryTiming(0, false).delay, 0.4);
+    EXPECT_DOUBLE_EQ(wayEntryTiming(2, false).delay, 0.56);
+    EXPECT_EQ(wayEntryTiming(1, false).offset, 10);
+    EXPECT_TRUE(wayEntryTiming(1, false).spring);
+    EXPECT_EQ(wayEntryTiming(2, true), (StaggerTiming{0, 0, false, 0}));
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        Motion::overrideReduceMotion(reduce);
+        IntroStep step;
+        step.resize(656, 568);
+        step.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+        const std::vector<QWidget *> &cards = step.wayCards();
+        ASSERT_EQ(cards.size(), 3u);
+        for (QWidget *card : cards)
+            EXPECT_EQ(hasStaggeredIn(card), reduce);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::all_of(cards.begin(), cards.end(), hasStaggeredIn); }, 10000));
+        EXPECT_EQ(cards[1]->geometry().left() - cards[0]->geometry().right() - 1, 12);
+        EXPECT_EQ(cards[0]->layout()->contentsMargins(), QMargins(8, 8, 8, 8));
+        EXPECT_EQ(cards[0]->layout()->spacing(), 8);
+        // Nothing drawn behind the content: a corner of the way stays clear.
+        QImage picture(cards[0]->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        cards[0]->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(picture.pixelColor(1, 1).alpha(), 0);
+        EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2).alpha(), 0);
+    }
 }
 
 } // namespace

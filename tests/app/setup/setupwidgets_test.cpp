@@ -16,6 +16,7 @@
 #include "setup/timestep.h"
 #include "setup/whostep.h"
 #include "theme/outsidename.h"
+#include "theme/typography.h"
 
 #include <QCoreApplication>
 
@@ -197,6 +198,15 @@ TEST(Clocks, PlayheadPulsesAIButtonAndOwl) {
     EXPECT_EQ(owlPose(0), (OwlPose{0.4, -20, 0}));
     EXPECT_EQ(owlPose(1), (OwlPose{1, 0, 1}));
     EXPECT_EQ(owlPose(1.1).opacity, 1);
+}
+
+// The smallest labels of the setup share the one caption-2 style, a step under the caption.
+TEST(SetupType, TheSmallestLabelsReadInCaptionTwo) {
+    const QFont caption2 = textFont(TextStyle::caption2, FontWeight::bold);
+    ASSERT_LT(caption2.pixelSize(), textFont(TextStyle::caption).pixelSize());
+    NowBadge badge;
+    EXPECT_EQ(badge.font().pixelSize(), caption2.pixelSize());
+    EXPECT_EQ(badge.font().weight(), caption2.weight());
 }
 
 TEST(StepSlide, ForwardFromTheRightBackFromTheLeftFadeOnly) {

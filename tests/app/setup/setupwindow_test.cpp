@@ -312,6 +312,50 @@ TEST_F(Setup, OwnBlockWithAPackAndTheJumpBack) {
     EXPECT_TRUE(c->state().isActive());
 }
 
+// Set after every handler the button had before it: whether the button was still there.
+std::shared_ptr<bool> outlivesClick(QAbstractButton *button) {
+    auto alive = std::make_shared<bool>(false);
+    QPointer<QAbstractButton> guard(button);
+    QObject::connect(button, &QAbstractButton::clicked,
+                     [guard, alive] { *alive = !guard.isNull(); });
+    return alive;
+}
+
+// The bar keeps its buttons from step to step, changing their texts, and a page left by a
+// click inside it goes only once that click is over.
+TEST_F(Setup, TheBarKeepsItsButtonsAndEveryClickOutlivesItsHandler) {
+    launch();
+    open(SetupMode::welcome);
+    OVButton *start = button("Set up my day");
+    ASSERT_TRUE(start);
+    auto alive = outlivesClick(start);
+    start->click();
+    EXPECT_TRUE(*alive) << "the click handler deleted the button it ran for";
+    ASSERT_EQ(step(), SetupStep::who);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(button("Continue"), start) << "the same button, with the step's text";
+    EXPECT_EQ(window->button(QCoreApplication::translate("SetupWindow", "Skip setup")), nullptr)
+        << "a button the step has not is out of sight";
+    OVButton *back = button("Back");
+    pickPacks({PersonaPack::all().front().id.c_str()});
+    alive = outlivesClick(start);
+    start->click();
+    EXPECT_TRUE(*alive);
+    ASSERT_EQ(step(), SetupStep::pick);
+    EXPECT_EQ(button("Back"), back);
+
+    // "Build my own" leads on from inside the page it stands on.
+    QPointer<QWidget> pick = window->page();
+    OwnCard *own = page<PickStep>()->ownCard();
+    alive = outlivesClick(own);
+    own->click();
+    EXPECT_TRUE(*alive) << "the page went under the click that left it";
+    ASSERT_EQ(step(), SetupStep::time);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pick.isNull()) << "and it goes once the click is over";
+    EXPECT_EQ(button("Continue"), start);
+}
+
 TEST_F(Setup, RepeatedWelcomeSavesOverTheCopiedBlock) {
     rig.defaults->setValue(QStringLiteral("onboardingDone"), true);
     launch();
