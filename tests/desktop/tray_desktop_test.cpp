@@ -217,6 +217,9 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
     HeldClaim claim;
     Date clock = nowOnTheWall();
     AppShell shell(claim, nullptr, [&] { return clock; });
+    // Qt shows its icon's window anew as the tray takes it in, and that closes any open popup:
+    // the popover opens once the icon rests in the tray, as a user finds it.
+    ASSERT_TRUE(testing::restingIcon(tray, shell)) << "the tray took the icon in";
     shell.session().start();
     shell.statusMenu().fire(MenuCommand::quit);
     emit shell.popover().quitRequested();
