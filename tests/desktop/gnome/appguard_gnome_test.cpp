@@ -9,6 +9,8 @@
 #include "platform/wayland/gnome/gnomeextensioninstall.h"
 #include "platform/wayland/gnome/gnomeshellextension.h"
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
+#include "setup/gnomeextensionrow.h"
+#include "widgets/ovbutton.h"
 
 #include "fakes/logtail.h"
 #include "fakes/manualtimers.h"
@@ -396,6 +398,17 @@ TEST_F(GnomeGuard, TheFactoryPicksTheExtensionAndHidesXWaylandAppsToo) {
     xlogo.waitForFinished(deadline);
 }
 
+TEST_F(GnomeGuard, SettingsSayTheExtensionIsOnAndOfferNoInstall) {
+    auto offer = std::make_shared<GnomeExtensionOffer>(GuardEnvironment::fromProcess());
+    GnomeExtensionRow row(offer, true, true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return offer->stage() == GnomeExtensionOffer::Stage::running; }, deadline));
+    EXPECT_EQ(row.text(),
+              QStringLiteral("The GNOME Shell extension is on: focus blocks hide apps on GNOME."));
+    EXPECT_TRUE(row.button()->isHidden());
+    EXPECT_EQ(row.trayText(), QString()); // a tray is there
+}
+
 // --- A session where the extension is not running yet -----------------------------------
 
 class GnomeWithoutExtension : public ::testing::Test {
@@ -407,6 +420,16 @@ protected:
             gnomeshell::guardService()))
             << "run in a session without Orvane's extension";
     }
+    // Each case starts from a user who never installed it.
+    void TearDown() override {
+        if (const std::optional<QString> folder = gnomeshell::userExtensionFolder())
+            QDir(*folder).removeRecursively();
+        QProcess::execute(QStringLiteral("gsettings"),
+                          {QStringLiteral("set"), QStringLiteral("org.gnome.shell"),
+                           QStringLiteral("enabled-extensions"),
+                           QStringLiteral("['shelleyes@orvane.test']")});
+    }
+
     ShellEyes eyes;
     LogTail log{LogArea::blocking};
 };
@@ -453,6 +476,37 @@ TEST_F(GnomeWithoutExtension, TheGuardSaysWhyAndWorksAsOnAnyWaylandDesktopUntilT
     EXPECT_TRUE(log.messages().contains(
         QStringLiteral("GNOME Shell extension, and X11 for XWayland apps not used: Orvane's "
                        "GNOME Shell extension is installed; GNOME loads it at the next login")));
+}
+
+TEST_F(GnomeWithoutExtension, TheButtonInstallsWithConsentAndSaysGnomeLoadsItAtTheNextLogin) {
+    const std::optional<QString> folder = gnomeshell::userExtensionFolder();
+    ASSERT_TRUE(folder);
+    auto offer = std::make_shared<GnomeExtensionOffer>(GuardEnvironment::fromProcess());
+    GnomeExtensionRow row(offer, true, false);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offer->stage() == GnomeExtensionOffer::Stage::offer; },
+                                deadline));
+    EXPECT_EQ(row.text(), QStringLiteral("Orvane's GNOME Shell extension lets focus blocks hide "
+                                         "apps on GNOME."));
+    ASSERT_TRUE(row.button()->isVisible());
+    EXPECT_EQ(row.button()->text(), QStringLiteral("Install the GNOME Shell extension"));
+    EXPECT_EQ(row.trayText(),
+              QStringLiteral("No tray icon? Turn on GNOME's AppIndicator extension."));
+    EXPECT_FALSE(QFileInfo::exists(*folder)) << "shown, not asked: nothing is installed";
+
+    row.button()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return offer->stage() == GnomeExtensionOffer::Stage::waitingForLogin; }, deadline))
+        << offer->failure().toStdString();
+    EXPECT_EQ(row.text(),
+              QStringLiteral("Installed. GNOME loads the extension at your next login."));
+    EXPECT_TRUE(row.button()->isHidden());
+    EXPECT_TRUE(QFileInfo::exists(*folder + QStringLiteral("/extension.js")));
+
+    // Orvane started again before the next login says the same.
+    GnomeExtensionOffer again(GuardEnvironment::fromProcess());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return again.stage() == GnomeExtensionOffer::Stage::waitingForLogin; }, deadline));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ add_executable(orvane_gnome_guard_tests
     ${gnome_tests}/shelleyes.cpp
     ${gnome_tests}/shelleyes.h)
 target_include_directories(orvane_gnome_guard_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(orvane_gnome_guard_tests PRIVATE orvane_platform orvane_test_main Qt6::Test
+target_link_libraries(orvane_gnome_guard_tests PRIVATE orvane_setup orvane_test_main Qt6::Test
     Qt6::DBus GTest::gtest orvane_warnings)
 target_compile_definitions(orvane_gnome_guard_tests PRIVATE
     ORVANE_WAYLAND_PROBE="$<TARGET_FILE:orvane_wayland_probe>"
