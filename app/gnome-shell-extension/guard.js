@@ -22,6 +22,10 @@ const GUARD_XML = `<node>
     <method name="Minimize"><arg type="at" direction="in" name="ids"/></method>
     <method name="Unminimize"><arg type="at" direction="in" name="ids"/></method>
     <method name="Activate"><arg type="t" direction="in" name="id"/></method>
+    <method name="SetBreak">
+      <arg type="b" direction="in" name="shown"/>
+      <arg type="b" direction="in" name="strict"/>
+    </method>
     <signal name="WindowChanged"><arg type="a{sv}" name="window"/></signal>
     <signal name="WindowClosed"><arg type="t" name="id"/></signal>
     <signal name="Focused"><arg type="t" name="id"/></signal>
@@ -42,6 +46,9 @@ var OrvaneGuard = class OrvaneGuard {
         this._minimised = new Set();  // ids of the windows minimised at Orvane's request
         this._displaySignals = [];
         this._trackerSignal = 0;
+        this._keyFilter = 0;
+        this._orvanePid = 0;
+        this._break = null;           // {strict} while Orvane's break covers are up
 
         this._impl = Gio.DBusExportedObject.wrapJSObject(GUARD_XML, this);
         this._impl.export(Gio.DBus.session, GUARD_PATH);
@@ -72,10 +79,33 @@ var OrvaneGuard = class OrvaneGuard {
             return;
         this._orvaneGone(); // a new process owns the name: what the last one hid comes back
         this._orvane = owner;
+        Gio.DBus.session.call('org.freedesktop.DBus', '/org/freedesktop/DBus',
+            'org.freedesktop.DBus', 'GetConnectionUnixProcessID', new GLib.Variant('(s)', [owner]),
+            null, Gio.DBusCallFlags.NONE, -1, null, (connection, result) => {
+                try {
+                    const [pid] = connection.call_finish(result).deep_unpack();
+                    if (this._orvane === owner)
+                        this._orvanePid = pid;
+                } catch (e) {
+                    logError(e, 'Orvane guard: cannot tell which process Orvane is');
+                }
+            });
         const display = global.display;
         this._displaySignals = [
-            display.connect('window-created', (_d, win) => this._announce(win)),
-            display.connect('notify::focus-window', () => this._focusChanged()),
+            display.connect('window-created', (_d, win) => {
+                this._announce(win);
+                // A cover shows a moment after Orvane said the break is up, or when a monitor
+                // comes during the break: it gets the focus then.
+                if (win.get_pid() === this._orvanePid) {
+                    win.connect('shown', () => this._focusCover());
+                    win.connect('notify::fullscreen', () => this._focusCover());
+                }
+            }),
+            display.connect('notify::focus-window', () => {
+                this._focusChanged();
+                if (this._break && this._break.strict)
+                    this._focusCover();
+            }),
         ];
         this._trackerSignal = Shell.WindowTracker.get_default().connect(
             'tracked-windows-changed', () => this._windows.forEach((_s, win) => this._send(win)));
@@ -84,6 +114,8 @@ var OrvaneGuard = class OrvaneGuard {
     }
 
     _orvaneGone() {
+        this._setBreak(false, false);
+        this._orvanePid = 0;
         for (const id of this._minimised) {
             const win = this._byId(id);
             if (win && win.minimized)
@@ -247,5 +279,53 @@ var OrvaneGuard = class OrvaneGuard {
         if (win)
             Main.activateWindow(win, global.get_current_time());
         invocation.return_value(null);
+    }
+
+    // While Orvane's break covers are up they get the keyboard: mutter keeps a newly mapped
+    // X11 window from taking the focus from the app in front. In a strict break the focus is
+    // kept on them, and the shell's own shortcuts (the window switcher, the overview,
+    // workspaces), which come before any X11 grab, are turned off. Ending the break, or Orvane
+    // going away, gives all of it back.
+    SetBreakAsync([shown, strict], invocation) {
+        if (!this._fromOrvane(invocation))
+            return;
+        this._setBreak(shown, strict);
+        invocation.return_value(null);
+    }
+
+    _setBreak(shown, strict) {
+        this._break = shown ? {strict} : null;
+        this._holdKeys(shown && strict);
+        if (shown)
+            this._focusCover();
+    }
+
+    _covers() {
+        return global.get_window_actors().map(a => a.meta_window).filter(win =>
+            win.get_pid() === this._orvanePid && win.is_fullscreen() && !win.minimized);
+    }
+
+    _focusCover() {
+        const focus = global.display.focus_window;
+        if (!this._break || !this._orvanePid || (focus && focus.get_pid() === this._orvanePid))
+            return;
+        const covers = this._covers();
+        const primary = covers.find(win => win.get_monitor() === global.display.get_primary_monitor());
+        const cover = primary || covers[0];
+        if (cover)
+            Main.activateWindow(cover, global.get_current_time());
+    }
+
+    _holdKeys(hold) {
+        if (hold && !this._keyFilter) {
+            // The shell's own filter runs first and lets a shortcut through by answering false;
+            // this one then stops it.
+            this._keyFilter = global.window_manager.connect('filter-keybinding', () => true);
+            if (Main.overview.visible)
+                Main.overview.hide();
+        } else if (!hold && this._keyFilter) {
+            global.window_manager.disconnect(this._keyFilter);
+            this._keyFilter = 0;
+        }
     }
 };

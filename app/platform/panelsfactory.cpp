@@ -2,11 +2,14 @@
 
 #include "platform/cuepanel.h"
 #include "platform/dbus/shutdowninhibitor_dbus.h"
+#include "platform/guardfactory.h"
 #include "platform/media/restmediawindow.h"
 #include "platform/noticepanel.h"
 #include "platform/null/panelplatform_null.h"
 #include "platform/null/shutdowninhibitor_null.h"
 #include "platform/timerverifier.h"
+#include "platform/wayland/gnome/gnomeextensionoffer.h"
+#include "platform/wayland/gnome/panelplatform_gnomeshell.h"
 #include "platform/x11/panelplatform_x11.h"
 
 #include <QDBusConnection>
@@ -18,6 +21,8 @@ PanelBackends makePanelBackends(AppLog &log) {
     PanelBackends out;
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))
         out.platform = X11PanelPlatform::create();
+    if (out.platform && GnomeExtensionOffer::applies(GuardEnvironment::fromProcess()))
+        out.platform = std::make_shared<GnomeShellPanelPlatform>(out.platform, log);
     if (!out.platform)
         out.platform = std::make_shared<NullPanelPlatform>(log);
 

@@ -107,6 +107,23 @@ bool ShellEyes::switchWindow() {
            answer.arguments().at(0).toBool();
 }
 
+void ShellEyes::pressKeys(const QStringList &keys) {
+    ask(bus, QStringLiteral("PressKeys"), {keys});
+}
+
+ShellEyes::State ShellEyes::state() {
+    const QDBusMessage answer = ask(bus, QStringLiteral("State"));
+    State s;
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return s;
+    const QVariantMap m = qdbus_cast<QVariantMap>(answer.arguments().at(0));
+    s.focusPid = m.value(QStringLiteral("focus-pid")).toInt();
+    s.overview = m.value(QStringLiteral("overview")).toBool();
+    s.modal = m.value(QStringLiteral("modal")).toBool();
+    s.shortcuts = m.value(QStringLiteral("shortcuts")).toStringList();
+    return s;
+}
+
 WaylandProbe::WaylandProbe(const QString &appId) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -45,6 +46,17 @@ public:
     void minimise(quint64 id);
     // As Alt+Tab to the next window; true when the focus moved.
     bool switchWindow();
+    // Keys pressed together on the shell's own (virtual) keyboard, as Alt_L and Tab.
+    void pressKeys(const QStringList &keys);
+    // The process that has the keyboard focus (0 for none), whether the overview or another
+    // shell dialog holds the input.
+    struct State {
+        qint32 focusPid = 0;
+        bool overview = false;
+        bool modal = false;
+        QStringList shortcuts; // the shell's shortcuts it let through so far, in order
+    };
+    State state();
 
 private:
     QDBusConnection bus;

@@ -3,7 +3,7 @@
 // person would do (bring a window to the front from the dash, minimise one).
 'use strict';
 
-const {Gio, GLib, Meta} = imports.gi;
+const {Clutter, Gio, GLib, Meta} = imports.gi;
 const Main = imports.ui.main;
 
 const XML = `<node>
@@ -13,6 +13,8 @@ const XML = `<node>
     <method name="Activate"><arg type="t" direction="in" name="id"/></method>
     <method name="Minimize"><arg type="t" direction="in" name="id"/></method>
     <method name="Switch"><arg type="b" direction="out" name="moved"/></method>
+    <method name="PressKeys"><arg type="as" direction="in" name="keys"/></method>
+    <method name="State"><arg type="a{sv}" direction="out" name="state"/></method>
   </interface>
 </node>`;
 
@@ -22,6 +24,18 @@ class Eyes {
         this._minimised = new Map();
         this._created = global.display.connect('window-created', (_d, win) => this._watch(win));
         this._all().forEach(win => this._watch(win));
+        // Every shortcut the shell itself lets through, in order, whatever a later filter (as
+        // Orvane's) makes of it: once one is counted here, the shell has dealt with it.
+        this._bindings = [];
+        this._filter = global.window_manager.connect('filter-keybinding', (_wm, binding) => {
+            this._bindings.push(binding.get_name());
+            return false;
+        });
+        // The session starts in the overview, as at a login; a person leaves it first.
+        if (Main.layoutManager._startingUp)
+            this._started = Main.layoutManager.connect('startup-complete', () => Main.overview.hide());
+        else
+            Main.overview.hide();
         this._impl = Gio.DBusExportedObject.wrapJSObject(XML, this);
         this._impl.export(Gio.DBus.session, '/org/orvane/test/ShellEyes');
         this._name = Gio.bus_own_name_on_connection(Gio.DBus.session, 'org.orvane.test.ShellEyes',
@@ -30,6 +44,7 @@ class Eyes {
 
     disable() {
         global.display.disconnect(this._created);
+        global.window_manager.disconnect(this._filter);
         Gio.bus_unown_name(this._name);
         this._impl.unexport();
     }
@@ -106,6 +121,30 @@ class Eyes {
         return global.display.focus_window !== before;
     }
 }
+
+// Keys as a person presses them together: each down in order, then up in reverse, through a
+// virtual keyboard of the shell's own seat, so the shell's key bindings see them.
+Eyes.prototype.PressKeys = function (names) {
+    if (!this._keyboard) {
+        const seat = Clutter.get_default_backend().get_default_seat();
+        this._keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+    }
+    const keys = names.map(n => Clutter[`KEY_${n}`]);
+    for (const k of keys)
+        this._keyboard.notify_keyval(GLib.get_monotonic_time(), k, Clutter.KeyState.PRESSED);
+    for (const k of keys.reverse())
+        this._keyboard.notify_keyval(GLib.get_monotonic_time(), k, Clutter.KeyState.RELEASED);
+};
+
+Eyes.prototype.State = function () {
+    const focus = global.display.focus_window;
+    return {
+        'overview': new GLib.Variant('b', Main.overview.visible),
+        'focus-pid': new GLib.Variant('i', focus ? focus.get_pid() : 0),
+        'modal': new GLib.Variant('b', Main.modalCount > 0),
+        'shortcuts': new GLib.Variant('as', this._bindings),
+    };
+};
 
 function init() {
     return new Eyes();
