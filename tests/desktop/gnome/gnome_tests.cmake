@@ -15,6 +15,7 @@ target_link_libraries(orvane_gnome_guard_runner PRIVATE orvane_platform Qt6::DBu
 add_executable(orvane_gnome_guard_tests
     ${gnome_tests}/appguard_gnome_test.cpp
     ${gnome_tests}/breakcovers_gnome_test.cpp
+    ${gnome_tests}/idle_gnome_test.cpp
     ${gnome_tests}/shelleyes.cpp
     ${gnome_tests}/shelleyes.h)
 target_include_directories(orvane_gnome_guard_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -30,7 +31,7 @@ add_dependencies(orvane_gnome_guard_tests orvane_wayland_probe orvane_gnome_inst
 # a session without it, where the user installs it.
 add_test(NAME orvane_gnome_guard_tests
     COMMAND ${PROJECT_SOURCE_DIR}/tools/with-wayland.sh gnome
-        $<TARGET_FILE:orvane_gnome_guard_tests> --gtest_filter=GnomeGuard.*:EachStrictness/GnomeCovers.*)
+        $<TARGET_FILE:orvane_gnome_guard_tests> --gtest_filter=GnomeGuard.*:EachStrictness/GnomeCovers.*:GnomeIdle.*)
 add_test(NAME orvane_gnome_install_tests
     COMMAND ${PROJECT_SOURCE_DIR}/tools/with-wayland.sh gnome
         $<TARGET_FILE:orvane_gnome_guard_tests> --gtest_filter=GnomeWithoutExtension.*)
