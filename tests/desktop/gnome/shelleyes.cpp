@@ -53,6 +53,9 @@ std::vector<ShellWindow> ShellEyes::windows() {
         w.title = m.value(QStringLiteral("title")).toString();
         w.minimised = m.value(QStringLiteral("minimized")).toBool();
         w.timesMinimised = m.value(QStringLiteral("times-minimized")).toInt();
+        w.focusedAt = m.value(QStringLiteral("focused-at")).toLongLong();
+        w.shownAt = m.value(QStringLiteral("shown-at")).toLongLong();
+        w.minimisedAt = m.value(QStringLiteral("minimized-at")).toLongLong();
         w.focused = m.value(QStringLiteral("focused")).toBool();
         w.x11 = m.value(QStringLiteral("x11")).toBool();
         w.above = m.value(QStringLiteral("above")).toBool();

@@ -23,6 +23,11 @@ struct ShellWindow {
     QString title;
     bool minimised = false;
     int timesMinimised = 0;
+    // The shell's monotonic clock (microseconds) when the window last took the focus, was last
+    // shown again after being minimised, and was last minimised; 0 for never.
+    qint64 focusedAt = 0;
+    qint64 shownAt = 0;
+    qint64 minimisedAt = 0;
     bool focused = false;
     bool x11 = false;
     bool above = false;

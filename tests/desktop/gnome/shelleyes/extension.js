@@ -22,6 +22,16 @@ class Eyes {
     enable() {
         // How often each window was minimised, so a test sees a quick show-and-hide too.
         this._minimised = new Map();
+        // When each window last took the focus, was last shown again and was last minimised
+        // (microseconds of the
+        // shell's monotonic clock), for the benchmark.
+        this._minimisedAt = new Map();
+        this._shownAt = new Map();
+        this._focusedAt = new Map();
+        this._focus = global.display.connect('notify::focus-window', () => {
+            if (global.display.focus_window)
+                this._focusedAt.set(global.display.focus_window, GLib.get_monotonic_time());
+        });
         this._created = global.display.connect('window-created', (_d, win) => this._watch(win));
         this._all().forEach(win => this._watch(win));
         // Every shortcut the shell itself lets through, in order, whatever a later filter (as
@@ -44,6 +54,7 @@ class Eyes {
 
     disable() {
         global.display.disconnect(this._created);
+        global.display.disconnect(this._focus);
         global.window_manager.disconnect(this._filter);
         Gio.bus_unown_name(this._name);
         this._impl.unexport();
@@ -54,8 +65,12 @@ class Eyes {
             return;
         this._minimised.set(win, 0);
         win.connect('notify::minimized', () => {
-            if (win.minimized)
+            if (win.minimized) {
                 this._minimised.set(win, this._minimised.get(win) + 1);
+                this._minimisedAt.set(win, GLib.get_monotonic_time());
+            } else {
+                this._shownAt.set(win, GLib.get_monotonic_time());
+            }
         });
         win.connect('unmanaged', () => this._minimised.delete(win));
     }
@@ -75,6 +90,9 @@ class Eyes {
                 'title': new GLib.Variant('s', win.get_title() || ''),
                 'minimized': new GLib.Variant('b', win.minimized),
                 'times-minimized': new GLib.Variant('i', this._minimised.get(win) || 0),
+                'minimized-at': new GLib.Variant('x', this._minimisedAt.get(win) || 0),
+                'focused-at': new GLib.Variant('x', this._focusedAt.get(win) || 0),
+                'shown-at': new GLib.Variant('x', this._shownAt.get(win) || 0),
                 'focused': new GLib.Variant('b', win === focus),
                 'x11': new GLib.Variant('b', win.get_client_type() === Meta.WindowClientType.X11),
                 'above': new GLib.Variant('b', win.is_above()),
