@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,31 @@ TEST(GnomeShellExtension, EachShellVersionGetsTheFormatItLoads) {
         ASSERT_FALSE(versions.isEmpty()) << c.major;
         EXPECT_EQ(versions.first().toString(), QString::fromLatin1(c.firstVersion));
         EXPECT_TRUE(versions.contains(QString::number(c.major))) << c.major;
+    }
+}
+
+// GNOME Shell 45 and later cannot run here, so at least the module they would load must parse:
+// gjs reads a module whole before it resolves the shell's own imports, which it cannot.
+TEST(GnomeShellExtension, BothFormatsParseAsTheirShellsReadThem) {
+    if (QStandardPaths::findExecutable(QStringLiteral("gjs")).isEmpty())
+        GTEST_SKIP() << "gjs is not installed";
+    for (const int major : {43, 45}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(writeExtension(dir.path(), major));
+        QProcess gjs;
+        gjs.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList args{dir.filePath(QStringLiteral("extension.js"))};
+        if (major >= 45)
+            args.prepend(QStringLiteral("-m"));
+        gjs.start(QStringLiteral("gjs"), args);
+        ASSERT_TRUE(gjs.waitForFinished(30000));
+        const QString out = QString::fromUtf8(gjs.readAll());
+        EXPECT_FALSE(out.contains(QStringLiteral("SyntaxError"))) << major << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("Failed to parse"))) << major << out.toStdString();
+        // It got as far as the shell's own imports, which exist only inside the shell.
+        EXPECT_TRUE(out.contains(major >= 45 ? QStringLiteral("resource:///org/gnome/shell")
+                                             : QStringLiteral("Meta")))
+            << major << out.toStdString();
     }
 }
 
