@@ -34,8 +34,8 @@ std::optional<std::int64_t> lastScene(const QVariant &value) {
 
 } // namespace
 
-MoodVariety::MoodVariety(QSettings &settings, Draw draw)
-    : settings_(settings), draw_(std::move(draw)) {
+MoodVariety::MoodVariety(QSettings &settings, Draw draw, Keep keep)
+    : settings_(settings), draw_(std::move(draw)), keep_(keep) {
     if (!draw_)
         draw_ = [](int n) { return static_cast<int>(QRandomGenerator::system()->bounded(n)); };
 }
@@ -54,8 +54,11 @@ int MoodVariety::scene(Mood mood, std::optional<Date> startedAt) {
         return it->second.scene;
 
     const QString key = settingsKey(mood);
+    const auto keptScene = kept_.find(key);
+    const QVariant stored =
+        keptScene != kept_.end() ? QVariant(keptScene->second) : settings_.value(key);
     int next = 0;
-    if (const auto last = lastScene(settings_.value(key))) {
+    if (const auto last = lastScene(stored)) {
         next = draw_(n);
         // A bad draw is clamped rather than trusted as an index.
         if (next < 0 || next >= n)
@@ -63,9 +66,18 @@ int MoodVariety::scene(Mood mood, std::optional<Date> startedAt) {
         if (next == *last)
             next = (next + 1) % n;
     }
-    settings_.setValue(key, next);
+    if (keep_ == Keep::atOnce)
+        settings_.setValue(key, next);
+    else
+        kept_[key] = next;
     picked_[mood] = Pick{startedAt, next};
     return next;
+}
+
+void MoodVariety::flush() {
+    for (const auto &[key, scene] : kept_)
+        settings_.setValue(key, scene);
+    kept_.clear();
 }
 
 } // namespace orvane::app

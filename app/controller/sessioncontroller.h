@@ -195,8 +195,8 @@ public:
     // ---- Blocked tries.
     std::vector<BlockedAttempt> attemptsThisBlock() const;
     // Lets the app through for the block that was running when the try happened; nothing
-    // happens when the session has moved on to another block since.
-    void allowDuringSession(const QString &appId, Uuid blockOfTheTry);
+    // happens when the session has moved on to another block since. Whether it let it through.
+    bool allowDuringSession(const QString &appId, Uuid blockOfTheTry);
     // What the guard's report leads to; public so the shell's tests can drive it.
     void showBlockedNotice(const BlockedTry &blockedTry);
 

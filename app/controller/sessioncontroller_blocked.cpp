@@ -52,8 +52,10 @@ void SessionController::showBlockedNotice(const BlockedTry &blocked) {
         const QString appId = blocked.appId;
         const Uuid blockOfTheTry = blocked.profileId;
         content.onAllow = [self, appId, blockOfTheTry] {
-            if (self)
-                self->allowDuringSession(appId, blockOfTheTry);
+            // The block that hid the app may have ended while the card stood: then nothing is
+            // let through, and the card goes all the same.
+            if (self && !self->allowDuringSession(appId, blockOfTheTry))
+                self->a_.notice->hide();
         };
     }
     content.onClose = [self] {
@@ -71,11 +73,11 @@ std::vector<BlockedAttempt> SessionController::attemptsThisBlock() const {
     return Stats::attempts(attempts_, *state_.blockStartedAt, std::nullopt);
 }
 
-void SessionController::allowDuringSession(const QString &appId, Uuid blockOfTheTry) {
+bool SessionController::allowDuringSession(const QString &appId, Uuid blockOfTheTry) {
     const Profile *current = profile(state_.currentProfileID());
     // The user may click long after the try: only the block that hid the app lets it through.
     if (!current || current->id != blockOfTheTry)
-        return;
+        return false;
     Profile changed = *current;
     logger_.info(LogArea::blocking, QStringLiteral("Allowed during session: ") + appId +
                                         QStringLiteral(" in \"") +
@@ -87,6 +89,7 @@ void SessionController::allowDuringSession(const QString &appId, Uuid blockOfThe
     save(changed);
     a_.guard->allow(appId);
     a_.notice->hide();
+    return true;
 }
 
 } // namespace orvane::app

@@ -322,10 +322,12 @@ SplitBarModel splitBar(const Profile &block) {
     return m;
 }
 
-double closedPartWidth(const SplitBarModel &model, double width) {
+double closedPartWidth(const SplitBarModel &model, double width, double openLeast) {
+    constexpr double closedLeast = 150;
     if (model.whole)
         return width;
-    return std::max(model.fraction * width, 150.0);
+    const double wanted = std::max(model.fraction * width, closedLeast);
+    return std::max(closedLeast, std::min(wanted, width - std::max(0.0, openLeast)));
 }
 
 bool exerciseFillsBlock(const Profile &block) {

@@ -145,8 +145,10 @@ struct SplitBarModel {
 };
 SplitBarModel splitBar(const Profile &block);
 // The width of the closed part in a bar `width` wide: all of it for a whole-block block, else
-// the fraction but never under 150 points.
-double closedPartWidth(const SplitBarModel &model, double width);
+// the fraction but never under 150 points. Beside it the open part keeps `openLeast` points
+// (its label and the gap before it) wherever the closed part can give them up and keep its
+// 150, so its free time shows even when the exercise fills the block.
+double closedPartWidth(const SplitBarModel &model, double width, double openLeast = 0);
 // Whether the timed exercise leaves no free time.
 bool exerciseFillsBlock(const Profile &block);
 

@@ -130,11 +130,19 @@ void SplitBar::setModel(const SplitBarModel &model, const OVPalette::Swatch &swa
     update();
 }
 
+double SplitBar::openLabelWidth() const {
+    const double symbol = textStyleSize(TextStyle::caption);
+    return std::ceil(8 + symbol + 4 + QFontMetricsF(barFont()).horizontalAdvance(model_.openText) +
+                     8);
+}
+
 QRectF SplitBar::closedRect() const {
     const double w = width();
-    // A bar narrower than the closed part's 150 points plus the gap still shows those 150:
-    // the open part gives way and its label elides.
-    return {0, 0, std::min(closedPartWidth(model_, w), w), barHeight};
+    // The open part's label keeps its room, and the closed part gives way down to its 150
+    // points; a bar narrower than that plus the gap still shows those 150: then the open
+    // part gives way and its label elides.
+    const double openLeast = model_.whole ? 0.0 : barGap + openLabelWidth();
+    return {0, 0, std::min(closedPartWidth(model_, w, openLeast), w), barHeight};
 }
 
 QRectF SplitBar::openRect() const {

@@ -52,6 +52,8 @@ public:
     // Where the two parts lie in the bar now; the open part is empty for a whole-block block.
     QRectF closedRect() const;
     QRectF openRect() const;
+    // The open part's label with its padding, symbol and text.
+    double openLabelWidth() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

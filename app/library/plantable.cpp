@@ -2,7 +2,6 @@
 
 #include "content/blocktext.h"
 #include "content/steptext.h"
-#include "content/timeformat.h"
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
 #include "library/symbollabel.h"
@@ -84,7 +83,7 @@ std::vector<PlanRowModel> makePlanRows(const PlanInput &in) {
         r.title = StepText::title(step, in.profiles);
         const Profile *block = stepBlock(step, in.profiles);
         r.rule = block ? BlockText::summary(*block) : QString();
-        r.length = durationText(step.minutes);
+        r.length = stepLengthText(step);
         r.fill = Theme::color(swatch.fill);
         r.onFill = Theme::color(swatch.onFill);
         r.selected = in.selected >= 0 && static_cast<std::size_t>(in.selected) == i;

@@ -1,7 +1,6 @@
 #include "library/timelinecanvas.h"
 
 #include "content/steptext.h"
-#include "content/timeformat.h"
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
 #include "library/symbollabel.h"
@@ -85,7 +84,7 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &in, double laneWidth) {
         t.symbol = stepSymbol(step);
         const QString title = StepText::title(step, in.profiles);
         t.title = widths[k] > titleMinimumWidth ? title : QString();
-        t.length = durationText(step.minutes);
+        t.length = stepLengthText(step);
         t.number = QString::number(k + 1);
         t.tooltip = QCoreApplication::translate("TimelineCanvas", "%1. %2 · %3")
                         .arg(t.number, nameInSentence(title, toolTipRoom()), t.length);
@@ -128,6 +127,26 @@ void paintDropMarker(QPainter &p, const QRectF &rect, const Theme &theme) {
     p.restore();
 }
 
+FittedLength fitTileLength(const QString &length, double width) {
+    FittedLength fitted{lengthFont(), length};
+    const auto fits = [&](const QFont &f) {
+        return QFontMetricsF(f).horizontalAdvance(length) <= width;
+    };
+    if (fits(fitted.font))
+        return fitted;
+    // The theme sizes its fonts in whole pixels: step down one pixel at a time, never below
+    // 0.7 of the full size.
+    const int full = fitted.font.pixelSize();
+    const int least = static_cast<int>(std::ceil(0.7 * full - 1e-9));
+    for (int size = full - 1; size >= least; --size) {
+        fitted.font.setPixelSize(size);
+        if (fits(fitted.font))
+            return fitted;
+    }
+    fitted.text = QFontMetricsF(fitted.font).elidedText(length, Qt::ElideRight, width);
+    return fitted;
+}
+
 void paintCanvasTile(QPainter &p, const CanvasTile &t, const Theme &theme) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -166,17 +185,14 @@ void paintCanvasTile(QPainter &p, const CanvasTile &t, const Theme &theme) {
                    Qt::AlignLeft | Qt::AlignVCenter,
                    tfm.elidedText(t.title, Qt::ElideRight, std::max(0.0, right - left)));
     }
-    // The length at the foot, shrinking to 0.7 of its size before it is cut.
-    QFont lf = lengthFont();
+    // The length at the foot.
     const double avail = std::max(0.0, content.width());
-    const double natural = QFontMetricsF(lf).horizontalAdvance(t.length);
-    if (natural > avail && natural > 0)
-        lf.setPointSizeF(lf.pointSizeF() * std::max(0.7, avail / natural));
-    const QFontMetricsF lfm(lf);
-    p.setFont(lf);
+    const FittedLength length = fitTileLength(t.length, avail);
+    const QFontMetricsF lfm(length.font);
+    p.setFont(length.font);
     p.setPen(t.onFill);
     p.drawText(QRectF(content.left(), content.bottom() - lfm.height(), avail, lfm.height()),
-               Qt::AlignLeft | Qt::AlignBottom, lfm.elidedText(t.length, Qt::ElideRight, avail));
+               Qt::AlignLeft | Qt::AlignBottom, length.text);
     p.restore();
 }
 

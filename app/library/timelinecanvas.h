@@ -8,6 +8,7 @@
 #include "orvane/model/routine.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -84,6 +85,14 @@ CanvasLaneModel makeCanvasLaneModel(const CanvasInput &input, double laneWidth);
 // The slot under `point` of the lane: the tile it is over, or the gap before it, belongs to
 // that tile's slot; the end cap and everything after it to the last slot.
 int canvasSlotAt(const CanvasLaneModel &model, QPointF point);
+
+// A tile's length set into `width` points: its font shrinks, down to 0.7 of its size, before
+// the text is cut.
+struct FittedLength {
+    QFont font;
+    QString text;
+};
+FittedLength fitTileLength(const QString &length, double width);
 
 void paintCanvasTile(QPainter &painter, const CanvasTile &tile, const Theme &theme);
 // Only what meets `clip` (in the lane's coordinates) is drawn: a long lane scrolls, and most of

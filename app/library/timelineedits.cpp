@@ -1,6 +1,7 @@
 #include "library/timelineedits.h"
 
 #include "content/steptext.h"
+#include "content/timeformat.h"
 #include "library/dragpayload.h"
 #include "theme/outsidename.h"
 
@@ -170,6 +171,10 @@ std::vector<std::int64_t> stepStartMinutes(const std::vector<RoutineStep> &steps
     }
     starts.push_back(elapsed);
     return starts;
+}
+
+QString stepLengthText(const RoutineStep &step) {
+    return durationText(std::max<std::int64_t>(0, step.minutes));
 }
 
 QString clockMinutes(std::int64_t minutes) {

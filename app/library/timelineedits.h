@@ -58,6 +58,9 @@ std::vector<double> canvasTileWidths(const std::vector<std::int64_t> &minutes, d
 // The minutes from the timeline's start to each step's start, then the total: one more entry
 // than steps. Saturating 64-bit sums; a negative length counts as 0.
 std::vector<std::int64_t> stepStartMinutes(const std::vector<RoutineStep> &steps);
+// A step's length as the timeline's sums count it: a negative length from a damaged or
+// hand-edited file reads "0 min", never "-30 min".
+QString stepLengthText(const RoutineStep &step);
 // Hours and two-digit minutes ("1:30") of a number of minutes; a negative count reads 0:00.
 QString clockMinutes(std::int64_t minutes);
 

@@ -302,7 +302,7 @@ void TimelineInspector::refresh() {
         stepDisc_->setLook(stepSymbol(step), fill, Theme::color(swatch.onFill));
         stepTitle_->setText(StepText::title(step, input_.profiles));
         const Profile *block = stepBlock(step, input_.profiles);
-        stepCaption_->setText(tr("%1 · %2").arg(durationText(step.minutes),
+        stepCaption_->setText(tr("%1 · %2").arg(stepLengthText(step),
                                                 block ? BlockText::summary(*block) : QString()));
         rule_->setVisible(block != nullptr);
         rule_->setText(block ? rule(block->blockMode()) : QString());

@@ -1,7 +1,7 @@
 #include "platform/appguard.h"
 
-#include "platform/log/applog.h"
 #include "content/appinfo.h"
+#include "platform/log/applog.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -160,9 +160,12 @@ void AppGuard::userReached(qint32 pid) {
 
     block(*app);
 
+    // In front as the guard hid it: the block beginning (or the window manager passing the
+    // focus on as it hides), not the user reaching the app.
+    const bool tried = !app->activeBeforeHidden;
     const double now = timers->monotonicNow();
     const auto last = lastReported.find(app->appId);
-    if (last == lastReported.end() || now - last->second > reportLimit) {
+    if (tried && (last == lastReported.end() || now - last->second > reportLimit)) {
         lastReported[app->appId] = now;
         if (onBlocked)
             onBlocked(BlockedTry{pid, app->appId, app->name, ws->icon(pid), profileId});

@@ -1,6 +1,7 @@
 #include "platform/notifier.h"
 
 #include "orvane/util/numeric.h"
+#include "platform/log/logdescribe.h"
 
 #include <QCoreApplication>
 
@@ -82,7 +83,7 @@ void Notifier::checkDue() {
                 return;
             log_.error(LogArea::notify, QStringLiteral("Scheduling ") + id +
                                             QStringLiteral(" failed: ") +
-                                            QString::fromStdString(posted.error().message));
+                                            Log::describe(posted.error()));
         });
     }
     arm();

@@ -8,6 +8,7 @@
 #include "platform/null/notificationsink_null.h"
 #include "platform/null/soundoutput_null.h"
 #include "platform/sound/soundoutput_qt.h"
+#include "platform/wayland/idletimesource_wayland.h"
 #include "platform/x11/idletimesource_x11.h"
 
 #include <QDBusConnection>
@@ -35,6 +36,9 @@ std::unique_ptr<IdleMonitor> makeIdleMonitor(AppLog &log, LogindWatcher *&logind
             x11 = source.get();
             sources.push_back(std::move(source));
         }
+    } else if (auto source = WaylandIdleTimeSource::open()) {
+        // The compositor sees all input (KWin, wlroots desktops).
+        sources.push_back(std::move(source));
     }
     if (session.isConnected()) {
         sources.push_back(std::make_unique<DBusIdleTimeSource>(

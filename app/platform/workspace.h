@@ -25,6 +25,10 @@ struct WorkspaceApp {
     bool hidden = false;
     // Owns the active window.
     bool active = false;
+    // Owns the active window since before the hide asked of it was carried out, or while that
+    // hide is still on its way: it was in front as it was hidden (the window manager handing
+    // the focus on, or an activation read late), not brought to the front after.
+    bool activeBeforeHidden = false;
 
     bool hasId(const QString &id) const {
         return !id.isEmpty() && (appId == id || aliases.contains(id));

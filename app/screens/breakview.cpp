@@ -163,8 +163,9 @@ private:
 // The step's picture or video with its soft shadow below.
 class MediaWithShadow final : public QWidget {
 public:
-    MediaWithShadow(const StepMedia &media, QWidget *parent) : QWidget(parent) {
-        view_ = new StepMediaView(media, 24, this);
+    MediaWithShadow(const StepMedia &media, LoopingVideo::Controls controls, QWidget *parent)
+        : QWidget(parent) {
+        view_ = new StepMediaView(media, 24, this, controls);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     StepMediaView *view() const { return view_; }
@@ -377,8 +378,10 @@ StateMascot *BreakView::mascot() const {
 BreakView::Structure BreakView::structureOf(const BreakViewModel &model) const {
     Structure s;
     s.layout = breakLayout(model, isPrimary_, showingExit_);
-    if (s.layout == BreakLayout::full)
+    if (s.layout == BreakLayout::full) {
         s.media = model.media;
+        s.mediaControls = model.mediaControls;
+    }
     s.orb = model.orb;
     s.skip = model.skip.shown;
     s.exit = model.emergencyExit;
@@ -546,7 +549,10 @@ void BreakView::buildFull() {
     // The picture starts below the chip that stands over the top of the screen.
     row->setContentsMargins(48, std::max(48, chipClearance()), 48, 48);
     row->setSpacing(32);
-    auto *media = new MediaWithShadow(*model_.media, content_);
+    auto *media = new MediaWithShadow(*model_.media,
+                                      model_.mediaControls ? LoopingVideo::Controls::floating
+                                                           : LoopingVideo::Controls::none,
+                                      content_);
     media->setObjectName(QStringLiteral("breakMedia"));
     row->addWidget(media, 1);
     auto *side = new QWidget(content_);
@@ -594,6 +600,7 @@ void BreakView::applyModel() {
         next_->setLine(*model_.next);
     if (skip_) {
         skip_->setText(model_.skip.title);
+        skip_->setCountingWidest(model_.skip.widestTitle);
         skip_->setSymbol(model_.skip.symbol);
         skip_->setEnabled(model_.skip.enabled);
     }

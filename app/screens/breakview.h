@@ -81,6 +81,7 @@ private:
     struct Structure {
         BreakLayout layout = BreakLayout::plain;
         std::optional<StepMedia> media;
+        bool mediaControls = true;
         bool orb = false;
         bool skip = false;
         bool exit = false;

@@ -202,7 +202,9 @@ BreakSkipControl skipControl(const SessionState &state, Date now) {
         skip.title = QCoreApplication::translate("BreakView", "Skip break");
         skip.symbol = QStringLiteral("forward.fill");
     } else {
-        skip.title = QCoreApplication::translate("BreakView", "Skip in %1 s").arg(skip.wait);
+        const QString counting = QCoreApplication::translate("BreakView", "Skip in %1 s");
+        skip.title = counting.arg(skip.wait);
+        skip.widestTitle = counting.arg(static_cast<std::int64_t>(std::ceil(firmWaitSeconds)));
     }
     return skip;
 }
@@ -290,6 +292,8 @@ BreakViewModel makeBreakViewModel(const BreakViewInputs &in) {
     m.emergencyExit = state.config && state.config->strictness == Strictness::strict;
     if (step)
         m.media = step->media;
+    // A strict break's screen offers nothing to click but its emergency exit.
+    m.mediaControls = !m.emergencyExit;
 
     if (!in.shown)
         m.contentOpacity = 0;

@@ -64,6 +64,9 @@ struct BreakSkipControl {
     bool enabled = false;
     QString title;
     QString symbol; // empty while the firm wait counts down
+    // While the wait counts down: its longest title, the one it starts with, whose room the
+    // counting title keeps; empty otherwise.
+    QString widestTitle;
     // Seconds of the firm wait still to go; 0 when there is none.
     std::int64_t wait = 0;
     friend bool operator==(const BreakSkipControl &, const BreakSkipControl &) = default;
@@ -96,6 +99,8 @@ struct BreakViewModel {
     BreakSkipControl skip;
     bool emergencyExit = false;
     std::optional<StepMedia> media;
+    // Whether a video of the step offers its play, sound and position controls.
+    bool mediaControls = true;
     double contentOpacity = 0;
     // Whether the screen should keep this mood and scene as its kept look now.
     bool keepsLook = false;

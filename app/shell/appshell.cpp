@@ -60,11 +60,13 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     : QObject(parent), claim_(claim), service_(service),
       clock_(clock ? std::move(clock) : Clock(&wallClock)) {
     // A signal that comes while the shell is still being built is answered once the event
-    // loop runs, when everything below exists: it quits as the user's Quit does.
+    // loop runs, when everything below exists. It quits as the user's Quit does, but is not
+    // asked first: a logout ends the session whatever runs, even a strict timeline, which is
+    // saved and goes on at the next launch.
     signals_ = std::make_unique<QuitSignals>([this](int signal) {
         log_->info(LogArea::app,
                    QStringLiteral("Signal %1: quitting").arg(QString::number(signal)));
-        QCoreApplication::quit();
+        quit();
     });
 
     // Settings first: everything below reads them.
@@ -83,7 +85,8 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock,
     LaunchLog::installTerminateHandler(*log_);
     log_->info(LogArea::app, QStringLiteral("One instance held through the ") + claim_.means());
 
-    moods_ = std::make_unique<MoodVariety>(*settings_);
+    moods_ = std::make_unique<MoodVariety>(*settings_, MoodVariety::Draw{},
+                                           MoodVariety::Keep::untilFlushed);
     const QString dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
     platform_ = makePlatformAdapters(dataFolder + QStringLiteral("/Media"), *settings_, *log_);
     log_->info(LogArea::app,
@@ -220,6 +223,19 @@ void AppShell::requestQuit(const QString &how) {
                                      QStringLiteral("): a strict timeline is running"));
         return;
     }
+    log_->info(LogArea::app, QStringLiteral("Quit (") + how + QStringLiteral(")"));
+    quit();
+}
+
+void AppShell::quit() {
+    // Qt's quit asks the windows to close in no fixed order and is dropped when one refuses
+    // and stays on screen: one such window kept the whole process running after the quit had
+    // been decided. Each window gets its close here, and one that stays is taken off the
+    // screen, so Qt's quit then finds nothing in its way; finish() runs from aboutToQuit.
+    QApplication::closeAllWindows();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
     QCoreApplication::quit();
 }
 
@@ -234,7 +250,7 @@ bool AppShell::relaunch(const QString &program) {
     if (!AppLanguage::startRelaunch(file.absoluteFilePath(), *log_))
         return false;
     log_->info(LogArea::app, QStringLiteral("Relaunching"));
-    QCoreApplication::quit();
+    quit();
     return true;
 }
 
@@ -257,6 +273,8 @@ void AppShell::finish() {
     finished_ = true;
     // A running timeline is left as it is: its state is saved and the next launch goes on.
     session_->flushSavesForQuit();
+    // The scenes shown in this run, saved with the settings below.
+    moods_->flush();
     LaunchLog::end(*log_, *settings_);
 }
 

@@ -48,9 +48,10 @@ public:
              QObject *parent = nullptr);
     ~AppShell() override;
 
-    // False while a strict timeline runs: the one answer for every way of quitting.
+    // False while a strict timeline runs: the one answer for every way a user quits (a
+    // logout's signal is not asked).
     bool canQuit() const;
-    // Quits unless canQuit() refuses; the refusal is logged with `how` ("tray menu", …).
+    // Quits unless canQuit() refuses; the log names `how` ("tray menu", …) either way.
     void requestQuit(const QString &how);
     // Starts a fresh copy of `program` that takes over once this one has quit (it waits for the
     // name), then quits. When the copy cannot be started this one logs why and keeps running:
@@ -70,7 +71,11 @@ public:
     ModelServerStatus &modelServerStatus() { return *modelServer_; }
 
 private:
+    // The one way out once a quit is decided: every window closes and the process ends,
+    // whatever is open. What must be done before the end hangs on aboutToQuit (finish()).
+    void quit();
     void updateTray();
+    // Saves what is pending and writes the quit marker; once, at aboutToQuit or destruction.
     void finish();
 
     InstanceClaim &claim_;

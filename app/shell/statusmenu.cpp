@@ -2,9 +2,11 @@
 
 #include "controller/sessioncontroller.h"
 #include "platform/log/applog.h"
+#include "shell/checkmarkmenustyle.h"
 #include "theme/symbols.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -33,7 +35,7 @@ QIcon symbolIcon(const QString &name) {
 
 StatusMenu::StatusMenu(SessionController &session, AppLog &log, Clock clock, QObject *parent)
     : QObject(parent), session_(session), log_(log), clock_(std::move(clock)),
-      menu_(std::make_unique<QMenu>()) {
+      checkMarks_(std::make_unique<CheckMarkMenuStyle>()), menu_(std::make_unique<QMenu>()) {
     menu_->setObjectName(QStringLiteral("statusMenu"));
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusMenu::refresh);
     for (auto signal : {&SessionController::stateChanged, &SessionController::routinesChanged,
@@ -69,6 +71,11 @@ void StatusMenu::refresh() {
 void StatusMenu::build(const std::vector<StatusMenuItem> &items) {
     ++builds_;
     menu_->clear();
+    // clear() deletes the actions but not the submenus made with addMenu(), which stay the
+    // menu's children: without this each rebuild would leave one behind for good. Later, since
+    // a rebuild can come while the submenu is open.
+    for (QMenu *sub : menu_->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        sub->deleteLater();
     auto add = [this](QMenu *into, const StatusMenuItem &item, auto &self) -> void {
         switch (item.kind) {
         case StatusMenuItem::Kind::separator:
@@ -76,6 +83,8 @@ void StatusMenu::build(const std::vector<StatusMenuItem> &items) {
             return;
         case StatusMenuItem::Kind::submenu: {
             QMenu *sub = into->addMenu(symbolIcon(item.symbol), escapedForMenu(item.title));
+            // The chosen timeline shows its check mark beside its symbol.
+            sub->setStyle(checkMarks_.get());
             for (const StatusMenuItem &inner : item.submenu)
                 self(sub, inner, self);
             return;
@@ -84,6 +93,8 @@ void StatusMenu::build(const std::vector<StatusMenuItem> &items) {
         case StatusMenuItem::Kind::action: {
             QAction *a = into->addAction(symbolIcon(item.symbol), escapedForMenu(item.title));
             a->setEnabled(item.enabled);
+            if (!item.shortcut.isEmpty())
+                a->setShortcut(QKeySequence(item.shortcut, QKeySequence::PortableText));
             if (item.command == MenuCommand::selectTimeline) {
                 a->setCheckable(true);
                 a->setChecked(item.checked);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QMenu;
+class QStyle;
 
 namespace orvane::app {
 
@@ -49,6 +50,8 @@ private:
     SessionController &session_;
     AppLog &log_;
     Clock clock_;
+    // Outlives the menus that draw with it.
+    std::unique_ptr<QStyle> checkMarks_;
     std::unique_ptr<QMenu> menu_;
     std::vector<StatusMenuItem> shown_;
     int builds_ = 0;

@@ -30,6 +30,11 @@ StatusMenuItem action(QString title, QString symbol, MenuCommand command, bool e
     return item;
 }
 
+StatusMenuItem withShortcut(StatusMenuItem item, const char *keys) {
+    item.shortcut = QString::fromLatin1(keys);
+    return item;
+}
+
 StatusMenuItem separator() {
     StatusMenuItem item;
     item.kind = StatusMenuItem::Kind::separator;
@@ -173,15 +178,18 @@ std::vector<StatusMenuItem> statusMenuItems(const StatusMenuFacts &f) {
     items.push_back(action(QCoreApplication::translate("StatusMenu", "This week's report"),
                            QStringLiteral("chart.bar"), MenuCommand::weeklyReport));
     items.push_back(separator());
-    items.push_back(action(QCoreApplication::translate("StatusMenu", "Settings…"),
-                           QStringLiteral("gearshape"), MenuCommand::settings));
+    items.push_back(withShortcut(action(QCoreApplication::translate("StatusMenu", "Settings…"),
+                                        QStringLiteral("gearshape"), MenuCommand::settings),
+                                 "Ctrl+,"));
     items.push_back(action(QCoreApplication::translate("StatusMenu", "Help"),
                            QStringLiteral("questionmark.circle"), MenuCommand::help));
     items.push_back(action(QCoreApplication::translate("StatusMenu", "Show Log File"),
                            QStringLiteral("doc.text.magnifyingglass"), MenuCommand::showLogFile));
     items.push_back(separator());
-    items.push_back(action(QCoreApplication::translate("StatusMenu", "Quit Orvane"),
-                           QStringLiteral("power"), MenuCommand::quit, canQuit(f.state)));
+    items.push_back(
+        withShortcut(action(QCoreApplication::translate("StatusMenu", "Quit Orvane"),
+                            QStringLiteral("power"), MenuCommand::quit, canQuit(f.state)),
+                     "Ctrl+Q"));
     return items;
 }
 

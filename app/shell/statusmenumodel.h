@@ -43,6 +43,9 @@ struct StatusMenuItem {
     MenuCommand command = MenuCommand::none;
     bool enabled = true;
     bool checked = false;
+    // The key that chooses it while the menu is open, in QKeySequence's portable form; empty
+    // for none.
+    QString shortcut;
     // The timeline a selectTimeline item chooses.
     std::optional<Uuid> timeline;
     std::vector<StatusMenuItem> submenu;

@@ -1,11 +1,15 @@
 #include "shell/trayicon.h"
 
+#include "shell/popupkeeper.h"
 #include "shell/shellresources.h"
 #include "theme/angles.h"
 #include "theme/symbols.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -163,8 +167,19 @@ QString escapedForTooltip(const QString &text) {
 TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent), tray_(new QSystemTrayIcon(this)) {
     tray_->setContextMenu(menu);
+    // The menu opens on a right click, often right after the popover closed.
+    if (menu)
+        new PopupKeeper(menu);
     connect(tray_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
+            [this, menu](QSystemTrayIcon::ActivationReason reason) {
+                // A left click with Control held opens the menu, as a right click does. Asked of
+                // the window system: the tray may tell of the click without the keys.
+                if (reason == QSystemTrayIcon::Trigger &&
+                    QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
+                    if (menu && !menu->isVisible())
+                        menu->popup(QCursor::pos());
+                    return;
+                }
                 // A second click soon after the first comes as a double click: each click
                 // counts, so two quick clicks open and close the popover.
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)

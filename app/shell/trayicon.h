@@ -28,7 +28,7 @@ QString escapedForTooltip(const QString &text);
 
 // The tray item: its icon and tooltip follow the label and the menu's header line, replaced
 // only when what they show changes. A left click toggles the popover; the context menu opens
-// on a right click.
+// on a right click, or on a left click with Control held.
 class TrayIcon final : public QObject {
     Q_OBJECT
 

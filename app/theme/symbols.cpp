@@ -42,6 +42,7 @@ constexpr SymbolEntry symbolTable[] = {
     {"bird.fill", 0xe00b},                               // flutter_dash
     {"bolt.fill", 0xea0b},                               // bolt
     {"book", 0xe666},                                    // auto_stories
+    {"book.closed", 0xe865},                             // book
     {"book.closed.fill", 0xe865},                        // book
     {"book.fill", 0xea19},                               // menu_book
     {"brain.head.profile", 0xea4a},                      // psychology
@@ -121,6 +122,7 @@ constexpr SymbolEntry symbolTable[] = {
     {"message.fill", 0xe0c9},                            // message
     {"minus", 0xe15b},                                   // remove
     {"minus.circle", 0xe15d},                            // remove_circle_outline
+    {"moon", 0xef44},                                    // bedtime
     {"moon.fill", 0xe51c},                               // dark_mode
     {"mug.fill", 0xefef},                                // coffee
     {"music.note", 0xe405},                              // music_note
@@ -136,6 +138,7 @@ constexpr SymbolEntry symbolTable[] = {
     {"person.2.fill", 0xe7ef},                           // group
     {"person.wave.2.fill", 0xe91f},                      // record_voice_over
     {"phone.fill", 0xe0b0},                              // call
+    {"photo", 0xe3f4},                                   // image
     {"photo.badge.exclamationmark", 0xe3ad},             // broken_image
     {"photo.on.rectangle.angled", 0xe413},               // photo_library
     {"pianokeys", 0xe521},                               // piano
@@ -169,6 +172,7 @@ constexpr SymbolEntry symbolTable[] = {
     {"square.stack.fill", 0xe53b},                       // layers
     {"star.fill", 0xe838},                               // star
     {"stop.fill", 0xe047},                               // stop
+    {"sun.max", 0xe518},                                 // light_mode
     {"sun.max.fill", 0xe430},                            // wb_sunny
     {"tablecells.fill", 0xe265},                         // table_chart
     {"text.badge.checkmark", 0xf0c5},                    // fact_check

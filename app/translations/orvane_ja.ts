@@ -3303,6 +3303,30 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::VideoControls</name>
+    <message>
+        <source>Play</source>
+        <comment>a video</comment>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>消音</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>消音を解除</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>再生位置</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>

@@ -3303,6 +3303,30 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::VideoControls</name>
+    <message>
+        <source>Play</source>
+        <comment>a video</comment>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 중지</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>재생 위치</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>

@@ -3359,6 +3359,30 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::VideoControls</name>
+    <message>
+        <source>Play</source>
+        <comment>a video</comment>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Приостановить</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>

@@ -3331,6 +3331,30 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::VideoControls</name>
+    <message>
+        <source>Play</source>
+        <comment>a video</comment>
+        <translation>Ijro etish</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza qilish</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ovozni oʻchirish</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ovozni yoqish</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Joriy joy</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>

@@ -3303,6 +3303,30 @@
     </message>
 </context>
 <context>
+    <name>orvane::app::VideoControls</name>
+    <message>
+        <source>Play</source>
+        <comment>a video</comment>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消静音</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>播放位置</translation>
+    </message>
+</context>
+<context>
     <name>orvane::app::WeekChart</name>
     <message>
         <source>Minutes by day</source>

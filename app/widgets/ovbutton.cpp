@@ -1,5 +1,6 @@
 #include "widgets/ovbutton.h"
 
+#include "theme/digitcells.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -143,7 +144,8 @@ ButtonLook ovButtonLook(const OVButtonStyle &style, const Theme &theme, double h
 void paintOVButton(QPainter &painter, const QRectF &rect, const ButtonLook &look,
                    const QString &title, const QString &symbol, const QFont &font,
                    const Theme &theme,
-                   const std::function<void(QPainter &, const QRectF &)> &underLabel) {
+                   const std::function<void(QPainter &, const QRectF &)> &underLabel,
+                   const QString &countingWidest) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(painter.opacity() * look.opacity);
@@ -182,8 +184,14 @@ void paintOVButton(QPainter &painter, const QRectF &rect, const ButtonLook &look
     const double symbolWidth = symbol.isEmpty() ? 0.0 : symbolSize * 1.15;
     const double gap = !symbol.isEmpty() && !title.isEmpty() ? symbolSpacing : 0.0;
     const double room = std::max(0.0, rect.width() - 2 * look.paddingH - symbolWidth - gap);
-    const QString shown = fm.elidedText(title, Qt::ElideRight, room);
-    const double textWidth = title.isEmpty() ? 0.0 : fm.horizontalAdvance(shown);
+    // A counting title in digit cells, in the room of its widest, where that room fits.
+    const TextUnits cells = countingWidest.isEmpty() ? TextUnits{} : layoutDigitCells(title, fm);
+    const double countingRoom =
+        countingWidest.isEmpty() ? 0.0 : std::max(cells.width, digitCellsWidth(countingWidest, fm));
+    const bool counting = !countingWidest.isEmpty() && countingRoom <= room;
+    const QString shown = counting ? title : fm.elidedText(title, Qt::ElideRight, room);
+    const double textWidth =
+        title.isEmpty() ? 0.0 : (counting ? countingRoom : fm.horizontalAdvance(shown));
     const double total = symbolWidth + gap + textWidth;
     double x = c.x() - total / 2;
     if (!symbol.isEmpty()) {
@@ -196,8 +204,12 @@ void paintOVButton(QPainter &painter, const QRectF &rect, const ButtonLook &look
     if (!title.isEmpty()) {
         painter.setFont(f);
         painter.setPen(look.label);
-        painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        if (counting)
+            paintTextUnits(painter, QRectF(x, rect.top(), textWidth, rect.height()), Qt::AlignLeft,
+                           cells);
+        else
+            painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 
     if (look.hoverOverlay.alpha() > 0)
@@ -216,7 +228,6 @@ OVButton::OVButton(const QString &title, OVButtonStyle style, QWidget *parent)
     setText(title);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(title);
     updatePolicy();
     connect(&feedback_, &PointerFeedback::changed, this, [this] {
         if (underlay_)
@@ -278,6 +289,24 @@ void OVButton::setSymbol(const QString &symbol) {
     update();
 }
 
+void OVButton::setText(const QString &text) {
+    if (text == QAbstractButton::text())
+        return;
+    const bool nameFollows =
+        accessibleName().isEmpty() || accessibleName() == QAbstractButton::text();
+    QAbstractButton::setText(text);
+    if (nameFollows)
+        setAccessibleName(text);
+}
+
+void OVButton::setCountingWidest(const QString &widest) {
+    if (widest == countingWidest_)
+        return;
+    countingWidest_ = widest;
+    updateGeometry();
+    update();
+}
+
 ButtonLook OVButton::look() const {
     return ovButtonLook(style_, Theme::fromPalette(palette()), feedback_.hover(), feedback_.press(),
                         isEnabled());
@@ -293,7 +322,11 @@ QSizeF OVButton::contentSize() const {
     const QFont f = lookFont(l, font());
     const QFontMetricsF fm(f);
     const double symbolSize = f.pixelSize() > 0 ? f.pixelSize() : fm.height() * 0.8;
-    double w = text().isEmpty() ? 0.0 : fm.horizontalAdvance(text());
+    double w = 0.0;
+    if (!text().isEmpty())
+        w = countingWidest_.isEmpty()
+                ? fm.horizontalAdvance(text())
+                : std::max(digitCellsWidth(text(), fm), digitCellsWidth(countingWidest_, fm));
     if (!symbol_.isEmpty())
         w += symbolSize * 1.15 + (text().isEmpty() ? 0.0 : symbolSpacing);
     return {w, fm.height()};
@@ -333,10 +366,12 @@ void OVButton::paintEvent(QPaintEvent *) {
     // Drawn by the underlay, outside the button's own area.
     if (underlay_)
         l.shadowColor = QColor(Qt::transparent);
-    paintOVButton(p, r, l, text(), symbol_, font(), theme,
-                  [this, &theme](QPainter &painter, const QRectF &shape) {
-                      paintUnderLabel(painter, shape, theme);
-                  });
+    paintOVButton(
+        p, r, l, text(), symbol_, font(), theme,
+        [this, &theme](QPainter &painter, const QRectF &shape) {
+            paintUnderLabel(painter, shape, theme);
+        },
+        countingWidest_);
     if (feedback_.showsFocus()) {
         // Inside the shape, where neither the parent nor a neighbour can cut it off; on the
         // accent-filled kinds in white, elsewhere in the accent.

@@ -89,11 +89,13 @@ ButtonLook ovButtonLook(const OVButtonStyle &style, const Theme &theme, double h
 
 // Draws the button in `rect` (its shape's bounds): shadow, surface, fill, whatever
 // `underLabel` adds, the label (symbol, then title), the overlays. `font` is used where the
-// look names no text style.
+// look names no text style. With a `countingWidest` title the label is laid out as a counting
+// title (OVButton::setCountingWidest).
 void paintOVButton(QPainter &painter, const QRectF &rect, const ButtonLook &look,
                    const QString &title, const QString &symbol, const QFont &font,
                    const Theme &theme,
-                   const std::function<void(QPainter &, const QRectF &)> &underLabel = {});
+                   const std::function<void(QPainter &, const QRectF &)> &underLabel = {},
+                   const QString &countingWidest = {});
 
 // A button drawn by the one style.
 class OVButton : public QAbstractButton {
@@ -108,6 +110,15 @@ public:
     // A symbol name drawn before the title; empty for none.
     QString symbol() const { return symbol_; }
     void setSymbol(const QString &symbol);
+    // Sets the title. The accessible name follows it, unless a caller gave the button a
+    // name of its own.
+    void setText(const QString &text);
+    // For a title that counts ("Skip in 9 s"): its digits sit in the clocks' fixed cells, and
+    // it takes the room of `widest`, the longest title of the count, set from that room's
+    // leading edge; so from one second to the next neither the button's width nor the words
+    // beside the number move. Empty (the default): the title takes its own width.
+    QString countingWidest() const { return countingWidest_; }
+    void setCountingWidest(const QString &widest);
 
     const PointerFeedback &feedback() const { return feedback_; }
     ButtonLook look() const;
@@ -135,6 +146,7 @@ private:
 
     OVButtonStyle style_;
     QString symbol_;
+    QString countingWidest_;
     PointerFeedback feedback_;
 };
 

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace orvane::app {
@@ -108,7 +107,8 @@ private:
 
 } // namespace
 
-StepMediaView::StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget *parent)
+StepMediaView::StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget *parent,
+                             LoopingVideo::Controls videoControls)
     : QWidget(parent), media_(media), cornerRadius_(cornerRadius) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +119,7 @@ StepMediaView::StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget
         child_ = new UnavailableView(this);
     } else if (media_.kind == StepMedia::Kind::video) {
         shows_ = Shows::video;
-        child_ = new LoopingVideo(QUrl::fromLocalFile(*path), this);
+        child_ = new LoopingVideo(QUrl::fromLocalFile(*path), videoControls, cornerRadius_, this);
     } else {
         QImageReader reader(*path);
         reader.setAutoTransform(true);
@@ -133,16 +133,6 @@ StepMediaView::StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget
         }
     }
     layout->addWidget(child_);
-}
-
-void StepMediaView::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    // The video draws on its own surface, which only a mask can round.
-    if (shows_ == Shows::video && cornerRadius_ > 0) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(QPointF(0, 0), event->size()), cornerRadius_, cornerRadius_);
-        child_->setMask(QRegion(path.toFillPolygon().toPolygon()));
-    }
 }
 
 } // namespace orvane::app

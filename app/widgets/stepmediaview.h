@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/loopingvideo.h"
+
 #include <orvane/model/stepmedia.h>
 
 #include <QWidget>
@@ -7,7 +9,8 @@
 namespace orvane::app {
 
 // Shows a block's picture scaled to fit, or its video playing in a loop, clipped to a rounded
-// rectangle; or a notice when the file is gone or its stored name points nowhere.
+// rectangle; or a notice when the file is gone or its stored name points nowhere. A video has
+// its floating controls unless `videoControls` says none.
 class StepMediaView final : public QWidget {
     Q_OBJECT
 public:
@@ -18,13 +21,11 @@ public:
         nothing, // a picture file that cannot be decoded
     };
 
-    StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget *parent = nullptr);
+    StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget *parent = nullptr,
+                  LoopingVideo::Controls videoControls = LoopingVideo::Controls::floating);
 
     const StepMedia &media() const { return media_; }
     Shows shows() const { return shows_; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     StepMedia media_;

@@ -179,6 +179,24 @@ TEST_F(MoodVarietyTest, OnePhaseKeepsOneSceneAndWritesOnce) {
     EXPECT_EQ(stored(Mood::away).toInt(), 9);
 }
 
+// The app keeps its choices until it quits: the settings see none of them before the flush, the
+// next phase still moves on from the kept scene, and the flush saves the last one of each mood.
+TEST_F(MoodVarietyTest, KeptScenesReachTheSettingsWhenFlushed) {
+    MoodVariety variety(
+        *settings, [](int) { return 1; }, MoodVariety::Keep::untilFlushed);
+    settings->setValue(MoodVariety::settingsKey(Mood::rest), 0);
+    EXPECT_EQ(variety.scene(Mood::rest, at(0)), 1);
+    EXPECT_EQ(stored(Mood::rest).toInt(), 0) << "kept, not yet in the settings";
+    EXPECT_EQ(variety.scene(Mood::rest, at(1)), 2) << "the draw repeats the kept scene";
+    EXPECT_EQ(variety.scene(Mood::move, at(1)), 0);
+    EXPECT_FALSE(stored(Mood::move).isValid());
+    variety.flush();
+    EXPECT_EQ(stored(Mood::rest).toInt(), 2);
+    EXPECT_EQ(stored(Mood::move).toInt(), 0);
+    variety.flush();
+    EXPECT_EQ(stored(Mood::rest).toInt(), 2) << "nothing new to save";
+}
+
 TEST_F(MoodVarietyTest, DrawEqualToTheLastSceneMovesOn) {
     for (int last : {0, 1, 2}) {
         MoodVariety variety(*settings, [last](int) { return last; });

@@ -122,9 +122,11 @@ TEST(Notifier, AFailedDeliveryIsLoggedAndTheSessionGoesOn) {
     f.clock.advance(1);
     f.notifier->checkDue();
     EXPECT_EQ(f.notifyLines(),
-              (QStringList{QStringLiteral("ERROR [notify] Scheduling breakEnded failed: "
-                                          "org.freedesktop.DBus.Error.ServiceUnknown: no "
-                                          "server")}));
+              (QStringList{QStringLiteral(
+                  "ERROR [notify] Scheduling breakEnded failed: The operation couldn’t be "
+                  "completed. [Orvane 0] serviceFailed(org.freedesktop.DBus.Error."
+                  "ServiceUnknown: no server)")}))
+        << "described as every failure line is";
     f.notifier->schedule(f.in(1), NotificationKind::focusEnded);
     EXPECT_EQ(f.notifier->pending().size(), 1u);
 }

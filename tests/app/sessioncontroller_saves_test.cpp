@@ -72,9 +72,12 @@ TEST(ControllerSaves, AFailedSaveIsWrittenOnceWritingWorksAgainWithoutAnotherCha
         rig.logLinesContaining(QStringLiteral("ERROR [store] (main) Saving log.json failed: "))
             .size(),
         1);
-    EXPECT_EQ(
-        rig.logLinesContaining(QStringLiteral("Saving again in 5 s: log.json, state.json")).size(),
-        1);
+    // One retry is planned. It names what had failed when the first failure was heard: the
+    // state's save may still have been under way then, and the retry takes it all the same.
+    const QStringList planned = rig.logLinesContaining(QStringLiteral("Saving again in 5 s: "));
+    ASSERT_EQ(planned.size(), 1);
+    EXPECT_TRUE(planned.front().contains(QStringLiteral("log.json")))
+        << planned.front().toStdString();
 
     rig.diskFull = false;
     rig.timers.advance(SaveBackoff{}.delay(1));

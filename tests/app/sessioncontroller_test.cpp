@@ -549,6 +549,44 @@ TEST(ControllerBlocked, TriesAreRecordedOnlyDuringFocusAndAllowedOnlyForTheirBlo
     EXPECT_EQ(rig.fakes.calls.list.back(), "notice.hide");
 }
 
+// The card stands for 5 seconds; the block that hid the app can end in that time.
+TEST(ControllerBlocked, AllowAfterTheBlockEndedLetsNothingThroughAndClosesTheCard) {
+    struct Case {
+        const char *name;
+        std::function<void(ControllerRig &, SessionController &)> moveOn;
+    };
+    const std::vector<Case> cases{
+        {"the block's time ran out",
+         [](ControllerRig &rig, SessionController &) { rig.tickAt(at(9, 25, 1)); }},
+        {"the timeline was stopped",
+         [](ControllerRig &rig, SessionController &c) {
+             c.send(ev::Stop{});
+             rig.settle();
+         }},
+    };
+    for (const Case &k : cases) {
+        ControllerRig rig;
+        Library lib;
+        lib.seed(rig);
+        auto &c = rig.launch();
+        c.start();
+        rig.settle();
+        rig.clock = at(9, 24, 58);
+        c.showBlockedNotice(BlockedTry{42, QStringLiteral("discord"), QStringLiteral("Discord"),
+                                       QIcon(), lib.deep.id});
+        ASSERT_TRUE(rig.fakes.notice.content && rig.fakes.notice.content->onAllow) << k.name;
+        k.moveOn(rig, c);
+        ASSERT_FALSE(std::holds_alternative<phase::Focus>(c.state().phase)) << k.name;
+        rig.fakes.calls.clear();
+
+        rig.fakes.notice.content->onAllow();
+        EXPECT_EQ(rig.fakes.calls.list, (std::vector<std::string>{"notice.hide"})) << k.name;
+        EXPECT_FALSE(c.profile(lib.deep.id)->macBundleIDs.contains("discord")) << k.name;
+        EXPECT_TRUE(rig.logLinesContaining(QStringLiteral("Allowed during session")).isEmpty())
+            << k.name;
+    }
+}
+
 TEST(ControllerBlocked, AttemptsOlderThanNinetyDaysArePrunedOnTheNextTry) {
     ControllerRig rig;
     Library lib;

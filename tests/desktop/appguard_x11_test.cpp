@@ -257,6 +257,32 @@ TEST_F(GuardDesktop, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     EXPECT_EQ(reports[0].appId, QStringLiteral("xclock"));
 }
 
+// The window manager gives the focus to an app at the very moment the block begins (the
+// popover that started it closes and the app in front before gets the focus back), and the
+// workspace reads that only after the block's first sweep asked to hide the app: hiding it
+// then is the block beginning, not a try of the user's.
+TEST_F(GuardDesktop, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) {
+    const xcb_window_t calc = start(QStringLiteral("xcalc"));
+    const xcb_window_t logo = start(QStringLiteral("xlogo"));
+    desk.activate(calc);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.activeWindow() == calc; }, deadline));
+    makeGuard();
+    ASSERT_TRUE(settle());
+
+    desk.nameActive(logo); // unread by the workspace until the event loop runs again
+    guard->apply(block(orvane::BlockMode::onlyApps, {"org.example.Calculator"}));
+    ASSERT_TRUE(waitState({logo}, iconic));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(workspace->frontmost().value_or(WorkspaceApp{}).appId, QStringLiteral("xlogo"))
+        << "the workspace read the activation";
+    EXPECT_TRUE(reports.empty()) << "no try: " << reports.size();
+
+    // What the user does from then on still counts.
+    EXPECT_TRUE(bouncesBack(logo));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].appId, QStringLiteral("xlogo"));
+}
+
 TEST_F(GuardDesktop, ClearShowsExactlyTheWindowsItHid) {
     const xcb_window_t logo = start(QStringLiteral("xlogo"));
     const xcb_window_t eyes = start(QStringLiteral("xeyes"));

@@ -274,7 +274,8 @@ TEST(DBusNotificationSink, NoAnswerMeansDeniedAndAFailedDelivery) {
     EXPECT_EQ(lines
                   .filter(QRegularExpression(
                       QStringLiteral("^ERROR \\[notify\\] Scheduling focusEnded failed: "
-                                     "org\\.freedesktop\\.DBus\\.Error\\.")))
+                                     "The operation couldn’t be completed\\. \\[Orvane 0\\] "
+                                     "serviceFailed\\(org\\.freedesktop\\.DBus\\.Error\\.")))
                   .size(),
               1);
 }

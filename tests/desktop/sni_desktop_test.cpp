@@ -176,6 +176,54 @@ TEST_F(SniTrayTest, TheMenuFollowsThePhaseAndItsEntriesAct) {
     EXPECT_TRUE(folders.logText().trimmed().endsWith(QStringLiteral("Quitting normally")));
 }
 
+// The keys of a menu entry as dbusmenu carries them: each key of the sequence as its parts
+// joined by "+".
+QStringList shortcutOf(const DBusMenuNode &entry) {
+    const QVariant value = entry.properties.value(QStringLiteral("shortcut"));
+    if (!value.canConvert<QDBusArgument>())
+        return {};
+    const QDBusArgument arg = value.value<QDBusArgument>();
+    QStringList keys;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        QStringList parts;
+        arg >> parts;
+        keys << parts.join(QLatin1Char('+'));
+    }
+    arg.endArray();
+    return keys;
+}
+
+// What a tray shows of the menu beyond the labels: the keys of Settings and Quit, and which
+// timeline is the chosen one.
+TEST_F(SniTrayTest, TheMenuCarriesTheKeysAndTheChosenTimelinesCheckMark) {
+    const auto tip = item->toolTip();
+    ASSERT_TRUE(tip && tip->title.startsWith(QStringLiteral("Ready: ")));
+    // The tooltip isolates the name inside its sentence; the menu's entry is the name alone.
+    const QString selected = tip->title.mid(7).remove(QChar(0x2068)).remove(QChar(0x2069));
+    const auto menu = menuWith(QStringLiteral("Quit Orvane"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(shortcutOf(*menu->find(QStringLiteral("Settings…"))),
+              QStringList{QStringLiteral("Control+,")});
+    EXPECT_EQ(shortcutOf(*menu->find(QStringLiteral("Quit Orvane"))),
+              QStringList{QStringLiteral("Control+Q")});
+    EXPECT_TRUE(shortcutOf(*menu->find(QStringLiteral("Help"))).isEmpty());
+
+    const DBusMenuNode *timelines = menu->find(QStringLiteral("Timeline"));
+    ASSERT_TRUE(timelines);
+    ASSERT_GE(timelines->children.size(), 2u) << "the starter library's timelines";
+    int chosen = 0;
+    for (const DBusMenuNode &entry : timelines->children) {
+        EXPECT_EQ(entry.properties.value(QStringLiteral("toggle-type")).toString(),
+                  QStringLiteral("checkmark"))
+            << entry.label().toStdString();
+        const bool on = entry.properties.value(QStringLiteral("toggle-state")).toInt() == 1;
+        EXPECT_EQ(on, entry.label() == selected) << entry.label().toStdString();
+        chosen += on;
+    }
+    EXPECT_EQ(chosen, 1);
+}
+
 // The tray gives no place for its icon: the popover opens at the top of the screen under the
 // pointer, inside the screen.
 TEST_F(SniTrayTest, ALeftClickOpensThePopoverAtTheTopOfTheScreen) {

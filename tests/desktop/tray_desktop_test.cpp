@@ -37,6 +37,7 @@ using testing::HeldClaim;
 using testing::Home;
 using testing::nowOnTheWall;
 using testing::PaintCounter;
+using testing::popupReport;
 using testing::shots;
 using testing::trayWidget;
 
@@ -47,6 +48,7 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     HeldClaim claim;
     Date clock = nowOnTheWall();
     AppShell shell(claim, nullptr, [&] { return clock; });
+    testing::LoopGaps::watch();
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
 
     ASSERT_TRUE(QTest::qWaitFor(
@@ -83,22 +85,22 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
 
     click(where.center(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.popover().isOpen(); }, 10000))
-        << "a left click opens the popover";
+        << "a left click opens the popover" << popupReport(tray, &shell.popover());
     EXPECT_GE(shell.popover().geometry().top(), where.bottom()) << "under the icon";
     click(where.center(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.popover().isOpen(); }, 10000))
-        << "and a second one closes it";
+        << "and a second one closes it" << popupReport(tray, &shell.popover());
 
     click(where.center(), 3);
     QMenu *menu = shell.statusMenu().menu();
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
-        << "a right click opens the menu";
+        << "a right click opens the menu" << popupReport(tray, menu);
     EXPECT_FALSE(shell.popover().isOpen());
     PaintCounter painted(menu);
     auto grabMenu = [&](const char *name) {
         // The screen shows the menu once it has painted itself.
         const int before = painted.count;
-        ASSERT_TRUE(menu->isVisible()) << name;
+        ASSERT_TRUE(menu->isVisible()) << name << popupReport(tray, menu);
         // Asked again on every turn of the wait: on a busy machine the menu can be visible to Qt
         // before the server has mapped it, and a paint asked for then never comes.
         EXPECT_TRUE(QTest::qWaitFor(
@@ -108,7 +110,9 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
                 menu->update();
                 return false;
             },
-            10000));
+            10000))
+            << name << ": the menu painted " << painted.count - before << " times"
+            << popupReport(tray, menu);
         QCoreApplication::processEvents();
         QGuiApplication::primaryScreen()
             ->grabWindow(0, menu->x() - 40, 0, menu->width() + 80, menu->y() + menu->height() + 10)
@@ -117,7 +121,8 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     grabMenu("tray-menu-idle.png");
     const QRect panel(screen.right() - 300, 0, 301, 24);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 10000))
+        << "Escape closes the menu" << popupReport(tray, menu);
 
     // The icon by phase, as Qt draws it into the tray's window, and the panel around it.
     // Each phase's icon also goes, eight times enlarged, onto one sheet to look at.
@@ -160,7 +165,7 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     QObject::connect(menu, &QMenu::aboutToHide, [&] { ++hides; });
     click(where.center(), 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
-        << shows << " shown, " << hides << " hidden";
+        << shows << " shown, " << hides << " hidden" << popupReport(tray, menu);
     grabMenu("tray-menu-free-break.png");
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     clock = addSeconds(clock, 5 * 60);

@@ -10,6 +10,9 @@
 
 #include <xcb/xcb.h>
 
+#include <utility>
+#include <vector>
+
 namespace orvane::app::testing {
 
 class TrayHost {
@@ -27,6 +30,11 @@ public:
     bool isEmbedded(xcb_window_t w);
     // Where the X server has `w`, in root coordinates.
     QRect rootGeometry(xcb_window_t w);
+    // What the server holds of `w` and of the input, for a failing test to print: whether `w`
+    // is mapped and viewable, where it is, which window has the keyboard focus, and whether
+    // another client holds the keyboard or the pointer grabbed. `names` says which windows the
+    // test knows by name.
+    QString describe(xcb_window_t w, const std::vector<std::pair<xcb_window_t, QString>> &names);
 
 private:
     QProcess process_;

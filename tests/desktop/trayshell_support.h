@@ -10,19 +10,27 @@
 #include "shell/trayicon.h"
 #include "trayhost.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace orvane::app::testing {
 
@@ -112,6 +120,119 @@ inline void click(QPoint centre, int button) {
 inline Date nowOnTheWall() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now());
+}
+
+// Counts the times Qt reads from the server that `window` got the keyboard, and lost it.
+class KeyboardChanges : public QAbstractNativeEventFilter {
+public:
+    explicit KeyboardChanges(QWidget *window)
+        : window_(static_cast<xcb_window_t>(window->winId())) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~KeyboardChanges() override { qApp->removeNativeEventFilter(this); }
+    KeyboardChanges(const KeyboardChanges &) = delete;
+    KeyboardChanges &operator=(const KeyboardChanges &) = delete;
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const int kind = event->response_type & 0x7f;
+        // Both kinds share one layout.
+        if ((kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) &&
+            reinterpret_cast<const xcb_focus_in_event_t *>(event)->event == window_)
+            ++(kind == XCB_FOCUS_IN ? gained : lost);
+        return false;
+    }
+    int gained = 0;
+    int lost = 0;
+
+private:
+    xcb_window_t window_;
+};
+
+// How long the event loop was away at most, from the first call on: a wait that fails after
+// one long turn points at work that held the GUI thread, not at an event that never came.
+class LoopGaps : public QObject {
+public:
+    static LoopGaps &watch() {
+        static QPointer<LoopGaps> one;
+        if (!one)
+            one = new LoopGaps(qApp);
+        return *one;
+    }
+    QString text() const {
+        return QStringLiteral("the event loop was away for at most %1 ms (ending %2 ms after the "
+                              "watch began)")
+            .arg(longest_)
+            .arg(endedAt_);
+    }
+
+private:
+    explicit LoopGaps(QObject *parent) : QObject(parent) {
+        since_.start();
+        last_ = 0;
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const qint64 now = since_.elapsed();
+            if (now - last_ > longest_) {
+                longest_ = now - last_;
+                endedAt_ = now;
+            }
+            last_ = now;
+        });
+        timer_.start();
+    }
+    QTimer timer_;
+    QElapsedTimer since_;
+    qint64 last_ = 0, longest_ = 0, endedAt_ = 0;
+};
+
+inline QString nameOf(const QObject *o) {
+    if (!o)
+        return QStringLiteral("none");
+    QString name = QLatin1String(o->metaObject()->className());
+    if (!o->objectName().isEmpty())
+        name += QLatin1Char(' ') + o->objectName();
+    return name;
+}
+
+// What Qt and the X server say of an open popup (the popover or the tray menu), for the
+// message of a wait that failed: shown, exposed, painted, where it is, which window holds the
+// keyboard and the pointer. `extra` adds what only the caller knows (a height, a fade).
+inline std::string popupReport(TrayHost &tray, QWidget *popup, const QString &extra = {}) {
+    QString out;
+    QWindow *handle = popup->windowHandle();
+    out += QStringLiteral("\n  Qt: ") + nameOf(popup) +
+           (popup->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden")) +
+           (handle && handle->isExposed() ? QStringLiteral(", exposed")
+                                          : QStringLiteral(", not exposed")) +
+           (popup->isActiveWindow() ? QStringLiteral(", active") : QString()) +
+           QStringLiteral(" at %1,%2 %3x%4")
+               .arg(popup->x())
+               .arg(popup->y())
+               .arg(popup->width())
+               .arg(popup->height());
+    if (!extra.isEmpty())
+        out += QStringLiteral("; ") + extra;
+    out += QStringLiteral("\n  Qt: application ") +
+           (QGuiApplication::applicationState() == Qt::ApplicationActive
+                ? QStringLiteral("active")
+                : QStringLiteral("inactive")) +
+           QStringLiteral(", active popup ") + nameOf(QApplication::activePopupWidget()) +
+           QStringLiteral(", keyboard grabber ") + nameOf(QWidget::keyboardGrabber()) +
+           QStringLiteral(", mouse grabber ") + nameOf(QWidget::mouseGrabber()) +
+           QStringLiteral(", focus window ") + nameOf(QGuiApplication::focusWindow()) +
+           QStringLiteral(", focus widget ") + nameOf(QApplication::focusWidget());
+    std::vector<std::pair<xcb_window_t, QString>> names;
+    if (handle)
+        names.emplace_back(static_cast<xcb_window_t>(popup->winId()), QStringLiteral("the popup"));
+    if (QWidget *icon = trayWidget())
+        names.emplace_back(static_cast<xcb_window_t>(icon->winId()), QStringLiteral("the icon"));
+    out += QStringLiteral("\n  ") +
+           (handle ? tray.describe(static_cast<xcb_window_t>(popup->winId()), names)
+                   : QStringLiteral("server: no window yet"));
+    out += QStringLiteral("\n  ") + LoopGaps::watch().text();
+    return out.toStdString();
 }
 
 inline QDir shots() {

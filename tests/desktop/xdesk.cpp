@@ -96,6 +96,11 @@ void XDesk::minimise(xcb_window_t w) {
     send(w, changeStateAtom, {3});
 }
 
+void XDesk::nameActive(xcb_window_t w) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, activeAtom, XCB_ATOM_WINDOW, 32, 1, &w);
+    xcb::reply(xcb_get_input_focus_reply, c, xcb_get_input_focus(c));
+}
+
 void XDesk::watch(xcb_window_t w) {
     const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);

@@ -39,6 +39,9 @@ public:
     // What the user does, through the window manager: bring to front, minimise.
     void activate(xcb_window_t w);
     void minimise(xcb_window_t w);
+    // Names `w` as the active window, as the window manager does when it gives `w` the focus,
+    // without the window manager knowing; returns once the server has it.
+    void nameActive(xcb_window_t w);
 
     // Reports WM_STATE changes of this window from now on.
     void watch(xcb_window_t w);

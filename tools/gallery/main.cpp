@@ -4,11 +4,11 @@
 
 #include "content/mood.h"
 #include "content/palette.h"
+#include "screens/blockednotice.h"
 #include "screens/moodbackdrop.h"
 #include "screens/moodcanvas.h"
-#include "screens/moodwash.h"
-#include "screens/blockednotice.h"
 #include "screens/moodcue.h"
+#include "screens/moodwash.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -29,6 +29,7 @@
 #include "widgets/statedial.h"
 #include "widgets/statuschip.h"
 #include "widgets/surfaces.h"
+#include "widgets/videocontrols.h"
 
 #include <orvane/model/profile.h>
 #include <orvane/model/routine.h>
@@ -778,6 +779,45 @@ void counting() {
     ++written;
 }
 
+// A video's floating controls over a picture, playing and paused, muted, with the keyboard on
+// the position bar.
+void videoControls() {
+    struct Picture : QWidget {
+        void paintEvent(QPaintEvent *) override {
+            QPainter p(this);
+            QLinearGradient g(0, 0, width(), height());
+            g.setColorAt(0, QColor(0x3A, 0x7B, 0xD5));
+            g.setColorAt(1, QColor(0xF2, 0xB8, 0x5A));
+            p.fillRect(rect(), g);
+        }
+    };
+    struct State {
+        const char *name;
+        bool playing;
+        bool muted;
+        bool barFocus;
+    } const states[] = {
+        {"playing", true, false, false},
+        {"paused-muted", false, true, false},
+        {"bar-focus", true, false, true},
+    };
+    for (const State &st : states) {
+        auto *picture = new Picture;
+        picture->setFixedSize(480, 270);
+        auto *controls = new VideoControls(picture);
+        controls->setGeometry(videoControlsRect(QSizeF(picture->size())).toAlignedRect());
+        controls->setPlaying(st.playing);
+        controls->setMuted(st.muted);
+        controls->setDuration(60000);
+        controls->setPosition(24000);
+        shoot(QStringLiteral("videocontrols-%1").arg(QLatin1String(st.name)), picture,
+              Appearance::dark, {}, [&] {
+                  if (st.barFocus)
+                      tabFocus(controls->positionBar());
+              });
+    }
+}
+
 // Every mood scene as the backdrop widget shows it (the still picture of t = 0) and, through
 // the paint function, at two later moments, at a screen's proportions; the wash in both
 // appearances for each mood's base look.
@@ -1022,6 +1062,7 @@ int main(int argc, char **argv) {
     texts();
     focusRings();
     counting();
+    videoControls();
     galleryScreenParts(out, written);
     galleryPopoverRows(out, written);
     galleryPopoverView(out, written);

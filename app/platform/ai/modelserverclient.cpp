@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -12,6 +13,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <cstring>
 
 namespace orvane::app {
 
@@ -22,6 +26,35 @@ orvane::Error modelServerError(Error::Kind kind, std::string message, int code) 
     e.code = code;
     return e;
 }
+
+namespace {
+
+// A request body that can be read once, front to back, and never rewound.
+class OnceReadBody final : public QIODevice {
+public:
+    explicit OnceReadBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    // It cannot start over; saying so here spares the warning a seek would print.
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override {
+        return data_.size() - read_ + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char *into, qint64 most) override {
+        const qint64 n = std::min(most, data_.size() - read_);
+        std::memcpy(into, data_.constData() + read_, std::size_t(n));
+        read_ += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 read_ = 0;
+};
+
+} // namespace
 
 struct ModelServerClient::Pending {
     ModelServerSettings::Endpoint endpoint;
@@ -184,7 +217,19 @@ void ModelServerClient::connectTo(RequestId id) {
     if (!p.body.isEmpty() || p.method == "POST")
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
-    QNetworkReply *reply = network_->sendCustomRequest(request, p.method, p.body);
+    QNetworkReply *reply = nullptr;
+    if (p.method == "POST") {
+        // Qt sends a request again on a fresh connection when the server hangs up before it
+        // answers, as long as it can read the body a second time. A chat may have reached the
+        // model by then, so its body can be read once only: unbuffered, Qt reports the hang-up.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, p.body.size());
+        auto *body = new OnceReadBody(p.body);
+        reply = network_->sendCustomRequest(request, p.method, body);
+        body->setParent(reply);
+    } else {
+        reply = network_->sendCustomRequest(request, p.method, p.body);
+    }
     p.reply = reply;
     p.answer.clear();
     // Qt holds no more of the answer than the client will read.
@@ -230,8 +275,11 @@ void ModelServerClient::connectTo(RequestId id) {
                 connectTo(id);
                 return;
             }
-            finish(id, fail(modelServerError(Error::Kind::connectionFailed,
-                                             reply->errorString().toStdString())));
+            // Qt's own text for a body it could not send again says nothing of what happened.
+            const std::string why = reply->error() == QNetworkReply::ContentReSendError
+                                        ? "The server closed the connection without an answer."
+                                        : reply->errorString().toStdString();
+            finish(id, fail(modelServerError(Error::Kind::connectionFailed, why)));
             return;
         }
         const int code = status.toInt();

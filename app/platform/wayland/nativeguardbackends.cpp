@@ -1,6 +1,7 @@
 #include "platform/guardfactory.h"
 
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
+#include "platform/wayland/kwin/workspace_kwin.h"
 
 #include <QDBusConnection>
 
@@ -10,6 +11,7 @@ namespace orvane::app {
 // opens is used.
 const std::vector<NativeGuardBackend> &nativeGuardBackends() {
     static const std::vector<NativeGuardBackend> backends = {
+        kwinGuardBackend(),
         {GuardBackend::gnomeShell,
          [](const GuardEnvironment &env) { return env.desktopIs("GNOME"); },
          [](const GuardEnvironment &, std::shared_ptr<DesktopEntryIndex> index,

@@ -205,7 +205,9 @@ QScreen *X11PanelPlatform::screenOfActiveWindow() const {
         return nullptr;
     const xcb_window_t active =
         *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-    if (active == XCB_WINDOW_NONE)
+    // Our own panels say nothing of where the user works: the window manager names a break
+    // panel for as long as it is up, and may go on naming it after it was hidden.
+    if (active == XCB_WINDOW_NONE || panels_.contains(active))
         return nullptr;
     const auto geometry =
         xcb::reply(xcb_get_geometry_reply, connection_, xcb_get_geometry(connection_, active));

@@ -280,8 +280,10 @@ void X11Workspace::note(const xcb_generic_event_t *event) {
     if (e->window == root) {
         if (e->atom == atoms->clientList)
             listDirty = true;
-        else if (e->atom == atoms->activeWindow)
+        else if (e->atom == atoms->activeWindow) {
             activeDirty = true;
+            activeChangedAt = e->time;
+        }
         return;
     }
     const auto client = clients.find(e->window);
@@ -289,6 +291,7 @@ void X11Workspace::note(const xcb_generic_event_t *event) {
         return;
     if (e->atom == atoms->wmState) {
         stateDirty.insert(e->window);
+        client->second.stateChangedAt = e->time;
         if (client->second.iconifySentAt)
             client->second.stateChangedSinceIconify = true;
     } else if (e->atom == atoms->windowType || e->atom == atoms->wmStateNet)
@@ -464,6 +467,10 @@ void X11Workspace::readWindowState(Client &c) {
     // arrive together and the value alone would hide the round trip.
     const bool shownAgain = normal && c.iconifySentAt && c.stateChangedSinceIconify;
     c.iconic = iconic;
+    if (!iconic)
+        c.iconifiedAt.reset();
+    else if (c.iconifySentAt)
+        c.iconifiedAt = c.stateChangedAt;
     if (iconic || normal) {
         c.iconifySentAt.reset(); // answered, one way or the other
         c.stateChangedSinceIconify = false;
@@ -520,8 +527,19 @@ std::optional<WorkspaceApp> X11Workspace::makeApp(qint32 pid) const {
             allIconic = allIconic && c->iconic;
         }
     app.hidden = app.regular && allIconic;
-    if (const auto it = clients.find(activeWindow); it != clients.end())
-        app.active = it->second.pid == pid;
+    if (const auto it = clients.find(activeWindow); it != clients.end()) {
+        const Client &front = it->second;
+        app.active = front.pid == pid;
+        // A request the window manager left unanswered for long is no longer on its way: it
+        // may never hide that window. Server times wrap after 49 days; the difference still
+        // orders two close ones.
+        const bool hiding =
+            front.iconifySentAt && steadyNow() - *front.iconifySentAt < iconifyPatience;
+        app.activeBeforeHidden =
+            app.active &&
+            (hiding ||
+             (front.iconifiedAt && static_cast<qint32>(activeChangedAt - *front.iconifiedAt) <= 0));
+    }
     return app;
 }
 

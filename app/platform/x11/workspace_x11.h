@@ -72,6 +72,10 @@ private:
         // WM_STATE changed after that request was sent. A window the window manager iconified
         // and showed again before we read its state reads as normal, just as it did before.
         bool stateChangedSinceIconify = false;
+        // Server time of the last WM_STATE change, and of the one that answered our iconify
+        // request while the window stays iconic.
+        xcb_timestamp_t stateChangedAt = 0;
+        std::optional<xcb_timestamp_t> iconifiedAt;
     };
 
     X11Workspace(xcb_connection_t *connection, int screen, std::shared_ptr<DesktopEntryIndex> index,
@@ -103,6 +107,8 @@ private:
     std::vector<quint32> order; // the client list, as the window manager orders it
     std::unordered_map<quint32, Client> clients;
     quint32 activeWindow = 0;
+    // Server time of the last change of _NET_ACTIVE_WINDOW.
+    xcb_timestamp_t activeChangedAt = 0;
     std::map<qint32, std::set<quint32>> minimisedByUs;
     std::map<qint32, quint32> lastActiveWindow;
 

@@ -167,6 +167,7 @@ QWidget *ActionsRow::makeStopControl(double width) {
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(8);
         wait_ = new WaitButton(s.waitTitle);
+        wait_->setCountingWidest(s.waitWidest);
         wait_->setProgress(s.progress);
         wait_->setWaitEnabled(s.waitEnabled);
         button(wait_, PopoverAction::stop);
@@ -278,6 +279,7 @@ void ActionsRow::updateInPlace(const ActionRowModel &m) {
     model_ = m;
     if (wait_) {
         wait_->setTitle(m.stop.waitTitle);
+        wait_->setCountingWidest(m.stop.waitWidest);
         wait_->setProgress(m.stop.progress);
         wait_->setWaitEnabled(m.stop.waitEnabled);
     }

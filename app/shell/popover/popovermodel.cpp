@@ -108,9 +108,13 @@ StopControlModel makeStopControlModel(const PopoverInputs &in) {
                                firmStopWait);
             left = std::max(left, engineLeft);
         }
-        m.waitTitle = QStringLiteral("Stop in ") +
-                      plainNumber(static_cast<std::int64_t>(std::ceil(left))) +
-                      QStringLiteral(" s");
+        const auto title = [](Seconds seconds) {
+            return QStringLiteral("Stop in ") +
+                   plainNumber(static_cast<std::int64_t>(std::ceil(seconds))) +
+                   QStringLiteral(" s");
+        };
+        m.waitTitle = title(left);
+        m.waitWidest = title(firmStopWait);
         m.waitEnabled = false;
     } else {
         // The wait button looks its title up itself.

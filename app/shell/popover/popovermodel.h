@@ -64,6 +64,8 @@ struct StopControlModel {
     Kind kind = Kind::plain;
     // For the wait: the button's plain title, its fill and whether it stops now.
     QString waitTitle;
+    // While it counts: the longest title of the count, whose room the title keeps.
+    QString waitWidest;
     double progress = 0;
     bool waitEnabled = false;
 

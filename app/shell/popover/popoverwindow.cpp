@@ -3,9 +3,9 @@
 #include "controller/sessioncontroller.h"
 #include "shell/popover/popovermotion.h"
 #include "shell/popover/popoverview.h"
+#include "shell/popupkeeper.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -35,9 +35,10 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
       view_(new PopoverView(controller, moods, this)), screens_(&desktopScreens),
       cursor_([]() -> std::optional<QPoint> { return QCursor::pos(); }) {
     setWindowTitle(QCoreApplication::translate("PopoverView", "Orvane"));
+    // Every close is accepted (Qt's own on a press outside the popup, the title bar's, a
+    // quit's), so it never holds up a quit; it hides and stays built for next time (after the
+    // title bar's, Qt makes its native window afresh at the next show).
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (titled_)
-        setFixedWidth(PopoverView::columnWidth);
     view_->move(0, 0);
     connect(view_, &PopoverView::contentHeightChanged, this, &PopoverWindow::contentHeightChanged);
     connect(&height_, &AnimatedValue::changed, this,
@@ -50,8 +51,10 @@ PopoverWindow::PopoverWindow(SessionController &controller, MoodVariety &moods,
     const int h = view_->sizeHint().height();
     height_.jumpTo(h);
     applyHeight(h);
-    if (!titled_)
+    if (!titled_) {
         qApp->installEventFilter(this);
+        new PopupKeeper(this);
+    }
 }
 
 PopoverWindow::~PopoverWindow() = default;
@@ -83,7 +86,7 @@ void PopoverWindow::showNear(std::optional<QRect> anchor) {
     view_->resize(PopoverView::columnWidth, h);
     const QRect place = placementFor(QSize(PopoverView::columnWidth, h));
     if (titled_) {
-        resize(place.size());
+        setFixedSize(place.size());
         if (!isVisible())
             move(place.topLeft());
     } else {
@@ -114,11 +117,8 @@ bool PopoverWindow::isOpen() const {
 }
 
 void PopoverWindow::close() {
-    if (!isVisible())
-        return;
-    closingOurselves_ = true;
-    hide();
-    closingOurselves_ = false;
+    if (isVisible())
+        hide();
 }
 
 void PopoverWindow::mousePressEvent(QMouseEvent *event) {
@@ -135,14 +135,6 @@ bool PopoverWindow::eventFilter(QObject *watched, QEvent *event) {
         static_cast<QMouseEvent *>(event)->timestamp() != closingPress_)
         outsideClose_.invalidate(); // a new click: the next toggle opens again
     return QWidget::eventFilter(watched, event);
-}
-
-void PopoverWindow::closeEvent(QCloseEvent *event) {
-    // Qt closes a popup when the pointer goes down outside it; it stays built for next time.
-    event->ignore();
-    closingOurselves_ = true;
-    hide();
-    closingOurselves_ = false;
 }
 
 void PopoverWindow::hideEvent(QHideEvent *event) {
@@ -176,15 +168,17 @@ void PopoverWindow::contentHeightChanged() {
 void PopoverWindow::applyHeight(int h) {
     h = std::max(h, 1);
     view_->resize(PopoverView::columnWidth, std::max(h, view_->minimumSizeHint().height()));
+    if (titled_) {
+        // As tall as its content and no taller: a window the user or the window manager could
+        // stretch (a drag on its edge, a maximize) showed a blank band under the footer.
+        setFixedSize(PopoverView::columnWidth, h);
+        return;
+    }
     if (!isVisible()) {
         resize(PopoverView::columnWidth, h);
         return;
     }
-    const QRect place = placementFor(QSize(PopoverView::columnWidth, h));
-    if (titled_)
-        resize(place.size());
-    else
-        setGeometry(place);
+    setGeometry(placementFor(QSize(PopoverView::columnWidth, h)));
 }
 
 void PopoverWindow::stateChanged() {

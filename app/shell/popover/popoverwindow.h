@@ -65,7 +65,6 @@ signals:
     void closed();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -89,7 +88,6 @@ private:
     QElapsedTimer outsideClose_;
     quint64 closingPress_ = 0;
     int reopenGuardMs_ = 500;
-    bool closingOurselves_ = false;
 };
 
 // The screens as Qt sees them, the primary first.

@@ -224,7 +224,8 @@ const RingCenter::ClockFontFor &RingCenter::clockFace() const {
     const double width = QFontMetricsF(f).horizontalAdvance(clock_->text());
     if (width > ringCenterWidth && width > 0) {
         const double scale = std::max(ringClockMinimumScale, ringCenterWidth / width);
-        f.setPointSizeF(clockSize_ * scale);
+        // The theme sizes its fonts in pixels; a point size here would make the clock larger.
+        f.setPixelSize(std::max(1, static_cast<int>(std::floor(clockSize_ * scale))));
     }
     clockFont_ = ClockFontFor{clock_->text(), clockSize_, f, QFontMetricsF(f).height()};
     return *clockFont_;

@@ -15,8 +15,10 @@
 #include "widgets/switchtoggle.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -181,6 +183,48 @@ TEST_F(BlocksTab, ANarrowSplitBarKeepsTheClosedPartsMinimum) {
     EXPECT_GE(bar->closedRect().width(), 150);
     EXPECT_GE(bar->openRect().left(), bar->closedRect().right());
     EXPECT_LE(bar->openRect().right(), bar->width() + 0.5);
+}
+
+// An exercise as long as its block leaves 0 minutes of free time, and the bar still says so:
+// the closed part gives way to the open part's label, down to its own 150 points.
+TEST(SplitBarView, TheOpenPartShowsItsFreeTimeWhenTheExerciseFillsTheBlock) {
+    struct Case {
+        const char *name;
+        std::int64_t minutes;
+        std::int64_t seconds;
+    };
+    const Case cases[] = {{"a 60 s timer in a 1-minute block", 1, 60},
+                          {"a 3600 s timer in a 30-minute block", 30, 3600}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile b = modeBlock(BlockMode::blockAll, "Walk", c.minutes);
+        b.movement = movement::TimerOnly{c.seconds};
+        b.closesWholeBlock = false;
+        SplitBar bar;
+        bar.setModel(splitBar(b), OVPalette::swatch("coral"));
+        ASSERT_EQ(bar.model().openText, u"Open · free time 0 min"_qs);
+        bar.resize(420, bar.sizeHint().height());
+        QImage shot(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::white);
+        bar.render(&shot);
+        const QDir out(QStringLiteral(ORVANE_BLOCKS_SHOTS));
+        out.mkpath(QStringLiteral("."));
+        shot.save(out.filePath(QStringLiteral("splitbar-no-free-time-%1.png").arg(c.minutes)));
+
+        const QRectF open = bar.openRect();
+        EXPECT_GE(bar.closedRect().width(), 150);
+        EXPECT_GE(open.width(), bar.openLabelWidth());
+        EXPECT_NEAR(open.right(), bar.width(), 0.5);
+        // The open part's green wash at its far end, and its label's ink inside it.
+        EXPECT_NE(shot.pixelColor(static_cast<int>(open.right()) - 4, 15), QColor(Qt::white));
+        int ink = 0;
+        for (int x = static_cast<int>(open.left()) + 24; x < static_cast<int>(open.right()) - 8;
+             ++x)
+            for (int y = 8; y < 22; ++y)
+                if (qGray(shot.pixel(x, y)) < 120)
+                    ++ink;
+        EXPECT_GT(ink, 40) << "the open part's text is drawn";
+    }
 }
 
 TEST_F(BlocksTab, EverySoundTapPlaysForcedAndSilenceAndTheStandardChipStoreWhatTheySay) {

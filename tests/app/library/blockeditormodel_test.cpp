@@ -353,6 +353,13 @@ TEST(BlockEditorModel, SplitBarNumbers) {
     SplitBarModel whole = m;
     whole.whole = true;
     EXPECT_DOUBLE_EQ(closedPartWidth(whole, 600), 600);
+    EXPECT_DOUBLE_EQ(closedPartWidth(whole, 600, 160), 600) << "no open part to keep room for";
+    // A closed part that fills the bar leaves the open part its label's room, down to 150.
+    SplitBarModel filled = m;
+    filled.fraction = 1;
+    EXPECT_DOUBLE_EQ(closedPartWidth(filled, 600, 160), 440);
+    EXPECT_DOUBLE_EQ(closedPartWidth(filled, 250, 160), 150);
+    EXPECT_DOUBLE_EQ(closedPartWidth(m, 30000, 160), 1200) << "room enough: the fraction stands";
 }
 
 TEST(BlockEditorModel, SoundDefaultsChipsAndSuggestions) {

@@ -12,7 +12,11 @@
 #include "widgets/pointerfeedback.h"
 #include "widgets/segmentbar.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +26,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace orvane::app::testing {
@@ -340,6 +345,97 @@ TEST_F(TimelineEditorView, HugeAndNegativeLengthsNeverReadNegative) {
               e.table()->rows()[1]->model().start); // the negative step adds nothing
     for (const CanvasTile &t : e.canvas()->lane()->model().tiles)
         EXPECT_TRUE(std::isfinite(t.rect.width()) && t.rect.width() >= 76);
+    // The negative step reads as the nothing it counts for, on its tile, its row and in the
+    // inspector, never "-90 min".
+    const CanvasTile &tile = e.canvas()->lane()->model().tiles[1];
+    EXPECT_EQ(tile.length, QStringLiteral("0 min"));
+    EXPECT_EQ(tile.accessibleName,
+              u"Block 2: "_qs + nameInSentence(u"Tea & cake"_qs) + u", 0 min"_qs);
+    EXPECT_EQ(e.table()->rows()[1]->model().length, QStringLiteral("0 min"));
+    e.select(1);
+    EXPECT_TRUE(e.inspector()->stepCaption()->text().startsWith(QStringLiteral("0 min · ")))
+        << e.inspector()->stepCaption()->text().toStdString();
+}
+
+// Where the text of a tile's foot has ink: the rows and columns that differ from its fill.
+QRect lengthInk(const QImage &shot, const CanvasTile &tile) {
+    const QRect r = tile.rect.toRect();
+    const QColor fill = shot.pixelColor(r.left() + 4, r.center().y());
+    QRect ink;
+    // The lower half: below the symbol and the number, above the rounded corners.
+    for (int y = r.center().y(); y < r.bottom() - 4; ++y)
+        for (int x = r.left() + 4; x < r.right() - 4; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                    std::abs(c.blue() - fill.blue()) >
+                120)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+QStringList warningsWhile(const std::function<void()> &run) {
+    static QStringList *seen = nullptr;
+    QStringList out;
+    seen = &out;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+            if (type != QtDebugMsg && seen)
+                seen->append(m);
+        });
+    run();
+    qInstallMessageHandler(previous);
+    seen = nullptr;
+    return out;
+}
+
+// A long length on a narrow tile shrinks before it is cut, and only past 0.7 of its size is it
+// cut at all.
+TEST(CanvasTileLength, ShrinksBeforeItIsCut) {
+    const QString length = QStringLiteral("3 h 58 min");
+    const FittedLength full = fitTileLength(length, 1e6);
+    ASSERT_EQ(full.text, length);
+    const double natural = QFontMetricsF(full.font).horizontalAdvance(length);
+
+    const FittedLength shrunk = fitTileLength(length, natural * 0.85);
+    EXPECT_EQ(shrunk.text, length) << "not cut while a smaller size fits";
+    EXPECT_LT(shrunk.font.pixelSize(), full.font.pixelSize());
+    EXPECT_GE(shrunk.font.pixelSize(), std::ceil(0.7 * full.font.pixelSize()));
+    EXPECT_LE(QFontMetricsF(shrunk.font).horizontalAdvance(length), natural * 0.85);
+
+    const FittedLength cut = fitTileLength(length, natural * 0.5);
+    EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << cut.text.toStdString();
+    EXPECT_EQ(cut.font.pixelSize(), static_cast<int>(std::ceil(0.7 * full.font.pixelSize())));
+
+    // Drawn: the narrow tile's length is smaller than a wide one's, whole, inside its tile,
+    // and drawing it asks Qt for nothing it refuses.
+    CanvasTile wide;
+    wide.rect = QRectF(10, 10, 200, 84);
+    wide.fill = QColor(0x2A, 0x4B, 0x8D);
+    wide.onFill = Qt::white;
+    wide.symbol = QStringLiteral("timer");
+    wide.length = length;
+    wide.number = QStringLiteral("1");
+    CanvasTile narrow = wide;
+    narrow.rect = QRectF(10, 10, std::ceil(natural * 0.85) + 20, 84);
+    QImage shot(240, 110, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&](const CanvasTile &t) {
+        shot.fill(Qt::black);
+        QPainter p(&shot);
+        paintCanvasTile(p, t, Theme::fromPalette(QPalette()));
+    };
+    paint(wide);
+    const QRect wideInk = lengthInk(shot, wide);
+    const QStringList warnings = warningsWhile([&] { paint(narrow); });
+    const QDir out(QStringLiteral(ORVANE_EDITOR_SHOTS));
+    out.mkpath(QStringLiteral("."));
+    shot.save(out.filePath(QStringLiteral("canvas-tile-narrow-length.png")));
+    const QRect narrowInk = lengthInk(shot, narrow);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(wideInk.isEmpty());
+    ASSERT_FALSE(narrowInk.isEmpty());
+    EXPECT_LT(narrowInk.height(), wideInk.height()) << "the narrow tile's font shrinks";
+    EXPECT_LE(narrowInk.right(), narrow.rect.right() - 10 + 1);
 }
 
 using TimelineEditorInspector = EditorTest;

@@ -6,21 +6,27 @@
 #include "platform/media/medialibrary.h"
 #include "platform/media/restmediawindow.h"
 #include "screens/filechoosers.h"
+#include "theme/motion.h"
 #include "widgets/loopingvideo.h"
+#include "widgets/ovbutton.h"
 #include "widgets/stepmediaview.h"
+#include "widgets/videocontrols.h"
 
 #include <orvane/util/uuid.h>
 
 #include <QApplication>
+#include <QAudioOutput>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -71,11 +77,12 @@ struct MediaFixture : ::testing::Test {
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
     }
-    QString writeVideo(const QString &name) const {
+    // Six frames of changing colours, or all of `colour`.
+    QString writeVideo(const QString &name, std::optional<QColor> colour = std::nullopt) const {
         std::vector<QImage> frames;
         for (int i = 0; i < 6; ++i) {
             QImage frame(64, 48, QImage::Format_RGB32);
-            frame.fill(QColor::fromHsv(i * 60, 200, 220));
+            frame.fill(colour.value_or(QColor::fromHsv(i * 60, 200, 220)));
             frames.push_back(frame);
         }
         const QString path = chosen.filePath(name);
@@ -194,7 +201,8 @@ TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
 
 TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
     std::optional<std::optional<StepMedia>> result;
-    chooseStepMedia(nullptr, mediaLog.log(), [&](std::optional<StepMedia> media) { result = media; });
+    chooseStepMedia(nullptr, mediaLog.log(),
+                    [&](std::optional<StepMedia> media) { result = media; });
     auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(),
@@ -207,7 +215,8 @@ TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
 
     result.reset();
     const QString source = writePicture(QStringLiteral("Chosen.PNG"));
-    chooseStepMedia(nullptr, mediaLog.log(), [&](std::optional<StepMedia> media) { result = media; });
+    chooseStepMedia(nullptr, mediaLog.log(),
+                    [&](std::optional<StepMedia> media) { result = media; });
     dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -228,7 +237,8 @@ TEST_F(MediaFixture, ChoosingAFileThatCannotBeCopiedLogsWhyAndGivesNothing) {
     std::optional<std::optional<StepMedia>> result;
     for (const QString &path : {fifo, text}) {
         result.reset();
-        chooseStepMedia(nullptr, mediaLog.log(), [&](std::optional<StepMedia> media) { result = media; });
+        chooseStepMedia(nullptr, mediaLog.log(),
+                        [&](std::optional<StepMedia> media) { result = media; });
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         dialog->selectFile(path);
@@ -326,6 +336,184 @@ TEST_F(MediaFixture, AVideoPlaysInALoop) {
         << "furthest position " << furthest << " ms, error " << player->errorString().toStdString();
     EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_EQ(player->error(), QMediaPlayer::NoError);
+}
+
+// The video's floating controls -------------------------------------------------------------
+
+struct VideoControlsFixture : MediaFixture {
+    static constexpr QRgb green = 0x2E9E5A;
+    void SetUp() override {
+        MediaFixture::SetUp();
+        Motion::setTestFactor(0); // fades land at once
+    }
+    void TearDown() override {
+        Motion::setTestFactor(1);
+        MediaFixture::TearDown();
+    }
+    // A green video playing in a view with a button beside it to take the focus away.
+    struct Shown {
+        QWidget host;
+        StepMediaView *view = nullptr;
+        QPushButton *elsewhere = nullptr;
+        LoopingVideo *video = nullptr;
+    };
+    std::unique_ptr<Shown> show(LoopingVideo::Controls controls) {
+        auto s = std::make_unique<Shown>();
+        const StepMedia movie =
+            place(StepMedia::Kind::video, writeVideo(QStringLiteral("green.avi"), QColor(green)));
+        auto *layout = new QVBoxLayout(&s->host);
+        // Floating is what every view but a strict break's gets without asking.
+        s->view = controls == LoopingVideo::Controls::floating
+                      ? new StepMediaView(movie, 0, &s->host)
+                      : new StepMediaView(movie, 0, &s->host, controls);
+        s->view->setFixedSize(320, 240);
+        layout->addWidget(s->view);
+        s->elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &s->host);
+        layout->addWidget(s->elsewhere);
+        s->host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&s->host));
+        s->video = s->view->findChild<LoopingVideo *>();
+        EXPECT_TRUE(s->video);
+        if (s->video) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !s->video->currentFrame().isNull(); }, 20000))
+                << "no frame came";
+        }
+        return s;
+    }
+    static void hover(QWidget *w, bool in) {
+        if (in) {
+            const QPointF at(w->width() / 2.0, w->height() / 2.0);
+            QEnterEvent enter(at, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(w, &leave);
+        }
+    }
+    // Whether the video's picture shows the controls' dark bar near its lower left, where
+    // the bar has nothing on it; elsewhere the picture is the video's green.
+    static bool barDrawn(LoopingVideo *video, const char *shot) {
+        const QImage image = video->grab().toImage();
+        image.save(QString::fromLatin1(shot));
+        const QRectF bar = videoControlsRect(QSizeF(video->size()));
+        const QColor at =
+            image.pixelColor(static_cast<int>(bar.left()) + 4, static_cast<int>(bar.center().y()));
+        const QColor above =
+            image.pixelColor(static_cast<int>(bar.left()) + 4, static_cast<int>(bar.top()) - 8);
+        EXPECT_GT(above.green(), 110) << "the video's green above the bar";
+        return at.green() < above.green() * 0.7;
+    }
+};
+
+TEST_F(VideoControlsFixture, TheControlsShowOnHoverAndKeyboardFocusAndGoWithBoth) {
+    auto s = show(LoopingVideo::Controls::floating);
+    LoopingVideo *video = s->video;
+    ASSERT_TRUE(video && video->controls());
+    EXPECT_FALSE(video->controlsShown());
+    EXPECT_FALSE(barDrawn(video, "video-controls-hidden.png"));
+
+    hover(video, true);
+    EXPECT_TRUE(video->controlsShown());
+    EXPECT_TRUE(barDrawn(video, "video-controls-hover.png"));
+    hover(video, false);
+    EXPECT_FALSE(video->controlsShown());
+    EXPECT_FALSE(barDrawn(video, "video-controls-left.png"));
+
+    // Tab reaches the play button though the bar is faded out, and brings it up.
+    s->elsewhere->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(s->elsewhere, Qt::Key_Backtab);
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused && video->isAncestorOf(focused))
+        << (focused ? focused->metaObject()->className() : "no focus");
+    EXPECT_TRUE(video->controlsShown());
+    EXPECT_TRUE(barDrawn(video, "video-controls-keyboard.png"));
+    VideoControls *controls = video->controls();
+    controls->playButton()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(video->controlsShown()) << "moving within the controls keeps them";
+    s->elsewhere->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(video->controlsShown());
+
+    // A click's focus is not the keyboard: the bar goes with the pointer.
+    controls->playButton()->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(video->controlsShown());
+}
+
+TEST_F(VideoControlsFixture, PlayPauseSoundAndPositionFromTheKeyboard) {
+    auto s = show(LoopingVideo::Controls::floating);
+    LoopingVideo *video = s->video;
+    ASSERT_TRUE(video && video->controls());
+    QMediaPlayer *player = video->player();
+    VideoControls *controls = video->controls();
+    OVButton *play = controls->playButton();
+    OVButton *mute = controls->muteButton();
+    VideoPositionBar *bar = controls->positionBar();
+    const auto state = [&](QMediaPlayer::PlaybackState want) {
+        return QTest::qWaitFor([&] { return player->playbackState() == want; }, 10000);
+    };
+    ASSERT_TRUE(state(QMediaPlayer::PlayingState));
+    for (QWidget *w :
+         {static_cast<QWidget *>(play), static_cast<QWidget *>(mute), static_cast<QWidget *>(bar)})
+        EXPECT_EQ(w->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << w->objectName().toStdString();
+    EXPECT_EQ(play->accessibleName(), QStringLiteral("Pause"));
+    EXPECT_EQ(mute->accessibleName(), QStringLiteral("Mute"));
+    EXPECT_EQ(bar->accessibleName(), QStringLiteral("Position"));
+
+    play->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(play, Qt::Key_Space);
+    ASSERT_TRUE(state(QMediaPlayer::PausedState));
+    EXPECT_EQ(play->accessibleName(), QStringLiteral("Play"));
+    EXPECT_EQ(play->symbol(), QStringLiteral("play.fill"));
+
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_Space);
+    ASSERT_TRUE(state(QMediaPlayer::PlayingState)) << "Space on the position bar plays too";
+
+    // The picture itself takes the keys once clicked.
+    video->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(video, Qt::Key_Space);
+    ASSERT_TRUE(state(QMediaPlayer::PausedState));
+    EXPECT_TRUE(video->controlsShown()) << "a key used in it shows the controls";
+
+    mute->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mute, Qt::Key_Space);
+    EXPECT_TRUE(video->audioOutput()->isMuted());
+    EXPECT_EQ(mute->accessibleName(), QStringLiteral("Unmute"));
+    QTest::keyClick(mute, Qt::Key_Space);
+    EXPECT_FALSE(video->audioOutput()->isMuted());
+
+    // Paused, the position bar takes the video where it is asked.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->duration() > 0; }, 10000));
+    ASSERT_EQ(bar->maximum(), player->duration());
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return player->position() >= player->duration() - 100; }, 10000))
+        << "position " << player->position() << " of " << player->duration();
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->position() <= 100; }, 10000))
+        << "position " << player->position();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(player->position() - player->duration() / 2) <= 150; }, 10000))
+        << "position " << player->position() << " of " << player->duration();
+}
+
+TEST_F(VideoControlsFixture, AVideoWithoutControlsTakesNoClickNoKeyAndShowsNoBar) {
+    auto s = show(LoopingVideo::Controls::none);
+    LoopingVideo *video = s->video;
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video->controls());
+    EXPECT_TRUE(video->findChildren<QAbstractButton *>().isEmpty());
+    EXPECT_TRUE(video->findChildren<QAbstractSlider *>().isEmpty());
+    EXPECT_EQ(video->focusPolicy(), Qt::NoFocus);
+    hover(video, true);
+    EXPECT_FALSE(barDrawn(video, "video-no-controls-hover.png"));
+    QMediaPlayer *player = video->player();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->playbackState() == QMediaPlayer::PlayingState; }));
+    QTest::keyClick(video, Qt::Key_Space);
+    QTest::mouseClick(video, Qt::LeftButton);
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
 }
 
 // The rest-media window -----------------------------------------------------------------------

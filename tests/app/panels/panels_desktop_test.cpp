@@ -252,6 +252,41 @@ TEST_F(PanelsDesktop, OnePanelPerScreenCoversItAboveOrdinaryWindowsOnEveryDeskto
     }));
 }
 
+// While a break is up the window manager names one of its panels as the active window, and
+// may go on naming it for a moment once the break is taken down; openbox does so after a
+// skipped break more often than not. Where the next cue goes is then the pointer's, not the
+// panel's.
+TEST_F(PanelsDesktop, ABreakPanelNamedActiveDoesNotSayWhereTheUserWorks) {
+    const xcb_window_t work =
+        startClient({QStringLiteral("-geometry"), QStringLiteral("500x400+300+200")});
+    ASSERT_NE(work, XCB_WINDOW_NONE);
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QString::number(work),
+                       QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("500")});
+    QScreen *first = QGuiApplication::screens()[0];
+    ASSERT_TRUE(waitFor(
+        [&] { return x.active() == work && QGuiApplication::screenAt(QCursor::pos()) == first; }));
+    const auto mainScreen = [&] {
+        QScreen *screen = backends.platform->mainScreen();
+        return screen ? screen->name().toStdString() : std::string();
+    };
+    ASSERT_EQ(mainScreen(), first->name().toStdString());
+
+    overlay->present(movement::TimerOnly{60}, Strictness::gentle, makeUTCDate(2026, 3, 2, 10));
+    ASSERT_TRUE(waitFor([&] { return coveredAbove(work); }));
+    ASSERT_TRUE(otherContent);
+    const xcb_window_t other = windowOf(otherContent->window());
+    ASSERT_EQ(otherContent->screen(), QGuiApplication::screens()[1]);
+
+    x.nameActive(other);
+    EXPECT_EQ(mainScreen(), first->name().toStdString()) << "while the break is up";
+
+    overlay->dismiss();
+    ASSERT_TRUE(otherContent) << "fading out";
+    x.nameActive(other);
+    EXPECT_EQ(mainScreen(), first->name().toStdString()) << "just after the break was taken down";
+}
+
 TEST_F(PanelsDesktop, AClickOnTheOtherScreensPanelReachesItsContent) {
     overlay->present(movement::TimerOnly{60}, Strictness::gentle, makeUTCDate(2026, 3, 2, 10));
     ASSERT_TRUE(waitFor([&] { return coveredAbove(XCB_WINDOW_NONE); }));

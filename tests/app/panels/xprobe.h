@@ -136,6 +136,14 @@ public:
         return true;
     }
 
+    // Names `w` as the active window, as a window manager that has not caught up yet leaves
+    // it; returns once the server has it.
+    void nameActive(xcb_window_t w) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, atom("_NET_ACTIVE_WINDOW"),
+                            XCB_ATOM_WINDOW, 32, 1, &w);
+        xcb::reply(xcb_get_input_focus_reply, c_, xcb_get_input_focus(c_));
+    }
+
     // Counts the changes of a window's properties from now on.
     void watch(xcb_window_t w) {
         const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;

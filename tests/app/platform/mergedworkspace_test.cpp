@@ -151,8 +151,9 @@ TEST(GuardFactory, OnWaylandTheFirstNativeBackendThatFitsAndOpensIsUsed) {
         GuardChoice choice = makeAppGuard(env, nullptr, log.log(), backends);
         EXPECT_EQ(choice.backend, c.expected);
         EXPECT_EQ(log.messages(), c.log);
-        if (c.expected != GuardBackend::none)
+        if (c.expected != GuardBackend::none) {
             EXPECT_EQ(&choice.guard->workspace(), opened);
+        }
     }
 }
 

@@ -133,7 +133,7 @@ TEST(ModelServerClient, EachFailureHasItsKind) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         FakeModelServer server;
-        // Every time: Qt asks once more on a fresh connection after a hang-up.
+        // Every time, however often a request reaches it.
         server.always(c.reply);
         ModelServerClient client;
         const Outcome out = chat(client, at(server.address()));
@@ -167,6 +167,29 @@ TEST(ModelServerClient, AServerThatDoesNotFinishInTimeTimesOut) {
         ASSERT_FALSE(*listed);
         EXPECT_EQ(listed->error().kind, Error::Kind::timedOut);
     }
+}
+
+// A chat the server read and then hung up on may have been answered by the model already: it
+// is an error line for the user, never a second request.
+TEST(ModelServerClient, AChatTheServerHungUpOnIsNeverSentAgain) {
+    FakeModelServer server;
+    FakeModelServer::Reply hangUp;
+    hangUp.kind = FakeModelServer::Reply::Kind::hangUp;
+    server.queue(hangUp);
+    server.always(FakeModelServer::answer("a second answer"));
+    ModelServerClient client;
+    const Outcome out = chat(client, at(server.address()), R"({"model":"qwen"})");
+    ASSERT_TRUE(out.done());
+    ASSERT_FALSE(*out.result) << "no answer came for the request that was sent";
+    EXPECT_EQ(out.kind(), Error::Kind::connectionFailed);
+    EXPECT_EQ(out.result->error().message, "The server closed the connection without an answer.");
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.connections(), 1);
+
+    // The next chat the user asks for goes out as usual.
+    const Outcome again = chat(client, at(server.address()), R"({"model":"qwen"})");
+    ASSERT_TRUE(*again.result);
+    EXPECT_EQ(server.requests().size(), 2u);
 }
 
 TEST(ModelServerClient, ClosedPortFailsToConnect) {

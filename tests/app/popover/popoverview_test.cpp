@@ -489,6 +489,36 @@ TEST_F(PopoverTest, WithoutATrayItIsAPlainTitledWindow) {
     EXPECT_FALSE(titled.isOpen());
 }
 
+// A stretch asked for from outside (a drag on the window's edge, the window manager's
+// maximize) leaves no blank band under the footer, and the window follows its content as
+// it shrinks to the exit page and grows back.
+TEST_F(PopoverTest, WithoutATrayTheWindowIsAsTallAsItsContent) {
+    Routine strict = lib.day;
+    strict.strictness = Strictness::strict;
+    c().save(strict);
+    startAt(0);
+    PopoverWindow titled(
+        c(), rig.moods, [] {}, true);
+    titled.showNear(std::nullopt);
+    rig.settle();
+    const int column = titled.view()->sizeHint().height();
+    EXPECT_EQ(titled.height(), column);
+    titled.resize(PopoverView::columnWidth, column + 240);
+    EXPECT_EQ(titled.height(), column) << "stretched past its content";
+    EXPECT_EQ(titled.maximumHeight(), column) << "the window manager is told the one height";
+
+    titled.view()->showEmergencyExit();
+    rig.settle();
+    const int page = titled.view()->sizeHint().height();
+    ASSERT_LT(page, column);
+    EXPECT_EQ(titled.height(), page);
+    EXPECT_EQ(titled.view()->height(), page);
+    titled.view()->closeEmergencyExit();
+    rig.settle();
+    EXPECT_EQ(titled.height(), column);
+    EXPECT_EQ(titled.width(), PopoverView::columnWidth);
+}
+
 TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
     Motion::overrideReduceMotion(false);
     FrameClock::shared().refresh();
@@ -554,3 +584,38 @@ TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight
     EXPECT_FALSE(ring->isChangingGlow());
     Motion::setTestFactor(0);
 }
+
+namespace orvane::app {
+namespace {
+
+// A clock too wide for the dial's middle is drawn smaller, down to the least scale; the theme's
+// fonts are sized in pixels, so a point size would have made it larger instead.
+TEST(RingCenterClock, AClockTooWideForTheMiddleShrinks) {
+    RingCenter center;
+    center.resize(200, 200);
+    StateRingModel model;
+    model.clockPointSize = 44;
+    struct Case {
+        const char *clock;
+        bool shrinks;
+    } cases[] = {{"25:00", false}, {"123:45:00", true}, {"1234567:45:00", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clock);
+        model.clock = QString::fromLatin1(c.clock);
+        center.setContent(model, false);
+        const QFont f = center.clockFont();
+        const QFont full = Theme::timerFont(model.clockPointSize);
+        const double width = QFontMetricsF(f).horizontalAdvance(model.clock);
+        const double fullWidth = QFontMetricsF(full).horizontalAdvance(model.clock);
+        if (!c.shrinks) {
+            EXPECT_EQ(f.pixelSize(), full.pixelSize());
+            continue;
+        }
+        EXPECT_LT(f.pixelSize(), full.pixelSize());
+        EXPECT_GE(f.pixelSize(), std::floor(full.pixelSize() * ringClockMinimumScale));
+        EXPECT_LE(width, std::max(ringCenterWidth, fullWidth * ringClockMinimumScale) + 1);
+    }
+}
+
+} // namespace
+} // namespace orvane::app

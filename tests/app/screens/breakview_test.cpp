@@ -2,23 +2,31 @@
 // the emergency exit it sends, the keyboard for the exit's field, the kept look, the fade under
 // reduce motion, and renders where a pixel shows the fault.
 #include "app/controller_support.h"
+#include "app/panels/avi.h"
 #include "screens/breakview.h"
 #include "screens/emergencyexitview.h"
 #include "screens/moodbackdrop.h"
 #include "screens/moodchip.h"
 #include "theme/motion.h"
 #include "theme/outsidename.h"
+#include "widgets/loopingvideo.h"
 #include "widgets/mascotviews.h"
 #include "widgets/ovbutton.h"
+#include "widgets/videocontrols.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <chrono>
+#include <utility>
 
 namespace orvane::app {
 namespace {
@@ -143,22 +151,52 @@ TEST_F(BreakScreen, ThePrimaryScreenShowsTextsGaugeNextLineChipAndTheSkipOfItsSt
     }
 }
 
+// The first column of a button's picture where its title has ink.
+int firstTitleInk(const QImage &button) {
+    // Compared with the button's own surface in its padding, on the same line.
+    constexpr int padding = 8;
+    for (int x = padding; x < button.width(); ++x)
+        for (int y = button.height() / 2 - 4; y <= button.height() / 2 + 4; ++y)
+            if (std::abs(qGray(button.pixel(x, y)) - qGray(button.pixel(padding, y))) > 40)
+                return x;
+    return -1;
+}
+
 TEST_F(BreakScreen, TheSkipSendsTheSkipAndAFirmOneWaitsForTheControllersClock) {
     auto &c = breakOf(Strictness::firm);
     auto view = screen(c, true);
     QPointer<OVButton> skip = view->skipButton();
     ASSERT_TRUE(skip);
     EXPECT_EQ(skip->text(), u"Skip in 30 s"_qs);
+    EXPECT_EQ(skip->accessibleName(), u"Skip in 30 s"_qs);
     QTest::mouseClick(skip, Qt::LeftButton);
     rig.settle();
     EXPECT_EQ(c.state().phase, Phase(phase::BreakPending{0})) << "a disabled button sends nothing";
 
-    rig.tickAt(addSeconds(rig.clock, 29.2));
+    // The counting title keeps one width from two digits to one, and its words stand still.
+    const auto measure = [&] {
+        QCoreApplication::processEvents();
+        const QImage shot = view->skipButton()->grab().toImage();
+        return std::pair{view->skipButton()->geometry(), firstTitleInk(shot)};
+    };
+    const auto at30 = measure();
+    ASSERT_GE(at30.second, 0);
+    rig.tickAt(addSeconds(rig.clock, 21));
+    EXPECT_EQ(view->skipButton()->text(), u"Skip in 9 s"_qs);
+    const auto at9 = measure();
+    rig.tickAt(addSeconds(rig.clock, 8.2));
     EXPECT_EQ(view->skipButton()->text(), u"Skip in 1 s"_qs);
+    const auto at1 = measure();
+    EXPECT_EQ(at9.first, at30.first);
+    EXPECT_EQ(at1.first, at30.first);
+    EXPECT_EQ(at9.second, at30.second);
+    EXPECT_EQ(at1.second, at30.second);
     EXPECT_FALSE(view->skipButton()->isEnabled());
     rig.tickAt(addSeconds(rig.clock, 0.8));
     ASSERT_TRUE(view->skipButton());
     EXPECT_EQ(view->skipButton()->text(), u"Skip break"_qs);
+    EXPECT_EQ(view->skipButton()->accessibleName(), u"Skip break"_qs)
+        << "assistive tools read what the button says";
     ASSERT_TRUE(view->skipButton()->isEnabled());
 
     const auto mark = rig.mark();
@@ -277,6 +315,53 @@ TEST_F(BreakScreen, AtZeroProgressTheOrbStillDrawsItsDot) {
     const QColor beside = image.pixelColor(centre.x() - 24, centre.y() - radius + 2);
     EXPECT_GT(dot.lightness(), beside.lightness() + 40)
         << "the dot: " << dot.name().toStdString() << " beside it: " << beside.name().toStdString();
+}
+
+// A step's video plays with its floating controls on a gentle or a firm break; a strict
+// break's screen offers nothing to click but its emergency exit, so its video has none.
+TEST_F(BreakScreen, AStepsVideoHasItsControlsExceptInAStrictBreak) {
+    QTemporaryDir home;
+    // The media folder lives in the data home; the next test gets its own back.
+    struct DataHome {
+        QByteArray previous = qgetenv("XDG_DATA_HOME");
+        explicit DataHome(const QString &path) { qputenv("XDG_DATA_HOME", path.toUtf8()); }
+        ~DataHome() { qputenv("XDG_DATA_HOME", previous); }
+    } dataHome(home.path());
+    const QString media = home.filePath(u"Orvane/Media"_qs);
+    ASSERT_TRUE(QDir().mkpath(media));
+    std::vector<QImage> frames(6, QImage(64, 48, QImage::Format_RGB32));
+    for (QImage &f : frames)
+        f.fill(QColor(0x2E, 0x9E, 0x5A));
+    ASSERT_TRUE(testing::AviWriter::write(QDir(media).filePath(u"listen.avi"_qs), frames, 12));
+    const Profile listen = Profile::block(BlockMode::mediaOnly, "Listening", "headphones", 5, {},
+                                          movement::TimerOnly{120},
+                                          StepMedia{StepMedia::Kind::video, "listen.avi"}, false);
+    for (const Strictness strictness : {Strictness::gentle, Strictness::firm, Strictness::strict}) {
+        SCOPED_TRACE(toString(strictness).data());
+        const bool strict = strictness == Strictness::strict;
+        auto &c = breakOf(strictness, listen);
+        auto view = screen(c, true);
+        ASSERT_EQ(view->currentLayout(), BreakLayout::full);
+        auto *video = view->findChild<LoopingVideo *>();
+        ASSERT_TRUE(video);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !video->currentFrame().isNull(); }, 20000));
+        EXPECT_EQ(video->controls() != nullptr, !strict);
+        EXPECT_EQ(video->findChildren<QAbstractButton *>().isEmpty(), strict);
+        EXPECT_EQ(video->focusPolicy() == Qt::NoFocus, strict);
+
+        const QPointF middle(video->width() / 2.0, video->height() / 2.0);
+        QEnterEvent enter(middle, middle, video->mapToGlobal(middle));
+        QApplication::sendEvent(video, &enter);
+        EXPECT_EQ(video->controlsShown(), !strict);
+        // Over the lower left of the picture, where the controls' dark bar would be.
+        const QRectF bar = videoControlsRect(QSizeF(video->size()));
+        const QImage shot = video->grab().toImage();
+        const QColor under =
+            shot.pixelColor(static_cast<int>(bar.left()) + 4, static_cast<int>(bar.center().y()));
+        EXPECT_EQ(under.green() > 110, strict) << "green " << under.green();
+        view->grab().save(
+            u"break-video-screen-%1.png"_qs.arg(QString::fromLatin1(toString(strictness).data())));
+    }
 }
 
 // The chip stands over the content at the top: on every common screen it keeps clear of the

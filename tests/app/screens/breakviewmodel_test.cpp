@@ -306,6 +306,7 @@ TEST(BreakViewModel, SkipControlByStrictnessAndTheFirmWait) {
         EXPECT_EQ(m.skip.wait, c.wait);
         EXPECT_LE(m.skip.wait, 30);
         EXPECT_EQ(m.skip.symbol, c.enabled ? u"forward.fill"_qs : QString());
+        EXPECT_EQ(m.skip.widestTitle, c.shown && !c.enabled ? u"Skip in 30 s"_qs : QString());
         EXPECT_EQ(m.emergencyExit, c.exit);
     }
 }

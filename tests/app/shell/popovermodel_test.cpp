@@ -154,6 +154,8 @@ TEST(PopoverActions, TheFirmWaitCountsFromTheControllersClockAndStaysWithinThirt
         EXPECT_EQ(m.waitTitle, QString::fromUtf8(c.title));
         EXPECT_NEAR(m.progress, c.progress, 1e-9);
         EXPECT_EQ(m.waitEnabled, c.enabled);
+        // A counting title keeps the room of the count's first, widest title.
+        EXPECT_EQ(m.waitWidest, c.enabled ? QString() : QStringLiteral("Stop in 30 s"));
     }
 }
 

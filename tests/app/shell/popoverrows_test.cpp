@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace orvane;
 using namespace orvane::app;
 using namespace orvane::app::testing;
@@ -387,6 +389,44 @@ TEST(ActionsRowWidget, ARowBuiltIntoACountingWaitShowsItsFillAndItsStopNow) {
         EXPECT_DOUBLE_EQ(row.waitButton()->progress(), m.stop.progress);
         EXPECT_EQ(row.waitButton()->text(), m.stop.waitTitle);
     }
+}
+
+// The first column of a button's picture where its title has ink.
+int firstTitleInk(const QImage &button) {
+    // Compared with the button's own surface in its padding, on the same line.
+    constexpr int padding = 8;
+    for (int x = padding; x < button.width(); ++x)
+        for (int y = button.height() / 2 - 4; y <= button.height() / 2 + 4; ++y)
+            if (std::abs(qGray(button.pixel(x, y)) - qGray(button.pixel(padding, y))) > 40)
+                return x;
+    return -1;
+}
+
+TEST(ActionsRowWidget, TheCountingStopTitleKeepsItsWidthAndItsWordsStandStill) {
+    ActionRowModel m;
+    m.layout = ActionRowModel::Layout::stopOnly;
+    m.stop.kind = StopControlModel::Kind::wait;
+    m.stop.waitWidest = QStringLiteral("Stop in 30 s");
+    QWidget host;
+    auto *l = new QVBoxLayout(&host);
+    auto *row = new ActionsRow;
+    l->addWidget(row);
+    std::vector<std::pair<int, int>> seen; // the button's width, where its title starts
+    for (const char *title : {"Stop in 30 s", "Stop in 9 s", "Stop in 1 s"}) {
+        SCOPED_TRACE(title);
+        m.stop.waitTitle = QString::fromLatin1(title);
+        row->setModel(m);
+        host.resize(320, host.sizeHint().height());
+        host.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(row->waitButton());
+        EXPECT_EQ(row->waitButton()->text(), m.stop.waitTitle);
+        seen.emplace_back(row->waitButton()->sizeHint().width(),
+                          firstTitleInk(row->waitButton()->grab().toImage()));
+        ASSERT_GE(seen.back().second, 0);
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
 }
 
 TEST(ActionsRowWidget, APausedStrictRunShowsTheWholeEmergencyExitBesideResume) {

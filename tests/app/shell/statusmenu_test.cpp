@@ -5,9 +5,14 @@
 #include "shell_support.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
 
 namespace orvane::app {
 namespace {
@@ -218,6 +223,31 @@ TEST(StatusMenuTest, ShowsNamesWithTheirAmpersandsAndRebuildsOnlyOnChange) {
     EXPECT_EQ(menuTexts(*menu.menu()).value(0), iso(u"Deep && wide"_qs) + u" · 25 min left"_qs);
 }
 
+// A rebuild replaces the timeline submenu; the one it shows is the only one left.
+TEST(StatusMenuTest, ARebuildLeavesNoOldSubmenuBehind) {
+    testing::ControllerRig rig;
+    const ShellTimeline t(Strictness::strict);
+    Routine other = t.routine;
+    other.id = Uuid::random();
+    other.name = "Other";
+    rig.seed({t.work}, {t.routine, other});
+    SessionController &session = rig.launch();
+    StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
+    const auto submenus = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return menu.menu()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size();
+    };
+    const auto first = submenus();
+    EXPECT_GE(first, 1);
+    for (int i = 0; i < 3; ++i) {
+        session.select(i % 2 ? t.routine : other);
+        rig.settle();
+        menu.refresh();
+    }
+    EXPECT_GT(menu.builds(), 2);
+    EXPECT_EQ(submenus(), first);
+}
+
 // A timeline's name of any length or direction leaves the menu and the tray's tooltip (the
 // header) as they read: elided to one short line, and isolated where it goes into a sentence.
 TEST(StatusMenuTest, LongAndRightToLeftNamesAreElidedAndIsolated) {
@@ -264,6 +294,92 @@ TEST(StatusMenuTest, AnItemChosenAfterTheStateMovedOnDoesNothing) {
     session.send(ev::EmergencyExitConfirmed{});
     menu.fire(MenuCommand::quit);
     EXPECT_EQ(quits, 1);
+}
+
+// Settings and Quit can be chosen by their keys while the menu is open, and show them.
+TEST(StatusMenuTest, SettingsAndQuitCarryTheirKeys) {
+    testing::ControllerRig rig;
+    const ShellTimeline t;
+    rig.seed({t.work}, {t.routine});
+    SessionController &session = rig.launch();
+    StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
+    std::map<QString, std::string> keys;
+    for (QAction *a : menu.menu()->actions())
+        if (!a->isSeparator())
+            keys[a->text()] = a->shortcut().toString(QKeySequence::PortableText).toStdString();
+    EXPECT_EQ(keys[QStringLiteral("Settings…")], "Ctrl+,");
+    EXPECT_EQ(keys[QStringLiteral("Quit Orvane")], "Ctrl+Q");
+    for (const auto &[text, key] : keys) {
+        const bool hasKeys =
+            text == QStringLiteral("Settings…") || text == QStringLiteral("Quit Orvane");
+        EXPECT_EQ(key.empty(), !hasKeys) << text.toStdString();
+    }
+}
+
+// Where a row has ink: the columns whose pixels differ from the row's background, as runs of
+// neighbouring columns from left to right. The row's edges may hold the menu's frame.
+std::vector<std::pair<int, int>> inkRuns(const QImage &row) {
+    const QColor background = row.pixelColor(row.width() - 4, row.height() / 2);
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 2; x < row.width() - 2; ++x) {
+        bool ink = false;
+        for (int y = 2; y < row.height() - 2 && !ink; ++y) {
+            const QColor c = row.pixelColor(x, y);
+            ink = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                      std::abs(c.blue() - background.blue()) >
+                  60;
+        }
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+// The timeline chosen shows a check mark before its symbol; its symbol looks as the others'.
+TEST(StatusMenuTest, TheChosenTimelineShowsACheckMarkBesideItsSymbol) {
+    testing::ControllerRig rig;
+    const ShellTimeline t;
+    Routine other = t.routine;
+    other.id = Uuid::random();
+    rig.seed({t.work}, {t.routine, other});
+    SessionController &session = rig.launch();
+    session.select(t.routine);
+    StatusMenu menu(session, *rig.log, [&] { return rig.clock; });
+    QMenu *timelines = nullptr;
+    for (QAction *a : menu.menu()->actions())
+        if (a->menu())
+            timelines = a->menu();
+    ASSERT_NE(timelines, nullptr);
+    ASSERT_EQ(timelines->actions().size(), 2);
+    timelines->adjustSize();
+    const QImage shot = timelines->grab().toImage();
+    QAction *chosen = timelines->actions()[0];
+    QAction *notChosen = timelines->actions()[1];
+    ASSERT_TRUE(chosen->isChecked());
+    ASSERT_FALSE(notChosen->isChecked());
+    const qreal dpr = shot.devicePixelRatio();
+    const auto rowImage = [&](QAction *a) {
+        const QRect r = timelines->actionGeometry(a);
+        return shot.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect());
+    };
+    const QImage on = rowImage(chosen);
+    const QImage off = rowImage(notChosen);
+    ASSERT_EQ(on.size(), off.size());
+    const auto onRuns = inkRuns(on);
+    const auto offRuns = inkRuns(off);
+    ASSERT_GE(offRuns.size(), 2u) << "the symbol, then the name";
+    ASSERT_GE(onRuns.size(), offRuns.size() + 1);
+    // The first run of the row not chosen is its symbol; the chosen row has the same symbol in
+    // the same place and, before it, the check mark.
+    const auto [symbolLeft, symbolRight] = offRuns.front();
+    EXPECT_EQ(onRuns[1], offRuns.front()) << "the symbol in the same place";
+    EXPECT_LT(onRuns[0].second, symbolLeft) << "the check mark before it";
+    const QRect symbol(symbolLeft - 2, 2, symbolRight - symbolLeft + 5, on.height() - 4);
+    EXPECT_EQ(on.copy(symbol), off.copy(symbol)) << "no frame round the chosen one's symbol";
 }
 
 } // namespace

@@ -69,6 +69,10 @@ std::vector<std::pair<std::string, std::string>> builtInSymbolNames() {
     for (const SymbolGroup &g : appearanceSymbolGroups())
         for (const QString &symbol : g.symbols)
             names.emplace_back(symbol.toStdString(), "picker group " + g.title.toStdString());
+    // Plain names a stored library may hold beside the filled ones the picker offers: the
+    // sample timelines and blocks that stores are written with use them.
+    for (const char *name : {"book.closed", "moon", "photo", "sun.max"})
+        names.emplace_back(name, "stored sample");
     // The views' own symbols: step defaults, cues, menus, editors, buttons, the dial, the
     // media picker, the planner's looks and the explainer's dock.
     for (const char *name : {"app.dashed",
@@ -149,6 +153,7 @@ std::vector<std::pair<std::string, std::string>> builtInSymbolNames() {
                              "graduationcap.fill",
                              "hand.draw",
                              "hand.raised.fill",
+                             "headphones",
                              "heart.fill",
                              "info.circle",
                              "laptopcomputer",

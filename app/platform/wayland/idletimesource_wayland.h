@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/idletimesource.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QSocketNotifier;
+struct wl_display;
+struct wl_registry;
+struct wl_seat;
+struct ext_idle_notifier_v1;
+struct ext_idle_notification_v1;
+
+namespace orvane::app {
+
+// The compositor's own view of the user's input under Wayland, where the X server of XWayland
+// sees only what goes to X clients: the ext-idle-notify protocol (KWin 5.27 and later, sway
+// 1.8, wlroots desktops), on a Wayland connection of its own. The protocol only says when
+// input has stopped for a while and when it starts again, so the source asks to be told after
+// a few seconds without input and counts from there: readings are exact from that moment on,
+// and 0 before it.
+class WaylandIdleTimeSource final : public QObject, public IdleTimeSource {
+    Q_OBJECT
+public:
+    // How long without input before the compositor tells; the finest step of a reading.
+    static constexpr int quietMs = 5000;
+
+    // None when no Wayland display can be reached or the compositor lacks the protocol. An
+    // empty display name means $WAYLAND_DISPLAY.
+    static std::unique_ptr<WaylandIdleTimeSource> open(const QByteArray &display = {});
+    ~WaylandIdleTimeSource() override;
+
+    // Answers at once from what the compositor last said; none once the connection is gone.
+    void read(Answer answer) override;
+    QString name() const override { return QStringLiteral("ext-idle-notify"); }
+
+    // The compositor said input stopped (tests wait on these).
+Q_SIGNALS:
+    void idled();
+    void resumed();
+
+private:
+    WaylandIdleTimeSource() = default;
+    void dispatch();
+    static double monotonicNow();
+
+    wl_display *display_ = nullptr;
+    wl_registry *registry_ = nullptr;
+    wl_seat *seat_ = nullptr;
+    ext_idle_notifier_v1 *notifier_ = nullptr;
+    ext_idle_notification_v1 *notification_ = nullptr;
+    std::unique_ptr<QSocketNotifier> socket_;
+    // When the compositor said input had stopped (quietMs after the last input); none while
+    // the user is active.
+    std::optional<double> idledAt_;
+    bool broken_ = false;
+
+    friend struct WaylandIdleListeners;
+};
+
+} // namespace orvane::app

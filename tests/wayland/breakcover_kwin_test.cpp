@@ -1,0 +1,120 @@
+// The break's covers on KWin: Orvane's panels are X11 windows on XWayland, one per screen,
+// full screen and above all others.
+#include "platform/log/applog.h"
+#include "platform/overlaybreakpresenter.h"
+#include "platform/panelsfactory.h"
+
+#include "app/panels/placeholder.h"
+#include "fakes/logtail.h"
+#include "kwindesk.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::app;
+using namespace orvane::app::testing;
+
+namespace {
+
+constexpr int deadline = 15000;
+
+class KWinBreakCover : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desk.ok()) << "run inside tools/with-wayland.sh kwin";
+        ASSERT_EQ(QGuiApplication::screens().size(), 2) << "two outputs";
+        backends = makePanelBackends(log.log());
+        overlay = makeOverlayBreakPresenter(
+            backends,
+            [](bool isPrimary) {
+                return new Placeholder(isPrimary ? QStringLiteral("Break")
+                                                 : QStringLiteral("Reduced"),
+                                       QColor(30, 110, 220));
+            },
+            log.log());
+    }
+    void TearDown() override {
+        overlay.reset();
+        clients.clear();
+    }
+
+    std::optional<KWinDesk::Window> panelWindow(QWidget *panel) {
+        for (const KWinDesk::Window &w : desk.windows())
+            if (w.x11 == quint32(panel->winId()))
+                return w;
+        return std::nullopt;
+    }
+
+    // Whether every panel is a window KWin keeps above all others, full screen on its own
+    // output, and above the window `below` (KWin puts above-all windows in a layer over the
+    // ordinary ones, and the active full-screen one higher still).
+    bool covers(const QString &below) {
+        const QList<QWidget *> panels = overlay->panels();
+        if (panels.size() != QGuiApplication::screens().size())
+            return false;
+        const auto other = desk.window(below);
+        for (int i = 0; i < panels.size(); ++i) {
+            const auto w = panelWindow(panels[i]);
+            if (!w || !w->keepAbove || !w->fullScreen || w->minimized ||
+                w->geometry != QGuiApplication::screens()[i]->geometry())
+                return false;
+            if (other && (other->layer >= w->layer || other->minimized))
+                return false;
+        }
+        return true;
+    }
+
+    bool coverActive() {
+        for (QWidget *panel : overlay->panels())
+            if (const auto w = panelWindow(panel); w && w->active)
+                return true;
+        return false;
+    }
+
+    QString startNative(const QString &appId) {
+        clients.push_back(std::make_unique<WaylandClient>(appId));
+        WaylandClient &c = *clients.back();
+        std::optional<KWinDesk::Window> w;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown() && (w = desk.windowOfPid(c.pid())); },
+                                    deadline));
+        return w ? w->id : QString();
+    }
+
+    KWinDesk desk;
+    LogTail log{LogArea::breaks};
+    PanelBackends backends;
+    std::unique_ptr<OverlayBreakPresenter> overlay;
+    std::vector<std::unique_ptr<WaylandClient>> clients;
+};
+
+// The XWayland covers do it on KWin: one per output, above every native window, one opened
+// during the break included; a native window the user brings to the front stays under them,
+// and the focus comes back to the break.
+TEST_F(KWinBreakCover, TheCoversLieOverEveryOutputAndEveryNativeWindow) {
+    const QString before = startNative(QStringLiteral("org.example.Before"));
+    overlay->present(movement::TimerOnly{60}, Strictness::strict, makeUTCDate(2026, 3, 2, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline));
+
+    const QString later = startNative(QStringLiteral("org.example.Later"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return covers(later) && covers(before); }, deadline));
+
+    desk.activate(before);
+    ASSERT_TRUE(desk.settle(deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline));
+
+    overlay->dismiss();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const KWinDesk::Window &w : desk.windows())
+                if (w.x11 != 0)
+                    return false;
+            return true;
+        },
+        deadline));
+}
+
+} // namespace
