@@ -277,7 +277,7 @@ var OrvaneGuard = class OrvaneGuard {
             return;
         const win = this._byId(id);
         if (win)
-            Main.activateWindow(win, global.get_current_time());
+            Main.activateWindow(win, global.display.get_current_time_roundtrip());
         invocation.return_value(null);
     }
 
@@ -313,7 +313,7 @@ var OrvaneGuard = class OrvaneGuard {
         const primary = covers.find(win => win.get_monitor() === global.display.get_primary_monitor());
         const cover = primary || covers[0];
         if (cover)
-            Main.activateWindow(cover, global.get_current_time());
+            Main.activateWindow(cover, global.display.get_current_time_roundtrip());
     }
 
     _holdKeys(hold) {

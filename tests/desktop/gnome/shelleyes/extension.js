@@ -118,7 +118,7 @@ class Eyes {
     Activate(id) {
         const win = this._all().find(w => w.get_id() === id);
         if (win)
-            Main.activateWindow(win, global.get_current_time());
+            Main.activateWindow(win, global.display.get_current_time_roundtrip());
     }
 
     Minimize(id) {
@@ -135,7 +135,7 @@ class Eyes {
         const next = list.find(w => w !== before);
         if (!next)
             return false;
-        Main.activateWindow(next, global.get_current_time());
+        Main.activateWindow(next, global.display.get_current_time_roundtrip());
         return global.display.focus_window !== before;
     }
 }
