@@ -237,6 +237,33 @@ TEST_F(GnomeGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     EXPECT_TRUE(waitMinimised({*second}, true));
 }
 
+// The user brings an app to the front just as the block begins, and the workspace hears of it
+// only after the block's first sweep asked to hide the app: hiding it then is the block
+// beginning, not a try of the user's.
+TEST_F(GnomeGuard, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) {
+    const quint64 notesWin = start(notes);
+    const quint64 mailWin = start(mail);
+    eyes.activate(notesWin);
+    makeGuard();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto front = workspace->frontmost();
+            return front && front->appId == notes;
+        },
+        deadline));
+
+    eyes.activate(mailWin); // unread by the workspace until the event loop runs again
+    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    ASSERT_TRUE(waitMinimised({mailWin}, true));
+    settle();
+    EXPECT_TRUE(reports.empty()) << "no try: " << reports.size();
+
+    // What the user does from then on still counts.
+    EXPECT_TRUE(bouncesBack(mailWin));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].appId, mail);
+}
+
 TEST_F(GnomeGuard, AllowBringsTheAppBackToTheFront) {
     start(notes);
     const quint64 mailWin = start(mail);

@@ -12,11 +12,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
+
 namespace orvane::app {
 
 namespace {
 
 constexpr int openTimeoutMs = 2000;
+// A minimise request the shell has not carried out within this time is taken as not coming.
+constexpr double hidePatience = 0.2;
+
+double steadyNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 QString text(const QVariantMap &fields, const char *key) {
     return fields.value(QString::fromLatin1(key)).toString();
@@ -144,6 +153,8 @@ void GnomeShellWorkspace::onWindowChanged(const QVariantMap &fields) {
         const bool first = windowsOf(w.pid).empty();
         const qint32 pid = w.pid;
         const quint64 id = w.id;
+        if (w.minimised)
+            w.minimisedAt = ++news;
         windows[id] = std::move(w);
         if (first)
             Q_EMIT appLaunched(pid);
@@ -162,6 +173,12 @@ void GnomeShellWorkspace::onWindowChanged(const QVariantMap &fields) {
             if (m->second.empty())
                 minimisedByUs.erase(m);
         }
+    if (w.minimised && !old.minimised)
+        w.minimisedAt = ++news;
+    else
+        w.minimisedAt = old.minimisedAt;
+    // Minimised: a request on its way is carried out; shown, one may still be coming.
+    w.hideSentAt = w.minimised ? std::nullopt : old.hideSentAt;
     old = std::move(w);
     if (shown || (renamed && !old.minimised))
         Q_EMIT appUnhidden(old.pid);
@@ -188,6 +205,7 @@ void GnomeShellWorkspace::onFocused(qulonglong id) {
     if (!present || id == focus)
         return;
     focus = id;
+    focusChangedAt = ++news;
     const auto it = windows.find(id);
     if (it == windows.end())
         return; // an X11 window, or none
@@ -269,8 +287,15 @@ std::optional<WorkspaceApp> GnomeShellWorkspace::makeApp(qint32 pid) const {
         }
     }
     app.hidden = app.regular && allMinimised;
-    if (const auto it = windows.find(focus); it != windows.end())
-        app.active = it->second.pid == pid;
+    if (const auto it = windows.find(focus); it != windows.end()) {
+        const Window &front = it->second;
+        app.active = front.pid == pid;
+        // In front as it was hidden (the shell passing the focus on, or the focus read after
+        // the request went out), not brought to the front after.
+        const bool hiding = front.hideSentAt && steadyNow() - *front.hideSentAt < hidePatience;
+        app.activeBeforeHidden =
+            app.active && (hiding || (front.minimised && focusChangedAt <= front.minimisedAt));
+    }
     return app;
 }
 
@@ -318,10 +343,12 @@ void GnomeShellWorkspace::hide(qint32 pid) {
     if (!present || pid <= 0 || pid == ownPid())
         return;
     QList<qulonglong> ids;
-    for (const Window *w : windowsOf(pid))
-        if (w->regular && !w->minimised) {
-            ids << w->id;
-            minimisedByUs[pid].insert(w->id);
+    const double now = steadyNow();
+    for (auto &[id, w] : windows)
+        if (w.pid == pid && w.regular && !w.minimised) {
+            ids << id;
+            minimisedByUs[pid].insert(id);
+            w.hideSentAt = now;
         }
     if (!ids.isEmpty())
         request(QStringLiteral("Minimize"), {QVariant::fromValue(ids)});

@@ -59,6 +59,10 @@ private:
         bool regular = false;
         bool minimised = false;
         AppIdentity identity;
+        // When we asked the extension to minimise it, until the shell says it did.
+        std::optional<double> hideSentAt;
+        // The place in the order of the shell's news when it was last minimised.
+        quint64 minimisedAt = 0;
     };
 
     GnomeShellWorkspace(QDBusConnection bus, std::shared_ptr<DesktopEntryIndex> index, AppLog &log);
@@ -80,6 +84,9 @@ private:
     // Windows by the shell's id, which grows with each new window: in the order they opened.
     std::map<quint64, Window> windows;
     quint64 focus = 0;
+    // The order of the shell's news: each change the workspace hears of takes the next number.
+    quint64 news = 0;
+    quint64 focusChangedAt = 0;
     std::map<qint32, std::set<quint64>> minimisedByUs;
     std::map<qint32, quint64> lastActiveWindow;
     bool reportedFailure = false;
