@@ -2,11 +2,14 @@
 
 #include "platform/cuepanel.h"
 #include "platform/dbus/shutdowninhibitor_dbus.h"
+#include "platform/guardfactory.h"
 #include "platform/media/restmediawindow.h"
 #include "platform/noticepanel.h"
 #include "platform/null/panelplatform_null.h"
 #include "platform/null/shutdowninhibitor_null.h"
 #include "platform/timerverifier.h"
+#include "platform/wayland/gnome/gnomeextensionoffer.h"
+#include "platform/wayland/gnome/panelplatform_gnomeshell.h"
 #include "platform/wayland/sway/panelplatform_sway.h"
 #include "platform/x11/panelplatform_x11.h"
 
@@ -23,6 +26,8 @@ PanelBackends makePanelBackends(AppLog &log) {
     if (const QString sway = qEnvironmentVariable("SWAYSOCK"); out.platform && !sway.isEmpty())
         if (auto placed = SwayPanelPlatform::create(out.platform, sway, log))
             out.platform = std::move(placed);
+    if (out.platform && GnomeExtensionOffer::applies(GuardEnvironment::fromProcess()))
+        out.platform = std::make_shared<GnomeShellPanelPlatform>(out.platform, log);
     if (!out.platform)
         out.platform = std::make_shared<NullPanelPlatform>(log);
 

@@ -3,6 +3,7 @@
 #include "content/countnumber.h"
 #include "library/editorparts.h"
 #include "screens/accessiblehidden.h"
+#include "setup/gnomeextensionrow.h"
 #include "setup/rollinglabel.h"
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
@@ -398,6 +399,7 @@ AppsStep::AppsStep(SetupFlow &flow, const std::vector<InstalledApp> &apps, QWidg
     hideFromAccessibility(icons_);
     footer->addWidget(icons_);
     v->addLayout(footer);
+    v->addWidget(new GnomeExtensionRow(this));
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString &text) {
         Profile d = flow_.state().draft;

@@ -3,6 +3,7 @@
 #include "platform/modelserversettings.h"
 #include "platform/sound/soundplayer.h"
 #include "screens/accessiblehidden.h"
+#include "setup/gnomeextensionrow.h"
 #include "shell/launchatlogin.h"
 #include "theme/symbolicon.h"
 #include "widgets/ovbutton.h"
@@ -91,6 +92,7 @@ void SettingsView::build() {
     g->addLayout(goalRow);
     login_ = new LaunchAtLoginToggle(*context_.loginItem, *context_.log, general_);
     g->addWidget(login_);
+    g->addWidget(new GnomeExtensionRow(general_));
     auto *languageRow = new QHBoxLayout;
     languageLabel_ = new QLabel(general_);
     language_ = new LanguageMenu(session_, context_.language, general_);

@@ -895,6 +895,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Orvane lässt Fokusblöcke unter GNOME Apps ausblenden.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>GNOME-Shell-Erweiterung installieren</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>Installiert. GNOME lädt die Erweiterung bei deiner nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>Die GNOME-Shell-Erweiterung ist an: Fokusblöcke blenden unter GNOME Apps aus.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>Die GNOME-Shell-Erweiterung ließ sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Kein Symbol im Tray? Schalte in GNOME die Erweiterung AppIndicator ein.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

@@ -895,6 +895,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>La extensión de GNOME Shell de Orvane permite que los bloques de enfoque oculten apps en GNOME.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>Instalar la extensión de GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>Instalada. GNOME carga la extensión en tu próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>La extensión de GNOME Shell está activada: los bloques de enfoque ocultan apps en GNOME.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>No se pudo configurar la extensión de GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>¿No hay icono en la bandeja? Activa la extensión AppIndicator de GNOME.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

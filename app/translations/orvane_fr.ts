@@ -895,6 +895,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>L’extension GNOME Shell d’Orvane permet aux blocs de concentration de masquer des apps sous GNOME.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>Installer l’extension GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>Installée. GNOME charge l’extension à votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>L’extension GNOME Shell est active&#xa0;: les blocs de concentration masquent des apps sous GNOME.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>L’extension GNOME Shell n’a pas pu être configurée.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Pas d’icône dans la zone de notification&#xa0;? Activez l’extension AppIndicator de GNOME.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

@@ -877,6 +877,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>Orvane の GNOME Shell 拡張機能を使うと、集中ブロック中に GNOME でアプリを隠せます。</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>GNOME Shell 拡張機能をインストール</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>インストールしました。GNOME は次回のログイン時に拡張機能を読み込みます。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>GNOME Shell 拡張機能はオンです。集中ブロック中は GNOME でアプリが隠れます。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>GNOME Shell 拡張機能を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>トレイアイコンが表示されない場合は、GNOME の AppIndicator 拡張機能をオンにしてください。</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

@@ -877,6 +877,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>Orvane의 GNOME Shell 확장을 사용하면 집중 블록 동안 GNOME에서 앱을 숨길 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>GNOME Shell 확장 설치</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>설치했습니다. GNOME은 다음 로그인 때 확장을 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>GNOME Shell 확장이 켜져 있습니다. 집중 블록 동안 GNOME에서 앱이 숨겨집니다.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>GNOME Shell 확장을 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>트레이 아이콘이 없나요? GNOME의 AppIndicator 확장을 켜세요.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

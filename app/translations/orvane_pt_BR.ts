@@ -895,6 +895,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>A extensão do GNOME Shell do Orvane permite que os blocos de foco ocultem apps no GNOME.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>Instalar a extensão do GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>Instalada. O GNOME carrega a extensão no seu próximo login.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>A extensão do GNOME Shell está ativada: os blocos de foco ocultam apps no GNOME.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>Não foi possível configurar a extensão do GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Sem ícone na bandeja? Ative a extensão AppIndicator do GNOME.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

@@ -913,6 +913,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>Расширение Orvane для GNOME Shell позволяет блокам фокуса скрывать приложения в GNOME.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>Установить расширение GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>Установлено. GNOME загрузит расширение при следующем входе в систему.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>Расширение GNOME Shell включено: блоки фокуса скрывают приложения в GNOME.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>Не удалось настроить расширение GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Нет значка в трее? Включите расширение AppIndicator в GNOME.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

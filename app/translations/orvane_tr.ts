@@ -877,6 +877,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>Orvane’ın GNOME Shell uzantısı, odak bloklarının GNOME’da uygulamaları gizlemesini sağlar.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>GNOME Shell uzantısını yükle</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>Yüklendi. GNOME uzantıyı bir sonraki oturum açışınızda yükler.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>GNOME Shell uzantısı açık: odak blokları GNOME’da uygulamaları gizler.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>GNOME Shell uzantısı kurulamadı.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Tepsi simgesi yok mu? GNOME’un AppIndicator uzantısını açın.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

@@ -895,6 +895,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>Orvane’ning GNOME Shell kengaytmasi yordamida fokus bloklari GNOME’da ilovalarni yashira oladi.</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>GNOME Shell kengaytmasini oʻrnatish</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>Oʻrnatildi. GNOME kengaytmani keyingi kirishingizda yuklaydi.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>GNOME Shell kengaytmasi yoqilgan: fokus bloklari GNOME’da ilovalarni yashiradi.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>GNOME Shell kengaytmasini sozlab boʻlmadi.</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Tray belgisi yoʻqmi? GNOME’dagi AppIndicator kengaytmasini yoqing.</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

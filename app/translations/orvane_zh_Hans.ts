@@ -877,6 +877,33 @@
     </message>
 </context>
 <context>
+    <name>GnomeExtensionRow</name>
+    <message>
+        <source>Orvane&apos;s GNOME Shell extension lets focus blocks hide apps on GNOME.</source>
+        <translation>Orvane 的 GNOME Shell 扩展让专注时间块可以在 GNOME 上隐藏应用。</translation>
+    </message>
+    <message>
+        <source>Install the GNOME Shell extension</source>
+        <translation>安装 GNOME Shell 扩展</translation>
+    </message>
+    <message>
+        <source>Installed. GNOME loads the extension at your next login.</source>
+        <translation>已安装。GNOME 会在你下次登录时加载该扩展。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension is on: focus blocks hide apps on GNOME.</source>
+        <translation>GNOME Shell 扩展已开启：专注时间块会在 GNOME 上隐藏应用。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension could not be set up.</source>
+        <translation>无法设置 GNOME Shell 扩展。</translation>
+    </message>
+    <message>
+        <source>No tray icon? Turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>没有托盘图标？请开启 GNOME 的 AppIndicator 扩展。</translation>
+    </message>
+</context>
+<context>
     <name>Intents</name>
     <message>
         <source>Orvane is not open.</source>

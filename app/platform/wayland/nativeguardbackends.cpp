@@ -1,6 +1,10 @@
 #include "platform/guardfactory.h"
+
+#include "platform/wayland/gnome/workspace_gnomeshell.h"
 #include "platform/wayland/kwin/workspace_kwin.h"
 #include "platform/wayland/sway/workspace_sway.h"
+
+#include <QDBusConnection>
 
 namespace orvane::app {
 
@@ -10,6 +14,16 @@ const std::vector<NativeGuardBackend> &nativeGuardBackends() {
     static const std::vector<NativeGuardBackend> backends = {
         kwinGuardBackend(),
         swayGuardBackend(),
+        {GuardBackend::gnomeShell,
+         [](const GuardEnvironment &env) { return env.desktopIs("GNOME"); },
+         [](const GuardEnvironment &, std::shared_ptr<DesktopEntryIndex> index,
+            AppLog &log) -> orvane::Result<std::unique_ptr<Workspace>> {
+             auto opened =
+                 GnomeShellWorkspace::open(QDBusConnection::sessionBus(), std::move(index), log);
+             if (!opened)
+                 return orvane::fail(opened.error());
+             return std::unique_ptr<Workspace>(std::move(*opened));
+         }},
     };
     return backends;
 }
