@@ -1,14 +1,20 @@
 // The AI builder's costs: the window shown, an edit of a 40-block draft (rows rebuilt and
 // painted), a thinking-card frame, the longest stall of the GUI thread while a request waits
-// 3 s for a model server, and how far past its 0.9 s minimum a quick answer shows.
+// 3 s for a model server, and how far past its 0.9 s minimum a quick answer shows. Then one
+// frame of each of the window's motions, at one and at two device pixels a point, midway
+// through it: the whole window painted, more than a frame repaints.
 //   QT_QPA_PLATFORM=offscreen build/bench/orvane_bench_builder
 #include "builder/aibuilderview.h"
 #include "builder/drafteditor.h"
+#include "builder/draftrow.h"
+#include "builder/sendbutton.h"
 #include "builder/thinkingcard.h"
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
 #include "fakes/fakeadapters.h"
 #include "fakes/fakemodelserver.h"
+#include "fakes/manualanimationdriver.h"
+#include "fakes/manualtimers.h"
 #include "platform/modelserversettings.h"
 #include "theme/motion.h"
 #include "theme/paintlayer.h"
@@ -18,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +35,8 @@
 using namespace orvane;
 using namespace orvane::app;
 using testing::FakeModelServer;
+using testing::ManualAnimationDriver;
+using testing::ManualTimers;
 
 namespace {
 
@@ -198,6 +207,176 @@ void BM_QuickAnswerPastTheMinimum(benchmark::State &s) {
     Motion::overrideReduceMotion(std::nullopt);
 }
 BENCHMARK(BM_QuickAnswerPastTheMinimum)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A builder window whose requests are answered by hand, on clocks moved by hand: each motion
+// is held at its middle while its frames are painted.
+struct MotionRig {
+    Rig base;
+    ManualTimers timers;
+    ManualAnimationDriver driver;
+    std::function<void(ProposeOutcome)> pending;
+    std::unique_ptr<AIBuilderView> view;
+
+    MotionRig() {
+        view = std::make_unique<AIBuilderView>(
+            *base.controller, *base.status, base.defaults, timers, base.log,
+            [](std::optional<Routine>) {},
+            [this](const QString &, std::function<void(ProposeOutcome)> done) {
+                pending = std::move(done);
+            });
+        view->show();
+        settle();
+    }
+    void advance(double seconds) {
+        for (double t = 0; t < seconds; t += 0.016) {
+            timers.advance(0.016);
+            driver.advanceBy(0.016);
+        }
+    }
+    void ask(const char *text) {
+        view->requestField()->setPlainText(QString::fromUtf8(text));
+        view->sendButton()->click();
+    }
+    void answer() {
+        auto done = std::move(pending);
+        pending = {};
+        DraftTimeline d;
+        d.name = "Workday";
+        for (int i = 0; i < 7; ++i)
+            d.blocks.push_back({Uuid::random(), i % 2 ? "Walk" : "Email", i % 2 ? 5 : 55,
+                                i % 2 ? BlockMode::blockAll : BlockMode::blockApps,
+                                i % 2 ? "figure.walk" : "envelope.fill", i % 2 ? "coral" : "sky"});
+        if (done)
+            done(d);
+        timers.advance(AIBuilderModel::minimumThinkingSeconds);
+    }
+};
+
+// Paints the whole window at `ratio` device pixels a point, `reach` having set the moment.
+void paintFrames(benchmark::State &s, const std::function<void(MotionRig &)> &reach) {
+    Motion::overrideReduceMotion(false);
+    const int ratio = static_cast<int>(s.range(0));
+    MotionRig rig;
+    reach(rig);
+    QImage image(rig.view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : s) {
+        image.fill(Qt::transparent);
+        rig.view->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    Motion::overrideReduceMotion(std::nullopt);
+}
+
+// The example cards dealt in, the second and third on their way.
+void BM_MotionDealtExamples(benchmark::State &s) {
+    paintFrames(s, [](MotionRig &r) { r.advance(0.1); });
+}
+BENCHMARK(BM_MotionDealtExamples)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A request: its bubble rising, the thinking card growing in.
+void BM_MotionRequest(benchmark::State &s) {
+    paintFrames(s, [](MotionRig &r) {
+        r.advance(1);
+        r.ask("Workday from 9 to 1: email first, then reports, a short walk every hour");
+        r.advance(0.05);
+    });
+}
+BENCHMARK(BM_MotionRequest)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The answer: the thinking card fading over the editor growing in, its rows dealt in.
+void BM_MotionAnswer(benchmark::State &s) {
+    paintFrames(s, [](MotionRig &r) {
+        r.advance(1);
+        r.ask("Workday");
+        r.advance(1);
+        r.answer();
+        r.advance(0.1);
+    });
+}
+BENCHMARK(BM_MotionAnswer)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A hand edit: the strip's widths springing, the lengths rolling.
+void BM_MotionEdit(benchmark::State &s) {
+    paintFrames(s, [](MotionRig &r) {
+        r.advance(1);
+        r.ask("Workday");
+        r.advance(1);
+        r.answer();
+        r.advance(2);
+        r.view->model().change(edit::ChangeBreaks{5});
+        r.advance(0.05);
+    });
+}
+BENCHMARK(BM_MotionEdit)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A second request: the editor fading out over the new thinking card.
+void BM_MotionEditorLeaving(benchmark::State &s) {
+    paintFrames(s, [](MotionRig &r) {
+        r.advance(1);
+        r.ask("Workday");
+        r.advance(1);
+        r.answer();
+        r.advance(2);
+        r.ask("Add more breaks");
+        r.advance(0.06);
+    });
+}
+BENCHMARK(BM_MotionEditorLeaving)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// For comparison: the same window at rest, the editor in place.
+void BM_MotionNoneAtRest(benchmark::State &s) {
+    paintFrames(s, [](MotionRig &r) {
+        r.advance(1);
+        r.ask("Workday");
+        r.advance(1);
+        r.answer();
+        r.advance(3);
+    });
+}
+BENCHMARK(BM_MotionNoneAtRest)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The drop line fading in: what a frame of it repaints, the strip of the editor around it.
+void BM_MotionDropLine(benchmark::State &s) {
+    Motion::overrideReduceMotion(false);
+    const int ratio = static_cast<int>(s.range(0));
+    MotionRig rig;
+    rig.advance(1);
+    rig.ask("Workday");
+    rig.advance(1);
+    rig.answer();
+    rig.advance(2);
+    DraftEditor *editor = rig.view->editor();
+    editor->setDropTarget(2);
+    rig.advance(0.05);
+    const QRect area = editor->dropLineRect(2).adjusted(-2, -2, 2, 2).toAlignedRect();
+    QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : s) {
+        editor->render(&image, QPoint(), QRegion(area));
+        benchmark::DoNotOptimize(image.bits());
+    }
+    Motion::overrideReduceMotion(std::nullopt);
+}
+BENCHMARK(BM_MotionDropLine)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The send button's pulse: the button repainted.
+void BM_MotionSendPulse(benchmark::State &s) {
+    Motion::overrideReduceMotion(false);
+    const int ratio = static_cast<int>(s.range(0));
+    MotionRig rig;
+    rig.advance(1);
+    rig.ask("Workday");
+    SendButton *send = rig.view->sendButton();
+    QImage image(send->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : s) {
+        send->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    Motion::overrideReduceMotion(std::nullopt);
+}
+BENCHMARK(BM_MotionSendPulse)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

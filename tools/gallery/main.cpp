@@ -63,6 +63,8 @@ void galleryPopoverView(const QDir &out, int &written);
 void galleryStatsPane(const QDir &out, int &written);
 // The blocks tab with an editor of each rule (blockseditor.cpp).
 void galleryBlocksEditor(const QDir &out, int &written);
+// The AI builder's motion, start, middle and end of each change (builder.cpp).
+void galleryBuilder(const QDir &out, int &written);
 
 namespace {
 
@@ -1027,6 +1029,7 @@ int main(int argc, char **argv) {
     galleryPopoverView(out, written);
     galleryStatsPane(out, written);
     galleryBlocksEditor(out, written);
+    galleryBuilder(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
