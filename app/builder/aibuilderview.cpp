@@ -5,6 +5,7 @@
 #include "builder/dealt.h"
 #include "builder/drafteditor.h"
 #include "builder/presence.h"
+#include "builder/rockingmascot.h"
 #include "builder/sendbutton.h"
 #include "builder/speechbubble.h"
 #include "builder/thinkingcard.h"
@@ -21,7 +22,6 @@
 #include "theme/symbols.h"
 #include "theme/typography.h"
 #include "widgets/cardbutton.h"
-#include "widgets/mascotimages.h"
 #include "widgets/ovbutton.h"
 #include "widgets/surfaces.h"
 
@@ -46,76 +46,6 @@
 namespace orvane::app {
 
 namespace {
-
-// The mascot of the header, rocking while the model works.
-class RockingMascot : public QWidget {
-public:
-    explicit RockingMascot(QWidget *parent) : QWidget(parent) {
-        setFixedSize(56, 56);
-        rock_ = new QVariantAnimation(this);
-        rock_->setStartValue(0.0);
-        rock_->setEndValue(-6.0);
-        rock_->setDuration(600);
-        rock_->setEasingCurve(QEasingCurve::InOutSine);
-        connect(rock_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            angle_ = v.toDouble();
-            update();
-        });
-        // Back and forth for as long as it rocks.
-        connect(rock_, &QVariantAnimation::finished, this, [this] {
-            if (!rocking_)
-                return;
-            rock_->setDirection(rock_->direction() == QAbstractAnimation::Forward
-                                    ? QAbstractAnimation::Backward
-                                    : QAbstractAnimation::Forward);
-            rock_->start();
-        });
-        setAccessibleName(QString());
-    }
-    void setRocking(bool on) {
-        on = on && !Motion::reduceMotion() && Motion::durationMs(0.6) > 0;
-        if (on == rocking_)
-            return;
-        rocking_ = on;
-        rock_->stop();
-        if (on) {
-            rock_->setStartValue(0.0);
-            rock_->setEndValue(-6.0);
-            rock_->setDuration(600);
-            rock_->setDirection(QAbstractAnimation::Forward);
-            rock_->start();
-            return;
-        }
-        // Back upright with the default animation, from wherever the rocking left it.
-        const int ms = Motion::durationMs(defaultSeconds);
-        if (ms <= 0 || angle_ == 0) {
-            angle_ = 0;
-            update();
-            return;
-        }
-        rock_->setStartValue(angle_);
-        rock_->setEndValue(0.0);
-        rock_->setDuration(ms);
-        rock_->setDirection(QAbstractAnimation::Forward);
-        rock_->start();
-    }
-    bool rocking() const { return rocking_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.translate(width() / 2.0, height() / 2.0);
-        p.rotate(angle_);
-        MascotImages::paint(p, QRectF(-28, -28, 56, 56), QStringLiteral("Mascot"));
-    }
-
-private:
-    QVariantAnimation *rock_ = nullptr;
-    double angle_ = 0;
-    bool rocking_ = false;
-};
 
 // A line with a symbol before it, as plain text.
 QWidget *symbolLine(const QString &symbol, const QColor &color, const QString &text,
@@ -600,8 +530,7 @@ void AIBuilderView::refreshConversation() {
     errorLine_->setVisible(error.has_value());
     if (showsEditor)
         editorPresence_->setPresent(true, timing);
-    mascot_->setEnabled(true);
-    static_cast<RockingMascot *>(mascot_)->setRocking(working);
+    mascot_->setRocking(working);
     input_->setPlaceholderText(hasDraft ? tr("Ask AI for a change…") : tr("Describe your day…"));
     refreshControls();
     if (working != wasWorking_) {

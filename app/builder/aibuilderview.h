@@ -28,6 +28,7 @@ class AppLog;
 class DraftEditor;
 class OVButton;
 class Presence;
+class RockingMascot;
 class SessionController;
 class ThinkingCard;
 class TimelineAI;
@@ -70,6 +71,7 @@ public:
     Presence &thinkingPresence() const;
     Presence &editorPresence() const;
     Presence *bubblePresence(std::size_t turn) const;
+    RockingMascot *mascot() const { return mascot_; }
 
     // The status's message and whether it offers to open the settings.
     static QString statusMessage(AIStatus status);
@@ -125,7 +127,7 @@ private:
     OVButton *cancel_ = nullptr;
     OVButton *undo_ = nullptr;
     OVButton *add_ = nullptr;
-    QWidget *mascot_ = nullptr;
+    RockingMascot *mascot_ = nullptr;
     QVariantAnimation *scrolling_ = nullptr;
     bool wasWorking_ = false;
     bool added_ = false;

@@ -8,6 +8,7 @@
 #include "builder/draftrow.h"
 #include "builder/draftrows.h"
 #include "builder/presence.h"
+#include "builder/rockingmascot.h"
 #include "builder/rollingtext.h"
 #include "builder/sendbutton.h"
 #include "builder/thinkingcard.h"
@@ -429,6 +430,29 @@ TEST(AIBuilderMotion, AFailureFadesTheThinkingCardOutEvenUnderReduceMotion) {
     ASSERT_TRUE(r.settles([&] { return r.still(); }));
     EXPECT_TRUE(r.view->findChild<ThinkingCard *>()->isHidden());
     EXPECT_EQ(r.view->errorText(), builderFailureText());
+}
+
+TEST(AIBuilderMotion, TheMascotRocksWhileTheModelWorksAndGoesBackUpright) {
+    Motionless motion(false);
+    WindowRig r;
+    ASSERT_TRUE(r.ready());
+    RockingMascot *mascot = r.view->mascot();
+    r.ask(QStringLiteral("Email, then reports"));
+    EXPECT_TRUE(mascot->rocking());
+    r.driver.advanceBy(0.3);
+    EXPECT_LT(mascot->angle(), 0);
+    EXPECT_GE(mascot->angle(), -6);
+    r.answer(threeBlocks());
+    EXPECT_FALSE(mascot->rocking());
+    EXPECT_LT(mascot->angle(), 0) << "it goes back, it does not jump";
+    ASSERT_TRUE(r.settles([&] { return !mascot->isAnimating(); }));
+    EXPECT_EQ(mascot->angle(), 0);
+
+    Motion::overrideReduceMotion(true);
+    r.ask(QStringLiteral("Add more breaks"));
+    EXPECT_FALSE(mascot->rocking());
+    EXPECT_FALSE(mascot->isAnimating());
+    EXPECT_EQ(mascot->angle(), 0);
 }
 
 TEST(SendButton, PulsesOnTheSharedClockOnlyWhileTheModelWorks) {
