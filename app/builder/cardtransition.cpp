@@ -1,7 +1,9 @@
 #include "builder/cardtransition.h"
 
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +30,29 @@ TransitionLook transitionLook(const TransitionShape &shape, double progress, boo
     return look;
 }
 
-TransitionEffect::TransitionEffect(double reach, QObject *parent)
-    : QGraphicsEffect(parent), reach_(reach) {
+TransitionEffect::TransitionEffect(QWidget *card, double reach)
+    : QGraphicsEffect(card), card_(card), reach_(reach) {
     setEnabled(false);
+    card->setGraphicsEffect(this);
+}
+
+bool TransitionEffect::showsPlain(const TransitionLook &look, QSizeF size) {
+    // A spring's last stretch moves the card by less than a pixel and changes its opacity by
+    // less than a level: drawn plainly it looks the same, and costs no picture.
+    const double side = std::max(size.width(), size.height());
+    return look.opacity >= 254.5 / 255 && std::abs(look.scale - 1) * side < 0.5 &&
+           std::abs(look.dx) < 0.25 && std::abs(look.dy) < 0.25;
 }
 
 void TransitionEffect::setLook(const TransitionLook &look) {
     if (look == look_)
         return;
     look_ = look;
-    const bool on = !look.isPlain();
+    const bool on = !showsPlain(look, card_->size());
+    if (!on) {
+        picture_ = QImage();
+        pictureArea_ = QRect();
+    }
     if (on != isEnabled())
         setEnabled(on);
     else if (on)
@@ -50,25 +65,78 @@ QRectF TransitionEffect::boundingRectFor(const QRectF &rect) const {
     return rect.adjusted(-m, -m, m, m);
 }
 
+QTransform TransitionEffect::transform() const {
+    const QRectF r(card_->rect());
+    const QPointF anchor(r.left() + r.width() * look_.anchor.x(),
+                         r.top() + r.height() * look_.anchor.y());
+    QTransform t;
+    t.translate(anchor.x() + look_.dx, anchor.y() + look_.dy);
+    t.scale(look_.scale, look_.scale);
+    t.translate(-anchor.x(), -anchor.y());
+    return t;
+}
+
+namespace {
+
+// The part of `w` its ancestors leave on screen, in its own coordinates.
+QRect unclipped(const QWidget *w) {
+    QRect r = w->rect();
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        r &= QRect(w->mapFrom(p, QPoint()), p->size());
+        if (p->isWindow())
+            break;
+    }
+    return r;
+}
+
+} // namespace
+
 void TransitionEffect::draw(QPainter *painter) {
     const double opacity = std::clamp(look_.opacity, 0.0, 1.0);
     if (opacity <= 0)
         return;
-    QPoint offset;
-    const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
-    if (picture.isNull())
+    const QTransform t = transform();
+    // What of the card can show once it is moved: where its picture lands on screen, taken
+    // back to the card's own coordinates. A widget painted off screen (a grab) shows whole.
+    QRect shows = unclipped(card_).adjusted(-1, -1, 1, 1);
+    if (shows.isEmpty() || !card_->isVisible())
+        shows = card_->rect();
+    const QRect need = t.inverted().mapRect(QRectF(shows)).toAlignedRect() & card_->rect();
+    if (need.isEmpty())
         return;
-    const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
-    const QPointF anchor(r.left() + r.width() * look_.anchor.x(),
-                         r.top() + r.height() * look_.anchor.y());
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    // A frozen card keeps the picture it had, a little larger than it showed so that it can
+    // shrink: only when it would need more is it painted again.
+    if (!frozen_ || !pictureArea_.contains(need) || picture_.devicePixelRatio() != ratio) {
+        QRect area = need;
+        if (frozen_) {
+            const int mx = card_->width() / 16 + 2;
+            const int my = card_->height() / 16 + 2;
+            area = need.adjusted(-mx, -my, mx, my) & card_->rect();
+        }
+        const QSize pixels = (QSizeF(area.size()) * ratio).toSize();
+        if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+            picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            picture_.setDevicePixelRatio(ratio);
+        }
+        picture_.fill(Qt::transparent);
+        // The card paints itself plainly while its effect draws: no recursion.
+        card_->render(&picture_, QPoint(), QRegion(area), QWidget::DrawChildren);
+        pictureArea_ = area;
+    }
     painter->save();
     painter->setOpacity(painter->opacity() * opacity);
-    painter->translate(anchor + QPointF(look_.dx, look_.dy));
-    painter->scale(look_.scale, look_.scale);
-    painter->translate(-anchor);
+    painter->setTransform(t, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, look_.scale != 1);
-    painter->drawPixmap(offset, picture);
+    painter->drawImage(pictureArea_.topLeft(), picture_);
     painter->restore();
+}
+
+void TransitionEffect::setFrozen(bool frozen) {
+    if (frozen == frozen_)
+        return;
+    frozen_ = frozen;
+    pictureArea_ = QRect();
 }
 
 } // namespace orvane::app

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPointF>
+#include <QTransform>
 
 namespace orvane::app {
 
@@ -36,26 +38,40 @@ TransitionLook transitionLook(const TransitionShape &shape, double progress, boo
 // only the picture moves, so the layout around it never shifts. Plain looks turn the effect
 // off, and a clear one draws nothing, so a card at rest or not yet in costs nothing.
 //
-// The picture of the widget is made anew for each frame: a card that changes while it comes
-// in (rows dealt into the draft editor, the thinking card's orb) shows each change. Qt's own
-// drawSource ignores the painter's transform and opacity for widgets, so the effect draws that
+// Each frame paints the widget anew, so a card that changes while it comes in (rows dealt into
+// the draft editor, the thinking card's orb) shows each change, unless it is frozen; only the
+// part of it that can show is painted, not the rest of a tall card scrolled out of view. Qt's own
+// drawSource ignores the painter's transform and opacity for widgets, so the effect paints the
 // picture itself.
 class TransitionEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
-    // `reach`: how far, in points, the look may move the card past its rect.
-    explicit TransitionEffect(double reach = 0, QObject *parent = nullptr);
+    // Puts itself on `card`. `reach`: how far, in points, the look may move the card past its
+    // rect.
+    explicit TransitionEffect(QWidget *card, double reach = 0);
 
     const TransitionLook &look() const { return look_; }
     void setLook(const TransitionLook &look);
+    // Whether a card of `size` at `look` looks, to the pixel, as it does in place.
+    static bool showsPlain(const TransitionLook &look, QSizeF size);
+    // A card on its way out changes no more: it is painted once and its picture kept, instead
+    // of painted anew each frame.
+    void setFrozen(bool frozen);
+    bool isFrozen() const { return frozen_; }
 
 protected:
     QRectF boundingRectFor(const QRectF &rect) const override;
     void draw(QPainter *painter) override;
 
 private:
+    QTransform transform() const;
+
+    QWidget *card_;
     TransitionLook look_;
     double reach_ = 0;
+    bool frozen_ = false;
+    QImage picture_;
+    QRect pictureArea_; // what of the card the picture holds
 };
 
 } // namespace orvane::app

@@ -29,8 +29,7 @@ double dealtDelay(int index) {
 DealtFrame::DealtFrame(QWidget *card, int index, bool dealt, QWidget *parent)
     : QWidget(parent), card_(card), index_(index), dealt_(dealt) {
     card->setParent(this);
-    effect_ = new TransitionEffect(10, card);
-    card->setGraphicsEffect(effect_);
+    effect_ = new TransitionEffect(card, 10);
     // One animation covers the wait before a first appearance and the spring after it, so the
     // whole deal follows one clock.
     animation_ = new QVariantAnimation(this);

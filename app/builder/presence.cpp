@@ -16,8 +16,7 @@ Presence::Presence(QWidget *card, TransitionShape shape, QBoxLayout *column,
     : QObject(card), card_(card), shape_(shape), column_(column), slot_(std::move(slot)),
       stage_(stage) {
     const double reach = std::max(std::abs(shape.dx), std::abs(shape.dy));
-    effect_ = new TransitionEffect(reach, card);
-    card->setGraphicsEffect(effect_);
+    effect_ = new TransitionEffect(card, reach);
     present_ = !card->isHidden();
     progress_ = present_ ? 1 : 0;
     animation_ = new QVariantAnimation(this);
@@ -46,6 +45,8 @@ void Presence::setPresent(bool present, const TransitionTiming &timing) {
     present_ = present;
     moves_ = timing.moves;
     const double target = present ? 1 : 0;
+    // On its way out a card changes no more: its picture is kept for the frames.
+    effect_->setFrozen(!present);
     if (present) {
         putBack();
         card_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -95,6 +96,7 @@ void Presence::settle() {
     if (!card_ || present_ || card_->isHidden())
         return;
     card_->hide();
+    effect_->setFrozen(false);
     putBack();
 }
 

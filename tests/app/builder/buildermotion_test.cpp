@@ -117,8 +117,7 @@ TEST(CardTransition, TheEffectDrawsTheWidgetAtItsLook) {
     child->setAutoFillBackground(true);
     pal.setColor(QPalette::Window, Qt::red);
     child->setPalette(pal);
-    auto *effect = new TransitionEffect(0, card);
-    card->setGraphicsEffect(effect);
+    auto *effect = new TransitionEffect(card);
     const auto render = [&] {
         QImage image(host.size(), QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -146,6 +145,72 @@ TEST(CardTransition, TheEffectDrawsTheWidgetAtItsLook) {
     effect->setLook({});
     EXPECT_FALSE(effect->isEnabled());
     EXPECT_EQ(render(), plain);
+}
+
+// A part of a card that counts how often it is painted.
+class PaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::green);
+    }
+};
+
+// A tall card coming in through a short scroll area: a frame paints what can show of it, not
+// the rows scrolled out of view; on its way out it is painted once and its picture kept.
+TEST(CardTransition, AFramePaintsOnlyWhatShowsAndALeavingCardOnce) {
+    Motionless motion(false);
+    ManualAnimationDriver driver;
+    QScrollArea scroll;
+    scroll.resize(300, 200);
+    scroll.setWidgetResizable(true);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *card = new QWidget(content);
+    card->setFixedHeight(1200);
+    auto *top = new PaintCounter(card);
+    top->setGeometry(10, 10, 100, 40);
+    auto *far = new PaintCounter(card);
+    far->setGeometry(10, 1100, 100, 40);
+    column->addWidget(card);
+    scroll.setWidget(content);
+    card->hide();
+    auto *presence = new Presence(
+        card, TransitionShape{0.97, QPointF(0.5, 0), 0, 0}, column, [] { return 0; },
+        scroll.viewport());
+    scroll.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+    const TransitionTiming spring{0.5, QEasingCurve(QEasingCurve::OutCubic), true};
+
+    presence->setPresent(true, spring);
+    for (int i = 0; i < 5; ++i) {
+        driver.advanceBy(0.016);
+        scroll.viewport()->repaint();
+    }
+    ASSERT_TRUE(presence->isAnimating());
+    EXPECT_GE(top->paints, 5) << "what shows is painted each frame";
+    EXPECT_EQ(far->paints, 0) << "what is scrolled out of view is not";
+    ASSERT_TRUE(settles(driver, [&] { return !presence->isAnimating(); }));
+
+    // Its first frames on the stage: it is shown there, then painted into its picture.
+    presence->setPresent(false, spring);
+    for (int i = 0; i < 2; ++i) {
+        driver.advanceBy(0.016);
+        scroll.viewport()->repaint();
+    }
+    const int once = top->paints;
+    for (int i = 0; i < 5; ++i) {
+        driver.advanceBy(0.016);
+        scroll.viewport()->repaint();
+    }
+    ASSERT_TRUE(presence->isLeaving());
+    EXPECT_EQ(top->paints, once) << "a leaving card keeps its picture";
+    ASSERT_TRUE(settles(driver, [&] { return !presence->isAnimating(); }));
+    EXPECT_TRUE(card->isHidden());
 }
 
 TEST(Dealt, ACardGrowsFromItsLeadingEdgeAfterItsDelayAndEndsPlain) {
