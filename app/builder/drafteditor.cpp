@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -290,11 +291,21 @@ void DraftEditor::reveal(int revealed) {
     refreshHeader();
 }
 
-void DraftEditor::paintEvent(QPaintEvent *) {
+void DraftEditor::paintEvent(QPaintEvent *event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Theme theme = Theme::current();
-    paintOvTinted(p, QRectF(rect()), theme.color(firstSwatch(model_.draft()).fill), 16, false);
+    // The card's tint in bands of 64 rows, where the repaint needs it: Qt's raster painter
+    // hands a fill of more rows to its thread pool in pieces, and a tall card repainted every
+    // frame of a transition would pay those thread wake-ups each time.
+    const QColor tint = theme.color(firstSwatch(model_.draft()).fill);
+    const QRect needed = event->rect();
+    for (int top = needed.top(); top <= needed.bottom(); top += 64) {
+        p.save();
+        p.setClipRect(QRect(needed.left(), top, needed.width(), 64));
+        paintOvTinted(p, QRectF(rect()), tint, 16, false);
+        p.restore();
+    }
     // The drop lines lie in the gaps between rows, drawn here under the rows so that no row
     // cuts them off.
     for (const int row : {fadingRow_, lineRow_}) {
