@@ -1,8 +1,12 @@
 #include "builder/aibuilderview.h"
 
 #include "builder/aireply.h"
+#include "builder/buildermotion.h"
 #include "builder/dealt.h"
 #include "builder/drafteditor.h"
+#include "builder/presence.h"
+#include "builder/rockingmascot.h"
+#include "builder/sendbutton.h"
 #include "builder/speechbubble.h"
 #include "builder/thinkingcard.h"
 #include "builder/timelineai.h"
@@ -18,7 +22,6 @@
 #include "theme/symbols.h"
 #include "theme/typography.h"
 #include "widgets/cardbutton.h"
-#include "widgets/mascotimages.h"
 #include "widgets/ovbutton.h"
 #include "widgets/surfaces.h"
 
@@ -43,63 +46,6 @@
 namespace orvane::app {
 
 namespace {
-
-// The mascot of the header, rocking while the model works.
-class RockingMascot : public QWidget {
-public:
-    explicit RockingMascot(QWidget *parent) : QWidget(parent) {
-        setFixedSize(56, 56);
-        rock_ = new QVariantAnimation(this);
-        rock_->setStartValue(0.0);
-        rock_->setEndValue(-6.0);
-        rock_->setDuration(600);
-        rock_->setEasingCurve(QEasingCurve::InOutSine);
-        connect(rock_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            angle_ = v.toDouble();
-            update();
-        });
-        // Back and forth for as long as it rocks.
-        connect(rock_, &QVariantAnimation::finished, this, [this] {
-            if (!rocking_)
-                return;
-            rock_->setDirection(rock_->direction() == QAbstractAnimation::Forward
-                                    ? QAbstractAnimation::Backward
-                                    : QAbstractAnimation::Forward);
-            rock_->start();
-        });
-        setAccessibleName(QString());
-    }
-    void setRocking(bool on) {
-        on = on && !Motion::reduceMotion() && Motion::durationMs(0.6) > 0;
-        if (on == rocking_)
-            return;
-        rocking_ = on;
-        rock_->stop();
-        if (on) {
-            rock_->setDirection(QAbstractAnimation::Forward);
-            rock_->start();
-        } else {
-            angle_ = 0;
-            update();
-        }
-    }
-    bool rocking() const { return rocking_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.translate(width() / 2.0, height() / 2.0);
-        p.rotate(angle_);
-        MascotImages::paint(p, QRectF(-28, -28, 56, 56), QStringLiteral("Mascot"));
-    }
-
-private:
-    QVariantAnimation *rock_ = nullptr;
-    double angle_ = 0;
-    bool rocking_ = false;
-};
 
 // A line with a symbol before it, as plain text.
 QWidget *symbolLine(const QString &symbol, const QColor &color, const QString &text,
@@ -171,9 +117,12 @@ QColor userText() {
     return Qt::white;
 }
 
-// The user's request, right-aligned in the focus colour.
+// The user's request, right-aligned in the focus colour. It comes in rising from 10 points
+// below its place.
 QWidget *userBubble(const QString &request, QWidget *parent) {
     auto *w = new QWidget(parent);
+    w->hide();
+    new Presence(w, TransitionShape{1, QPointF(0.5, 0.5), 0, 10});
     auto *row = new QHBoxLayout(w);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
@@ -272,17 +221,25 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     thinking_ = new ThinkingCard(content);
     thinking_->hide();
     conversation_->addWidget(thinking_);
-    QWidget *errorLine = symbolLine(QStringLiteral("exclamationmark.triangle.fill"),
-                                    Theme::current().color(OVColor::warning), QString(),
-                                    TextStyle::callout, content, &error_);
-    errorLine->hide();
-    conversation_->addWidget(errorLine);
+    errorLine_ = symbolLine(QStringLiteral("exclamationmark.triangle.fill"),
+                            Theme::current().color(OVColor::warning), QString(), TextStyle::callout,
+                            content, &error_);
+    errorLine_->hide();
+    conversation_->addWidget(errorLine_);
     editor_ = new DraftEditor(*model_, content);
     editor_->hide();
     conversation_->addWidget(editor_);
     bottom_ = new QWidget(content);
     bottom_->setFixedHeight(1);
     conversation_->addWidget(bottom_);
+    // The thinking card fades and grows from 0.96 about its centre; the editor from 0.97
+    // about its top edge. Each goes back before the line that follows it.
+    thinkingPresence_ = new Presence(
+        thinking_, TransitionShape{0.96, QPointF(0.5, 0.5), 0, 0}, conversation_,
+        [this] { return conversation_->indexOf(errorLine_); }, scroll_->viewport());
+    editorPresence_ = new Presence(
+        editor_, TransitionShape{0.97, QPointF(0.5, 0), 0, 0}, conversation_,
+        [this] { return conversation_->indexOf(bottom_); }, scroll_->viewport());
     conversation_->addStretch(1);
     scroll_->setWidget(content);
     talkColumn->addWidget(scroll_, 1);
@@ -308,9 +265,7 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     });
     fitLines();
     inputRow->addWidget(input_, 1);
-    send_ = new QToolButton(talk);
-    send_->setAutoRaise(true);
-    send_->setIconSize(QSize(26, 26));
+    send_ = new SendButton(talk);
     send_->setToolTip(plainToolTip(tr("Send")));
     send_->setAccessibleName(tr("Send"));
     connect(send_, &QToolButton::clicked, this, &AIBuilderView::send);
@@ -497,11 +452,25 @@ std::vector<QWidget *> AIBuilderView::exampleCards() const {
 }
 
 QWidget *AIBuilderView::thinkingCard() const {
-    return thinking_->isHidden() ? nullptr : thinking_;
+    return thinkingPresence_->isPresent() ? thinking_ : nullptr;
 }
 
 QString AIBuilderView::errorText() const {
-    return error_->parentWidget()->isHidden() ? QString() : error_->text();
+    return errorLine_->isHidden() ? QString() : error_->text();
+}
+
+Presence &AIBuilderView::thinkingPresence() const {
+    return *thinkingPresence_;
+}
+
+Presence &AIBuilderView::editorPresence() const {
+    return *editorPresence_;
+}
+
+Presence *AIBuilderView::bubblePresence(std::size_t turn) const {
+    if (turn >= turns_.size())
+        return nullptr;
+    return turns_[turn].bubble->findChild<Presence *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void AIBuilderView::send() {
@@ -521,13 +490,31 @@ void AIBuilderView::refreshConversation() {
     const auto &turns = model_->turns();
     const bool working = model_->working();
     const bool hasDraft = model_->draft().has_value();
+    // What this change of the conversation comes with: a request going out, an answer coming
+    // in, a failure; anything else shows at once.
+    const TransitionTiming timing = working == wasWorking_ ? TransitionTiming::none()
+                                    : working              ? askTiming()
+                                    : model_->error()      ? failureTiming()
+                                                           : answerTiming();
+    // Cards that go leave first, from where they stand now: what comes in moves the column.
+    const bool showsEditor = hasDraft && !working;
+    if (!working)
+        thinkingPresence_->setPresent(false, timing);
+    if (!showsEditor)
+        editorPresence_->setPresent(false, timing);
     examples_->setVisible(!hasDraft && turns.empty() && !working);
     // Turns keep their views: a reply that is typing out is never made anew.
     for (std::size_t i = 0; i < turns.size(); ++i) {
         if (i == turns_.size()) {
             QWidget *bubble = userBubble(turns[i].request, conversation_->parentWidget());
-            conversation_->insertWidget(conversation_->indexOf(thinking_), bubble);
+            // After the last turn: before the thinking card, or where it goes back when it is
+            // still on its way out.
+            const int at = conversation_->indexOf(thinking_);
+            conversation_->insertWidget(at >= 0 ? at : conversation_->indexOf(errorLine_), bubble);
             turns_.push_back({turns[i].id, bubble, nullptr});
+            if (auto *presence =
+                    bubble->findChild<Presence *>(QString(), Qt::FindDirectChildrenOnly))
+                presence->setPresent(true, timing);
         }
         TurnViews &views = turns_[i];
         if (turns[i].reply && !views.reply) {
@@ -536,13 +523,14 @@ void AIBuilderView::refreshConversation() {
             views.reply = reply;
         }
     }
-    thinking_->setVisible(working);
+    if (working)
+        thinkingPresence_->setPresent(true, timing);
     const std::optional<QString> &error = model_->error();
     error_->setText(error.value_or(QString()));
-    error_->parentWidget()->setVisible(error.has_value());
-    editor_->setVisible(hasDraft && !working);
-    mascot_->setEnabled(true);
-    static_cast<RockingMascot *>(mascot_)->setRocking(working);
+    errorLine_->setVisible(error.has_value());
+    if (showsEditor)
+        editorPresence_->setPresent(true, timing);
+    mascot_->setRocking(working);
     input_->setPlaceholderText(hasDraft ? tr("Ask AI for a change…") : tr("Describe your day…"));
     refreshControls();
     if (working != wasWorking_) {
@@ -557,9 +545,7 @@ void AIBuilderView::refreshControls() {
     const bool ready = status_.status() == AIStatus::ready;
     input_->setEnabled(!working && ready);
     send_->setEnabled(!working && ready && !isBlank(input_->toPlainText()));
-    send_->setIcon(symbolIcon(working ? QStringLiteral("ellipsis.circle.fill")
-                                      : QStringLiteral("arrow.up.circle.fill"),
-                              Theme::current().color(OVColor::focus), 26));
+    send_->setWorking(working);
     undo_->setEnabled(!model_->history().empty() && !working);
     const auto &draft = model_->draft();
     add_->setEnabled(!added_ && draft && !draft->blocks.empty() && !working);

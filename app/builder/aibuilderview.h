@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builder/aibuildermodel.h"
+#include "builder/sendbutton.h"
 #include "orvane/model/routine.h"
 #include "platform/ai/aistatus.h"
 #include "platform/ai/modelserverstatus.h"
@@ -18,7 +19,6 @@ class QPlainTextEdit;
 class QScrollArea;
 class QSettings;
 class QStackedWidget;
-class QToolButton;
 class QVBoxLayout;
 class QVariantAnimation;
 
@@ -27,6 +27,8 @@ namespace orvane::app {
 class AppLog;
 class DraftEditor;
 class OVButton;
+class Presence;
+class RockingMascot;
 class SessionController;
 class ThinkingCard;
 class TimelineAI;
@@ -53,7 +55,7 @@ public:
 
     AIBuilderModel &model() { return *model_; }
     QPlainTextEdit *requestField() const { return input_; }
-    QToolButton *sendButton() const { return send_; }
+    SendButton *sendButton() const { return send_; }
     OVButton *cancelButton() const { return cancel_; }
     OVButton *undoButton() const { return undo_; }
     OVButton *addButton() const { return add_; }
@@ -65,6 +67,11 @@ public:
     std::vector<QWidget *> exampleCards() const;
     QWidget *thinkingCard() const;
     QString errorText() const;
+    // How the thinking card, the editor and a turn's bubble come and go.
+    Presence &thinkingPresence() const;
+    Presence &editorPresence() const;
+    Presence *bubblePresence(std::size_t turn) const;
+    RockingMascot *mascot() const { return mascot_; }
 
     // The status's message and whether it offers to open the settings.
     static QString statusMessage(AIStatus status);
@@ -107,17 +114,20 @@ private:
     };
     std::vector<TurnViews> turns_;
     ThinkingCard *thinking_ = nullptr;
+    Presence *thinkingPresence_ = nullptr;
+    QWidget *errorLine_ = nullptr;
     QLabel *error_ = nullptr;
     DraftEditor *editor_ = nullptr;
+    Presence *editorPresence_ = nullptr;
     QWidget *bottom_ = nullptr;
     QPlainTextEdit *input_ = nullptr;
-    QToolButton *send_ = nullptr;
+    SendButton *send_ = nullptr;
     QLabel *unavailable_ = nullptr;
     QWidget *openSettings_ = nullptr;
     OVButton *cancel_ = nullptr;
     OVButton *undo_ = nullptr;
     OVButton *add_ = nullptr;
-    QWidget *mascot_ = nullptr;
+    RockingMascot *mascot_ = nullptr;
     QVariantAnimation *scrolling_ = nullptr;
     bool wasWorking_ = false;
     bool added_ = false;

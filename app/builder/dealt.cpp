@@ -2,12 +2,9 @@
 
 #include "theme/motion.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
-#include <cmath>
 
 namespace orvane::app {
 
@@ -15,18 +12,14 @@ namespace {
 
 constexpr Spring appearSpring{0.45, 0.8};
 constexpr Spring dealSpring{0.42, 0.78};
+constexpr TransitionShape dealtShape{0.92, QPointF(0, 0.5), 0, -10};
 
 } // namespace
 
-DealtLook dealtLook(double progress, bool reduceMotion) {
-    if (!std::isfinite(progress))
-        progress = 0;
-    // The springs overshoot a little; the card may move past its place but never shows
-    // more than whole.
-    const double opacity = std::clamp(progress, 0.0, 1.0);
+TransitionLook dealtLook(double progress, bool reduceMotion) {
     if (reduceMotion)
-        return {progress >= 1 ? 1.0 : 0.0, 0};
-    return {opacity, -10 * (1 - progress)};
+        return transitionLook(dealtShape, progress >= 1 ? 1.0 : 0.0, false);
+    return transitionLook(dealtShape, progress);
 }
 
 double dealtDelay(int index) {
@@ -36,11 +29,17 @@ double dealtDelay(int index) {
 DealtFrame::DealtFrame(QWidget *card, int index, bool dealt, QWidget *parent)
     : QWidget(parent), card_(card), index_(index), dealt_(dealt) {
     card->setParent(this);
-    opacity_ = new QGraphicsOpacityEffect(card);
-    card->setGraphicsEffect(opacity_);
+    effect_ = new TransitionEffect(card, 10);
+    // One animation covers the wait before a first appearance and the spring after it, so the
+    // whole deal follows one clock.
     animation_ = new QVariantAnimation(this);
-    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        progress_ = v.toDouble();
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this] {
+        const int t = animation_->currentTime() - waitMs_;
+        const double f =
+            t <= 0 ? 0.0 : std::min(1.0, static_cast<double>(t) / std::max(1, springMs_));
+        progress_ = from_ + (to_ - from_) * curve_.valueForProgress(f);
         apply();
     });
     setSizePolicy(card->sizePolicy());
@@ -49,36 +48,39 @@ DealtFrame::DealtFrame(QWidget *card, int index, bool dealt, QWidget *parent)
 
 DealtFrame::~DealtFrame() = default;
 
+bool DealtFrame::isAnimating() const {
+    return animation_->state() == QAbstractAnimation::Running;
+}
+
 void DealtFrame::apply() {
     if (!card_)
         return;
-    const DealtLook look = dealtLook(progress_, Motion::reduceMotion());
-    opacity_->setOpacity(look.opacity);
-    // Fully clear cards are also out of the way of clicks and of the accessibility tree.
-    opacity_->setEnabled(look.opacity < 1);
-    card_->setGeometry(0, static_cast<int>(std::lround(look.dy)), width(), height());
+    const TransitionLook look = dealtLook(progress_, Motion::reduceMotion());
+    effect_->setLook(look);
+    // A card not dealt yet is not there for the pointer either.
+    card_->setAttribute(Qt::WA_TransparentForMouseEvents, look.opacity <= 0);
+    card_->setGeometry(0, 0, width(), height());
 }
 
-void DealtFrame::animateTo(double target, bool firstAppearance) {
+void DealtFrame::animateTo(double target, bool firstAppearance, double delay) {
     animation_->stop();
-    if (Motion::reduceMotion()) {
-        progress_ = target;
-        apply();
-        return;
-    }
-    const bool appear = firstAppearance;
-    const int ms = appear ? Motion::durationMs(Motion::springSeconds<appearSpring>())
-                          : Motion::durationMs(Motion::springSeconds<dealSpring>());
+    const int ms =
+        Motion::reduceMotion()
+            ? 0
+            : (firstAppearance ? Motion::durationMs(Motion::springSeconds<appearSpring>())
+                               : Motion::durationMs(Motion::springSeconds<dealSpring>()));
     if (ms <= 0) {
         progress_ = target;
         apply();
         return;
     }
-    animation_->setStartValue(progress_);
-    animation_->setEndValue(target);
-    animation_->setDuration(ms);
-    animation_->setEasingCurve(appear ? Motion::springCurve<appearSpring>()
-                                      : Motion::springCurve<dealSpring>());
+    from_ = progress_;
+    to_ = target;
+    waitMs_ = Motion::durationMs(delay);
+    springMs_ = ms;
+    curve_ =
+        firstAppearance ? Motion::springCurve<appearSpring>() : Motion::springCurve<dealSpring>();
+    animation_->setDuration(waitMs_ + springMs_);
     animation_->start();
 }
 
@@ -95,17 +97,8 @@ void DealtFrame::showEvent(QShowEvent *event) {
     if (appeared_)
         return;
     appeared_ = true;
-    if (!dealt_)
-        return;
-    const int delay = Motion::durationMs(dealtDelay(index_));
-    if (delay <= 0 || Motion::reduceMotion()) {
-        animateTo(1, true);
-        return;
-    }
-    QTimer::singleShot(delay, this, [this] {
-        if (dealt_)
-            animateTo(1, true);
-    });
+    if (dealt_)
+        animateTo(1, true, dealtDelay(index_));
 }
 
 void DealtFrame::resizeEvent(QResizeEvent *event) {

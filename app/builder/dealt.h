@@ -1,26 +1,24 @@
 #pragma once
 
+#include "builder/cardtransition.h"
+
+#include <QEasingCurve>
 #include <QPointer>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 namespace orvane::app {
 
-// How a dealt card looks at `progress` (0 not yet in, 1 in place).
-struct DealtLook {
-    double opacity = 1;
-    double dy = 0; // points, negative: up
-    friend bool operator==(const DealtLook &, const DealtLook &) = default;
-};
-DealtLook dealtLook(double progress, bool reduceMotion);
+// How a dealt card looks at `progress` (0 not yet in, 1 in place): it fades in, grows from
+// 0.92 about its leading edge and settles from 10 points above; under reduce motion it is
+// either whole in place or not there.
+TransitionLook dealtLook(double progress, bool reduceMotion);
 // The delay of a card's first appearance by its place in its list.
 double dealtDelay(int index);
 
-// Holds one card and deals it into place: it fades in and settles from 10 points above, its
-// delay by its index, once it has been dealt (`setDealt`); until then it is invisible but keeps
-// its place. A widget tree cannot be scaled, so the card's slight growth is left out.
+// Holds one card and deals it into place, its delay by its index, once it has been dealt
+// (`setDealt`); until then it is invisible, takes no clicks, but keeps its place.
 class DealtFrame : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +30,7 @@ public:
     // A card dealt later comes in with the builder's own spring.
     void setDealt(bool dealt);
     double progress() const { return progress_; }
+    bool isAnimating() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -43,12 +42,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void animateTo(double target, bool firstAppearance);
+    void animateTo(double target, bool firstAppearance, double delay = 0);
     void apply();
 
     QPointer<QWidget> card_;
-    QGraphicsOpacityEffect *opacity_ = nullptr;
+    TransitionEffect *effect_ = nullptr;
     QVariantAnimation *animation_ = nullptr;
+    // The run in progress: from where to where, after how long a wait, along which spring.
+    double from_ = 0;
+    double to_ = 0;
+    int waitMs_ = 0;
+    int springMs_ = 0;
+    QEasingCurve curve_;
     int index_ = 0;
     bool dealt_ = false;
     bool appeared_ = false;

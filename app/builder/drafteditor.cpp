@@ -4,12 +4,15 @@
 #include "builder/dealt.h"
 #include "builder/draftrow.h"
 #include "builder/draftrows.h"
+#include "builder/rollingtext.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
 #include "library/editorparts.h"
+#include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbolicon.h"
 #include "theme/typography.h"
+#include "widgets/dropmarker.h"
 #include "widgets/flowrow.h"
 #include "widgets/icondisc.h"
 #include "widgets/ovbutton.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,14 +64,12 @@ DraftEditor::DraftEditor(AIBuilderModel &model, QWidget *parent) : QWidget(paren
     connect(name_, &QLineEdit::textEdited, this,
             [this](const QString &text) { model_.setTimelineName(text); });
     title->addWidget(name_, 1);
-    auto *length = new QLabel(this);
-    length->setTextFormat(Qt::PlainText);
-    length->setFont(textFont(TextStyle::title3, FontWeight::bold, true));
-    QPalette pal = length->palette();
-    pal.setColor(QPalette::WindowText, secondaryStyle(theme));
-    length->setPalette(pal);
-    length_ = length;
-    title->addWidget(length);
+    // The draft's length counts up as a number does, whichever way it changed.
+    length_ =
+        new RollingText(textFont(TextStyle::title3, FontWeight::bold, true),
+                        RollingText::Tone::secondary, Qt::AlignRight | Qt::AlignVCenter, this);
+    length_->setDirection(RollDirection::up);
+    title->addWidget(length_);
     card->addLayout(title);
 
     strip_ = new DraftStrip(this);
@@ -123,6 +125,8 @@ DraftEditor::DraftEditor(AIBuilderModel &model, QWidget *parent) : QWidget(paren
          [this] { model_.ask(tr("Add more breaks")); });
     card->addWidget(chips);
 
+    connect(&line_, &AnimatedValue::changed, this, [this] { repaintDropLine(lineRow_); });
+    connect(&fading_, &AnimatedValue::changed, this, [this] { repaintDropLine(fadingRow_); });
     connect(&model_, &AIBuilderModel::draftChanged, this, &DraftEditor::rebuild);
     connect(&model_, &AIBuilderModel::revealedChanged, this, &DraftEditor::reveal);
     rebuild();
@@ -149,9 +153,48 @@ void DraftEditor::setDropTarget(int index) {
     if (dropTarget_ == index)
         return;
     dropTarget_ = index;
-    for (const QPointer<DraftRow> &r : rows_)
-        if (r)
-            r->update();
+    // Ease-out over 0.12 s both ways; still under reduce motion.
+    const double seconds = Motion::reduceMotion() ? 0 : 0.12;
+    repaintDropLine(fadingRow_);
+    // Back over a row it just left, that row's line comes back from where it was.
+    double from = 0;
+    if (index >= 0 && index == fadingRow_) {
+        from = fading_.value();
+        fadingRow_ = -1;
+        fading_.jumpTo(0);
+    }
+    if (lineRow_ >= 0) {
+        fadingRow_ = lineRow_;
+        fading_.jumpTo(line_.value());
+        fading_.animateTo(0, seconds, Motion::easeOut());
+    }
+    lineRow_ = index;
+    line_.jumpTo(from);
+    if (index >= 0)
+        line_.animateTo(1, seconds, Motion::easeOut());
+    repaintDropLine(lineRow_);
+    repaintDropLine(fadingRow_);
+}
+
+double DraftEditor::dropLineOpacity(int row) const {
+    if (row < 0)
+        return 0;
+    return row == lineRow_ ? line_.value() : row == fadingRow_ ? fading_.value() : 0;
+}
+
+QRectF DraftEditor::dropLineRect(int row) const {
+    if (row < 0 || row >= static_cast<int>(frames_.size()) ||
+        !frames_[static_cast<std::size_t>(row)])
+        return {};
+    const QWidget *frame = frames_[static_cast<std::size_t>(row)];
+    const QRectF at(QPointF(frame->mapTo(this, QPoint(0, 0))), QSizeF(frame->size()));
+    return dropMarkerAbove(at, 3, 3);
+}
+
+void DraftEditor::repaintDropLine(int row) {
+    const QRectF r = dropLineRect(row);
+    if (!r.isEmpty())
+        update(r.adjusted(-2, -2, 2, 2).toAlignedRect());
 }
 
 void DraftEditor::clearDropTarget(int index) {
@@ -180,7 +223,7 @@ void DraftEditor::refreshHeader() {
     const QString name = draft ? QString::fromStdString(draft->name) : QString();
     if (name_->text() != name)
         name_->setText(name);
-    static_cast<QLabel *>(length_)->setText(durationText(draft ? draft->blockMinutes() : 0));
+    length_->setText(durationText(draft ? draft->blockMinutes() : 0), isVisible());
     repeat_->setChecked(draft && draft->loops);
     strip_->setBlocks(draft ? draft->blocks : std::vector<DraftTimeline::Block>{},
                       model_.revealed());
@@ -194,7 +237,7 @@ void DraftEditor::rebuild() {
         return;
     }
     rebuildPending_ = false;
-    dropTarget_ = -1;
+    setDropTarget(-1);
     refreshHeader();
     const std::optional<DraftTimeline> &draft = model_.draft();
     // Rows are kept by their block's id and only updated, moved, added or taken away: an edit
@@ -248,10 +291,31 @@ void DraftEditor::reveal(int revealed) {
     refreshHeader();
 }
 
-void DraftEditor::paintEvent(QPaintEvent *) {
+void DraftEditor::paintEvent(QPaintEvent *event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintOvTinted(p, QRectF(rect()), Theme::color(firstSwatch(model_.draft()).fill), 16, false);
+    const Theme theme = Theme::current();
+    // The card's tint in bands of 64 rows, where the repaint needs it: Qt's raster painter
+    // hands a fill of more rows to its thread pool in pieces, and a tall card repainted every
+    // frame of a transition would pay those thread wake-ups each time.
+    const QColor tint = theme.color(firstSwatch(model_.draft()).fill);
+    const QRect needed = event->rect();
+    for (int top = needed.top(); top <= needed.bottom(); top += 64) {
+        p.save();
+        p.setClipRect(QRect(needed.left(), top, needed.width(), 64));
+        paintOvTinted(p, QRectF(rect()), tint, 16, false);
+        p.restore();
+    }
+    // The drop lines lie in the gaps between rows, drawn here under the rows so that no row
+    // cuts them off.
+    for (const int row : {fadingRow_, lineRow_}) {
+        const double opacity = dropLineOpacity(row);
+        const QRectF r = dropLineRect(row);
+        if (opacity <= 0 || r.isEmpty())
+            continue;
+        p.setOpacity(opacity);
+        paintDropMarker(p, r, theme, false);
+    }
 }
 
 } // namespace orvane::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/animatedvalue.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -16,6 +18,7 @@ class DealtFrame;
 class DraftRow;
 class DraftStrip;
 class IconDisc;
+class RollingText;
 
 // The card that shows the builder's current draft and changes it by hand: the name and the
 // Repeat switch, the colour strip, one row per block (mode menu, name, length stepper, remove,
@@ -32,8 +35,15 @@ public:
     DraftRow *row(int index) const;
     DraftStrip *strip() const { return strip_; }
     QLineEdit *nameField() const { return name_; }
+    RollingText *lengthView() const { return length_; }
     // The row under a row being dragged, or -1.
     int dropTarget() const { return dropTarget_; }
+    // How opaque the drop line above `row` is drawn now: it fades in over its row and out of
+    // the row it leaves.
+    double dropLineOpacity(int row) const;
+    // Where the drop line above `row` lies, in the editor's coordinates: in the gap above the
+    // row, where no row covers it.
+    QRectF dropLineRect(int row) const;
 
     // A row's drag runs a nested event loop in which a drop edits the draft: rows are rebuilt
     // once it is over, never under the row that started it.
@@ -52,11 +62,12 @@ private:
     void rebuild();
     void reveal(int revealed);
     void refreshHeader();
+    void repaintDropLine(int row);
 
     AIBuilderModel &model_;
     IconDisc *disc_ = nullptr;
     QLineEdit *name_ = nullptr;
-    QWidget *length_ = nullptr;
+    RollingText *length_ = nullptr;
     DraftStrip *strip_ = nullptr;
     QVBoxLayout *rowsLayout_ = nullptr;
     QCheckBox *repeat_ = nullptr;
@@ -65,6 +76,11 @@ private:
     int dragging_ = 0;
     bool rebuildPending_ = false;
     int dropTarget_ = -1;
+    // The line over the target row, and the one fading from the row before.
+    int lineRow_ = -1;
+    AnimatedValue line_{0.0};
+    int fadingRow_ = -1;
+    AnimatedValue fading_{0.0};
 };
 
 } // namespace orvane::app

@@ -4,10 +4,12 @@
 #include "builder/drafteditor.h"
 #include "builder/draftrows.h"
 #include "builder/draftwords.h"
+#include "builder/rollingtext.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
 #include "library/editorparts.h"
 #include "orvane/design/tokens.h"
+#include "theme/motion.h"
 #include "theme/outsidename.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -29,6 +31,9 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace orvane::app {
 
@@ -148,11 +153,10 @@ DraftRow::DraftRow(AIBuilderModel &model, DraftEditor &editor, int index,
     steps->setSpacing(2);
     less_ = stepButton(QStringLiteral("minus"), tr("Five minutes less"), stepper);
     more_ = stepButton(QStringLiteral("plus"), tr("Five minutes more"), stepper);
-    length_ = new QLabel(durationText(block.minutes), stepper);
-    length_->setTextFormat(Qt::PlainText);
-    length_->setAlignment(Qt::AlignCenter);
+    length_ = new RollingText(textFont(TextStyle::callout, FontWeight::semibold, true),
+                              RollingText::Tone::primary, Qt::AlignCenter, stepper);
+    length_->setText(durationText(block.minutes), false);
     length_->setFixedWidth(64);
-    length_->setFont(textFont(TextStyle::callout, FontWeight::semibold, true));
     steps->addWidget(less_);
     steps->addWidget(length_);
     steps->addWidget(more_);
@@ -177,6 +181,7 @@ void DraftRow::setBlock(int index, const DraftTimeline::Block &block) {
     index_ = index;
     if (block == block_)
         return;
+    const std::int64_t previousMinutes = block_.minutes;
     block_ = block;
     const OVPalette::Swatch swatch = swatchOf(block);
     disc_->setLook(QString::fromStdString(block.symbol), Theme::color(swatch.fill),
@@ -186,7 +191,11 @@ void DraftRow::setBlock(int index, const DraftTimeline::Block &block) {
     if (name_->text() != name)
         name_->setText(name);
     plain_->setText(DraftWords::plain(block.mode));
-    length_->setText(durationText(block.minutes));
+    // The digits roll the way the length went, while the row is on screen.
+    if (block.minutes != previousMinutes)
+        length_->setDirection(block.minutes > previousMinutes ? RollDirection::up
+                                                              : RollDirection::down);
+    length_->setText(durationText(block.minutes), isVisible());
     remove_->setAccessibleName(tr("Remove %1").arg(nameInSentence(name)));
     update();
 }
@@ -200,12 +209,6 @@ void DraftRow::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(continuousRoundedRect(QRectF(rect()), 10),
                withOpacity(Theme::color(swatchOf(block_).fill), 0.1));
-    if (editor_.dropTarget() == index_) {
-        // The drop line lies in the gap above the row; the row paints the part inside it.
-        p.setPen(Qt::NoPen);
-        p.setBrush(Theme::current().color(OVColor::focus));
-        p.drawPath(capsulePath(QRectF(0, 0, width(), 3)));
-    }
 }
 
 void DraftRow::mousePressEvent(QMouseEvent *event) {
@@ -292,37 +295,122 @@ void DraftRow::dropEvent(QDropEvent *event) {
         event->ignore();
 }
 
+namespace {
+
+constexpr Spring dealtSpring{0.45, 0.8};
+constexpr Spring editSpring{0.35, 0.85};
+
+} // namespace
+
 DraftStrip::DraftStrip(QWidget *parent) : QWidget(parent) {
     setFixedHeight(18);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(QString());
+    animation_ = new QVariantAnimation(this);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        progress_ = v.toDouble();
+        update();
+    });
+}
+
+DraftStrip::~DraftStrip() = default;
+
+std::vector<StripSegment> DraftStrip::target() const {
+    return draftStripLayout(blocks_, revealed_, width());
 }
 
 void DraftStrip::setBlocks(const std::vector<DraftTimeline::Block> &blocks, int revealed) {
-    blocks_ = blocks;
+    std::vector<StripBlock> next;
+    next.reserve(blocks.size());
+    for (const DraftTimeline::Block &b : blocks)
+        next.push_back({b.id, b.color, b.minutes});
+    const auto sameBlocks = [&] {
+        if (next.size() != blocks_.size())
+            return false;
+        for (std::size_t i = 0; i < next.size(); ++i)
+            if (next[i].id != blocks_[i].id || next[i].minutes != blocks_[i].minutes)
+                return false;
+        return true;
+    };
+    const bool onlyDealt = sameBlocks();
+    if (onlyDealt && revealed == revealed_) {
+        blocks_ = std::move(next); // a colour may have changed
+        to_ = target();
+        update();
+        return;
+    }
+    // From what shows now to the new layout.
+    const std::vector<StripSegment> now = shown();
+    blocks_ = std::move(next);
     revealed_ = revealed;
+    from_ = now;
+    to_ = target();
+    animation_->stop();
+    const int ms = Motion::reduceMotion() ? 0
+                   : onlyDealt            ? Motion::durationMs(Motion::springSeconds<dealtSpring>())
+                                          : Motion::durationMs(Motion::springSeconds<editSpring>());
+    if (ms <= 0 || !isVisible() || fresh_) {
+        progress_ = 1;
+        from_ = to_;
+        update();
+        return;
+    }
+    progress_ = 0;
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    animation_->setDuration(ms);
+    animation_->setEasingCurve(onlyDealt ? Motion::springCurve<dealtSpring>()
+                                         : Motion::springCurve<editSpring>());
+    animation_->start();
     update();
 }
 
 std::vector<double> DraftStrip::widths() const {
     std::vector<std::int64_t> minutes;
     minutes.reserve(blocks_.size());
-    for (const DraftTimeline::Block &b : blocks_)
+    for (const StripBlock &b : blocks_)
         minutes.push_back(b.minutes);
     return draftStripWidths(minutes, revealed_, width());
 }
 
+std::vector<StripSegment> DraftStrip::shown() const {
+    if (progress_ >= 1 && !isAnimating())
+        return to_;
+    return draftStripBlend(from_, to_, progress_);
+}
+
+bool DraftStrip::isAnimating() const {
+    return animation_->state() == QAbstractAnimation::Running;
+}
+
+void DraftStrip::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // A new width is no change of the draft: the strip takes it at once.
+    animation_->stop();
+    progress_ = 1;
+    to_ = target();
+    from_ = to_;
+}
+
+void DraftStrip::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    fresh_ = true;
+}
+
 void DraftStrip::paintEvent(QPaintEvent *) {
+    fresh_ = false;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const std::vector<double> w = widths();
-    double x = 0;
-    for (std::size_t i = 0; i < blocks_.size(); ++i) {
-        if (w[i] <= 0)
+    for (const StripSegment &s : shown()) {
+        if (s.width <= 0.05 || s.opacity <= 0)
             continue;
-        p.fillPath(continuousRoundedRect(QRectF(x, 0, w[i], height()), 5),
-                   Theme::color(swatchOf(blocks_[i]).fill));
-        x += w[i] + draftStripGap;
+        const QColor fill = Theme::color(
+            OVPalette::swatch(s.color.empty() ? std::nullopt : std::optional<std::string>(s.color))
+                .fill);
+        p.setOpacity(s.opacity);
+        p.fillPath(
+            continuousRoundedRect(QRectF(s.x, 0, s.width, height()), std::min(5.0, s.width / 2)),
+            fill);
     }
 }
 

@@ -28,6 +28,49 @@ std::vector<double> draftStripWidths(const std::vector<std::int64_t> &minutes, i
     return out;
 }
 
+std::vector<StripSegment> draftStripLayout(const std::vector<StripBlock> &blocks, int revealed,
+                                           double width) {
+    std::vector<std::int64_t> minutes;
+    minutes.reserve(blocks.size());
+    for (const StripBlock &b : blocks)
+        minutes.push_back(b.minutes);
+    const std::vector<double> widths = draftStripWidths(minutes, revealed, width);
+    std::vector<StripSegment> out;
+    out.reserve(blocks.size());
+    double x = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const bool shown = widths[i] > 0;
+        out.push_back({blocks[i].id, blocks[i].color, x, widths[i], shown ? 1.0 : 0.0});
+        if (shown)
+            x += widths[i] + draftStripGap;
+    }
+    return out;
+}
+
+std::vector<StripSegment> draftStripBlend(const std::vector<StripSegment> &from,
+                                          const std::vector<StripSegment> &to, double progress) {
+    if (!std::isfinite(progress))
+        progress = 1;
+    const auto mix = [progress](double a, double b) { return a + (b - a) * progress; };
+    const auto find = [](const std::vector<StripSegment> &list, const Uuid &id) {
+        return std::find_if(list.begin(), list.end(),
+                            [&](const StripSegment &s) { return s.id == id; });
+    };
+    std::vector<StripSegment> out;
+    out.reserve(from.size() + to.size());
+    for (const StripSegment &t : to) {
+        const auto f = find(from, t.id);
+        const StripSegment start = f != from.end() ? *f : StripSegment{t.id, t.color, t.x, 0, 0};
+        out.push_back({t.id, t.color, mix(start.x, t.x), std::max(0.0, mix(start.width, t.width)),
+                       std::clamp(mix(start.opacity, t.opacity), 0.0, 1.0)});
+    }
+    for (const StripSegment &f : from)
+        if (find(to, f.id) == to.end())
+            out.push_back({f.id, f.color, f.x, std::max(0.0, mix(f.width, 0)),
+                           std::clamp(mix(f.opacity, 0), 0.0, 1.0)});
+    return out;
+}
+
 QString draftRowDragText(int index) {
     return QStringLiteral("orvane-ai:") + QString::number(index);
 }

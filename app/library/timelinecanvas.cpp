@@ -117,16 +117,6 @@ int canvasSlotAt(const CanvasLaneModel &m, QPointF point) {
     return static_cast<int>(m.tiles.size());
 }
 
-void paintDropMarker(QPainter &p, const QRectF &rect, const Theme &theme) {
-    const QColor focus = theme.color(OVColor::focus);
-    const double radius = std::min(rect.width(), rect.height()) / 2;
-    ShadowCache::shared().paintRoundedRect(p, rect, radius, withOpacity(focus, 0.6), 4);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(capsulePath(rect), focus);
-    p.restore();
-}
-
 FittedLength fitTileLength(const QString &length, double width) {
     FittedLength fitted{lengthFont(), length};
     const auto fits = [&](const QFont &f) {

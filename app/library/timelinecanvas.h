@@ -2,6 +2,7 @@
 
 #include "theme/animatedvalue.h"
 #include "theme/theme.h"
+#include "widgets/dropmarker.h"
 #include "widgets/surfaces.h"
 
 #include "orvane/model/profile.h"
@@ -99,8 +100,6 @@ void paintCanvasTile(QPainter &painter, const CanvasTile &tile, const Theme &the
 // its tiles lie outside the view.
 void paintCanvasLane(QPainter &painter, const CanvasLaneModel &model, const Theme &theme,
                      const QRectF &clip);
-// The slim focus-coloured capsule that marks where a drop lands.
-void paintDropMarker(QPainter &painter, const QRectF &rect, const Theme &theme);
 
 class CanvasLane;
 class CanvasEmpty;

@@ -59,25 +59,31 @@ void ShellWindows::showAIBuilder() {
         log_.error(LogArea::ui, QStringLiteral("No AI builder to open: the shell gave it nothing"));
         return;
     }
+    // The window is a little larger than the view it holds, which stands at its own size in
+    // the middle.
+    auto *window = new QWidget(nullptr, Qt::Window);
+    window->setObjectName(QStringLiteral("aiBuilder"));
+    window->setWindowTitle(QCoreApplication::translate("ShellWindows", "Build a timeline with AI"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFixedSize(builderWindowSize);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto *view = new AIBuilderView(session_, *builder->status, *builder->settings, *builder->timers,
-                                   log_, {}, {}, nullptr);
-    view->setWindowFlag(Qt::Window);
-    view->setObjectName(QStringLiteral("aiBuilder"));
-    view->setWindowTitle(QCoreApplication::translate("ShellWindows", "Build a timeline with AI"));
-    view->setAttribute(Qt::WA_DeleteOnClose);
+                                   log_, {}, {}, window);
+    layout->addWidget(view, 0, Qt::AlignCenter);
     // Both endings close the window; the builder has already saved what it added.
-    QPointer<AIBuilderView> guard(view);
+    QPointer<QWidget> guard(window);
     view->setOnDone([guard](std::optional<Routine>) {
         if (guard)
             guard->close();
     });
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), view->size());
+        QRect frame(QPoint(), window->size());
         frame.moveCenter(screen->availableGeometry().center());
-        view->move(frame.topLeft());
+        window->move(frame.topLeft());
     }
-    ai_ = view;
-    bringForward(view);
+    ai_ = window;
+    bringForward(window);
 }
 
 void ShellWindows::openBuilderSheet(QWidget *parent,

@@ -8,6 +8,7 @@
 #include "orvane/model/routine.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -39,6 +40,8 @@ public:
     void showSetup(SetupMode mode);
     // Closes the previous AI builder first, then opens a fresh one.
     void showAIBuilder();
+    // The AI builder's own window holds its view in the middle.
+    static constexpr QSize builderWindowSize{720, 660};
     // Opens the library on the tab the caller chose, or brings it forward.
     void openLibrary();
     // Opens the settings at a section, or brings them forward there.

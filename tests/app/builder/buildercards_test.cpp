@@ -169,11 +169,26 @@ TEST(Dealt, DelaysByPlaceAndLooks) {
     } delays[] = {{0, 0}, {3, 0.12}, {8, 0.32}, {20, 0.32}, {-4, 0}};
     for (const auto &d : delays)
         EXPECT_NEAR(dealtDelay(d.index), d.delay, 1e-12) << d.index;
-    EXPECT_EQ(dealtLook(0, false), (DealtLook{0, -10}));
-    EXPECT_EQ(dealtLook(1, false), (DealtLook{1, 0}));
+    // Out of place it is clear, 10 points up and shrunk to 0.92 about its leading edge.
+    const struct {
+        double progress;
+        bool reduce;
+        double opacity, scale, dy;
+    } looks[] = {
+        {0, false, 0, 0.92, -10}, {0.5, false, 0.5, 0.96, -5}, {1, false, 1, 1, 0},
+        {0, true, 0, 1, 0},       {0.5, true, 0, 1, 0},        {1, true, 1, 1, 0},
+    };
+    for (const auto &l : looks) {
+        SCOPED_TRACE(::testing::Message() << l.progress << (l.reduce ? " reduced" : ""));
+        const TransitionLook look = dealtLook(l.progress, l.reduce);
+        EXPECT_NEAR(look.opacity, l.opacity, 1e-12);
+        EXPECT_NEAR(look.scale, l.scale, 1e-12);
+        EXPECT_NEAR(look.dy, l.dy, 1e-12);
+        EXPECT_EQ(look.anchor, QPointF(0, 0.5));
+        EXPECT_EQ(look.dx, 0);
+    }
+    EXPECT_TRUE(dealtLook(1, false).isPlain()) << "in place the card draws as ever";
     EXPECT_EQ(dealtLook(1.04, false).opacity, 1) << "a spring's overshoot never shows more";
-    EXPECT_EQ(dealtLook(0, true), (DealtLook{0, 0}));
-    EXPECT_EQ(dealtLook(1, true), (DealtLook{1, 0}));
 }
 
 TEST(Dealt, AnUndealtCardKeepsItsPlaceAndComesInWhenDealt) {

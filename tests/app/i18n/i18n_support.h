@@ -302,7 +302,8 @@ inline void visitSetup(LanguageRig &lr, const WindowVisit &visit) {
 inline void visitBuilder(LanguageRig &lr, const WindowVisit &visit) {
     const auto builder = [&]() -> AIBuilderView * {
         lr.windows->showAIBuilder();
-        auto *view = qobject_cast<AIBuilderView *>(lr.windows->aiWindow());
+        QWidget *window = lr.windows->aiWindow();
+        auto *view = window ? window->findChild<AIBuilderView *>() : nullptr;
         EXPECT_TRUE(view) << "the AI builder's window";
         if (view)
             settleShown(view);

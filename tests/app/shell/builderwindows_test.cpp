@@ -50,15 +50,20 @@ struct BuilderRig {
 
 } // namespace
 
+// The window is 720 by 660 points and holds the view at its own 700 by 640, in the middle.
 TEST(BuilderWindows, TheShellOpensTheBuilderInAWindowThatCancelCloses) {
     BuilderRig r;
     r.windows().showAIBuilder();
-    auto *view = qobject_cast<AIBuilderView *>(r.windows().aiWindow());
+    QWidget *window = r.windows().aiWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Build a timeline with AI"));
+    EXPECT_EQ(window->size(), QSize(720, 660));
+    auto *view = window->findChild<AIBuilderView *>();
     ASSERT_TRUE(view);
-    EXPECT_TRUE(view->isWindow());
-    EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(view->windowTitle(), QStringLiteral("Build a timeline with AI"));
     EXPECT_EQ(view->size(), AIBuilderView::fixedSize);
+    EXPECT_EQ(view->geometry().center(), window->rect().center());
     view->cancelButton()->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !r.windows().aiWindow(); }, 10000))
         << "closed and gone";
