@@ -228,6 +228,9 @@ TEST_F(SniTrayTest, TheMenuCarriesTheKeysAndTheChosenTimelinesCheckMark) {
 // pointer, inside the screen.
 TEST_F(SniTrayTest, ALeftClickOpensThePopoverAtTheTopOfTheScreen) {
     ASSERT_TRUE(visibleWindowsNamed(QStringLiteral("Orvane")).isEmpty());
+    // The pointer is where the last test on this display left it, perhaps on the other
+    // monitor: put it where a click on this tray's icon would be.
+    testing::xdotool({QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("12")});
     ASSERT_TRUE(item->activate(1900, 12));
     QStringList shown;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -243,7 +246,9 @@ TEST_F(SniTrayTest, ALeftClickOpensThePopoverAtTheTopOfTheScreen) {
     };
     EXPECT_LT(value("Y"), 80) << geometry.toStdString();
     EXPECT_GE(value("X"), 0);
-    EXPECT_LE(value("X") + value("WIDTH"), 1920) << "on the screen under the pointer";
+    EXPECT_LE(value("X") + value("WIDTH"), 1920)
+        << "on the screen under the pointer\n"
+        << geometry.toStdString();
 }
 
 } // namespace
