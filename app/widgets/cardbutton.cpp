@@ -140,6 +140,8 @@ void CardButton::childEvent(QChildEvent *event) {
         overlay_->show();
     }
     overlay_->raise();
+    // A card disabled before its children came is drawn faded from its first child on.
+    updateChildrenLook();
 }
 
 } // namespace orvane::app

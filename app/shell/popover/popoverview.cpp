@@ -291,8 +291,12 @@ void PopoverView::showEvent(QShowEvent *event) {
 }
 
 void PopoverView::hideEvent(QHideEvent *event) {
-    // Closed, the today card's numbers wait for the next opening.
+    // Closed, the today card's numbers wait for the next opening, and a change of the action
+    // row that nobody sees any more stops where it is: the row is drawn plainly next time.
     state_.setOpen(false);
+    actionsChange_.stop();
+    if (actionsEffect_)
+        actions_->setGraphicsEffect(nullptr);
     QWidget::hideEvent(event);
 }
 

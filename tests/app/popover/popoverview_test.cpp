@@ -620,6 +620,14 @@ TEST_F(PopoverTest, TheActionRowOfANewPhaseGrowsInAndOnlyFadesUnderReduceMotion)
         driver.advanceBy(1.0);
         EXPECT_EQ(view.actionsRow()->graphicsEffect(), nullptr);
     }
+    // Closed part-way, the change stops and the row is drawn plainly when it opens again.
+    Motion::overrideReduceMotion(false);
+    ManualAnimationDriver driver;
+    startAt(0);
+    ASSERT_NE(view.actionsRow()->graphicsEffect(), nullptr);
+    w.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.actionsRow()->graphicsEffect(), nullptr);
     Motion::setTestFactor(0);
     Motion::overrideReduceMotion(true);
 }
