@@ -195,6 +195,16 @@ TEST_F(Controls, ACardHoldingChildrenShrinksWhilePressedAndFadesWhileDisabled) {
     }
 }
 
+TEST_F(Controls, ACardDisabledBeforeItsChildrenCameIsDrawnFaded) {
+    CardButton card;
+    card.resize(120, 60);
+    card.setEnabled(false);
+    EXPECT_EQ(card.graphicsEffect(), nullptr) << "a painted card fades as it paints";
+    new RedFill(&card);
+    card.show();
+    EXPECT_NE(card.graphicsEffect(), nullptr);
+}
+
 TEST_F(Controls, AHoveredCardWashesOnlyItsRoundedShape) {
     // A card holding children shows its wash on an overlay: the corners stay clear.
     CardButton card;
