@@ -45,8 +45,7 @@ QFont barFont() {
 }
 
 QFont legendFont() {
-    // The smaller caption.
-    return Theme::font(FontSpec{textStyleSize(TextStyle::caption) - 1});
+    return textFont(TextStyle::caption2);
 }
 
 } // namespace

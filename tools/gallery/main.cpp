@@ -68,6 +68,8 @@ void galleryBlocksEditor(const QDir &out, int &written);
 void gallerySetupMotion(const QDir &out, int &written);
 // The AI builder's motion, start, middle and end of each change (builder.cpp).
 void galleryBuilder(const QDir &out, int &written);
+// The popover's motion and that of the pieces it shares (popovermotion.cpp).
+void galleryPopoverMotion(const QDir &out, int &written);
 
 namespace {
 
@@ -1074,6 +1076,7 @@ int main(int argc, char **argv) {
     galleryBlocksEditor(out, written);
     gallerySetupMotion(out, written);
     galleryBuilder(out, written);
+    galleryPopoverMotion(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();
