@@ -21,6 +21,7 @@ public:
         effect_->setOpacity(0);
         widget->setGraphicsEffect(effect_);
         connect(&value_, &AnimatedValue::changed, this, &FadeIn::apply);
+        connect(&value_, &AnimatedValue::settled, this, &FadeIn::apply);
         value_.springTo<librarySpring>(1);
         apply();
     }

@@ -320,9 +320,9 @@ PlanTable::PlanTable(QWidget *parent) : SurfaceFrame(surface::Panel{}, parent) {
     markerLayer_->setGeometry(rect());
     markerLayer_->raise();
     connect(&marker_, &AnimatedValue::changed, this, [this] { repaintMarker(target_); });
-    connect(&fading_, &AnimatedValue::changed, this, [this] {
-        repaintMarker(fadingRow_);
-        if (fading_.value() <= 0 && !fading_.isAnimating())
+    connect(&fading_, &AnimatedValue::changed, this, [this] { repaintMarker(fadingRow_); });
+    connect(&fading_, &AnimatedValue::settled, this, [this] {
+        if (fading_.value() <= 0)
             fadingRow_.reset();
     });
 }

@@ -203,6 +203,7 @@ TimelinesPane::TimelinesPane(SessionController &session, QWidget *parent)
     connect(sets_, &QAbstractButton::clicked, this, &TimelinesPane::showSets);
 
     connect(&reorder_, &AnimatedValue::changed, this, &TimelinesPane::placeMovingCards);
+    connect(&reorder_, &AnimatedValue::settled, this, &TimelinesPane::placeMovingCards);
     connect(&session_, &SessionController::routinesChanged, this, [this] {
         syncCards();
         syncDetail();
