@@ -345,6 +345,7 @@ ExercisePanel::ExercisePanel(BlockEditor &editor, QWidget *parent)
     });
     connect(&editor_, &BlockEditor::blockChanged, this, &ExercisePanel::sync);
     sync();
+    built_ = true;
 }
 
 void ExercisePanel::sync() {
@@ -363,7 +364,8 @@ void ExercisePanel::sync() {
                                .arg(durationText(block.focusMinutes)),
                            s);
     // Only the switch of the cards animates: the cards, the bar and the row it shows or hides.
-    const bool spring = editor_.springing();
+    // A panel that has just come with a new rule shows its state at once: it comes in whole.
+    const bool spring = editor_.springing() && built_;
     exerciseCard_->setChosen(!whole, spring);
     wholeCard_->setChosen(whole, spring);
     bar_->setModel(orvane::app::splitBar(block), s, spring);

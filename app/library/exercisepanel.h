@@ -126,6 +126,7 @@ private:
     void sync();
 
     BlockEditor &editor_;
+    bool built_ = false;
     CloseChoiceCard *exerciseCard_ = nullptr;
     CloseChoiceCard *wholeCard_ = nullptr;
     SplitBar *bar_ = nullptr;

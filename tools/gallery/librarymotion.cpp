@@ -177,6 +177,9 @@ void galleryLibraryMotion(const QDir &out, int &written) {
             rig.settle();
             driver.advanceBy(3);
             change();
+            // The new panel laid out, the clock not moved.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
             const QRect r = area();
             QImage sheet(r.width() * 3 + 2 * 8, r.height(), QImage::Format_ARGB32_Premultiplied);
             sheet.fill(secondaryStyle(Theme(a)));

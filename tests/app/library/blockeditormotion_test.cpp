@@ -58,6 +58,11 @@ TEST_F(BlocksTab, ARuleCardSpringsToChosenAndItsPanelComesIn) {
             EXPECT_LT(after->chosenAmount(), 1);
             EXPECT_GT(before->chosenAmount(), 0);
             EXPECT_TRUE(isFadingIn(panel));
+            // The new panel comes in whole: its own cards and bar are already at rest.
+            ExercisePanel *exercise = editor().exercisePanel();
+            EXPECT_FALSE(exercise->exerciseCard()->isChanging());
+            EXPECT_EQ(exercise->exerciseCard()->chosenAmount(), 1);
+            EXPECT_FALSE(exercise->splitBar()->isChanging());
             ASSERT_TRUE(driver.advanceUntil([&] {
                 return !after->isChanging() && !before->isChanging() && !isFadingIn(panel);
             }));
