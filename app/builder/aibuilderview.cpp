@@ -176,35 +176,59 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     setFixedSize(fixedSize);
     setWindowTitle(tr("Build with AI"));
     const PlanNames names = localisedPlanNames();
-    if (!propose) {
-        ai_ = std::make_unique<TimelineAI>(settings, names);
-        propose = [ai = ai_.get()](const QString &request,
-                                   std::function<void(ProposeOutcome)> done) {
-            ai->propose(request, [done = std::move(done)](auto result) {
-                if (result)
-                    done(std::move(*result));
-                else
-                    done(describe(result.error()));
-            });
-        };
-    }
+    if (!propose)
+        propose = proposeThroughOwnAI(settings, names);
     model_ = std::make_unique<AIBuilderModel>(std::move(propose), names, timers, log);
 
     auto *body = new QVBoxLayout(this);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
+    body->addWidget(makeMain(), 1);
+    body->addWidget(makeFooter());
+    connectModel();
+    addShortcuts();
+    qApp->installEventFilter(this);
+
+    refreshStatus();
+    refreshConversation();
+}
+
+Propose AIBuilderView::proposeThroughOwnAI(QSettings &settings, const PlanNames &names) {
+    ai_ = std::make_unique<TimelineAI>(settings, names);
+    return [ai = ai_.get()](const QString &request, std::function<void(ProposeOutcome)> done) {
+        ai->propose(request, [done = std::move(done)](auto result) {
+            if (result)
+                done(std::move(*result));
+            else
+                done(describe(result.error()));
+        });
+    };
+}
+
+QWidget *AIBuilderView::makeMain() {
     auto *main = new QWidget(this);
     auto *column = new QVBoxLayout(main);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(16);
     column->addWidget(makeHeader());
-
     pages_ = new QStackedWidget(main);
-    // The conversation and the request field.
+    pages_->addWidget(makeTalk());
+    pages_->addWidget(makeUnavailable());
+    column->addWidget(pages_, 1);
+    return main;
+}
+
+QWidget *AIBuilderView::makeTalk() {
     auto *talk = new QWidget(pages_);
     auto *talkColumn = new QVBoxLayout(talk);
     talkColumn->setContentsMargins(0, 0, 0, 0);
     talkColumn->setSpacing(16);
+    talkColumn->addWidget(makeConversation(talk), 1);
+    talkColumn->addLayout(makeRequestRow(talk));
+    return talk;
+}
+
+QScrollArea *AIBuilderView::makeConversation(QWidget *talk) {
     scroll_ = new QScrollArea(talk);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
@@ -242,8 +266,10 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
         [this] { return conversation_->indexOf(bottom_); }, scroll_->viewport());
     conversation_->addStretch(1);
     scroll_->setWidget(content);
-    talkColumn->addWidget(scroll_, 1);
+    return scroll_;
+}
 
+QHBoxLayout *AIBuilderView::makeRequestRow(QWidget *talk) {
     auto *inputRow = new QHBoxLayout;
     inputRow->setSpacing(12);
     input_ = new QPlainTextEdit(talk);
@@ -270,21 +296,19 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     send_->setAccessibleName(tr("Send"));
     connect(send_, &QToolButton::clicked, this, &AIBuilderView::send);
     inputRow->addWidget(send_, 0, Qt::AlignVCenter);
-    talkColumn->addLayout(inputRow);
-    pages_->addWidget(talk);
+    return inputRow;
+}
 
-    pages_->addWidget(makeUnavailable());
-    column->addWidget(pages_, 1);
-    body->addWidget(main, 1);
-    body->addWidget(makeFooter());
-
+void AIBuilderView::connectModel() {
     connect(model_.get(), &AIBuilderModel::conversationChanged, this,
             &AIBuilderView::refreshConversation);
     connect(model_.get(), &AIBuilderModel::draftChanged, this, &AIBuilderView::refreshControls);
     connect(model_.get(), &AIBuilderModel::focusRequest, this,
             [this] { input_->setFocus(Qt::OtherFocusReason); });
     connect(&status_, &ModelServerStatus::statusChanged, this, &AIBuilderView::refreshStatus);
+}
 
+void AIBuilderView::addShortcuts() {
     // Undo: the focused field's own while it has something to undo, else the draft's.
     auto *undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, [this] {
@@ -293,10 +317,6 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cancel_, &OVButton::click);
-    qApp->installEventFilter(this);
-
-    refreshStatus();
-    refreshConversation();
 }
 
 AIBuilderView::~AIBuilderView() {
