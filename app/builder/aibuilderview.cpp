@@ -138,6 +138,14 @@ bool isBlank(const QString &text) {
     return text.trimmed().isEmpty();
 }
 
+// A column that fills `w` to its edges, its items `spacing` apart.
+QVBoxLayout *edgeToEdgeColumn(QWidget *w, int spacing) {
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
 } // namespace
 
 DraftTimeline draftForAdding(DraftTimeline draft, const PlanNames &names) {
@@ -180,9 +188,7 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
         propose = proposeThroughOwnAI(settings, names);
     model_ = std::make_unique<AIBuilderModel>(std::move(propose), names, timers, log);
 
-    auto *body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
+    auto *body = edgeToEdgeColumn(this, 0);
     body->addWidget(makeMain(), 1);
     body->addWidget(makeFooter());
     connectModel();
@@ -220,9 +226,7 @@ QWidget *AIBuilderView::makeMain() {
 
 QWidget *AIBuilderView::makeTalk() {
     auto *talk = new QWidget(pages_);
-    auto *talkColumn = new QVBoxLayout(talk);
-    talkColumn->setContentsMargins(0, 0, 0, 0);
-    talkColumn->setSpacing(16);
+    auto *talkColumn = edgeToEdgeColumn(talk, 16);
     talkColumn->addWidget(makeConversation(talk), 1);
     talkColumn->addLayout(makeRequestRow(talk));
     return talk;
@@ -237,9 +241,7 @@ QScrollArea *AIBuilderView::makeConversation(QWidget *talk) {
     scroll_->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll_);
     content->setAutoFillBackground(false);
-    conversation_ = new QVBoxLayout(content);
-    conversation_->setContentsMargins(0, 0, 0, 0);
-    conversation_->setSpacing(16);
+    conversation_ = edgeToEdgeColumn(content, 16);
     examples_ = makeExamples();
     conversation_->addWidget(examples_);
     thinking_ = new ThinkingCard(content);
@@ -358,9 +360,7 @@ QWidget *AIBuilderView::makeHeader() {
 
 QWidget *AIBuilderView::makeExamples() {
     auto *w = new QWidget(this);
-    auto *column = new QVBoxLayout(w);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto *column = edgeToEdgeColumn(w, 8);
     auto *title = new QLabel(tr("Try one of these"), w);
     title->setTextFormat(Qt::PlainText);
     title->setFont(textFont(TextStyle::caption, FontWeight::semibold));
