@@ -138,6 +138,14 @@ bool isBlank(const QString &text) {
     return text.trimmed().isEmpty();
 }
 
+// A column that fills `w` to its edges, its items `spacing` apart.
+QVBoxLayout *edgeToEdgeColumn(QWidget *w, int spacing) {
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
 } // namespace
 
 DraftTimeline draftForAdding(DraftTimeline draft, const PlanNames &names) {
@@ -176,35 +184,55 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     setFixedSize(fixedSize);
     setWindowTitle(tr("Build with AI"));
     const PlanNames names = localisedPlanNames();
-    if (!propose) {
-        ai_ = std::make_unique<TimelineAI>(settings, names);
-        propose = [ai = ai_.get()](const QString &request,
-                                   std::function<void(ProposeOutcome)> done) {
-            ai->propose(request, [done = std::move(done)](auto result) {
-                if (result)
-                    done(std::move(*result));
-                else
-                    done(describe(result.error()));
-            });
-        };
-    }
+    if (!propose)
+        propose = proposeThroughOwnAI(settings, names);
     model_ = std::make_unique<AIBuilderModel>(std::move(propose), names, timers, log);
 
-    auto *body = new QVBoxLayout(this);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
+    auto *body = edgeToEdgeColumn(this, 0);
+    body->addWidget(makeMain(), 1);
+    body->addWidget(makeFooter());
+    connectModel();
+    addShortcuts();
+    qApp->installEventFilter(this);
+
+    refreshStatus();
+    refreshConversation();
+}
+
+Propose AIBuilderView::proposeThroughOwnAI(QSettings &settings, const PlanNames &names) {
+    ai_ = std::make_unique<TimelineAI>(settings, names);
+    return [ai = ai_.get()](const QString &request, std::function<void(ProposeOutcome)> done) {
+        ai->propose(request, [done = std::move(done)](auto result) {
+            if (result)
+                done(std::move(*result));
+            else
+                done(describe(result.error()));
+        });
+    };
+}
+
+QWidget *AIBuilderView::makeMain() {
     auto *main = new QWidget(this);
     auto *column = new QVBoxLayout(main);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(16);
     column->addWidget(makeHeader());
-
     pages_ = new QStackedWidget(main);
-    // The conversation and the request field.
+    pages_->addWidget(makeTalk());
+    pages_->addWidget(makeUnavailable());
+    column->addWidget(pages_, 1);
+    return main;
+}
+
+QWidget *AIBuilderView::makeTalk() {
     auto *talk = new QWidget(pages_);
-    auto *talkColumn = new QVBoxLayout(talk);
-    talkColumn->setContentsMargins(0, 0, 0, 0);
-    talkColumn->setSpacing(16);
+    auto *talkColumn = edgeToEdgeColumn(talk, 16);
+    talkColumn->addWidget(makeConversation(talk), 1);
+    talkColumn->addLayout(makeRequestRow(talk));
+    return talk;
+}
+
+QScrollArea *AIBuilderView::makeConversation(QWidget *talk) {
     scroll_ = new QScrollArea(talk);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
@@ -213,9 +241,7 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     scroll_->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll_);
     content->setAutoFillBackground(false);
-    conversation_ = new QVBoxLayout(content);
-    conversation_->setContentsMargins(0, 0, 0, 0);
-    conversation_->setSpacing(16);
+    conversation_ = edgeToEdgeColumn(content, 16);
     examples_ = makeExamples();
     conversation_->addWidget(examples_);
     thinking_ = new ThinkingCard(content);
@@ -242,8 +268,10 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
         [this] { return conversation_->indexOf(bottom_); }, scroll_->viewport());
     conversation_->addStretch(1);
     scroll_->setWidget(content);
-    talkColumn->addWidget(scroll_, 1);
+    return scroll_;
+}
 
+QHBoxLayout *AIBuilderView::makeRequestRow(QWidget *talk) {
     auto *inputRow = new QHBoxLayout;
     inputRow->setSpacing(12);
     input_ = new QPlainTextEdit(talk);
@@ -270,21 +298,19 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     send_->setAccessibleName(tr("Send"));
     connect(send_, &QToolButton::clicked, this, &AIBuilderView::send);
     inputRow->addWidget(send_, 0, Qt::AlignVCenter);
-    talkColumn->addLayout(inputRow);
-    pages_->addWidget(talk);
+    return inputRow;
+}
 
-    pages_->addWidget(makeUnavailable());
-    column->addWidget(pages_, 1);
-    body->addWidget(main, 1);
-    body->addWidget(makeFooter());
-
+void AIBuilderView::connectModel() {
     connect(model_.get(), &AIBuilderModel::conversationChanged, this,
             &AIBuilderView::refreshConversation);
     connect(model_.get(), &AIBuilderModel::draftChanged, this, &AIBuilderView::refreshControls);
     connect(model_.get(), &AIBuilderModel::focusRequest, this,
             [this] { input_->setFocus(Qt::OtherFocusReason); });
     connect(&status_, &ModelServerStatus::statusChanged, this, &AIBuilderView::refreshStatus);
+}
 
+void AIBuilderView::addShortcuts() {
     // Undo: the focused field's own while it has something to undo, else the draft's.
     auto *undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, [this] {
@@ -293,10 +319,6 @@ AIBuilderView::AIBuilderView(SessionController &session, ModelServerStatus &stat
     });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cancel_, &OVButton::click);
-    qApp->installEventFilter(this);
-
-    refreshStatus();
-    refreshConversation();
 }
 
 AIBuilderView::~AIBuilderView() {
@@ -338,9 +360,7 @@ QWidget *AIBuilderView::makeHeader() {
 
 QWidget *AIBuilderView::makeExamples() {
     auto *w = new QWidget(this);
-    auto *column = new QVBoxLayout(w);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto *column = edgeToEdgeColumn(w, 8);
     auto *title = new QLabel(tr("Try one of these"), w);
     title->setTextFormat(Qt::PlainText);
     title->setFont(textFont(TextStyle::caption, FontWeight::semibold));

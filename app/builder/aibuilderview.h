@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
@@ -89,10 +90,20 @@ private:
     void refreshControls();
     void addTimeline();
     void scrollTo(QWidget *anchor);
+    // The default way to ask for a draft: through the view's own TimelineAI.
+    Propose proposeThroughOwnAI(QSettings &settings, const PlanNames &names);
+    // The header and the pages above the footer.
+    QWidget *makeMain();
     QWidget *makeHeader();
+    // The conversation page: the scrolling conversation above the request row.
+    QWidget *makeTalk();
+    QScrollArea *makeConversation(QWidget *talk);
+    QHBoxLayout *makeRequestRow(QWidget *talk);
     QWidget *makeExamples();
     QWidget *makeUnavailable();
     QWidget *makeFooter();
+    void connectModel();
+    void addShortcuts();
 
     SessionController &session_;
     ModelServerStatus &status_;

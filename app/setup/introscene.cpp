@@ -266,32 +266,29 @@ void paintVideo(QPainter &p, const QRectF &screen, const IntroScene &scene,
     p.restore();
 }
 
-} // namespace
-
-void paintIntroDesktop(QPainter &p, const QRectF &rect, const IntroScene &scene,
-                       const IntroDesktopFrame &f) {
-    using Kind = IntroScene::Kind;
-    const Theme theme = Theme::current();
-    const OVPalette::Swatch sw = OVPalette::swatch(scene.swatch.toStdString());
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    // The screen's shadow, then the screen clipped to its rounded shape.
+// The screen's soft shadow, a few widening rings below and around it.
+void paintScreenShadow(QPainter &p, const QRectF &rect) {
     for (int i = 4; i >= 1; --i) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 12));
         p.drawRoundedRect(rect.translated(0, 6).adjusted(-i * 2, -i * 2, i * 2, i * 2), 14 + i * 2,
                           14 + i * 2);
     }
-    QPainterPath shape;
-    shape.addRoundedRect(rect, 14, 14);
-    p.setClipPath(shape);
+}
+
+// A dark wall washed with the scene's colour from the top-left corner.
+void paintWallpaper(QPainter &p, const QRectF &rect, const OVPalette::Swatch &sw) {
     QLinearGradient wall(rect.topLeft(), rect.bottomRight());
     wall.setColorAt(0, withOpacity(Theme::color(sw.fill), 0.55));
     wall.setColorAt(1, QColor(0x15, 0x13, 0x1F));
     p.fillRect(rect, QColor(0x15, 0x13, 0x1F));
     p.fillRect(rect, wall);
+}
 
-    // The top panel.
+// The top panel: our mark at the leading end; the clock, the block's symbol and the sound
+// mark at the trailing end. Returns the panel's rectangle.
+QRectF paintTopPanel(QPainter &p, const QRectF &rect, const IntroScene &scene,
+                     const IntroDesktopFrame &f) {
     const QRectF panel(rect.left(), rect.top(), rect.width(), 20);
     p.fillRect(panel, QColor(0, 0, 0, 90));
     paintPanelMark(p, QPointF(panel.left() + 16, panel.center().y()));
@@ -312,64 +309,112 @@ void paintIntroDesktop(QPainter &p, const QRectF &rect, const IntroScene &scene,
     }
     paintSymbol(p, sound, QStringLiteral("speaker.wave.2.fill"), 9, SymbolWeight::semibold,
                 withOpacity(Qt::white, f.speakerOpacity));
+    return panel;
+}
 
-    // The window area, between the panel and the taskbar.
-    const QRectF area(rect.left(), panel.bottom(), rect.width(), rect.height() - 20 - 40);
+// The free break's chat: bubbles from both sides, each dropping into its place.
+void paintChatWindow(QPainter &p, const QRectF &win, const IntroDesktopFrame &f,
+                     const Theme &theme) {
+    const QRectF content =
+        paintWindowFrame(p, win, QString(), QStringLiteral("message.fill"), theme);
+    double y = content.top();
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const Bubble &b = bubbles[i];
+        const double x = b.own ? content.right() - b.width : content.left();
+        p.setOpacity(f.windowOpacity * f.bubbleOpacity[i]);
+        p.setPen(Qt::NoPen);
+        p.setBrush(b.own ? QColor(0x25, 0x63, 0xEB) : withOpacity(QColor(0x80, 0x80, 0x80), 0.35));
+        p.drawRoundedRect(QRectF(x, y + f.bubbleDrop[i], b.width, 14), 7, 7);
+        y += 20;
+    }
+}
+
+// The work document: its lines of text, written one after another.
+void paintReportWindow(QPainter &p, const QRectF &win, const IntroDesktopFrame &f,
+                       const Theme &theme) {
+    const QRectF content = paintWindowFrame(
+        p, win,
+        QCoreApplication::translate("IntroScene", "Report",
+                                    "the title of a document in the picture of a desktop"),
+        QString(), theme);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(secondaryStyle(theme), 0.75));
+    for (int i = 0; i < f.editorLines && i < 8; ++i) {
+        const double indent = i == 0 ? 40 : 0;
+        const double w = (content.width() - indent) * lineWidths[static_cast<std::size_t>(i)];
+        p.drawRoundedRect(QRectF(content.left() + indent, content.top() + i * 10, w, 5), 2.5, 2.5);
+    }
+}
+
+// The one window in the middle of the area between the panel and the taskbar; the lesson
+// shows none, as its video covers the screen.
+void paintWindowArea(QPainter &p, const QRectF &area, const IntroScene &scene,
+                     const IntroDesktopFrame &f, const Theme &theme) {
+    using Kind = IntroScene::Kind;
     p.save();
     p.setOpacity(f.windowOpacity);
     const QRectF win(area.center().x() - 125, area.center().y() - 60, 250, 120);
-    if (scene.kind == Kind::freeBreak) {
-        const QRectF content =
-            paintWindowFrame(p, win, QString(), QStringLiteral("message.fill"), theme);
-        double y = content.top();
-        for (std::size_t i = 0; i < bubbles.size(); ++i) {
-            const Bubble &b = bubbles[i];
-            const double x = b.own ? content.right() - b.width : content.left();
-            p.setOpacity(f.windowOpacity * f.bubbleOpacity[i]);
-            p.setPen(Qt::NoPen);
-            p.setBrush(b.own ? QColor(0x25, 0x63, 0xEB)
-                             : withOpacity(QColor(0x80, 0x80, 0x80), 0.35));
-            p.drawRoundedRect(QRectF(x, y + f.bubbleDrop[i], b.width, 14), 7, 7);
-            y += 20;
-        }
-    } else if (scene.kind != Kind::media) {
-        const QRectF content = paintWindowFrame(
-            p, win,
-            QCoreApplication::translate("IntroScene", "Report",
-                                        "the title of a document in the picture of a desktop"),
-            QString(), theme);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(secondaryStyle(theme), 0.75));
-        for (int i = 0; i < f.editorLines && i < 8; ++i) {
-            const double indent = i == 0 ? 40 : 0;
-            const double w = (content.width() - indent) * lineWidths[static_cast<std::size_t>(i)];
-            p.drawRoundedRect(QRectF(content.left() + indent, content.top() + i * 10, w, 5), 2.5,
-                              2.5);
-        }
-    }
+    if (scene.kind == Kind::freeBreak)
+        paintChatWindow(p, win, f, theme);
+    else if (scene.kind != Kind::media)
+        paintReportWindow(p, win, f, theme);
     p.restore();
+}
 
-    // The taskbar: a full-width row of seven tiles.
+// The pill above the taskbar's trailing end that says why the other apps are grey.
+void paintHiddenNote(QPainter &p, const QRectF &taskbar, const IntroDesktopFrame &f) {
+    QFont nf = textFont(TextStyle::caption, FontWeight::semibold);
+    nf.setPointSizeF(9);
+    p.setFont(nf);
+    const QString note = QCoreApplication::translate("IntroScene", "Hidden until the block ends");
+    const double nw = QFontMetricsF(nf).horizontalAdvance(note) + 16;
+    const QRectF pill(taskbar.right() - 70 - nw + 40, taskbar.top() - 22, nw, 17);
+    p.setOpacity(f.taskbarOpacity * f.noteOpacity);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 140));
+    p.drawRoundedRect(pill, 8.5, 8.5);
+    p.setPen(Qt::white);
+    p.drawText(pill, Qt::AlignCenter, note);
+    p.setOpacity(f.taskbarOpacity);
+}
+
+// One app's tile: greyed, faded and shrunk as far as it is hidden (h, 0…1), with a lock
+// badge at its corner while it is.
+void paintTaskbarTile(QPainter &p, const QRectF &tile, const TaskbarApp &app, double h) {
+    const QColor c = QColor::fromRgb(app.rgb);
+    const QColor grey = QColor::fromHsvF(c.hsvHueF(), c.hsvSaturationF() * (1 - h), c.valueF());
+    p.save();
+    p.setOpacity(p.opacity() * (1 - 0.7 * h));
+    p.translate(tile.center());
+    p.scale(1 - 0.3 * h, 1 - 0.3 * h);
+    p.translate(-tile.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(grey);
+    p.drawRoundedRect(tile, 6, 6);
+    paintSymbol(p, tile.center(), QString::fromLatin1(app.symbol), 11, SymbolWeight::regular,
+                Qt::white);
+    p.restore();
+    if (h > 0) {
+        p.save();
+        p.setOpacity(p.opacity() * h);
+        const QPointF badge(tile.right() + 1, tile.bottom() + 1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xEF, 0x44, 0x44));
+        p.drawEllipse(badge, 6, 6);
+        paintSymbol(p, badge, QStringLiteral("lock.fill"), 7, SymbolWeight::bold, Qt::white);
+        p.restore();
+    }
+}
+
+// The taskbar: a full-width row of seven tiles, with the note above it while apps are hidden;
+// the lesson's video sinks it out of sight.
+void paintTaskbar(QPainter &p, const QRectF &rect, const IntroDesktopFrame &f) {
     p.save();
     p.setOpacity(f.taskbarOpacity);
     p.translate(0, f.taskbarDrop);
     const QRectF taskbar(rect.left(), rect.bottom() - 40, rect.width(), 40);
-    if (f.note && f.noteOpacity > 0) {
-        QFont nf = textFont(TextStyle::caption, FontWeight::semibold);
-        nf.setPointSizeF(9);
-        p.setFont(nf);
-        const QString note =
-            QCoreApplication::translate("IntroScene", "Hidden until the block ends");
-        const double nw = QFontMetricsF(nf).horizontalAdvance(note) + 16;
-        const QRectF pill(taskbar.right() - 70 - nw + 40, taskbar.top() - 22, nw, 17);
-        p.setOpacity(f.taskbarOpacity * f.noteOpacity);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 140));
-        p.drawRoundedRect(pill, 8.5, 8.5);
-        p.setPen(Qt::white);
-        p.drawText(pill, Qt::AlignCenter, note);
-        p.setOpacity(f.taskbarOpacity);
-    }
+    if (f.note && f.noteOpacity > 0)
+        paintHiddenNote(p, taskbar, f);
     const QRectF row(taskbar.left(), taskbar.bottom() - 34, taskbar.width(), 34);
     p.fillRect(row, QColor(255, 255, 255, 40));
     p.setPen(QPen(QColor(255, 255, 255, 60), 1));
@@ -378,43 +423,44 @@ void paintIntroDesktop(QPainter &p, const QRectF &rect, const IntroScene &scene,
     double x = row.center().x() - tilesWidth / 2;
     for (std::size_t i = 0; i < 7; ++i) {
         const TaskbarApp &app = introTaskbar()[i];
-        const double h = app.kept ? 0 : f.hidden;
-        QColor c = QColor::fromRgb(app.rgb);
-        const QColor grey = QColor::fromHsvF(c.hsvHueF(), c.hsvSaturationF() * (1 - h), c.valueF());
-        const QRectF tile(x, row.center().y() - 12 - f.hop[i], 24, 24);
-        p.save();
-        p.setOpacity(p.opacity() * (1 - 0.7 * h));
-        p.translate(tile.center());
-        p.scale(1 - 0.3 * h, 1 - 0.3 * h);
-        p.translate(-tile.center());
-        p.setPen(Qt::NoPen);
-        p.setBrush(grey);
-        p.drawRoundedRect(tile, 6, 6);
-        paintSymbol(p, tile.center(), QString::fromLatin1(app.symbol), 11, SymbolWeight::regular,
-                    Qt::white);
-        p.restore();
-        if (h > 0) {
-            p.save();
-            p.setOpacity(p.opacity() * h);
-            const QPointF badge(tile.right() + 1, tile.bottom() + 1);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xEF, 0x44, 0x44));
-            p.drawEllipse(badge, 6, 6);
-            paintSymbol(p, badge, QStringLiteral("lock.fill"), 7, SymbolWeight::bold, Qt::white);
-            p.restore();
-        }
+        paintTaskbarTile(p, QRectF(x, row.center().y() - 12 - f.hop[i], 24, 24), app,
+                         app.kept ? 0 : f.hidden);
         x += 24 + 6;
     }
     p.restore();
+}
 
+// The screen's rim, drawn over everything outside the clip.
+void paintScreenRim(QPainter &p, const QRectF &rect, const Theme &theme) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withOpacity(primaryStyle(theme), 0.18), 5));
+    p.drawRoundedRect(rect.adjusted(2.5, 2.5, -2.5, -2.5), 11.5, 11.5);
+}
+
+} // namespace
+
+void paintIntroDesktop(QPainter &p, const QRectF &rect, const IntroScene &scene,
+                       const IntroDesktopFrame &f) {
+    const Theme theme = Theme::current();
+    const OVPalette::Swatch sw = OVPalette::swatch(scene.swatch.toStdString());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    paintScreenShadow(p, rect);
+    // Everything on the screen stays inside its rounded shape.
+    QPainterPath shape;
+    shape.addRoundedRect(rect, 14, 14);
+    p.setClipPath(shape);
+    paintWallpaper(p, rect, sw);
+    const QRectF panel = paintTopPanel(p, rect, scene, f);
+    paintWindowArea(p, QRectF(rect.left(), panel.bottom(), rect.width(), rect.height() - 20 - 40),
+                    scene, f, theme);
+    paintTaskbar(p, rect, f);
     if (f.cover)
         paintCover(p, rect, scene, f, sw);
     if (f.video)
         paintVideo(p, rect, scene, f);
     p.setClipping(false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withOpacity(primaryStyle(theme), 0.18), 5));
-    p.drawRoundedRect(rect.adjusted(2.5, 2.5, -2.5, -2.5), 11.5, 11.5);
+    paintScreenRim(p, rect, theme);
     p.restore();
 }
 

@@ -161,13 +161,8 @@ void paintScreenCard(QPainter &p, const QRectF &r, const OVPalette::Swatch &sw,
                label);
 }
 
-} // namespace
-
-void paintStrictnessDemo(QPainter &p, const QRectF &rect, Strictness level,
-                         const StrictnessDemoFrame &f) {
-    const Theme theme = Theme::current();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
+// The demo's tinted card and its heading line; returns what lies below the heading.
+QRectF paintCardAndHeading(QPainter &p, const QRectF &rect, const Theme &theme) {
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(primaryStyle(theme), 0.05));
     p.drawRoundedRect(rect, 12, 12);
@@ -180,10 +175,12 @@ void paintStrictnessDemo(QPainter &p, const QRectF &rect, Strictness level,
                Qt::AlignLeft | Qt::AlignVCenter,
                QCoreApplication::translate("StrictnessDemo",
                                            "Example: a break starts and you want to skip it"));
-    const QRectF content(inner.left(), inner.top() + hh + 8, inner.width(),
-                         inner.height() - hh - 8);
+    return QRectF(inner.left(), inner.top() + hh + 8, inner.width(), inner.height() - hh - 8);
+}
 
-    // The miniature screen.
+// The miniature screen at the leading end of `content`: the work card, and the break card
+// over it while it lasts, shrinking as it fades. Returns the screen's rectangle.
+QRectF paintMiniatureScreen(QPainter &p, const QRectF &content, const StrictnessDemoFrame &f) {
     const QRectF screen(content.left(), content.center().y() - 32, 110, 64);
     paintScreenCard(p, screen, OVPalette::swatch("indigo"),
                     QCoreApplication::translate("StrictnessDemo", "Work"),
@@ -199,90 +196,109 @@ void paintStrictnessDemo(QPainter &p, const QRectF &rect, Strictness level,
                         QStringLiteral("figure.walk"));
         p.restore();
     }
+    return screen;
+}
 
-    // The control row, 30 points high, then the captions.
-    const double x0 = screen.right() + 16;
-    const std::vector<DemoCaption> captions = demoCaptions(level);
-    const QFont caption = textFont(TextStyle::caption);
-    const double lineH = QFontMetricsF(caption).height() + 2;
-    const double block = 30 + 6 + lineH * static_cast<double>(captions.size());
-    const double top = content.center().y() - block / 2;
-    const QRectF control(x0, top, content.right() - x0, 30);
+// The skip button, pressed in, with the pointer coming to it.
+void paintSkipControl(QPainter &p, const QRectF &control, const StrictnessDemoFrame &f,
+                      const Theme &theme) {
     const QFont callout = textFont(TextStyle::callout, FontWeight::semibold);
-    const QColor coral = Theme::color(OVPalette::swatch("coral").fill);
-    switch (f.control) {
-    case DemoControl::skipButton: {
-        const double w = QFontMetricsF(callout).horizontalAdvance(
-                             QCoreApplication::translate("StrictnessDemo", "Skip break")) +
-                         24;
-        const double h = QFontMetricsF(callout).height() + 10;
-        QRectF button(control.left(), control.center().y() - h / 2, w, h);
+    const double w = QFontMetricsF(callout).horizontalAdvance(
+                         QCoreApplication::translate("StrictnessDemo", "Skip break")) +
+                     24;
+    const double h = QFontMetricsF(callout).height() + 10;
+    QRectF button(control.left(), control.center().y() - h / 2, w, h);
+    p.save();
+    p.translate(button.center());
+    p.scale(f.buttonScale, f.buttonScale);
+    p.translate(-button.center());
+    paintSkipButton(p, button, theme);
+    p.restore();
+    if (f.cursorOpacity > 0) {
         p.save();
-        p.translate(button.center());
-        p.scale(f.buttonScale, f.buttonScale);
-        p.translate(-button.center());
-        paintSkipButton(p, button, theme);
+        p.setOpacity(f.cursorOpacity);
+        paintCursor(p, QPointF(button.right() + f.cursorX - 14, button.bottom() + f.cursorY - 16),
+                    theme);
         p.restore();
-        if (f.cursorOpacity > 0) {
-            p.save();
-            p.setOpacity(f.cursorOpacity);
-            paintCursor(p,
-                        QPointF(button.right() + f.cursorX - 14, button.bottom() + f.cursorY - 16),
-                        theme);
-            p.restore();
-        }
-        break;
     }
-    case DemoControl::waitRing: {
-        const QRectF ring(control.left() + 1.5, control.center().y() - 8.5, 17, 17);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(withOpacity(secondaryStyle(theme), 0.25), 3));
-        p.drawEllipse(ring);
-        p.setPen(QPen(theme.color(OVColor::focus), 3, Qt::SolidLine, Qt::RoundCap));
-        // From 12 o'clock, clockwise.
-        p.drawArc(ring, 90 * 16, -qRound(f.ringFill * 360 * 16));
-        p.setFont(textFont(TextStyle::callout, FontWeight::semibold, true));
-        p.setPen(secondaryStyle(theme));
-        p.drawText(QRectF(control.left() + 26, control.top(), control.width() - 26, 30),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("StrictnessDemo", "Skip in %1 s")
-                       .arg(QString::number(f.secondsLeft)));
-        break;
-    }
-    case DemoControl::lockedLabel: {
-        const QColor sec = secondaryStyle(theme);
-        paintSymbol(p, QPointF(control.left() + 7, control.center().y()),
-                    QStringLiteral("lock.fill"), 13, SymbolWeight::semibold, sec);
-        QFont f2 = callout;
-        f2.setStrikeOut(true);
-        p.setFont(f2);
-        p.setPen(sec);
-        p.drawText(QRectF(control.left() + 18, control.top(), control.width() - 18, 30),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("StrictnessDemo", "Skip break"));
-        break;
-    }
-    case DemoControl::movementBar: {
-        paintSymbol(p, QPointF(control.left() + 10 + f.jiggle, control.center().y()),
-                    f.moved ? QStringLiteral("checkmark.circle.fill")
-                            : QStringLiteral("figure.walk"),
-                    18, SymbolWeight::bold, coral);
-        const QRectF bar(control.left() + 26, control.center().y() - 3, 90, 6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(secondaryStyle(theme), 0.2));
-        p.drawRoundedRect(bar, 3, 3);
-        if (f.movement > 0) {
-            p.setBrush(coral);
-            p.drawRoundedRect(QRectF(bar.left(), bar.top(), 90 * f.movement, 6), 3, 3);
-        }
-        break;
-    }
-    }
+}
 
-    // The numbered captions; the numbers are drawn circles of our own.
+// The firm wait: a ring filling from 12 o'clock and the seconds still to wait.
+void paintWaitControl(QPainter &p, const QRectF &control, const StrictnessDemoFrame &f,
+                      const Theme &theme) {
+    const QRectF ring(control.left() + 1.5, control.center().y() - 8.5, 17, 17);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withOpacity(secondaryStyle(theme), 0.25), 3));
+    p.drawEllipse(ring);
+    p.setPen(QPen(theme.color(OVColor::focus), 3, Qt::SolidLine, Qt::RoundCap));
+    // From 12 o'clock, clockwise.
+    p.drawArc(ring, 90 * 16, -qRound(f.ringFill * 360 * 16));
+    p.setFont(textFont(TextStyle::callout, FontWeight::semibold, true));
+    p.setPen(secondaryStyle(theme));
+    p.drawText(QRectF(control.left() + 26, control.top(), control.width() - 26, 30),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("StrictnessDemo", "Skip in %1 s")
+                   .arg(QString::number(f.secondsLeft)));
+}
+
+// The strict break's skip, locked and struck out.
+void paintLockedControl(QPainter &p, const QRectF &control, const Theme &theme) {
+    const QColor sec = secondaryStyle(theme);
+    paintSymbol(p, QPointF(control.left() + 7, control.center().y()), QStringLiteral("lock.fill"),
+                13, SymbolWeight::semibold, sec);
+    QFont f2 = textFont(TextStyle::callout, FontWeight::semibold);
+    f2.setStrikeOut(true);
+    p.setFont(f2);
+    p.setPen(sec);
+    p.drawText(QRectF(control.left() + 18, control.top(), control.width() - 18, 30),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("StrictnessDemo", "Skip break"));
+}
+
+// The strict break's movement: the walker, a tick once done, and the bar it fills.
+void paintMovementControl(QPainter &p, const QRectF &control, const StrictnessDemoFrame &f,
+                          const Theme &theme) {
+    const QColor coral = Theme::color(OVPalette::swatch("coral").fill);
+    paintSymbol(p, QPointF(control.left() + 10 + f.jiggle, control.center().y()),
+                f.moved ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("figure.walk"),
+                18, SymbolWeight::bold, coral);
+    const QRectF bar(control.left() + 26, control.center().y() - 3, 90, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(secondaryStyle(theme), 0.2));
+    p.drawRoundedRect(bar, 3, 3);
+    if (f.movement > 0) {
+        p.setBrush(coral);
+        p.drawRoundedRect(QRectF(bar.left(), bar.top(), 90 * f.movement, 6), 3, 3);
+    }
+}
+
+// The control row, 30 points high: what the break offers the user at this moment.
+void paintControlRow(QPainter &p, const QRectF &control, const StrictnessDemoFrame &f,
+                     const Theme &theme) {
+    switch (f.control) {
+    case DemoControl::skipButton:
+        paintSkipControl(p, control, f, theme);
+        return;
+    case DemoControl::waitRing:
+        paintWaitControl(p, control, f, theme);
+        return;
+    case DemoControl::lockedLabel:
+        paintLockedControl(p, control, theme);
+        return;
+    case DemoControl::movementBar:
+        paintMovementControl(p, control, f, theme);
+        return;
+    }
+}
+
+// The numbered captions below the control row, lit up to `lit`; the numbers are drawn
+// circles of our own.
+void paintCaptions(QPainter &p, const QRectF &control, const std::vector<DemoCaption> &captions,
+                   double lineH, int lit, const Theme &theme) {
+    const QFont caption = textFont(TextStyle::caption);
     double y = control.bottom() + 6;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const bool reached = static_cast<int>(i) < f.lit;
+        const bool reached = static_cast<int>(i) < lit;
         const QColor c = reached ? theme.color(OVColor::focus) : secondaryStyle(theme);
         const QRectF disc(control.left(), y + (lineH - 12) / 2, 12, 12);
         p.setPen(reached ? Qt::NoPen : QPen(c, 1.1));
@@ -299,6 +315,26 @@ void paintStrictnessDemo(QPainter &p, const QRectF &rect, Strictness level,
                    Qt::AlignLeft | Qt::AlignVCenter, captions[i].text);
         y += lineH;
     }
+}
+
+} // namespace
+
+void paintStrictnessDemo(QPainter &p, const QRectF &rect, Strictness level,
+                         const StrictnessDemoFrame &f) {
+    const Theme theme = Theme::current();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF content = paintCardAndHeading(p, rect, theme);
+    const QRectF screen = paintMiniatureScreen(p, content, f);
+    // The control row and the captions stand as one block beside the screen, centred on it.
+    const double x0 = screen.right() + 16;
+    const std::vector<DemoCaption> captions = demoCaptions(level);
+    const double lineH = QFontMetricsF(textFont(TextStyle::caption)).height() + 2;
+    const double block = 30 + 6 + lineH * static_cast<double>(captions.size());
+    const double top = content.center().y() - block / 2;
+    const QRectF control(x0, top, content.right() - x0, 30);
+    paintControlRow(p, control, f, theme);
+    paintCaptions(p, control, captions, lineH, f.lit, theme);
     p.restore();
 }
 

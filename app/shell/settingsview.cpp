@@ -72,7 +72,15 @@ SettingsView::SettingsView(SessionController &session, Context context, QWidget 
 
 void SettingsView::build() {
     auto *outer = new QVBoxLayout(this);
+    outer->addWidget(makeGeneralSection());
+    outer->addWidget(makeSoundsSection());
+    outer->addWidget(makeModelServerSection());
+    setFixedWidth(formWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    fitHeight();
+}
 
+QGroupBox *SettingsView::makeGeneralSection() {
     general_ = new QGroupBox(this);
     auto *g = new QVBoxLayout(general_);
     autoStart_ = new QCheckBox(general_);
@@ -99,12 +107,43 @@ void SettingsView::build() {
     languageRow->addWidget(languageLabel_, 1);
     languageRow->addWidget(language_);
     g->addLayout(languageRow);
-    outer->addWidget(general_);
 
+    connect(autoStart_, &QCheckBox::toggled, this, [this](bool on) {
+        SessionSettings next = session_.settings();
+        next.autoStartNextFocus = on;
+        session_.setSettings(next);
+    });
+    connect(blockDuringBreak_, &QCheckBox::toggled, this, [this](bool on) {
+        SessionSettings next = session_.settings();
+        next.blockDuringBreak = on;
+        session_.setSettings(next);
+    });
+    connect(goal_, &QSpinBox::valueChanged, this,
+            [this](int value) { session_.setDailyGoal(value); });
+    return general_;
+}
+
+QGroupBox *SettingsView::makeSoundsSection() {
     sounds_ = new QGroupBox(this);
     auto *s = new QVBoxLayout(sounds_);
     soundsEnabled_ = new QCheckBox(sounds_);
     s->addWidget(soundsEnabled_);
+    s->addWidget(makeVolumeRow());
+    addSoundPreviews(*s);
+
+    connect(soundsEnabled_, &QCheckBox::toggled, this, [this](bool on) {
+        context_.settings->setValue(keySoundsEnabled(), on);
+        pullSounds();
+    });
+    connect(volume_, &QSlider::valueChanged, this, [this](int value) {
+        context_.settings->setValue(keySoundsVolume(), double(value) / sliderScale);
+        // The player stops a sound before playing it again: dragging restarts the preview.
+        session_.previewSound(Sound::workStart);
+    });
+    return sounds_;
+}
+
+QWidget *SettingsView::makeVolumeRow() {
     volumeRow_ = new QWidget(sounds_);
     auto *v = new QHBoxLayout(volumeRow_);
     v->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +157,10 @@ void SettingsView::build() {
     v->addWidget(speakerLow_);
     v->addWidget(volume_, 1);
     v->addWidget(speakerHigh_);
-    s->addWidget(volumeRow_);
+    return volumeRow_;
+}
+
+void SettingsView::addSoundPreviews(QVBoxLayout &sounds) {
     for (const Sound sound : allSounds) {
         auto *row = new QHBoxLayout;
         auto *title = new QLabel(sounds_);
@@ -130,15 +172,16 @@ void SettingsView::build() {
         row->addWidget(title);
         row->addStretch(1);
         row->addWidget(play);
-        s->addLayout(row);
+        sounds.addLayout(row);
         soundTitles_.push_back(title);
         playButtons_.push_back(play);
         // Forced: a preview plays even with sounds off, at the stored volume.
         connect(play, &QAbstractButton::clicked, this,
                 [this, sound] { session_.previewSound(sound); });
     }
-    outer->addWidget(sounds_);
+}
 
+QGroupBox *SettingsView::makeModelServerSection() {
     modelServer_ = new QGroupBox(this);
     auto *m = new QFormLayout(modelServer_);
     addressLabel_ = new QLabel(modelServer_);
@@ -156,43 +199,19 @@ void SettingsView::build() {
     m->addRow(modelLabel_, model_);
     m->addRow(timeoutLabel_, timeout_);
     m->addRow(warning_);
-    outer->addWidget(modelServer_);
 
+    // The stored values go in before the fields are connected: showing them writes nothing.
     const ModelServerSettings server = ModelServerSettings::read(*context_.settings);
     address_->setText(server.address);
     model_->setText(server.model);
     timeout_->setValue(server.timeoutSeconds);
     updateWarning();
 
-    connect(autoStart_, &QCheckBox::toggled, this, [this](bool on) {
-        SessionSettings next = session_.settings();
-        next.autoStartNextFocus = on;
-        session_.setSettings(next);
-    });
-    connect(blockDuringBreak_, &QCheckBox::toggled, this, [this](bool on) {
-        SessionSettings next = session_.settings();
-        next.blockDuringBreak = on;
-        session_.setSettings(next);
-    });
-    connect(goal_, &QSpinBox::valueChanged, this,
-            [this](int value) { session_.setDailyGoal(value); });
-    connect(soundsEnabled_, &QCheckBox::toggled, this, [this](bool on) {
-        context_.settings->setValue(keySoundsEnabled(), on);
-        pullSounds();
-    });
-    connect(volume_, &QSlider::valueChanged, this, [this](int value) {
-        context_.settings->setValue(keySoundsVolume(), double(value) / sliderScale);
-        // The player stops a sound before playing it again: dragging restarts the preview.
-        session_.previewSound(Sound::workStart);
-    });
     connect(address_, &QLineEdit::textChanged, this, &SettingsView::updateWarning);
     connect(address_, &QLineEdit::editingFinished, this, &SettingsView::writeModelServer);
     connect(model_, &QLineEdit::editingFinished, this, &SettingsView::writeModelServer);
     connect(timeout_, &QSpinBox::valueChanged, this, &SettingsView::writeModelServer);
-
-    setFixedWidth(formWidth);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    fitHeight();
+    return modelServer_;
 }
 
 void SettingsView::retranslate() {

@@ -14,6 +14,7 @@ class QSettings;
 class QSlider;
 class QSpinBox;
 class QGroupBox;
+class QVBoxLayout;
 
 namespace orvane::app {
 
@@ -65,6 +66,13 @@ protected:
 
 private:
     void build();
+    // The form's three sections, each with its controls connected.
+    QGroupBox *makeGeneralSection();
+    QGroupBox *makeSoundsSection();
+    QWidget *makeVolumeRow();
+    // A title and a play button for each event sound.
+    void addSoundPreviews(QVBoxLayout &sounds);
+    QGroupBox *makeModelServerSection();
     void retranslate();
     void pullSession();
     void pullSounds();
