@@ -3,14 +3,9 @@
 
 #include "controller/logtext.h"
 
-#include "content/blocktext.h"
-#include "content/moodcueinfo.h"
-#include "content/moodvariety.h"
-#include "content/steptext.h"
 #include "controller/loglabels.h"
+#include "controller/sessionpresentation.h"
 #include "platform/log/logdescribe.h"
-#include "platform/sound/sound.h"
-#include "platform/sound/soundplayer.h"
 
 #include "orvane/util/numeric.h"
 
@@ -23,8 +18,17 @@ namespace {
 
 // The block that hides every app but the ones always allowed: no mode, no apps.
 Profile allAppsBlock() {
-    return Profile::make(Uuid::random(), "", "timer", 25, 5, 15, 4, Strictness::gentle,
-                         movement::TimerOnly{60}, {}, true);
+    return Profile{.id = Uuid::random(),
+                   .name = "",
+                   .symbol = "timer",
+                   .focusMinutes = 25,
+                   .shortBreakMinutes = 5,
+                   .longBreakMinutes = 15,
+                   .blocksBeforeLongBreak = 4,
+                   .strictness = Strictness::gentle,
+                   .movement = movement::TimerOnly{60},
+                   .macBundleIDs = {},
+                   .pausesWhenIdle = true};
 }
 
 } // namespace
@@ -61,38 +65,48 @@ void SessionController::send(const SessionEvent &event) {
         logger_.info(LogArea::session, line);
     }
 
+    const SessionPresentation presented = presentation(old, t.state, isTick, profiles_, *env_.moods);
+    std::visit([this](const auto &sound) { show(sound); }, presented.sound);
+    std::visit([this](const auto &cue) { show(cue); }, presented.cue);
     if (!(t.state == old)) {
-        if (!t.state.isInMeeting) {
-            if (auto sound = SoundPlayer::cue(old, t.state))
-                playCue(*sound, t.state);
-            if (std::holds_alternative<phase::BreakPending>(t.state.phase)) {
-                a_.cue->hide(); // the break screen takes over
-            } else {
-                const auto blockOf = [this](const RoutineStep &step) -> std::optional<Profile> {
-                    if (const Profile *p = block(step))
-                        return *p;
-                    return std::nullopt;
-                };
-                if (auto info = MoodCueInfo::make(old, t.state, isTick, profiles_, blockOf,
-                                                  &BlockText::summary, *env_.moods))
-                    a_.cue->show(*info);
-            }
-        }
         setState(t.state);
         persist(stateStore_, state_);
         if (std::holds_alternative<phase::Idle>(state_.phase) && startStep_ != 0)
             setStartStep(0);
     }
 
-    updateDetectsInputIdle();
+    a_.idle->setDetectsInputIdle(presented.detectsInputIdle);
     run(t.effects);
-    updateRestMedia();
+    std::visit([this](const auto &media) { show(media); }, presented.restMedia);
     inSend_ = false;
 }
 
-void SessionController::updateDetectsInputIdle() {
-    const Profile *p = profile(state_.currentProfileID());
-    a_.idle->setDetectsInputIdle(p ? p->pausesWhenIdle : true);
+void SessionController::show(const shown::Silence &) {}
+
+void SessionController::show(const shown::EventSound &s) {
+    a_.sounds->play(s.sound, false);
+}
+
+void SessionController::show(const shown::BlockSound &s) {
+    a_.sounds->playKey(s.key, false);
+}
+
+void SessionController::show(const shown::KeepCue &) {}
+
+void SessionController::show(const shown::HideCue &) {
+    a_.cue->hide();
+}
+
+void SessionController::show(const shown::ShowCue &c) {
+    a_.cue->show(c.info);
+}
+
+void SessionController::show(const shown::NoRestMedia &) {
+    a_.restMedia->hide();
+}
+
+void SessionController::show(const shown::RestMedia &m) {
+    a_.restMedia->show(m.media, m.title, m.stepID);
 }
 
 void SessionController::run(const std::vector<Effect> &effects) {
@@ -175,31 +189,6 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
                      QStringLiteral(", needs ") +
                      QString::number(a_.verifier->requiredSeconds()) +
                      QStringLiteral("s"));
-}
-
-void SessionController::playCue(Sound sound, const SessionState &entering) {
-    const bool isStart =
-        sound == Sound::workStart || sound == Sound::restStart || sound == Sound::healthStart;
-    if (isStart && entering.isActive()) {
-        if (const RoutineStep *step = entering.currentStepPointer()) {
-            if (const Profile *b = block(*step); b && b->startSound) {
-                if (*b->startSound != "none")
-                    a_.sounds->playKey(QString::fromStdString(*b->startSound), false);
-                return;
-            }
-        }
-    }
-    a_.sounds->play(sound, false);
-}
-
-void SessionController::updateRestMedia() {
-    if (std::holds_alternative<phase::FreeBreak>(state_.phase)) {
-        if (const RoutineStep *step = state_.currentStepPointer(); step && step->media) {
-            a_.restMedia->show(*step->media, StepText::title(*step, profiles_), step->id);
-            return;
-        }
-    }
-    a_.restMedia->hide();
 }
 
 void SessionController::clockTick() {

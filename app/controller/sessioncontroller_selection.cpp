@@ -188,8 +188,17 @@ void SessionController::completeOnboarding(Profile block, bool startNow,
 }
 
 Profile SessionController::setupDraft(SetupMode mode) const {
-    Profile draft = Profile::make(Uuid::random(), "", "square.stack", 25, 5, 15, 4,
-                                  Strictness::gentle, movement::TimerOnly{60}, {}, true);
+    Profile draft{.id = Uuid::random(),
+                  .name = "",
+                  .symbol = "square.stack",
+                  .focusMinutes = 25,
+                  .shortBreakMinutes = 5,
+                  .longBreakMinutes = 15,
+                  .blocksBeforeLongBreak = 4,
+                  .strictness = Strictness::gentle,
+                  .movement = movement::TimerOnly{60},
+                  .macBundleIDs = {},
+                  .pausesWhenIdle = true};
     if (mode == SetupMode::newProfile)
         return draft;
     if (env_.defaults->value(QStringLiteral("onboardingDone")).toBool()) {
