@@ -53,7 +53,8 @@ const LinkCase linkCases[] = {
      {}},
     {"a break links to the first block of its role with its title",
      {coffee, tea, walk},
-     {step(stepkind::FreeBreak{}, "Tea"), step(stepkind::MoveBreak{movement::TimerOnly{60}}, "Walk")},
+     {step(stepkind::FreeBreak{}, "Tea"),
+      step(stepkind::MoveBreak{movement::TimerOnly{60}}, "Walk")},
      {tea.id, walk.id},
      {}},
     {"a break without a title links to the first block of its role",
@@ -136,10 +137,14 @@ Profile renamed(Profile p, std::string name) {
 }
 
 const FollowCase followCases[] = {
-    {"every step linked to the block takes up its edit", renamed(coffee, "Espresso"), true,
+    {"every step linked to the block takes up its edit",
+     renamed(coffee, "Espresso"),
+     true,
      {"Espresso", "Tea", "Espresso"}},
     {"an unchanged block changes nothing", coffee, false, {"Coffee", "Tea", "Coffee"}},
-    {"a block no step follows changes nothing", renamed(walk, "Run"), false,
+    {"a block no step follows changes nothing",
+     renamed(walk, "Run"),
+     false,
      {"Coffee", "Tea", "Coffee"}},
 };
 
@@ -152,11 +157,11 @@ TEST_P(FollowBlockRules, stepsFollowTheirBlock) {
         s.id = counted(201);
         return s;
     };
-    std::vector<Routine> timelines{
-        Routine::make(counted(90), "Day", "list.bullet", {linkedTo(coffee), linkedTo(tea)}, false,
-                      Strictness::gentle),
-        Routine::make(counted(91), "Evening", "moon", {linkedTo(coffee)}, false,
-                      Strictness::gentle)};
+    std::vector<Routine> timelines{Routine::make(counted(90), "Day", "list.bullet",
+                                                 {linkedTo(coffee), linkedTo(tea)}, false,
+                                                 Strictness::gentle),
+                                   Routine::make(counted(91), "Evening", "moon", {linkedTo(coffee)},
+                                                 false, Strictness::gentle)};
     EXPECT_EQ(followBlock(timelines, c.edited), c.changed) << c.rule;
     std::vector<std::string> titles;
     for (const Routine &r : timelines)

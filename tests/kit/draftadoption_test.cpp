@@ -128,8 +128,8 @@ TEST_P(DraftAdoptionRules, reusesOrMakesBlocksAndNamesTheTimeline) {
     const AdoptionCase &c = GetParam();
     std::vector<Routine> timelines;
     for (const std::string &name : c.timelines)
-        timelines.push_back(Routine::make(counted(250), name, "list.bullet", {}, false,
-                                          Strictness::gentle));
+        timelines.push_back(
+            Routine::make(counted(250), name, "list.bullet", {}, false, Strictness::gentle));
     const DraftAdoption adopted =
         adoptDraft(c.library, timelines, c.draft, texts(), test::countingIds());
 
@@ -189,8 +189,8 @@ TEST(DraftAdoption, newBlocksStepsAndTimelineTakeTheirIdsFromTheMaker) {
 }
 
 TEST(DraftAdoption, anEmptyDraftMakesAnEmptyTimelineWithTheDefaultSymbol) {
-    const DraftAdoption adopted =
-        adoptDraft({coding}, {}, DraftTimeline{.name = "Day", .blocks = {}}, texts(), test::countingIds());
+    const DraftAdoption adopted = adoptDraft(
+        {coding}, {}, DraftTimeline{.name = "Day", .blocks = {}}, texts(), test::countingIds());
     EXPECT_TRUE(adopted.newBlocks.empty());
     EXPECT_TRUE(adopted.timeline.steps.empty());
     EXPECT_EQ(adopted.timeline.symbol, "sparkles");

@@ -14,8 +14,8 @@ bool nameTaken(const std::vector<Profile> &blocks, const std::string &name) {
                        [&](const Profile &p) { return sameIgnoringCase(p.name, name); });
 }
 
-Profile blockFor(const DraftTimeline::Block &row, std::string name,
-                 const DraftAdoptionTexts &texts, const MakeId &makeId) {
+Profile blockFor(const DraftTimeline::Block &row, std::string name, const DraftAdoptionTexts &texts,
+                 const MakeId &makeId) {
     Profile made = Profile::block(
         row.mode, std::move(name), row.symbol, row.minutes,
         row.mode == BlockMode::blockApps ? texts.distractions : std::set<std::string>{},
