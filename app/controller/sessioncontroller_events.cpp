@@ -163,32 +163,33 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
     setMovementProgress(0);
     const std::uint64_t generation = ++verifierGeneration_;
     verifierRunning_ = true;
-    a_.verifier->setProgressListener(
-        [self = QPointer<SessionController>(this), generation](double value) {
-            // Progress arrives from the verifier's own timer; it is taken up on the event loop so
-            // that nothing re-enters an event being handled. The verifier may outlive us.
-            if (!self)
+    a_.verifier->setProgressListener([self = QPointer<SessionController>(this),
+                                      generation](double value) {
+        // Progress arrives from the verifier's own timer; it is taken up on the event loop so
+        // that nothing re-enters an event being handled. The verifier may outlive us.
+        if (!self)
+            return;
+        SessionController *c = self;
+        c->post([c, generation, value] {
+            if (generation != c->verifierGeneration_ || !c->verifierRunning_)
                 return;
-            SessionController *c = self;
-            c->post([c, generation, value] {
-                if (generation != c->verifierGeneration_ || !c->verifierRunning_)
-                    return;
-                c->setMovementProgress(value);
-                if (value >= 1.0) {
-                    c->verifierRunning_ = false;
-                    MovementResult result;
-                    result.seconds = c->a_.verifier->requiredSeconds();
-                    c->send(ev::MovementVerified{result});
-                }
-            });
+            c->setMovementProgress(value);
+            if (value >= 1.0) {
+                c->verifierRunning_ = false;
+                MovementResult result;
+                result.seconds = c->a_.verifier->requiredSeconds();
+                c->send(ev::MovementVerified{result});
+            }
         });
+    });
     if (auto started = a_.verifier->start(requirement); !started)
         logger_.error(LogArea::breaks,
                       QStringLiteral("Verifier did not start: ") + Log::describe(started.error()));
-    logger_.info(LogArea::breaks, QStringLiteral("Verifier started for ") + logLabel(requirement) +
-                                      QStringLiteral(", needs ") +
-                                      QString::number(a_.verifier->requiredSeconds()) +
-                                      QStringLiteral("s"));
+    logger_.info(LogArea::breaks,
+                 QStringLiteral("Verifier started for ") + logLabel(requirement) +
+                     QStringLiteral(", needs ") +
+                     QString::number(a_.verifier->requiredSeconds()) +
+                     QStringLiteral("s"));
 }
 
 void SessionController::clockTick() {
