@@ -4,6 +4,7 @@
 #include "controller/logtext.h"
 
 #include "controller/loglabels.h"
+#include "controller/plainblock.h"
 #include "controller/sessionpresentation.h"
 #include "platform/log/logdescribe.h"
 
@@ -13,25 +14,6 @@
 #include <QTimer>
 
 namespace orvane::app {
-
-namespace {
-
-// The block that hides every app but the ones always allowed: no mode, no apps.
-Profile allAppsBlock() {
-    return Profile{.id = Uuid::random(),
-                   .name = "",
-                   .symbol = "timer",
-                   .focusMinutes = 25,
-                   .shortBreakMinutes = 5,
-                   .longBreakMinutes = 15,
-                   .blocksBeforeLongBreak = 4,
-                   .strictness = Strictness::gentle,
-                   .movement = movement::TimerOnly{60},
-                   .macBundleIDs = {},
-                   .pausesWhenIdle = true};
-}
-
-} // namespace
 
 void SessionController::post(std::function<void()> work) {
     QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
@@ -141,7 +123,8 @@ void SessionController::perform(const fx::LogBlock &e) {
 }
 
 void SessionController::perform(const fx::BlockAllApps &) {
-    post([this] { a_.guard->apply(allAppsBlock()); });
+    // The block that hides every app but the ones always allowed: no mode, no apps.
+    post([this] { a_.guard->apply(plainBlock("timer")); });
 }
 
 void SessionController::perform(const fx::ClearBlocking &) {
@@ -163,33 +146,32 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
     setMovementProgress(0);
     const std::uint64_t generation = ++verifierGeneration_;
     verifierRunning_ = true;
-    a_.verifier->setProgressListener([self = QPointer<SessionController>(this),
-                                      generation](double value) {
-        // Progress arrives from the verifier's own timer; it is taken up on the event loop so
-        // that nothing re-enters an event being handled. The verifier may outlive us.
-        if (!self)
-            return;
-        SessionController *c = self;
-        c->post([c, generation, value] {
-            if (generation != c->verifierGeneration_ || !c->verifierRunning_)
+    a_.verifier->setProgressListener(
+        [self = QPointer<SessionController>(this), generation](double value) {
+            // Progress arrives from the verifier's own timer; it is taken up on the event loop so
+            // that nothing re-enters an event being handled. The verifier may outlive us.
+            if (!self)
                 return;
-            c->setMovementProgress(value);
-            if (value >= 1.0) {
-                c->verifierRunning_ = false;
-                MovementResult result;
-                result.seconds = c->a_.verifier->requiredSeconds();
-                c->send(ev::MovementVerified{result});
-            }
+            SessionController *c = self;
+            c->post([c, generation, value] {
+                if (generation != c->verifierGeneration_ || !c->verifierRunning_)
+                    return;
+                c->setMovementProgress(value);
+                if (value >= 1.0) {
+                    c->verifierRunning_ = false;
+                    MovementResult result;
+                    result.seconds = c->a_.verifier->requiredSeconds();
+                    c->send(ev::MovementVerified{result});
+                }
+            });
         });
-    });
     if (auto started = a_.verifier->start(requirement); !started)
         logger_.error(LogArea::breaks,
                       QStringLiteral("Verifier did not start: ") + Log::describe(started.error()));
-    logger_.info(LogArea::breaks,
-                 QStringLiteral("Verifier started for ") + logLabel(requirement) +
-                     QStringLiteral(", needs ") +
-                     QString::number(a_.verifier->requiredSeconds()) +
-                     QStringLiteral("s"));
+    logger_.info(LogArea::breaks, QStringLiteral("Verifier started for ") + logLabel(requirement) +
+                                      QStringLiteral(", needs ") +
+                                      QString::number(a_.verifier->requiredSeconds()) +
+                                      QStringLiteral("s"));
 }
 
 void SessionController::clockTick() {

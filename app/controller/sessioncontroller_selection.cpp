@@ -3,6 +3,7 @@
 #include "controller/sessioncontroller.h"
 
 #include "controller/logtext.h"
+#include "controller/plainblock.h"
 
 #include "content/personapack.h"
 #include "orvane/stats/stats.h"
@@ -188,17 +189,7 @@ void SessionController::completeOnboarding(Profile block, bool startNow,
 }
 
 Profile SessionController::setupDraft(SetupMode mode) const {
-    Profile draft{.id = Uuid::random(),
-                  .name = "",
-                  .symbol = "square.stack",
-                  .focusMinutes = 25,
-                  .shortBreakMinutes = 5,
-                  .longBreakMinutes = 15,
-                  .blocksBeforeLongBreak = 4,
-                  .strictness = Strictness::gentle,
-                  .movement = movement::TimerOnly{60},
-                  .macBundleIDs = {},
-                  .pausesWhenIdle = true};
+    Profile draft = plainBlock("square.stack");
     if (mode == SetupMode::newProfile)
         return draft;
     if (env_.defaults->value(QStringLiteral("onboardingDone")).toBool()) {

@@ -10,11 +10,7 @@ using namespace orvane;
 
 namespace {
 
-Uuid counted(std::uint8_t n) {
-    Uuid u;
-    u.bytes[15] = n;
-    return u;
-}
+using test::counted;
 
 Profile roleBlock(std::uint8_t n, BlockRole role, std::string name, std::int64_t minutes = 10) {
     Profile p = Profile::block(role, std::move(name), "star", minutes, movement::TimerOnly{60},

@@ -1,6 +1,6 @@
 #include "orvane/library/draftadoption.h"
 
-#include "plan_support.h"
+#include "library_support.h"
 
 #include "rulename.h"
 
@@ -12,18 +12,8 @@ using namespace orvane;
 
 namespace {
 
-Uuid counted(std::uint8_t n) {
-    Uuid u;
-    u.bytes[15] = n;
-    return u;
-}
-
-Profile libraryBlock(std::uint8_t n, std::string name, BlockMode mode, std::int64_t minutes) {
-    Profile p = Profile::block(mode, std::move(name), "star", minutes, {}, movement::TimerOnly{60},
-                               std::nullopt, false);
-    p.id = counted(200 + n);
-    return p;
-}
+using test::counted;
+using test::libraryBlock;
 
 DraftTimeline::Block row(std::string name, std::int64_t minutes, BlockMode mode,
                          std::string symbol = "brain", std::string color = "indigo") {

@@ -1,6 +1,6 @@
 #include "orvane/library/packadding.h"
 
-#include "plan_support.h"
+#include "library_support.h"
 
 #include "rulename.h"
 
@@ -10,17 +10,10 @@ using namespace orvane;
 
 namespace {
 
-Uuid counted(std::uint8_t n) {
-    Uuid u;
-    u.bytes[15] = n;
-    return u;
-}
+using test::counted;
 
 Profile block(std::uint8_t n, std::string name) {
-    Profile p = Profile::block(BlockMode::onlyApps, std::move(name), "star", 25, {},
-                               movement::TimerOnly{60}, std::nullopt, false);
-    p.id = counted(100 + n);
-    return p;
+    return test::libraryBlock(n, std::move(name));
 }
 
 PackTimeline timeline(std::string name, std::vector<std::string> steps) {
