@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controller/blockreport.h"
-#include "controller/sessionpresentation.h"
 #include "platform/adapters.h"
 #include "platform/log/applog.h"
 #include "platform/timers.h"
@@ -37,6 +36,16 @@ namespace orvane::app {
 
 struct PersonaPack;
 class MoodVariety;
+namespace shown {
+struct Silence;
+struct EventSound;
+struct BlockSound;
+struct KeepCue;
+struct HideCue;
+struct ShowCue;
+struct NoRestMedia;
+struct RestMedia;
+} // namespace shown
 
 // Which tab the library window shows.
 enum class LibraryTab { timelines, blocks, stats };

@@ -1,6 +1,6 @@
 #include "orvane/library/blocklinks.h"
 
-#include "plan_support.h"
+#include "library_support.h"
 
 #include "rulename.h"
 
@@ -168,6 +168,23 @@ TEST_P(FollowBlockRules, stepsFollowTheirBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Library, FollowBlockRules, ::testing::ValuesIn(followCases),
                          test::ruleName<FollowCase>);
+
+TEST(FollowBlocks, everyStepTakesUpTheBlockItFollowsWhereThatBlockExists) {
+    RoutineStep byLink = step(stepkind::FreeBreak{}, "Old", 3);
+    byLink.blockID = tea.id;
+    const Profile code = test::libraryBlock(4, "Code");
+    RoutineStep byFocus = step(stepkind::Focus{code.id}, "Old", 3);
+    RoutineStep orphan = step(stepkind::Focus{counted(77)}, "Old", 3);
+    std::vector<Routine> timelines{Routine::make(
+        counted(90), "Day", "list.bullet", {byLink, byFocus, orphan}, false, Strictness::gentle)};
+    followBlocks(timelines, {tea, code});
+    const auto &steps = timelines[0].steps;
+    EXPECT_EQ(steps[0].title, "Tea");
+    EXPECT_EQ(steps[0].minutes, tea.focusMinutes);
+    EXPECT_EQ(steps[1].title, "Code");
+    EXPECT_EQ(steps[1].blockID, code.id);
+    EXPECT_EQ(steps[2], orphan);
+}
 
 TEST(BlockLookup, aStepFindsItsLinkedBlockElseTheBlockItsFocusNames) {
     const Profile code = roleBlock(4, BlockRole::work, "Code");

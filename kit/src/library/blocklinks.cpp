@@ -63,4 +63,11 @@ bool followBlock(std::vector<Routine> &timelines, const Profile &block) {
     return changed;
 }
 
+void followBlocks(std::vector<Routine> &timelines, const std::vector<Profile> &blocks) {
+    for (Routine &r : timelines)
+        for (RoutineStep &s : r.steps)
+            if (const Profile *b = blockOf(blocks, s))
+                s.sync(*b);
+}
+
 } // namespace orvane

@@ -23,5 +23,7 @@ LinkedRoutine linkToBlocks(Routine routine, const std::vector<Profile> &blocks,
 
 // Brings every step linked to `block` up to date with it; whether any step changed.
 bool followBlock(std::vector<Routine> &timelines, const Profile &block);
+// Brings every step up to date with the block it follows (blockOf), where that block exists.
+void followBlocks(std::vector<Routine> &timelines, const std::vector<Profile> &blocks);
 
 } // namespace orvane
