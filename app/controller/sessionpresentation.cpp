@@ -28,13 +28,15 @@ shown::SoundChoice soundFor(Sound sound, const SessionState &entering,
 
 shown::CueChoice cueFor(const SessionState &from, const SessionState &to, bool tick,
                         const std::vector<Profile> &blocks, MoodVariety &moods) {
+    // The break screen takes over, once, when the state changes into a pending break.
     if (std::holds_alternative<phase::BreakPending>(to.phase))
-        return shown::HideCue{};
+        return to == from ? shown::CueChoice{shown::KeepCue{}} : shown::HideCue{};
     const auto block = [&blocks](const RoutineStep &step) -> std::optional<Profile> {
         if (const Profile *p = blockOf(blocks, step))
             return *p;
         return std::nullopt;
     };
+    // None unless the phase changed.
     if (auto info = MoodCueInfo::make(from, to, tick, blocks, block, &BlockText::summary, moods))
         return shown::ShowCue{std::move(*info)};
     return shown::KeepCue{};
@@ -52,8 +54,10 @@ shown::RestMediaChoice restMediaFor(const SessionState &to, const std::vector<Pr
 SessionPresentation presentation(const SessionState &from, const SessionState &to, bool tick,
                                  const std::vector<Profile> &blocks, MoodVariety &moods) {
     SessionPresentation out;
-    if (!(to == from) && !to.isInMeeting) {
-        if (auto sound = SoundPlayer::cue(from, to))
+    // A state that did not change keeps its phase, which neither sounds nor shows a cue: a
+    // tick that changes nothing costs no comparison of the whole state.
+    if (!to.isInMeeting) {
+        if (auto sound = SoundPlayer::cue(from, to)) // none unless the phase changed
             out.sound = soundFor(*sound, to, blocks);
         out.cue = cueFor(from, to, tick, blocks, moods);
     }

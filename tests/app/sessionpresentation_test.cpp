@@ -132,6 +132,8 @@ TEST_F(Presentation, WhatEachChangeOfTheSessionShowsAndPlays) {
         {"a movement break hides the cue for the break screen", state(phase::FreeBreak{2}),
          state(phase::BreakPending{3}), true, shown::EventSound{Sound::healthStart}, hide,
          shown::NoRestMedia{}, true},
+        {"an unchanged pending break leaves the cue alone", state(phase::BreakPending{3}),
+         state(phase::BreakPending{3}), true, shown::Silence{}, keep, shown::NoRestMedia{}, true},
         {"a meeting silences sound and cue", state(phase::Focus{0}, true),
          state(phase::Focus{1}, true), true, shown::Silence{}, keep, shown::NoRestMedia{}, true},
         {"a stopped timeline sounds its end without a cue", state(phase::Focus{0}),
