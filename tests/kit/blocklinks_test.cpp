@@ -39,6 +39,8 @@ struct LinkCase {
     // The block each step ends up linked to, by id.
     std::vector<Uuid> links;
     std::vector<std::string> newBlocks;
+
+    friend void PrintTo(const LinkCase &c, std::ostream *os) { *os << c.rule; }
 };
 
 const LinkCase linkCases[] = {
@@ -125,6 +127,8 @@ struct FollowCase {
     Profile edited;
     bool changed;
     std::vector<std::string> titles;
+
+    friend void PrintTo(const FollowCase &c, std::ostream *os) { *os << c.rule; }
 };
 
 Profile renamed(Profile p, std::string name) {

@@ -46,6 +46,8 @@ struct AdoptionCase {
     // The block each step is linked to, by name.
     std::vector<std::string> stepBlocks;
     std::string timeline;
+
+    friend void PrintTo(const AdoptionCase &c, std::ostream *os) { *os << c.rule; }
 };
 
 const Profile coding = libraryBlock(1, "Coding", BlockMode::onlyApps, 25);

@@ -41,6 +41,8 @@ struct PackCase {
     std::vector<std::string> timelines;
     std::vector<PackContent> packs;
     std::vector<Added> added;
+
+    friend void PrintTo(const PackCase &c, std::ostream *os) { *os << c.rule; }
 };
 
 const PackCase packCases[] = {

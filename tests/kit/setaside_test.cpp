@@ -33,6 +33,8 @@ struct SetAsideCase {
     std::vector<std::string> plainFiles;
     SetAside::How how;
     std::string copy;
+
+    friend void PrintTo(const SetAsideCase &c, std::ostream *os) { *os << c.rule; }
 };
 
 const SetAsideCase setAsideCases[] = {
