@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvane/library/packadding.h"
 #include "orvane/model/profile.h"
 
 #include <QCoreApplication>
@@ -16,14 +17,8 @@ struct PersonaPack {
     Q_DECLARE_TR_FUNCTIONS(PersonaPack)
 
 public:
-    struct Timeline {
-        std::string name;
-        std::string symbol;
-        std::string color;
-        bool loops = false;
-        std::vector<std::string> steps; // block names, in order
-        friend bool operator==(const Timeline &, const Timeline &) = default;
-    };
+    // A timeline of the pack, its steps named by their blocks.
+    using Timeline = PackTimeline;
 
     std::string id; // never translated
     std::string title;

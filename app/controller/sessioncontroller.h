@@ -36,6 +36,16 @@ namespace orvane::app {
 
 struct PersonaPack;
 class MoodVariety;
+namespace shown {
+struct Silence;
+struct EventSound;
+struct BlockSound;
+struct KeepCue;
+struct HideCue;
+struct ShowCue;
+struct NoRestMedia;
+struct RestMedia;
+} // namespace shown
 
 // Which tab the library window shows.
 enum class LibraryTab { timelines, blocks, stats };
@@ -271,9 +281,15 @@ private:
     void perform(const fx::DismissBreak &e);
     void perform(const fx::CancelNotifications &e);
     void startVerifier(const MovementRequirement &requirement);
-    void playCue(Sound sound, const SessionState &entering);
-    void updateRestMedia();
-    void updateDetectsInputIdle();
+    // What the desktop shows and plays for a change of the session.
+    void show(const shown::Silence &);
+    void show(const shown::EventSound &s);
+    void show(const shown::BlockSound &s);
+    void show(const shown::KeepCue &);
+    void show(const shown::HideCue &);
+    void show(const shown::ShowCue &c);
+    void show(const shown::NoRestMedia &);
+    void show(const shown::RestMedia &m);
     void post(std::function<void()> work);
 
     // Library.

@@ -7,6 +7,8 @@
 #include "content/personapack.h"
 #include "content/starterlibrary.h"
 
+#include "orvane/library/packadding.h"
+
 #include <algorithm>
 #include <set>
 
@@ -47,35 +49,15 @@ void SessionController::installStarterLibraryIfNeeded() {
 }
 
 std::vector<Routine> SessionController::add(const std::vector<PersonaPack> &packs) {
+    std::vector<PackContent> contents;
+    contents.reserve(packs.size());
+    for (const PersonaPack &pack : packs)
+        contents.push_back({pack.blocks, pack.timelines});
     std::vector<Routine> created;
-    for (const PersonaPack &pack : packs) {
-        for (const Profile &b : pack.blocks) {
-            const bool known = std::any_of(profiles_.begin(), profiles_.end(),
-                                           [&](const Profile &p) { return p.name == b.name; });
-            // A block of the catalogue saved earlier keeps its id; when the user renamed it
-            // since, the pack's block must not replace it, so it goes in under a new id.
-            if (!known) {
-                Profile copy = b;
-                if (profile(copy.id))
-                    copy.id = Uuid::random();
-                save(copy);
-            }
-        }
-        for (const PersonaPack::Timeline &t : pack.timelines) {
-            const bool known = std::any_of(routines_.begin(), routines_.end(),
-                                           [&](const Routine &r) { return r.name == t.name; });
-            if (known)
-                continue;
-            std::vector<RoutineStep> steps;
-            for (const std::string &name : t.steps)
-                for (const Profile &p : profiles_)
-                    if (p.name == name) {
-                        steps.push_back(RoutineStep::fromBlock(p));
-                        break;
-                    }
-            Routine r = Routine::make(Uuid::random(), t.name, t.symbol, std::move(steps), t.loops,
-                                      Strictness::gentle);
-            r.color = t.color;
+    for (const PackAddition &added : addPacks(profiles_, routines_, contents, env_.makeID)) {
+        for (const Profile &b : added.blocks)
+            save(b);
+        for (const Routine &r : added.timelines) {
             save(r);
             created.push_back(r);
         }

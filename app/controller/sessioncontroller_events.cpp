@@ -3,14 +3,10 @@
 
 #include "controller/logtext.h"
 
-#include "content/blocktext.h"
-#include "content/moodcueinfo.h"
-#include "content/moodvariety.h"
-#include "content/steptext.h"
 #include "controller/loglabels.h"
+#include "controller/plainblock.h"
+#include "controller/sessionpresentation.h"
 #include "platform/log/logdescribe.h"
-#include "platform/sound/sound.h"
-#include "platform/sound/soundplayer.h"
 
 #include "orvane/util/numeric.h"
 
@@ -18,16 +14,6 @@
 #include <QTimer>
 
 namespace orvane::app {
-
-namespace {
-
-// The block that hides every app but the ones always allowed: no mode, no apps.
-Profile allAppsBlock() {
-    return Profile::make(Uuid::random(), "", "timer", 25, 5, 15, 4, Strictness::gentle,
-                         movement::TimerOnly{60}, {}, true);
-}
-
-} // namespace
 
 void SessionController::post(std::function<void()> work) {
     QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
@@ -61,38 +47,49 @@ void SessionController::send(const SessionEvent &event) {
         logger_.info(LogArea::session, line);
     }
 
+    const SessionPresentation presented =
+        presentation(old, t.state, isTick, profiles_, *env_.moods);
+    std::visit([this](const auto &sound) { show(sound); }, presented.sound);
+    std::visit([this](const auto &cue) { show(cue); }, presented.cue);
     if (!(t.state == old)) {
-        if (!t.state.isInMeeting) {
-            if (auto sound = SoundPlayer::cue(old, t.state))
-                playCue(*sound, t.state);
-            if (std::holds_alternative<phase::BreakPending>(t.state.phase)) {
-                a_.cue->hide(); // the break screen takes over
-            } else {
-                const auto blockOf = [this](const RoutineStep &step) -> std::optional<Profile> {
-                    if (const Profile *p = block(step))
-                        return *p;
-                    return std::nullopt;
-                };
-                if (auto info = MoodCueInfo::make(old, t.state, isTick, profiles_, blockOf,
-                                                  &BlockText::summary, *env_.moods))
-                    a_.cue->show(*info);
-            }
-        }
         setState(t.state);
         persist(stateStore_, state_);
         if (std::holds_alternative<phase::Idle>(state_.phase) && startStep_ != 0)
             setStartStep(0);
     }
 
-    updateDetectsInputIdle();
+    a_.idle->setDetectsInputIdle(presented.detectsInputIdle);
     run(t.effects);
-    updateRestMedia();
+    std::visit([this](const auto &media) { show(media); }, presented.restMedia);
     inSend_ = false;
 }
 
-void SessionController::updateDetectsInputIdle() {
-    const Profile *p = profile(state_.currentProfileID());
-    a_.idle->setDetectsInputIdle(p ? p->pausesWhenIdle : true);
+void SessionController::show(const shown::Silence &) {}
+
+void SessionController::show(const shown::EventSound &s) {
+    a_.sounds->play(s.sound, false);
+}
+
+void SessionController::show(const shown::BlockSound &s) {
+    a_.sounds->playKey(s.key, false);
+}
+
+void SessionController::show(const shown::KeepCue &) {}
+
+void SessionController::show(const shown::HideCue &) {
+    a_.cue->hide();
+}
+
+void SessionController::show(const shown::ShowCue &c) {
+    a_.cue->show(c.info);
+}
+
+void SessionController::show(const shown::NoRestMedia &) {
+    a_.restMedia->hide();
+}
+
+void SessionController::show(const shown::RestMedia &m) {
+    a_.restMedia->show(m.media, m.title, m.stepID);
 }
 
 void SessionController::run(const std::vector<Effect> &effects) {
@@ -126,7 +123,8 @@ void SessionController::perform(const fx::LogBlock &e) {
 }
 
 void SessionController::perform(const fx::BlockAllApps &) {
-    post([this] { a_.guard->apply(allAppsBlock()); });
+    // The block that hides every app but the ones always allowed: no mode, no apps.
+    post([this] { a_.guard->apply(plainBlock("timer")); });
 }
 
 void SessionController::perform(const fx::ClearBlocking &) {
@@ -148,58 +146,32 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
     setMovementProgress(0);
     const std::uint64_t generation = ++verifierGeneration_;
     verifierRunning_ = true;
-    a_.verifier->setProgressListener([self = QPointer<SessionController>(this),
-                                      generation](double value) {
-        // Progress arrives from the verifier's own timer; it is taken up on the event loop so
-        // that nothing re-enters an event being handled. The verifier may outlive us.
-        if (!self)
-            return;
-        SessionController *c = self;
-        c->post([c, generation, value] {
-            if (generation != c->verifierGeneration_ || !c->verifierRunning_)
+    a_.verifier->setProgressListener(
+        [self = QPointer<SessionController>(this), generation](double value) {
+            // Progress arrives from the verifier's own timer; it is taken up on the event loop so
+            // that nothing re-enters an event being handled. The verifier may outlive us.
+            if (!self)
                 return;
-            c->setMovementProgress(value);
-            if (value >= 1.0) {
-                c->verifierRunning_ = false;
-                MovementResult result;
-                result.seconds = c->a_.verifier->requiredSeconds();
-                c->send(ev::MovementVerified{result});
-            }
+            SessionController *c = self;
+            c->post([c, generation, value] {
+                if (generation != c->verifierGeneration_ || !c->verifierRunning_)
+                    return;
+                c->setMovementProgress(value);
+                if (value >= 1.0) {
+                    c->verifierRunning_ = false;
+                    MovementResult result;
+                    result.seconds = c->a_.verifier->requiredSeconds();
+                    c->send(ev::MovementVerified{result});
+                }
+            });
         });
-    });
     if (auto started = a_.verifier->start(requirement); !started)
         logger_.error(LogArea::breaks,
                       QStringLiteral("Verifier did not start: ") + Log::describe(started.error()));
-    logger_.info(LogArea::breaks,
-                 QStringLiteral("Verifier started for ") + logLabel(requirement) +
-                     QStringLiteral(", needs ") +
-                     QString::number(a_.verifier->requiredSeconds()) +
-                     QStringLiteral("s"));
-}
-
-void SessionController::playCue(Sound sound, const SessionState &entering) {
-    const bool isStart =
-        sound == Sound::workStart || sound == Sound::restStart || sound == Sound::healthStart;
-    if (isStart && entering.isActive()) {
-        if (const RoutineStep *step = entering.currentStepPointer()) {
-            if (const Profile *b = block(*step); b && b->startSound) {
-                if (*b->startSound != "none")
-                    a_.sounds->playKey(QString::fromStdString(*b->startSound), false);
-                return;
-            }
-        }
-    }
-    a_.sounds->play(sound, false);
-}
-
-void SessionController::updateRestMedia() {
-    if (std::holds_alternative<phase::FreeBreak>(state_.phase)) {
-        if (const RoutineStep *step = state_.currentStepPointer(); step && step->media) {
-            a_.restMedia->show(*step->media, StepText::title(*step, profiles_), step->id);
-            return;
-        }
-    }
-    a_.restMedia->hide();
+    logger_.info(LogArea::breaks, QStringLiteral("Verifier started for ") + logLabel(requirement) +
+                                      QStringLiteral(", needs ") +
+                                      QString::number(a_.verifier->requiredSeconds()) +
+                                      QStringLiteral("s"));
 }
 
 void SessionController::clockTick() {

@@ -3,6 +3,8 @@
 
 #include "controller/logtext.h"
 
+#include "orvane/library/blocklinks.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -24,18 +26,11 @@ bool usesBlock(const Routine &r, const Uuid &id) {
 } // namespace
 
 const Profile *SessionController::profile(std::optional<Uuid> id) const {
-    if (!id)
-        return nullptr;
-    for (const Profile &p : profiles_)
-        if (p.id == *id)
-            return &p;
-    return nullptr;
+    return findBlock(profiles_, id);
 }
 
 const Profile *SessionController::block(const RoutineStep &step) const {
-    if (const Profile *p = profile(step.blockID))
-        return p;
-    return profile(step.profileID());
+    return blockOf(profiles_, step);
 }
 
 std::vector<Profile> SessionController::blocks(BlockRole role) const {
@@ -83,15 +78,7 @@ void SessionController::save(const Profile &block) {
     persist(profileStore_, profiles_);
 
     auto timelines = routines_;
-    bool stepsChanged = false;
-    for (Routine &r : timelines)
-        for (RoutineStep &s : r.steps)
-            if (s.blockID == block.id) {
-                const RoutineStep before = s;
-                s.sync(block);
-                stepsChanged = stepsChanged || !(s == before);
-            }
-    if (stepsChanged) {
+    if (followBlock(timelines, block)) {
         setRoutines(std::move(timelines));
         persist(routineStore_, routines_);
     }
@@ -134,48 +121,14 @@ Routine SessionController::newRoutine() {
 }
 
 Routine SessionController::linkedToBlocks(Routine routine) {
-    for (RoutineStep &step : routine.steps) {
-        if (step.blockID)
-            continue;
-        struct Link {
-            SessionController &c;
-            RoutineStep &step;
-            void operator()(const stepkind::Focus &f) const { step.blockID = f.profileID; }
-            void operator()(const stepkind::MoveBreak &m) const {
-                link(BlockRole::health, "figure.walk", m.requirement);
-            }
-            void operator()(const stepkind::FreeBreak &) const {
-                link(BlockRole::rest, "cup.and.saucer.fill", std::nullopt);
-            }
-            void link(BlockRole role, const char *defaultSymbol,
-                      std::optional<MovementRequirement> requirement) const {
-                const std::string title = step.title.value_or("");
-                std::optional<Profile> found;
-                for (const Profile &p : c.profiles_) {
-                    if (p.blockRole() != role)
-                        continue;
-                    if (title.empty() || p.name == title) {
-                        found = p;
-                        break;
-                    }
-                }
-                if (!found) {
-                    Profile made =
-                        Profile::block(role, title, step.symbol.value_or(defaultSymbol),
-                                       step.minutes, movement::TimerOnly{60}, step.media);
-                    if (requirement)
-                        made.movement = *requirement;
-                    auto next = c.profiles_;
-                    next.push_back(made);
-                    c.setProfiles(std::move(next));
-                    found = made;
-                }
-                step.sync(*found);
-            }
-        };
-        std::visit(Link{*this, step}, step.kind);
+    LinkedRoutine linked = linkToBlocks(std::move(routine), profiles_, env_.makeID);
+    // One change per new block, as each joins the library.
+    for (Profile &made : linked.newBlocks) {
+        auto next = profiles_;
+        next.push_back(std::move(made));
+        setProfiles(std::move(next));
     }
-    return routine;
+    return std::move(linked.routine);
 }
 
 void SessionController::save(const Routine &routine) {

@@ -3,6 +3,7 @@
 #include "controller/sessioncontroller.h"
 
 #include "controller/logtext.h"
+#include "controller/plainblock.h"
 
 #include "content/personapack.h"
 #include "orvane/stats/stats.h"
@@ -188,8 +189,7 @@ void SessionController::completeOnboarding(Profile block, bool startNow,
 }
 
 Profile SessionController::setupDraft(SetupMode mode) const {
-    Profile draft = Profile::make(Uuid::random(), "", "square.stack", 25, 5, 15, 4,
-                                  Strictness::gentle, movement::TimerOnly{60}, {}, true);
+    Profile draft = plainBlock("square.stack");
     if (mode == SetupMode::newProfile)
         return draft;
     if (env_.defaults->value(QStringLiteral("onboardingDone")).toBool()) {

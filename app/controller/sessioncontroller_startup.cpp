@@ -5,6 +5,8 @@
 
 #include "controller/loglabels.h"
 
+#include "orvane/library/blocklinks.h"
+
 #include <QPointer>
 
 #include <filesystem>
@@ -107,10 +109,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
     linked.reserve(routines_.size());
     for (const Routine &r : routines_)
         linked.push_back(linkedToBlocks(r));
-    for (Routine &r : linked)
-        for (RoutineStep &s : r.steps)
-            if (const Profile *b = block(s))
-                s.sync(*b);
+    followBlocks(linked, profiles_);
     setRoutines(std::move(linked));
 
     // Both written at every launch, so the files hold the links and updates made above.

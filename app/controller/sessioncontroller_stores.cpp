@@ -5,6 +5,8 @@
 
 #include "platform/log/logdescribe.h"
 
+#include "orvane/store/setaside.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -24,14 +26,6 @@ QString fileName(const std::filesystem::path &p) {
     return QString::fromStdString(p.filename().string());
 }
 
-// "profiles.json" -> "profiles.broken.json"
-std::filesystem::path brokenCopyPath(const std::filesystem::path &p) {
-    auto copy = p;
-    copy.replace_extension();
-    copy += ".broken.json";
-    return copy;
-}
-
 // The log grows by one entry per finished block: keep room for as many again, so that moving
 // it to a larger buffer is rare. Room not yet written takes address space, not memory.
 std::size_t roomToGrow(std::size_t size) {
@@ -40,21 +34,6 @@ std::size_t roomToGrow(std::size_t size) {
 
 void reserveRoomToGrow(std::vector<SessionLogEntry> &log) {
     log.reserve(roomToGrow(log.size()));
-}
-
-// Where an unreadable file is copied aside: "profiles.broken.json", or, when an earlier launch
-// left a folder of that name, the first free "profiles.broken-<n>.json". A folder is never
-// removed; a plain older copy is replaced.
-std::filesystem::path asideCopyPath(const std::filesystem::path &url) {
-    auto copy = brokenCopyPath(url);
-    std::error_code ec;
-    auto stem = url;
-    stem.replace_extension();
-    for (int n = 2; std::filesystem::is_directory(std::filesystem::symlink_status(copy, ec)); ++n) {
-        copy = stem;
-        copy += ".broken-" + std::to_string(n) + ".json";
-    }
-    return copy;
 }
 
 } // namespace
@@ -72,23 +51,11 @@ template <class T> std::optional<T> SessionController::load(Store<T> &s) {
     logger_.error(LogArea::store, fileName(url) +
                                       QStringLiteral(" could not be read, starting without it: ") +
                                       Log::describe(value.error()));
-    const auto copy = asideCopyPath(url);
-    std::error_code ec;
-    std::filesystem::remove(copy, ec); // a plain file or a link, never a folder's contents
-    ec.clear();
-    std::filesystem::copy_file(url, copy, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        // What cannot be copied (a folder in the file's place, bytes we may not read) is moved
-        // aside instead, so the next save cannot destroy it.
-        ec.clear();
-        std::filesystem::rename(url, copy, ec);
-        if (ec) {
-            s.frozen = true;
-            logger_.error(LogArea::store,
-                          fileName(url) +
-                              QStringLiteral(" can be neither copied nor moved aside; it "
-                                             "will not be written until the next launch"));
-        }
+    if (setAside(url).how == SetAside::How::stuck) {
+        s.frozen = true;
+        logger_.error(LogArea::store,
+                      fileName(url) + QStringLiteral(" can be neither copied nor moved aside; it "
+                                                     "will not be written until the next launch"));
     }
     return std::nullopt;
 }

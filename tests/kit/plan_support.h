@@ -17,6 +17,13 @@ inline MakeId countingIds() {
     };
 }
 
+// The n-th id countingIds() hands out.
+inline Uuid counted(std::uint8_t n) {
+    Uuid u;
+    u.bytes[15] = n;
+    return u;
+}
+
 inline PlanIntent::Task task(std::string name, bool video = false, std::int64_t minutes = 0) {
     return PlanIntent::Task{.name = std::move(name), .minutes = minutes, .video = video};
 }
