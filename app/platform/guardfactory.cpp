@@ -20,6 +20,8 @@ QString describe(GuardBackend backend) {
         return QStringLiteral("GNOME Shell extension, and X11 for XWayland apps");
     case GuardBackend::sway:
         return QStringLiteral("sway IPC, for native and XWayland apps");
+    case GuardBackend::wlroots:
+        return QStringLiteral("wlroots foreign-toplevel protocol, and X11 for XWayland apps");
     case GuardBackend::none:
         return QStringLiteral("none");
     }

@@ -1,0 +1,47 @@
+# Mir (miral-shell) for tools/with-wayland.sh: a compositor that lists and minimises its
+# windows through the wlr-foreign-toplevel protocol, as labwc and other wlroots desktops do.
+# Debian 12 has no labwc, and its wayfire will not start without a GPU; its phoc lists windows
+# but ignores minimise requests. Mir draws its outputs as windows on a private Xvfb of its
+# own (software rendering), with XWayland for X11 clients.
+#
+# ORVANE_MIR_OUTPUTS sets the number of outputs (default 2).
+
+# with-wayland.sh gives: work, pids, wait_for, cannot_start.
+# shellcheck disable=SC2154
+start_compositor() {
+    command -v miral-shell >/dev/null 2>&1 || cannot_start "miral-shell (mir-demos) is not installed"
+    command -v Xvfb >/dev/null 2>&1 || cannot_start "Xvfb is not installed"
+    command -v Xwayland >/dev/null 2>&1 || cannot_start "Xwayland is not installed"
+    [ -e /usr/lib/x86_64-linux-gnu/mir/server-platform/server-x11.so.20 ] ||
+        ls /usr/lib/*/mir/server-platform/server-x11.so.* >/dev/null 2>&1 ||
+        cannot_start "Mir's X11 platform (mir-graphics-drivers-desktop) is not installed"
+
+    # The host X server Mir draws on: its display number is Xvfb's choice.
+    Xvfb -displayfd 5 -screen 0 2600x900x24 -nolisten tcp 5>"$work/xvfb-display" \
+        >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    wait_for "Xvfb" 200 test -s "$work/xvfb-display" || cannot_start "Xvfb did not start"
+    local host=":$(head -n1 "$work/xvfb-display")"
+
+    local outputs=() n
+    for ((n = 0; n < ${ORVANE_MIR_OUTPUTS:-2}; n++)); do outputs+=(1280x800); done
+    local IFS=:
+    local sizes="${outputs[*]}"
+    unset IFS
+
+    export WAYLAND_DISPLAY=mir-orvane
+    # Mir names its socket after WAYLAND_DISPLAY.
+    DISPLAY=$host XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR \
+        miral-shell --platform-display-libs=mir:x11 --x11-output="$sizes" \
+        --enable-x11 --x11-displayfd=6 \
+        --add-wayland-extensions=zwlr_foreign_toplevel_manager_v1:zwlr_layer_shell_v1 \
+        6>"$work/xwayland-display" >"$work/mir.log" 2>&1 &
+    pids+=($!)
+    if ! wait_for "Mir" 400 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+        ! wait_for "Mir's XWayland" 400 test -s "$work/xwayland-display"; then
+        tail -n 20 "$work/mir.log" >&2
+        cannot_start "Mir did not start (its log is above)"
+    fi
+    export DISPLAY=":$(head -n1 "$work/xwayland-display")"
+    export XDG_CURRENT_DESKTOP=Mir
+}
