@@ -2,7 +2,13 @@
 # windows through the wlr-foreign-toplevel protocol, as labwc and other wlroots desktops do.
 # Debian 12 has no labwc, and its wayfire will not start without a GPU; its phoc lists windows
 # but ignores minimise requests. Mir draws its outputs as windows on a private Xvfb of its
-# own (software rendering), with XWayland for X11 clients.
+# own (software rendering).
+#
+# Without XWayland: Mir 2.12 takes the first X display without a lock file for it, and on a
+# machine where other X servers run without one it takes theirs (and replaces their socket
+# file). Nor would it help the tests: Mir lists XWayland windows with no app id, so they are
+# the X11 view's, whose tests are the X11 guard's. DISPLAY is the Xvfb Mir draws on, which
+# has no window manager: the session's own X11 side says so and stays out.
 #
 # ORVANE_MIR_OUTPUTS sets the number of outputs (default 2).
 
@@ -11,7 +17,6 @@
 start_compositor() {
     command -v miral-shell >/dev/null 2>&1 || cannot_start "miral-shell (mir-demos) is not installed"
     command -v Xvfb >/dev/null 2>&1 || cannot_start "Xvfb is not installed"
-    command -v Xwayland >/dev/null 2>&1 || cannot_start "Xwayland is not installed"
     [ -e /usr/lib/x86_64-linux-gnu/mir/server-platform/server-x11.so.20 ] ||
         ls /usr/lib/*/mir/server-platform/server-x11.so.* >/dev/null 2>&1 ||
         cannot_start "Mir's X11 platform (mir-graphics-drivers-desktop) is not installed"
@@ -33,15 +38,13 @@ start_compositor() {
     # Mir names its socket after WAYLAND_DISPLAY.
     DISPLAY=$host XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR \
         miral-shell --platform-display-libs=mir:x11 --x11-output="$sizes" \
-        --enable-x11 --x11-displayfd=6 \
         --add-wayland-extensions=zwlr_foreign_toplevel_manager_v1:zwlr_layer_shell_v1 \
-        6>"$work/xwayland-display" >"$work/mir.log" 2>&1 &
+        >"$work/mir.log" 2>&1 &
     pids+=($!)
-    if ! wait_for "Mir" 400 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
-        ! wait_for "Mir's XWayland" 400 test -s "$work/xwayland-display"; then
+    if ! wait_for "Mir" 400 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"; then
         tail -n 20 "$work/mir.log" >&2
         cannot_start "Mir did not start (its log is above)"
     fi
-    export DISPLAY=":$(head -n1 "$work/xwayland-display")"
+    export DISPLAY=$host
     export XDG_CURRENT_DESKTOP=Mir
 }

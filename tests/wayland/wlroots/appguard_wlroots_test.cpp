@@ -1,15 +1,14 @@
 // The guard on a real compositor that lists and minimises its windows through the
 // wlr-foreign-toplevel protocol (headless, two outputs, XWayland; tools/with-wayland.sh mir),
-// with native Qt 6 Wayland clients. Mir lists no XWayland windows through the protocol: those
-// are the X11 view's, as the X11 guard's own tests cover; our own XWayland window is here. The
+// with native Qt 6 Wayland clients. Mir names XWayland windows with no app id, so those are the
+// X11 view's, as the X11 guard's own tests cover; the session runs without XWayland
+// (tools/wayland/mir.sh says why). The
 // guard's clock never fires by itself here, so everything it does after apply() comes from the
 // compositor's events.
 #include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
 #include "platform/guardfactory.h"
-#include "platform/mergedworkspace.h"
 #include "platform/wayland/wlroots/workspace_wlroots.h"
-#include "platform/x11/workspace_x11.h"
 
 #include "fakes/logtail.h"
 #include "fakes/manualtimers.h"
@@ -20,7 +19,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -73,19 +71,12 @@ protected:
         QFile::remove(wlrHiddenRecordPath());
     }
 
-    // As the factory makes it: the toplevel list for the apps it names, merged with the X11 view
-    // for the XWayland ones.
     void makeGuard() {
         auto opened = WlrootsWorkspace::open({}, index, log.log());
         ASSERT_TRUE(opened) << opened.error().message;
         workspace = opened->get();
-        auto x11 = X11Workspace::open({}, index, log.log());
-        ASSERT_TRUE(x11) << x11.error().message;
-        ASSERT_TRUE((*x11)->hasWindowManager());
-        auto both = std::make_unique<MergedWorkspace>(std::move(*opened), std::move(*x11));
-        merged = both.get();
         clock = std::make_shared<ManualTimers>();
-        guard = std::make_unique<AppGuard>(std::move(both), log.log(), clock);
+        guard = std::make_unique<AppGuard>(std::move(*opened), log.log(), clock);
         guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
     }
 
@@ -116,9 +107,8 @@ protected:
                 return a;
         return std::nullopt;
     }
-    // The guard's app of this id, from either view.
     std::optional<WorkspaceApp> appNamed(const QString &appId) {
-        for (const WorkspaceApp &a : merged->runningApps())
+        for (const WorkspaceApp &a : workspace->runningApps())
             if (a.hasId(appId))
                 return a;
         return std::nullopt;
@@ -177,50 +167,22 @@ protected:
     std::shared_ptr<DesktopEntryIndex> index;
     LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     WlrootsWorkspace *workspace = nullptr;
-    Workspace *merged = nullptr;
     std::shared_ptr<ManualTimers> clock;
     std::unique_ptr<AppGuard> guard;
     std::vector<BlockedTry> reports;
 };
 
-TEST_F(WlrootsGuard, OnlyAppsHidesNativeAndXWaylandAppsKeepsTheAllowedOneAndNeverOurOwnWindow) {
+TEST_F(WlrootsGuard, OnlyAppsHidesTheNativeAppsAndKeepsTheAllowedOne) {
     const quint64 allowed = probe.startNative(allowedId);
     const quint64 blocked = probe.startNative(blockedId);
     const quint64 other = probe.startNative(otherId);
     ASSERT_TRUE(allowed && blocked && other);
-    std::vector<quint64> before;
-    for (const auto &[id, t] : probe.toplevels().toplevels())
-        before.push_back(id);
-    QWidget own; // an XWayland window of this process, under an id no block lists
-    own.resize(100, 100);
-    own.show();
-    quint64 ownWindow = 0;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const auto &[id, t] : probe.toplevels().toplevels())
-                if (std::find(before.begin(), before.end(), id) == before.end())
-                    ownWindow = id;
-            return ownWindow != 0;
-        },
-        deadline));
     makeGuard();
 
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     EXPECT_TRUE(waitHidden({blocked, other}));
     ASSERT_TRUE(settle());
     EXPECT_FALSE(minimized(allowed));
-    EXPECT_FALSE(minimized(ownWindow));
-
-    // The user brings our own window to the front: still left alone.
-    probe.toplevels().activate(ownWindow);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto w = probe.window(ownWindow);
-            return w && w->activated;
-        },
-        deadline));
-    ASSERT_TRUE(settle());
-    EXPECT_FALSE(minimized(ownWindow));
 
     const auto named = appOf(blocked);
     ASSERT_TRUE(named);
@@ -386,15 +348,18 @@ TEST_F(WlrootsGuard, ARecordOfAnEarlierCompositorLeavesTheUsersWindowsMinimised)
     EXPECT_TRUE(minimized(users));
 }
 
-TEST(WlrootsGuardFactory, PicksTheToplevelProtocolWithX11ForXWaylandApps) {
+// After KWin, GNOME Shell and sway, which this session is none of.
+TEST(WlrootsGuardFactory, PicksTheToplevelProtocolLast) {
     LogTail log(LogArea::blocking);
     const GuardEnvironment env = GuardEnvironment::fromProcess();
-    ASSERT_FALSE(env.display.isEmpty());
     const GuardChoice choice = makeAppGuard(env, nullptr, log.log());
     EXPECT_EQ(choice.backend, GuardBackend::wlroots);
     EXPECT_EQ(describe(choice.backend),
               QStringLiteral("wlroots foreign-toplevel protocol, and X11 for XWayland apps"));
-    EXPECT_TRUE(log.messages().isEmpty());
+    // The display Mir draws on has no window manager: nothing for an X11 view to do.
+    EXPECT_EQ(log.messages(),
+              QStringList{QStringLiteral("X11 apps cannot be hidden: no window manager is running "
+                                         "(no _NET_SUPPORTING_WM_CHECK)")});
 }
 
 } // namespace
