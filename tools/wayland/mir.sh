@@ -35,11 +35,17 @@ start_compositor() {
     unset IFS
 
     export WAYLAND_DISPLAY=mir-orvane
-    # Mir names its socket after WAYLAND_DISPLAY.
-    DISPLAY=$host XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR \
-        miral-shell --platform-display-libs=mir:x11 --x11-output="$sizes" \
-        --add-wayland-extensions=zwlr_foreign_toplevel_manager_v1:zwlr_layer_shell_v1 \
-        >"$work/mir.log" 2>&1 &
+    # Mir names its socket after WAYLAND_DISPLAY. Asked to stop, Mir 2.12 can hang once the
+    # Xvfb it draws on goes (with-wayland stops that right after): it is killed outright.
+    (
+        trap 'kill -KILL "${mir:-}" 2>/dev/null; exit 0' TERM
+        DISPLAY=$host XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR \
+            miral-shell --platform-display-libs=mir:x11 --x11-output="$sizes" \
+            --add-wayland-extensions=zwlr_foreign_toplevel_manager_v1:zwlr_layer_shell_v1 \
+            >"$work/mir.log" 2>&1 &
+        mir=$!
+        wait "$mir"
+    ) &
     pids+=($!)
     if ! wait_for "Mir" 400 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"; then
         tail -n 20 "$work/mir.log" >&2
