@@ -3,7 +3,7 @@
 # XWayland, a private session bus and a second bus standing in for the system bus. Everything
 # is stopped when the command ends, and at once on TERM or INT.
 #
-#   tools/with-wayland.sh kwin|gnome|sway COMMAND [ARG...]
+#   tools/with-wayland.sh kwin|gnome|sway|mir COMMAND [ARG...]
 #
 # Each compositor's start lives in tools/wayland/COMPOSITOR.sh, which defines start_compositor:
 # it starts the compositor headless (its pid appended to `pids`) and exports WAYLAND_DISPLAY,
@@ -17,7 +17,7 @@
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
-    echo "usage: $0 kwin|gnome|sway COMMAND [ARG...]" >&2
+    echo "usage: $0 kwin|gnome|sway|mir COMMAND [ARG...]" >&2
     exit 2
 fi
 compositor=$1

@@ -4,6 +4,7 @@
 #include "platform/log/applog.h"
 #include "platform/mergedworkspace.h"
 #include "platform/null/workspace_null.h"
+#include "platform/wayland/hiddenwindowrecord.h"
 #include "platform/x11/workspace_x11.h"
 
 namespace orvane::app {
@@ -20,6 +21,8 @@ QString describe(GuardBackend backend) {
         return QStringLiteral("GNOME Shell extension, and X11 for XWayland apps");
     case GuardBackend::sway:
         return QStringLiteral("sway IPC, for native and XWayland apps");
+    case GuardBackend::wlroots:
+        return QStringLiteral("wlroots foreign-toplevel protocol, and X11 for XWayland apps");
     case GuardBackend::none:
         return QStringLiteral("none");
     }
@@ -88,6 +91,10 @@ GuardChoice makeAppGuard(const GuardEnvironment &env, std::shared_ptr<DesktopEnt
         x11Failure = QStringLiteral("no window manager is running (no _NET_SUPPORTING_WM_CHECK)");
     } else {
         x11 = std::move(*opened);
+        // Under Wayland nothing else shows again what the X11 side iconified, should Orvane
+        // stop unexpectedly; an X11 session stays as it always was.
+        if (env.wayland)
+            x11->keepHiddenRecord(hiddenRecordPath(QStringLiteral("hidden-xwayland-windows.json")));
     }
 
     if (nativeSide) {

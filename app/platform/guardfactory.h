@@ -24,6 +24,7 @@ enum class GuardBackend {
     kwin,         // KDE Plasma on Wayland: a KWin script, and X11 for XWayland apps
     gnomeShell,   // GNOME on Wayland: Orvane's GNOME Shell extension, and X11 for XWayland apps
     sway,         // sway: its IPC socket, for native and XWayland apps alike
+    wlroots,      // another compositor with the wlr-foreign-toplevel protocol, and X11
     none,         // nothing can be hidden (no display, no window manager)
 };
 

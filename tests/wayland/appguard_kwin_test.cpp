@@ -343,6 +343,35 @@ TEST_F(KWinGuard, ACrashLeavesNothingHiddenForGood) {
     EXPECT_TRUE(waitMinimized({blocked}, false));
 }
 
+// The X11 side iconifies XWayland apps, and KWin keeps them so after Orvane is gone: the record
+// it keeps under Wayland brings them back at the next start, and only those.
+TEST_F(KWinGuard, AnXWaylandAppHiddenWhenOrvaneCrashedComesBackAtTheNextStart) {
+    const QString logo = startX11(QStringLiteral("xlogo"));
+    const QString users = startX11(QStringLiteral("xcalc"));
+    desk.minimise(users); // the user's own doing
+    ASSERT_TRUE(waitMinimized({users}, true));
+    const QString record = runtime.filePath(QStringLiteral("hidden-xwayland-windows.json"));
+    QProcess hider;
+    hider.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    hider.start(QStringLiteral(ORVANE_X11_HIDER), {record, QString::number(x11s.front()->pid())});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return hider.canReadLine() && hider.readLine().startsWith("hidden"); }, deadline));
+    ASSERT_TRUE(waitMinimized({logo}, true));
+    hider.kill();
+    hider.waitForFinished(deadline);
+    ASSERT_TRUE(desk.settle(deadline));
+    ASSERT_TRUE(minimized(logo));
+    ASSERT_TRUE(QFile::exists(record));
+
+    auto next = X11Workspace::open({}, index, log.log());
+    ASSERT_TRUE(next);
+    (*next)->keepHiddenRecord(record);
+    EXPECT_TRUE(waitMinimized({logo}, false));
+    EXPECT_FALSE(QFile::exists(record));
+    ASSERT_TRUE(desk.settle(deadline));
+    EXPECT_TRUE(minimized(users));
+}
+
 // A record that cannot be read is moved aside, not overwritten, and hides nothing.
 TEST_F(KWinGuard, AnUnreadableRecordIsMovedAside) {
     const QString blocked = startNative(blockedId);

@@ -3,6 +3,7 @@
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
 #include "platform/wayland/kwin/workspace_kwin.h"
 #include "platform/wayland/sway/workspace_sway.h"
+#include "platform/wayland/wlroots/workspace_wlroots.h"
 
 #include <QDBusConnection>
 
@@ -24,6 +25,8 @@ const std::vector<NativeGuardBackend> &nativeGuardBackends() {
                  return orvane::fail(opened.error());
              return std::unique_ptr<Workspace>(std::move(*opened));
          }},
+        // Last: it fits any Wayland session whose compositor offers the protocol.
+        wlrootsGuardBackend(),
     };
     return backends;
 }

@@ -2,15 +2,19 @@
 
 #include "platform/apps/installedapps.h"
 #include "platform/log/applog.h"
+#include "platform/wayland/hiddenwindowrecord.h"
 #include "platform/x11/xcbreply.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QSocketNotifier>
 
+#include <sys/socket.h>
 #include <xcb/res.h>
 #include <xcb/xcb.h>
 
@@ -590,8 +594,10 @@ void X11Workspace::hide(qint32 pid) {
         minimisedByUs[pid].insert(w);
         sent = true;
     }
-    if (sent)
+    if (sent) {
         xcb_flush(conn);
+        saveRecord();
+    }
 }
 
 void X11Workspace::unhide(qint32 pid) {
@@ -609,6 +615,7 @@ void X11Workspace::unhide(qint32 pid) {
         }
     minimisedByUs.erase(m);
     xcb_flush(conn);
+    saveRecord();
 }
 
 std::optional<quint32> X11Workspace::windowToActivate(qint32 pid) const {
@@ -652,6 +659,92 @@ QIcon X11Workspace::icon(qint32 pid) const {
         result.addPixmap(QPixmap::fromImage(image));
     readLater();
     return result;
+}
+
+// --- The record of iconified windows (XWayland) ----------------------------------------------
+
+void X11Workspace::saveRecord() {
+    if (recordPath.isEmpty())
+        return;
+    QJsonArray windows;
+    for (const auto &[pid, ids] : minimisedByUs)
+        for (quint32 w : ids)
+            if (clients.contains(w))
+                windows.append(QJsonObject{{QStringLiteral("window"), double(w)},
+                                           {QStringLiteral("pid"), pid}});
+    const bool empty = windows.isEmpty();
+    auto written = writeHiddenRecord(recordPath,
+                                     QJsonObject{{QStringLiteral("display"), displayName},
+                                                 {QStringLiteral("serverPid"), double(serverPid)},
+                                                 {QStringLiteral("windows"), windows}},
+                                     empty);
+    if (!written && !recordFailed)
+        log.error(LogArea::blocking,
+                  QString::fromStdString(written.error().message) +
+                      QStringLiteral(": should Orvane stop unexpectedly, X11 windows it hid stay "
+                                     "minimised"));
+    recordFailed = !written;
+}
+
+void X11Workspace::keepHiddenRecord(const QString &path) {
+    if (path.isEmpty() || broken)
+        return;
+    recordPath = path;
+    displayName = qEnvironmentVariable("DISPLAY");
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (getsockopt(xcb_get_file_descriptor(conn), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0)
+        serverPid = peer.pid;
+
+    struct Left {
+        quint32 window;
+        qint32 pid;
+    };
+    std::vector<Left> left;
+    bool sameServer = false;
+    auto read = readHiddenRecord(path, [&](const QJsonObject &top) {
+        const QJsonValue pid = top.value(QLatin1String("serverPid"));
+        if (!top.value(QLatin1String("display")).isString() || !pid.isDouble() ||
+            !top.value(QLatin1String("windows")).isArray())
+            return false;
+        for (const QJsonValue &v : top.value(QLatin1String("windows")).toArray()) {
+            const QJsonObject o = v.toObject();
+            const double w = o.value(QLatin1String("window")).toDouble(-1);
+            const double p = o.value(QLatin1String("pid")).toDouble(-1);
+            if (w <= 0 || w > 4294967295.0 || w != double(quint32(w)) || p <= 0 || p > 2147483647.0)
+                return false;
+            left.push_back({quint32(w), qint32(p)});
+        }
+        sameServer = top.value(QLatin1String("display")).toString() == displayName &&
+                     qint64(pid.toDouble()) == serverPid && serverPid != 0;
+        return true;
+    });
+    if (!read) {
+        log.error(LogArea::blocking, QString::fromStdString(read.error().message));
+        return;
+    }
+    if (!*read)
+        return;
+    QStringList names;
+    if (sameServer) {
+        for (const Left &l : left) {
+            const auto it = clients.find(l.window);
+            // Closed, reused by another process, or shown again by the user: not ours.
+            if (it == clients.end() || it->second.pid != l.pid || !it->second.iconic)
+                continue;
+            xcb_map_window(conn, l.window);
+            names << (it->second.identity.appId.isEmpty()
+                          ? QStringLiteral("window %1").arg(l.window)
+                          : it->second.identity.appId);
+        }
+        xcb_flush(conn);
+    }
+    if (!names.isEmpty())
+        log.info(LogArea::blocking,
+                 QStringLiteral("Showing again the X11 windows Orvane hid before it last "
+                                "stopped: ") +
+                     names.join(QStringLiteral(", ")));
+    saveRecord(); // nothing is hidden by this run yet: the record goes
 }
 
 } // namespace orvane::app

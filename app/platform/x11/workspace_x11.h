@@ -58,6 +58,12 @@ public:
     // Waits for the server to answer everything sent so far, then handles what it sent.
     void sync();
 
+    // Keeps what this workspace iconified in a record at `path` for as long as it is, and
+    // shows again now what an earlier run left there on this X server. For XWayland under a
+    // compositor whose own view is merged beside this one, where nothing else brings those
+    // windows back after a crash of Orvane; an X11 session's guard does without.
+    void keepHiddenRecord(const QString &path);
+
 private:
     struct Atoms;
     struct Client {
@@ -93,6 +99,7 @@ private:
     std::optional<WorkspaceApp> makeApp(qint32 pid) const;
     std::vector<const Client *> clientsOf(qint32 pid) const;
     std::optional<quint32> windowToActivate(qint32 pid) const;
+    void saveRecord();
     void sendToRoot(quint32 window, quint32 type, std::initializer_list<quint32> data);
 
     xcb_connection_t *conn;
@@ -111,6 +118,10 @@ private:
     xcb_timestamp_t activeChangedAt = 0;
     std::map<qint32, std::set<quint32>> minimisedByUs;
     std::map<qint32, quint32> lastActiveWindow;
+    QString recordPath;
+    QString displayName;
+    qint64 serverPid = 0; // tells this X server from a later one on the same display
+    bool recordFailed = false;
 
     // What arrived since the last applyChanges().
     bool listDirty = false;

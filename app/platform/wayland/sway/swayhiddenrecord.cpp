@@ -1,33 +1,15 @@
 #include "platform/wayland/sway/swayhiddenrecord.h"
 
-#include "platform/xdgfolders.h"
+#include "platform/wayland/hiddenwindowrecord.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <limits>
 
 namespace orvane::app {
 
 namespace {
-
-constexpr int recordVersion = 1;
-
-orvane::Unexpected failed(orvane::Error::Kind kind, const QString &what) {
-    return orvane::fail({kind, {}, what.toStdString()});
-}
-
-QString brokenPath(const QString &path) {
-    QString stem = path;
-    if (stem.endsWith(QLatin1String(".json")))
-        stem.chop(5);
-    return stem + QStringLiteral(".broken.json");
-}
 
 // A whole number that fits the type, or nothing.
 template <class T> std::optional<T> integer(const QJsonValue &v) {
@@ -39,14 +21,8 @@ template <class T> std::optional<T> integer(const QJsonValue &v) {
     return T(d);
 }
 
-std::optional<SwayHiddenRecord> decode(const QByteArray &bytes) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("version")).toInt(0) != recordVersion ||
-        !root.value(QLatin1String("swaySocket")).isString() ||
+std::optional<SwayHiddenRecord> decode(const QJsonObject &root) {
+    if (!root.value(QLatin1String("swaySocket")).isString() ||
         !root.value(QLatin1String("windows")).isArray())
         return std::nullopt;
     SwayHiddenRecord record;
@@ -68,50 +44,21 @@ std::optional<SwayHiddenRecord> decode(const QByteArray &bytes) {
 } // namespace
 
 QString swayHiddenRecordPath() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString folder;
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
-        folder = runtime + QStringLiteral("/orvane");
-    else if (const auto state = userStateFolder())
-        folder = *state + QStringLiteral("/Orvane");
-    else
-        return {};
-    return folder + QStringLiteral("/hidden-sway-windows.json");
+    return hiddenRecordPath(QStringLiteral("hidden-sway-windows.json"));
 }
 
 orvane::Result<std::optional<SwayHiddenRecord>> readSwayHiddenRecord(const QString &path) {
-    QFile file(path);
-    if (!file.exists())
-        return std::optional<SwayHiddenRecord>{};
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(orvane::Error::Kind::readFailed,
-                      QStringLiteral("the record of hidden windows %1 cannot be read: %2")
-                          .arg(path, file.errorString()));
-    const QByteArray bytes = file.read(1 << 20);
-    file.close();
-    if (auto record = decode(bytes))
-        return std::optional<SwayHiddenRecord>{std::move(*record)};
-
-    const QString aside = brokenPath(path);
-    QFile::remove(aside);
-    if (!QFile::rename(path, aside))
-        return failed(orvane::Error::Kind::dataCorrupted,
-                      QStringLiteral("the record of hidden windows %1 is damaged and cannot be "
-                                     "moved aside")
-                          .arg(path));
-    return failed(
-        orvane::Error::Kind::dataCorrupted,
-        QStringLiteral("the record of hidden windows was damaged; it was moved to %1").arg(aside));
+    std::optional<SwayHiddenRecord> record;
+    auto read = readHiddenRecord(path, [&record](const QJsonObject &root) {
+        record = decode(root);
+        return record.has_value();
+    });
+    if (!read)
+        return orvane::fail(read.error());
+    return record;
 }
 
 orvane::Result<void> writeSwayHiddenRecord(const QString &path, const SwayHiddenRecord &record) {
-    if (record.windows.empty()) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            return failed(
-                orvane::Error::Kind::writeFailed,
-                QStringLiteral("the record of hidden windows %1 cannot be removed").arg(path));
-        return {};
-    }
     QJsonArray windows;
     for (const SwayHiddenWindow &w : record.windows)
         windows.append(QJsonObject{{QStringLiteral("conId"), double(w.conId)},
@@ -120,21 +67,10 @@ orvane::Result<void> writeSwayHiddenRecord(const QString &path, const SwayHidden
                                    {QStringLiteral("workspace"), w.workspace},
                                    {QStringLiteral("floating"), w.floating},
                                    {QStringLiteral("fullscreen"), w.fullscreen}});
-    const QJsonObject root{{QStringLiteral("version"), recordVersion},
-                           {QStringLiteral("swaySocket"), record.swaySocket},
-                           {QStringLiteral("windows"), windows}};
-
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(orvane::Error::Kind::writeFailed,
-                      QStringLiteral("the folder %1 cannot be made").arg(folder));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
-        return failed(orvane::Error::Kind::writeFailed,
-                      QStringLiteral("the record of hidden windows %1 cannot be written: %2")
-                          .arg(path, file.errorString()));
-    return {};
+    return writeHiddenRecord(path,
+                             QJsonObject{{QStringLiteral("swaySocket"), record.swaySocket},
+                                         {QStringLiteral("windows"), windows}},
+                             record.windows.empty());
 }
 
 } // namespace orvane::app
