@@ -1,5 +1,6 @@
 #include "screens/moodcue.h"
 
+#include "content/wallclock.h"
 #include "platform/cuepanel.h"
 #include "screens/daylight.h"
 #include "screens/moodemblem.h"
