@@ -9,8 +9,8 @@
 #include "platform/noticepanel.h"
 #include "platform/platformfactory.h"
 #include "screens/blockednotice.h"
-#include "screens/panelcontent.h"
 #include "screens/moodcue.h"
+#include "screens/panelcontent.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "widgets/ovbutton.h"
@@ -190,10 +190,9 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
         if (composited) {
             compositor.start(QStringLiteral("xcompmgr"), {});
             ASSERT_TRUE(compositor.waitForStarted(5000));
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return platform.panels.platform->hasCompositor(); }, 10000));
+            // The platform's compositor check sees it start and tells the theme.
+            ASSERT_TRUE(QTest::qWaitFor([] { return compositorActive(); }, 10000));
         }
-        setCompositorActive(platform.panels.platform->hasCompositor());
 
         // The user brings the hidden app back; the guard hides it again and reports the try.
         clock += std::chrono::seconds(30);
@@ -322,10 +321,9 @@ TEST(SessionOnTheDesktop, TheCueOfANewPhaseLetsAClickReachTheClientBelow) {
         if (composited) {
             compositor.start(QStringLiteral("xcompmgr"), {});
             ASSERT_TRUE(compositor.waitForStarted(5000));
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return platform.panels.platform->hasCompositor(); }, 10000));
+            // The platform's compositor check sees it start and tells the theme.
+            ASSERT_TRUE(QTest::qWaitFor([] { return compositorActive(); }, 10000));
         }
-        setCompositorActive(platform.panels.platform->hasCompositor());
 
         session.start(); // focus: a "Focus" cue
         MoodCue *cue = nullptr;
