@@ -246,7 +246,8 @@ struct SegmentsKey {
 
 // One picture per part a decoration keeps, so a frame copies them instead of filling rings.
 struct StateDialLayers::Parts {
-    PaintLayer<LayerKey> ticks, cometArc, rim, segmentArc, sparks, track, breath, ring, glideRing;
+    PaintLayer<LayerKey> ticks, cometArc, rim, segmentArc, sparks, track, breath, ring, echo,
+        glideRing;
     PaintLayer<SegmentsKey> segments;
     std::optional<GlideHighlight> glide;
 };
@@ -440,11 +441,22 @@ struct DialPainter {
         layer(parts.ring, key(), [&](QPainter &lp) { fill(lp, ringPath(dd, ww), tt); });
         if (pulse.echoOpacity <= 0)
             return;
-        // The echo grows as it fades: drawn as it is, not from a picture.
+        // The echo grows as it fades: its picture at rest, copied scaled.
+        const double half = side() / 2;
+        const QRect bounds =
+            QRectF(centre - QPointF(half, half), QSizeF(side(), side())).toAlignedRect();
         p.save();
+        p.translate(-centre);
+        const QImage &image = parts.echo.picture(p, bounds, key(echo), [&](QPainter &lp) {
+            lp.translate(centre);
+            fill(lp, ringPath(dd, echo), tt);
+        });
+        p.restore();
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setOpacity(p.opacity() * pulse.echoOpacity);
         p.scale(pulse.echoScale, pulse.echoScale);
-        fill(ringPath(dd, echo), tt);
+        p.drawImage(QRectF(bounds).translated(-centre), image);
         p.restore();
     }
 
