@@ -4,11 +4,10 @@
 // animating at their frame cadence, motion on. Run through tools/bench-break.sh.
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
-#include "platform/platformfactory.h"
 #include "screens/breakview.h"
 #include "screens/moodbackdrop.h"
 #include "screens/moodchip.h"
-#include "screens/panelcontent.h"
+#include "shell/sessionwiring.h"
 #include "theme/motion.h"
 
 #include "orvane/store/jsonstore.h"
@@ -119,19 +118,15 @@ int main(int argc, char **argv) {
     QSettings moodSettings(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
     MoodVariety moods(moodSettings);
     AppLog log(dir.filePath(QStringLiteral("logs")), false);
-    PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
     Date clock = makeUTCDate(2026, 12, 18, 9, 0);
-    SessionController::Environment env;
-    env.dataFolder = data;
-    env.defaults = &defaults;
-    env.clock = [&clock] { return clock; };
-    env.log = &log;
-    env.moods = &moods;
-    env.runClock = false;
-    SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(makePanelContent(session, moods));
-    session.startUp();
+    SessionWiring wiring = wireSession({.dataFolder = data,
+                                        .defaults = &defaults,
+                                        .clock = [&clock] { return clock; },
+                                        .moods = &moods,
+                                        .log = &log,
+                                        .runClock = false});
+    PlatformAdapters &platform = wiring.platform;
+    SessionController &session = *wiring.session;
     session.select(day);
 
     // 1. Break asked -> a panel mapped on every screen.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builder/cardtransition.h"
+#include "widgets/cardtransition.h"
 
 #include <QEasingCurve>
 #include <QPointer>

@@ -73,9 +73,9 @@ public:
         Timers *timers = nullptr;
         // How the six files reach the disk; written atomically into the data folder when none
         // is given (tests give one that fails).
-        FileWriter writeFile;
+        FileWriter writeFile = {};
         // How long to wait before each retry of a file that could not be saved.
-        SaveBackoff saveRetry;
+        SaveBackoff saveRetry = {};
     };
 
     // The first half of the start-up: has the temporary files that saves killed half-way left

@@ -7,6 +7,7 @@
 #include "library/appspanel.h"
 #include "library/editorparts.h"
 #include "library/exercisepanel.h"
+#include "library/fadein.h"
 #include "library/modepanel.h"
 #include "library/soundpanel.h"
 #include "screens/filechoosers.h"
@@ -278,6 +279,13 @@ void BlockEditor::edit(const std::function<void(Profile &)> &change) {
     emit blockChanged();
 }
 
+void BlockEditor::editWithSpring(const std::function<void(Profile &)> &change) {
+    const bool before = springing_;
+    springing_ = true;
+    edit(change);
+    springing_ = before;
+}
+
 void BlockEditor::retire() {
     retired_ = true;
     hide();
@@ -542,6 +550,10 @@ void BlockEditor::syncDetails() {
         break;
     }
     column_->insertWidget(index < 0 ? column_->count() : index, details_);
+    // A rule the user chose brings its panel in; the one before goes at once, as the column
+    // closes up around the new one.
+    if (springing_)
+        fadeIn(details_);
 }
 
 } // namespace orvane::app

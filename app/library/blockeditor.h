@@ -51,6 +51,11 @@ public:
 
     // Changes the working copy; saves it whole when it now differs from before.
     void edit(const std::function<void(Profile &)> &change);
+    // The same for a choice that comes with the library's spring (a rule card, a way the
+    // screen closes): while its change is shown, springing() is true, and the panels animate
+    // what it changes instead of showing it at once.
+    void editWithSpring(const std::function<void(Profile &)> &change);
+    bool springing() const { return springing_; }
     // The pane shows something else now: this editor goes once the event loop lets it, and
     // until then nothing that finishes late (an import, a chooser) writes through it.
     void retire();
@@ -115,6 +120,7 @@ private:
     QString search_;
     bool running_ = false;
     bool retired_ = false;
+    bool springing_ = false;
 
     QVBoxLayout *column_ = nullptr;
     AppearancePicker *picker_ = nullptr;

@@ -1,5 +1,7 @@
 #include "library/editorparts.h"
 
+#include "library/librarymotion.h"
+
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -14,6 +16,7 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::app {
@@ -188,13 +191,48 @@ void RoundedCard::changeEvent(QEvent *event) {
 
 ChoiceCard::ChoiceCard(double radius, QWidget *parent) : RoundedCard(radius, parent) {
     setCheckable(true);
+    connect(&chosen_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
 }
 
-void ChoiceCard::setChosen(bool chosen) {
+void ChoiceCard::setChosen(bool chosen, bool animate) {
     if (chosen == isChecked())
         return;
     setChecked(chosen);
+    springOrJump(chosen_, chosen ? 1.0 : 0.0, animate);
     update();
+}
+
+void ChoiceCard::paintChoiceSurface(QPainter &p, const QRectF &rect, const QColor &fill,
+                                    const QColor &primary) const {
+    const double a = std::clamp(chosen_.value(), 0.0, 1.0);
+    const double opacity = p.opacity();
+    if (a < 1) {
+        p.setOpacity(opacity * (1 - a));
+        paintOvTinted(p, rect, withOpacity(primary, 0.25), 14, false);
+    }
+    if (a > 0) {
+        p.setOpacity(opacity * a);
+        paintOvTinted(p, rect, fill, 14, true);
+    }
+    p.setOpacity(opacity);
+}
+
+void ChoiceCard::paintChoiceCheck(QPainter &p, QPointF center, double size, const QColor &fill,
+                                  const QColor &secondary) const {
+    const double v = chosen_.value();
+    const double a = std::clamp(v, 0.0, 1.0);
+    const double opacity = p.opacity();
+    if (a < 1) {
+        p.setOpacity(opacity * (1 - a));
+        paintSymbol(p, center, u"circle", size, SymbolWeight::regular, withOpacity(secondary, 0.4));
+    }
+    if (a > 0) {
+        // From 0.6 of its size; past whole while the spring overshoots.
+        p.setOpacity(opacity * a);
+        paintSymbol(p, center, u"checkmark.circle.fill", size * (0.6 + 0.4 * std::max(v, 0.0)),
+                    SymbolWeight::regular, fill);
+    }
+    p.setOpacity(opacity);
 }
 
 } // namespace orvane::app

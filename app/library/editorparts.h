@@ -5,6 +5,7 @@
 // Small pieces the blocks tab and the block editor are built from: text in one of the content
 // styles, a symbol beside a line of text, a panel and the painted card text.
 
+#include "theme/animatedvalue.h"
 #include "theme/typography.h"
 #include "widgets/cardbutton.h"
 #include "widgets/tonelabel.h"
@@ -89,10 +90,26 @@ public:
     explicit ChoiceCard(double radius, QWidget *parent = nullptr);
 
     bool isChosen() const { return isChecked(); }
-    void setChosen(bool chosen);
+    // `animate`: the change the user made comes with the library's spring (none under reduce
+    // motion); otherwise, as when the card is filled from the stored block, it shows at once.
+    void setChosen(bool chosen, bool animate = false);
+    // How chosen the card is drawn now: 0 not, 1 chosen; the spring may pass 1 a little.
+    double chosenAmount() const { return chosen_.value(); }
+    bool isChanging() const { return chosen_.isAnimating(); }
 
 protected:
     void nextCheckState() override {}
+    // The card's surface at the amount chosen: the faint tint of the primary colour turning
+    // into the strong tint of `fill`.
+    void paintChoiceSurface(QPainter &painter, const QRectF &rect, const QColor &fill,
+                            const QColor &primary) const;
+    // The check at `center`: the faint circle giving way to the filled check mark, which
+    // grows in with the spring.
+    void paintChoiceCheck(QPainter &painter, QPointF center, double size, const QColor &fill,
+                          const QColor &secondary) const;
+
+private:
+    AnimatedValue chosen_{0.0};
 };
 
 } // namespace orvane::app

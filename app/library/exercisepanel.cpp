@@ -1,5 +1,8 @@
 #include "library/exercisepanel.h"
 
+#include "library/fadein.h"
+#include "library/librarymotion.h"
+
 #include "content/timeformat.h"
 #include "library/blockeditor.h"
 #include "library/modepanel.h"
@@ -20,6 +23,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::app {
@@ -45,8 +49,7 @@ QFont barFont() {
 }
 
 QFont legendFont() {
-    // The smaller caption.
-    return Theme::font(FontSpec{textStyleSize(TextStyle::caption) - 1});
+    return textFont(TextStyle::caption2);
 }
 
 } // namespace
@@ -87,16 +90,14 @@ void CloseChoiceCard::paintCard(QPainter &p, const QRectF &rect) {
     p.setRenderHint(QPainter::Antialiasing);
     const Theme theme = Theme::fromPalette(palette());
     const QColor fill = Theme::color(swatch_.fill);
-    const bool chosen = isChosen();
-    paintOvTinted(p, rect, chosen ? fill : withOpacity(primaryStyle(theme), 0.25), 14, chosen);
+    paintChoiceSurface(p, rect, fill, primaryStyle(theme));
     const QRectF inner =
         rect.adjusted(choicePadding, choicePadding, -choicePadding, -choicePadding);
     paintIconDisc(p, QRectF(inner.topLeft(), QSizeF(choiceDisc, choiceDisc)), symbol_, fill,
                   Theme::color(swatch_.onFill));
     const double mark = textStyleSize(TextStyle::body) + 3;
-    paintSymbol(p, QPointF(inner.right() - mark / 2, inner.top() + mark / 2),
-                chosen ? u"checkmark.circle.fill" : u"circle", mark, SymbolWeight::regular,
-                chosen ? fill : withOpacity(secondaryStyle(theme), 0.4));
+    paintChoiceCheck(p, QPointF(inner.right() - mark / 2, inner.top() + mark / 2), mark, fill,
+                     secondaryStyle(theme));
     const double x = inner.left() + choiceDisc + 12;
     const double width = inner.right() - mark - 12 - x;
     const QFontMetricsF titleFm(choiceTitleFont());
@@ -113,11 +114,20 @@ void CloseChoiceCard::paintCard(QPainter &p, const QRectF &rect) {
 
 SplitBar::SplitBar(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(&change_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
 }
 
-void SplitBar::setModel(const SplitBarModel &model, const OVPalette::Swatch &swatch) {
+void SplitBar::setModel(const SplitBarModel &model, const OVPalette::Swatch &swatch, bool animate) {
     if (model == model_ && swatch == swatch_)
         return;
+    if (animate && width() > 0) {
+        fromShare_ = shownClosedRect().width() / width();
+        fromOpenText_ = model_.whole ? fromOpenText_ : model_.openText;
+        change_.jumpTo(0);
+        springOrJump(change_, 1);
+    } else {
+        change_.jumpTo(1);
+    }
     model_ = model;
     swatch_ = swatch;
     // One element for assistive tools: the closed part, the open part and the legend.
@@ -150,6 +160,24 @@ QRectF SplitBar::openRect() const {
         return {};
     const QRectF closed = closedRect();
     const double left = closed.right() + barGap;
+    return {left, 0, std::max(0.0, width() - left), barHeight};
+}
+
+QRectF SplitBar::shownClosedRect() const {
+    const QRectF to = closedRect();
+    const double t = change_.value();
+    if (t >= 1 && !change_.isAnimating())
+        return to;
+    const double from = fromShare_ * width();
+    // The spring may carry the part a little past its place, never past the bar.
+    const double w = std::clamp(from + (to.width() - from) * t, 0.0, double(width()));
+    return {0, 0, w, barHeight};
+}
+
+QRectF SplitBar::shownOpenRect() const {
+    if (!change_.isAnimating())
+        return openRect();
+    const double left = shownClosedRect().right() + barGap;
     return {left, 0, std::max(0.0, width() - left), barHeight};
 }
 
@@ -189,11 +217,10 @@ void SplitBar::paintEvent(QPaintEvent *) {
         }
         p.restore();
     };
-    part(closedRect(), Theme::color(swatch_.fill), Theme::color(swatch_.onFill),
+    part(shownClosedRect(), Theme::color(swatch_.fill), Theme::color(swatch_.onFill),
          QStringLiteral("lock.fill"), model_.closedText);
-    if (!model_.whole)
-        part(openRect(), withOpacity(theme.color(OVColor::success), 0.22), primaryStyle(theme),
-             QStringLiteral("lock.open"), model_.openText);
+    part(shownOpenRect(), withOpacity(theme.color(OVColor::success), 0.22), primaryStyle(theme),
+         QStringLiteral("lock.open"), model_.whole ? fromOpenText_ : model_.openText);
 
     const QFont legend = legendFont();
     const QFontMetricsF lfm(legend);
@@ -261,7 +288,7 @@ ExercisePanel::ExercisePanel(BlockEditor &editor, QWidget *parent)
     for (CloseChoiceCard *card : {exerciseCard_, wholeCard_}) {
         const bool whole = card->whole();
         connect(card, &QAbstractButton::clicked, this, [this, whole] {
-            editor_.edit([whole](Profile &b) { b.closesWholeBlock = whole; });
+            editor_.editWithSpring([whole](Profile &b) { b.closesWholeBlock = whole; });
         });
     }
 
@@ -318,6 +345,7 @@ ExercisePanel::ExercisePanel(BlockEditor &editor, QWidget *parent)
     });
     connect(&editor_, &BlockEditor::blockChanged, this, &ExercisePanel::sync);
     sync();
+    built_ = true;
 }
 
 void ExercisePanel::sync() {
@@ -335,10 +363,16 @@ void ExercisePanel::sync() {
                                "walk or a real rest.")
                                .arg(durationText(block.focusMinutes)),
                            s);
-    exerciseCard_->setChosen(!whole);
-    wholeCard_->setChosen(whole);
-    bar_->setModel(orvane::app::splitBar(block), s);
+    // Only the switch of the cards animates: the cards, the bar and the row it shows or hides.
+    // A panel that has just come with a new rule shows its state at once: it comes in whole.
+    const bool spring = editor_.springing() && built_;
+    exerciseCard_->setChosen(!whole, spring);
+    wholeCard_->setChosen(whole, spring);
+    bar_->setModel(orvane::app::splitBar(block), s, spring);
+    const bool rowComes = !whole && row_->isHidden();
     row_->setVisible(!whole);
+    if (rowComes && spring)
+        fadeIn(row_);
     const MovementChoice c = choiceFor(block.movement);
     const int index =
         static_cast<int>(std::ranges::find(movementChoices, c) - movementChoices.begin());

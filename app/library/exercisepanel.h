@@ -47,11 +47,19 @@ class SplitBar : public QWidget {
 public:
     explicit SplitBar(QWidget *parent = nullptr);
 
-    void setModel(const SplitBarModel &model, const OVPalette::Swatch &swatch);
+    // `animate`: the closed part springs from its width before to its new one, the open part
+    // giving way beside it (none under reduce motion).
+    void setModel(const SplitBarModel &model, const OVPalette::Swatch &swatch,
+                  bool animate = false);
     const SplitBarModel &model() const { return model_; }
-    // Where the two parts lie in the bar now; the open part is empty for a whole-block block.
+    // Where the two parts lie in the bar at rest; the open part is empty for a whole-block
+    // block.
     QRectF closedRect() const;
     QRectF openRect() const;
+    // Where they show at this moment of a change.
+    QRectF shownClosedRect() const;
+    QRectF shownOpenRect() const;
+    bool isChanging() const { return change_.isAnimating(); }
     // The open part's label with its padding, symbol and text.
     double openLabelWidth() const;
 
@@ -64,6 +72,11 @@ protected:
 private:
     SplitBarModel model_;
     OVPalette::Swatch swatch_;
+    // The closed part's width before the change, as a share of the bar, and the open text
+    // that went with it (shown while a whole block's open part gives way).
+    double fromShare_ = 0;
+    QString fromOpenText_;
+    AnimatedValue change_{1.0};
 };
 
 // An amount with a button on each side: the value as a label, one step per press. A stored
@@ -113,6 +126,7 @@ private:
     void sync();
 
     BlockEditor &editor_;
+    bool built_ = false;
     CloseChoiceCard *exerciseCard_ = nullptr;
     CloseChoiceCard *wholeCard_ = nullptr;
     SplitBar *bar_ = nullptr;

@@ -69,15 +69,13 @@ void ModeCard::paintCard(QPainter &p, const QRectF &rect) {
     const Theme theme = Theme::fromPalette(palette());
     const OVPalette::Swatch s = cardSwatch(mode_);
     const QColor fill = Theme::color(s.fill);
-    const bool chosen = isChosen();
-    paintOvTinted(p, rect, chosen ? fill : withOpacity(primaryStyle(theme), 0.25), 14, chosen);
+    paintChoiceSurface(p, rect, fill, primaryStyle(theme));
     const QRectF inner = rect.adjusted(cardPadding, cardPadding, -cardPadding, -cardPadding);
     paintIconDisc(p, QRectF(inner.topLeft(), QSizeF(cardDisc, cardDisc)), modeSymbol(mode_), fill,
                   Theme::color(s.onFill));
     const double mark = textStyleSize(TextStyle::body) + 3;
-    paintSymbol(p, QPointF(inner.right() - mark / 2, inner.top() + cardDisc / 2),
-                chosen ? u"checkmark.circle.fill" : u"circle", mark, SymbolWeight::regular,
-                chosen ? fill : withOpacity(secondaryStyle(theme), 0.4));
+    paintChoiceCheck(p, QPointF(inner.right() - mark / 2, inner.top() + cardDisc / 2), mark, fill,
+                     secondaryStyle(theme));
     double y = inner.top() + cardDisc + cardGap;
     y += paintWrapped(p, QRectF(inner.left(), y, inner.width(), inner.bottom() - y), title(mode_),
                       titleFont(), primaryStyle(theme), 2);
@@ -102,8 +100,9 @@ ModePanel::ModePanel(BlockEditor &editor, QWidget *parent) : QWidget(parent), ed
         auto *card = new ModeCard(mode, gridHost);
         grid->addWidget(card);
         cards_.push_back(card);
-        connect(card, &QAbstractButton::clicked, this,
-                [this, mode] { editor_.edit([mode](Profile &b) { chooseMode(b, mode); }); });
+        connect(card, &QAbstractButton::clicked, this, [this, mode] {
+            editor_.editWithSpring([mode](Profile &b) { chooseMode(b, mode); });
+        });
     }
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -124,7 +123,7 @@ ModePanel::ModePanel(BlockEditor &editor, QWidget *parent) : QWidget(parent), ed
 void ModePanel::sync() {
     const BlockMode current = editor_.block().blockMode();
     for (ModeCard *card : cards_)
-        card->setChosen(card->mode() == current);
+        card->setChosen(card->mode() == current, editor_.springing());
     note_->setVisible(editor_.isRunning());
 }
 

@@ -4,6 +4,7 @@
 #include "content/steptext.h"
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
+#include "library/librarymotion.h"
 #include "library/symbollabel.h"
 #include "library/timelinecanvas.h"
 #include "library/timelineedits.h"
@@ -13,6 +14,7 @@
 #include "theme/symbols.h"
 #include "theme/typography.h"
 #include "widgets/chips.h"
+#include "widgets/dropmarker.h"
 #include "widgets/icondisc.h"
 
 #include <QApplication>
@@ -97,6 +99,7 @@ std::vector<PlanRowModel> makePlanRows(const PlanInput &in) {
 // ---- A row ---------------------------------------------------------------------------------
 
 PlanRow::PlanRow(PlanTable *table, PlanRowModel model) : QAbstractButton(nullptr), table_(table) {
+    connect(&selected_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     setAcceptDrops(true);
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
@@ -111,6 +114,12 @@ PlanRow::PlanRow(PlanTable *table, PlanRowModel model) : QAbstractButton(nullptr
 void PlanRow::setModel(PlanRowModel model) {
     if (model == model_)
         return;
+    // The first model is how the row comes; later ones are changes, and a new selection
+    // springs.
+    const bool first = !hasModel_;
+    hasModel_ = true;
+    if (model.selected != model_.selected || first)
+        springOrJump(selected_, model.selected ? 1.0 : 0.0, !first);
     model_ = std::move(model);
     setAccessibleName(model_.accessibleName);
     setChecked(model_.selected);
@@ -166,12 +175,13 @@ void PlanRow::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     const Theme theme = Theme::fromPalette(palette());
     const QRectF r = QRectF(rect());
-    QColor background = Qt::transparent;
-    if (model_.selected)
-        background = withOpacity(model_.fill, 0.16);
-    else if (model_.index % 2 == 0)
-        background = withOpacity(primaryStyle(theme), 0.03);
-    p.fillPath(continuousRoundedRect(r, 10), background);
+    // From the row's own stripe (a faint one on even rows, none on odd) to the swatch's tint.
+    const QColor stripe = model_.index % 2 == 0 ? withOpacity(primaryStyle(theme), 0.03)
+                                                : withOpacity(model_.fill, 0);
+    const QColor background =
+        mixColor(stripe, withOpacity(model_.fill, 0.16), std::clamp(selected_.value(), 0.0, 1.0));
+    if (background.alpha() > 0)
+        p.fillPath(continuousRoundedRect(r, 10), background);
 
     const RowColumns c = columnsFor(r, model_.length);
     const QColor secondary = secondaryStyle(theme);
@@ -196,8 +206,6 @@ void PlanRow::paintEvent(QPaintEvent *) {
     p.setFont(lengthFont);
     p.setPen(primaryStyle(theme));
     p.drawText(c.length, Qt::AlignRight | Qt::AlignVCenter, model_.length);
-    if (table_->target() == model_.index)
-        paintDropMarker(p, QRectF(0, 0, r.width(), 4), theme);
 }
 
 void PlanRow::mousePressEvent(QMouseEvent *event) {
@@ -258,6 +266,36 @@ void PlanRow::dropEvent(QDropEvent *event) {
 
 // ---- The table -----------------------------------------------------------------------------
 
+// The drop markers over the rows: a layer of the whole table, above the rows and under nothing,
+// so that neither a row's edge nor the rows box cuts a marker or its glow. It takes no pointer
+// and no drag: those go to the rows under it.
+class PlanTable::MarkerLayer : public QWidget {
+public:
+    explicit MarkerLayer(PlanTable *table) : QWidget(table), table_(table) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        const Theme theme = Theme::fromPalette(palette());
+        for (const std::optional<int> row : {table_->fadingRow_, table_->target_}) {
+            if (!row)
+                continue;
+            const double opacity = table_->markerOpacity(*row);
+            const QRectF r = table_->markerRect(*row);
+            if (opacity <= 0 || r.isEmpty())
+                continue;
+            p.setOpacity(opacity);
+            paintDropMarker(p, r, theme);
+        }
+    }
+
+private:
+    PlanTable *table_;
+};
+
 PlanTable::PlanTable(QWidget *parent) : SurfaceFrame(surface::Panel{}, parent) {
     setAccessibleName(tr("How it goes"));
     auto *column = new QVBoxLayout(this);
@@ -278,6 +316,47 @@ PlanTable::PlanTable(QWidget *parent) : SurfaceFrame(surface::Panel{}, parent) {
     footerBox->addWidget(footer_);
     stack->addLayout(footerBox);
     column->addLayout(stack);
+    markerLayer_ = new MarkerLayer(this);
+    markerLayer_->setGeometry(rect());
+    markerLayer_->raise();
+    connect(&marker_, &AnimatedValue::changed, this, [this] { repaintMarker(target_); });
+    connect(&fading_, &AnimatedValue::changed, this, [this] { repaintMarker(fadingRow_); });
+    connect(&fading_, &AnimatedValue::settled, this, [this] {
+        if (fading_.value() <= 0)
+            fadingRow_.reset();
+    });
+}
+
+void PlanTable::resizeEvent(QResizeEvent *event) {
+    SurfaceFrame::resizeEvent(event);
+    markerLayer_->setGeometry(rect());
+    markerLayer_->raise();
+}
+
+QRectF PlanTable::markerRect(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+        return {};
+    const PlanRow *r = rows_[static_cast<std::size_t>(row)];
+    const QRectF at(QPointF(r->mapTo(this, QPoint(0, 0))), QSizeF(r->size()));
+    return dropMarkerAbove(at, 4, 2);
+}
+
+double PlanTable::markerOpacity(int row) const {
+    if (target_ == row)
+        return std::clamp(marker_.value(), 0.0, 1.0);
+    if (fadingRow_ == row)
+        return std::clamp(fading_.value(), 0.0, 1.0);
+    return 0;
+}
+
+void PlanTable::repaintMarker(std::optional<int> row) {
+    if (!row)
+        return;
+    const QRectF r = markerRect(*row);
+    if (!r.isEmpty())
+        markerLayer_->update(r.adjusted(-dropMarkerGlowReach, -dropMarkerGlowReach,
+                                        dropMarkerGlowReach, dropMarkerGlowReach)
+                                 .toAlignedRect());
 }
 
 void PlanTable::setInput(PlanInput input) {
@@ -329,10 +408,20 @@ void PlanTable::setTarget(int slot, bool on) {
     if (next == target_)
         return;
     const std::optional<int> before = target_;
+    // The marker fades out from the row it leaves and in over the new one (ease-out, 0.12 s).
+    if (before) {
+        repaintMarker(fadingRow_);
+        fadingRow_ = before;
+        fading_.jumpTo(marker_.value());
+        easeOrJump(fading_, 0, dropTargetSeconds);
+    }
     target_ = next;
-    for (PlanRow *r : rows_)
-        if (r->model().index == before || r->model().index == next)
-            r->update();
+    marker_.jumpTo(0);
+    if (next)
+        easeOrJump(marker_, 1, dropTargetSeconds);
+    markerLayer_->raise();
+    repaintMarker(before);
+    repaintMarker(next);
 }
 
 } // namespace orvane::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/animatedvalue.h"
 #include "widgets/surfaces.h"
 
 #include "orvane/model/profile.h"
@@ -54,7 +55,11 @@ public:
     PlanRow(PlanTable *table, PlanRowModel model);
 
     const PlanRowModel &model() const { return model_; }
+    // A change of selection comes with the library's spring (none under reduce motion).
     void setModel(PlanRowModel model);
+    // How selected the row shows now, 0…1 (the spring may pass 1 a little).
+    double selectionShown() const { return selected_.value(); }
+    bool isChanging() const { return selected_.isAnimating(); }
     // The drag preview: the title on a small rounded card.
     QPixmap preview() const;
 
@@ -76,6 +81,8 @@ private:
 
     PlanTable *table_;
     PlanRowModel model_;
+    AnimatedValue selected_{0.0};
+    bool hasModel_ = false;
     QPoint pressPos_;
     bool mayDrag_ = false;
 };
@@ -95,6 +102,13 @@ public:
     std::function<bool(const QStringList &, int)> drop;
     std::optional<int> target() const { return target_; }
     void setTarget(int slot, bool on);
+    // The drop marker above row `row`, in the table's coordinates: 4 points tall, 2 points
+    // above the row's top edge, where its glow reaches over the gap and the row before.
+    QRectF markerRect(int row) const;
+    // How far the marker above `row` shows now, 0…1: it fades in over a new target and out
+    // from the one before.
+    double markerOpacity(int row) const;
+    bool isMarkerChanging() const { return marker_.isAnimating() || fading_.isAnimating(); }
 
     const std::vector<PlanRow *> &rows() const { return rows_; }
     SymbolLabel *footer() const { return footer_; }
@@ -102,9 +116,19 @@ public:
 signals:
     void selectRequested(int index);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    class MarkerLayer;
+    void repaintMarker(std::optional<int> row);
+
     PlanInput input_;
     std::optional<int> target_;
+    std::optional<int> fadingRow_; // the target before, while its marker fades out
+    AnimatedValue marker_{0.0};
+    AnimatedValue fading_{0.0};
+    MarkerLayer *markerLayer_ = nullptr;
     QWidget *rowsBox_ = nullptr;
     std::vector<PlanRow *> rows_;
     SymbolLabel *footer_ = nullptr;

@@ -29,8 +29,7 @@ QFont chipTitleFont(bool chosen) {
 }
 
 QFont chipDetailFont() {
-    // The smaller caption.
-    return Theme::font(FontSpec{textStyleSize(TextStyle::caption) - 1});
+    return textFont(TextStyle::caption2);
 }
 
 QWidget *gridHost(AdaptiveGrid *&grid, QWidget *parent) {

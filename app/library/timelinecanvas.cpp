@@ -3,6 +3,7 @@
 #include "content/steptext.h"
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
+#include "library/librarymotion.h"
 #include "library/symbollabel.h"
 #include "library/timelineedits.h"
 #include "theme/angles.h"
@@ -141,12 +142,13 @@ void paintCanvasTile(QPainter &p, const CanvasTile &t, const Theme &theme) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = t.rect;
-    if (t.selected)
-        ShadowCache::shared().paintRoundedRect(p, r, tileRadius, withOpacity(t.fill, 0.5), 10,
-                                               QPointF(0, 4));
-    p.fillPath(continuousRoundedRect(r, tileRadius), withOpacity(t.fill, t.selected ? 1 : 0.82));
-    if (t.selected) {
-        QPen pen(primaryStyle(theme), 2.5);
+    const double chosen = std::clamp(t.selectionShown.value_or(t.selected ? 1.0 : 0.0), 0.0, 1.0);
+    if (chosen > 0)
+        ShadowCache::shared().paintRoundedRect(p, r, tileRadius, withOpacity(t.fill, 0.5 * chosen),
+                                               10, QPointF(0, 4));
+    p.fillPath(continuousRoundedRect(r, tileRadius), withOpacity(t.fill, 0.82 + 0.18 * chosen));
+    if (chosen > 0) {
+        QPen pen(withOpacity(primaryStyle(theme), chosen), 2.5);
         p.strokePath(insetContinuousRoundedRect(r, tileRadius, 1.25), pen);
     }
     const QRectF content = r.adjusted(10, 10, -10, -10);
@@ -231,8 +233,8 @@ void paintCanvasLane(QPainter &p, const CanvasLaneModel &m, const Theme &theme,
 
 namespace {
 
-constexpr Spring moveSpring{0.5, 0.85};
-constexpr double highlightSeconds = 0.12;
+constexpr double highlightSeconds = dropTargetSeconds;
+constexpr double emptyHighlightSeconds = 0.15;
 
 QRectF lerp(const QRectF &a, const QRectF &b, double t) {
     return QRectF(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t,
@@ -333,7 +335,7 @@ void TimelineCanvas::refresh() {
     hint_->setVisible(!empty);
     empty_->setVisible(empty);
     scroll_->setVisible(!empty);
-    empty_->update();
+    empty_->sync();
     const double width = std::max(0, scroll_->viewport()->width());
     lane_->setModel(makeCanvasLaneModel(input_, width));
     const int laneHeight = ceilInt(input_.blockHeight + laneHeightExtra);
@@ -351,6 +353,7 @@ CanvasLane::CanvasLane(TimelineCanvas *canvas) : QWidget(nullptr), canvas_(canva
     setAccessibleName(QCoreApplication::translate("TimelineCanvas", "Timeline"));
     connect(&move_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     connect(&highlight_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    connect(&select_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     endCapHit_ = new HitArea(this);
     endCapHit_->setAttribute(Qt::WA_TransparentForMouseEvents);
     endCapHit_->setFocusPolicy(Qt::NoFocus);
@@ -382,10 +385,27 @@ void CanvasLane::setModel(CanvasLaneModel model) {
         lastMarker_ = model_.marker;
         highlight_.animateTo(0, highlightSeconds, Motion::easeOut());
     }
+    // The selection moves from tile to tile with the library's spring, as the tiles slide.
+    const auto selectedId = [](const CanvasLaneModel &m) -> std::optional<Uuid> {
+        for (const CanvasTile &t : m.tiles)
+            if (t.selected)
+                return t.id;
+        return std::nullopt;
+    };
+    const std::optional<Uuid> selectedBefore = selectedId(model_);
+    const std::optional<Uuid> selectedNow = selectedId(model);
+    if (selectedBefore != selectedNow && !model_.tiles.empty() && !Motion::reduceMotion()) {
+        selectFrom_ = selectedBefore;
+        selectTo_ = selectedNow;
+        select_.jumpTo(0);
+        select_.springTo<librarySpring>(1);
+    } else if (selectedBefore != selectedNow) {
+        select_.jumpTo(1);
+    }
     model_ = std::move(model);
     if (moved) {
         move_.jumpTo(0);
-        move_.springTo<moveSpring>(1);
+        move_.springTo<librarySpring>(1);
     }
     // One accessible child per tile, reused by index: the lane and its children outlive every
     // change, also one made by a drop while a drag from here is still running.
@@ -467,6 +487,15 @@ CanvasLaneModel CanvasLane::shownModel() const {
                 tile.rect = lerp(f->second, tile.rect, t);
     if (!shown.marker && lastMarker_ && highlight_.value() > 0)
         shown.marker = lastMarker_;
+    if (select_.isAnimating()) {
+        const double v = select_.value();
+        for (CanvasTile &tile : shown.tiles) {
+            if (selectFrom_ && tile.id == *selectFrom_)
+                tile.selectionShown = 1 - v;
+            else if (selectTo_ && tile.id == *selectTo_)
+                tile.selectionShown = v;
+        }
+    }
     return shown;
 }
 
@@ -587,6 +616,7 @@ CanvasEmpty::CanvasEmpty(TimelineCanvas *canvas) : QWidget(canvas), canvas_(canv
     setAccessibleName(QCoreApplication::translate(
         "TimelineCanvas", "Empty. Drag your blocks here, or click them below."));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(&highlight_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
 }
 
 QSize CanvasEmpty::sizeHint() const {
@@ -597,25 +627,36 @@ QSize CanvasEmpty::minimumSizeHint() const {
     return QSize(100, ceilInt(canvas_->input().blockHeight + 20));
 }
 
+CanvasEmptyLook canvasEmptyLook(double on, const Theme &theme) {
+    const double a = std::clamp(on, 0.0, 1.0);
+    const QColor focus = theme.color(OVColor::focus);
+    const QColor secondary = secondaryStyle(theme);
+    return {withOpacity(focus, 0.08 * a), mixColor(withOpacity(secondary, 0.4), focus, a),
+            1.2 + (2 - 1.2) * a, mixColor(secondary, focus, a)};
+}
+
+void CanvasEmpty::sync() {
+    easeOrJump(highlight_, canvas_->target() == 0 ? 1.0 : 0.0, emptyHighlightSeconds, isVisible());
+    update();
+}
+
 void CanvasEmpty::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Theme theme = Theme::fromPalette(palette());
-    const bool on = canvas_->target() == 0;
-    const QColor focus = theme.color(OVColor::focus);
-    const QColor secondary = secondaryStyle(theme);
+    const CanvasEmptyLook look = canvasEmptyLook(highlight_.value(), theme);
     const QRectF r = QRectF(rect());
-    if (on)
-        p.fillPath(continuousRoundedRect(r, tileRadius), withOpacity(focus, 0.08));
-    const double lineWidth = on ? 2 : 1.2;
-    QPen pen(on ? focus : withOpacity(secondary, 0.4), lineWidth);
+    if (look.fill.alpha() > 0)
+        p.fillPath(continuousRoundedRect(r, tileRadius), look.fill);
+    const double lineWidth = look.lineWidth;
+    QPen pen(look.stroke, lineWidth);
     pen.setDashPattern(dashPattern({5, 4}, lineWidth));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setMiterLimit(10);
     p.strokePath(insetContinuousRoundedRect(r, tileRadius, lineWidth / 2), pen);
 
-    const QColor color = on ? focus : secondary;
+    const QColor color = look.ink;
     const double symbolSize = textStyleSize(TextStyle::title2);
     const QFont font = textFont(TextStyle::callout);
     const QFontMetricsF fm(font);

@@ -53,6 +53,9 @@ struct CanvasTile {
     QString tooltip;
     QString accessibleName;
     bool selected = false;
+    // How selected it shows while the selection moves (0 not, 1 selected); none at rest, when
+    // `selected` says it.
+    std::optional<double> selectionShown;
     friend bool operator==(const CanvasTile &, const CanvasTile &) = default;
 };
 
@@ -164,6 +167,10 @@ public:
     void setModel(CanvasLaneModel model);
     const CanvasLaneModel &model() const { return model_; }
     const std::vector<HitArea *> &tileButtons() const { return hits_; }
+    // The lane as it shows at this moment: tiles on their way to new places, the selection
+    // moving from one tile to another, the marker fading.
+    CanvasLaneModel shownModel() const;
+    bool isSelecting() const { return select_.isAnimating(); }
     HitArea *endCapButton() const { return endCapHit_; }
     // The drag preview of tile `index`: the tile drawn selected, at most 160 points wide.
     QPixmap tilePreview(int index) const;
@@ -184,14 +191,15 @@ protected:
 private:
     int tileAt(QPointF point) const;
     void track(int slot);
-    // The lane as it shows at this moment of the spring that moves tiles to their new places.
-    CanvasLaneModel shownModel() const;
 
     TimelineCanvas *canvas_;
     CanvasLaneModel model_;
     std::unordered_map<Uuid, QRectF> from_; // where each tile moves from
     AnimatedValue move_{1.0};
     AnimatedValue highlight_{0.0}; // the drop marker's opacity
+    AnimatedValue select_{1.0};    // the selection on its way from one tile to another
+    std::optional<Uuid> selectFrom_;
+    std::optional<Uuid> selectTo_;
     std::optional<QRectF> lastMarker_;
     std::vector<HitArea *> hits_;
     HitArea *endCapHit_ = nullptr;
@@ -205,6 +213,11 @@ class CanvasEmpty : public QWidget {
 
 public:
     explicit CanvasEmpty(TimelineCanvas *canvas);
+    // Follows the canvas's target: the highlight of a drag over it eases in and out.
+    void sync();
+    // How far the highlight is in, 0…1.
+    double highlight() const { return highlight_.value(); }
+    bool isChanging() const { return highlight_.isAnimating(); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -216,6 +229,17 @@ protected:
 
 private:
     TimelineCanvas *canvas_;
+    AnimatedValue highlight_{0.0};
 };
+
+// The empty state's look with its highlight `on` of the way in (0 none, 1 a drag over it).
+struct CanvasEmptyLook {
+    QColor fill;
+    QColor stroke;
+    double lineWidth = 1.2;
+    QColor ink; // the symbol and the text
+    friend bool operator==(const CanvasEmptyLook &, const CanvasEmptyLook &) = default;
+};
+CanvasEmptyLook canvasEmptyLook(double on, const Theme &theme);
 
 } // namespace orvane::app

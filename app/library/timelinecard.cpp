@@ -34,9 +34,7 @@ constexpr double rowGap = 8;
 constexpr double stripHeight = 6;
 
 QFont badgeFont() {
-    QFont f = textFont(TextStyle::caption, FontWeight::bold);
-    f.setPointSizeF(textStyleSize(TextStyle::caption) - 1);
-    return f;
+    return textFont(TextStyle::caption2, FontWeight::bold);
 }
 
 } // namespace

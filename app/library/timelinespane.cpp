@@ -5,6 +5,7 @@
 #include "library/dragpayload.h"
 #include "library/dragsource.h"
 #include "library/editorparts.h"
+#include "library/librarymotion.h"
 #include "library/packgallery.h"
 #include "library/timelinecard.h"
 #include "library/timelineeditor.h"
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvane::app {
 namespace {
@@ -200,6 +202,8 @@ TimelinesPane::TimelinesPane(SessionController &session, QWidget *parent)
     });
     connect(sets_, &QAbstractButton::clicked, this, &TimelinesPane::showSets);
 
+    connect(&reorder_, &AnimatedValue::changed, this, &TimelinesPane::placeMovingCards);
+    connect(&reorder_, &AnimatedValue::settled, this, &TimelinesPane::placeMovingCards);
     connect(&session_, &SessionController::routinesChanged, this, [this] {
         syncCards();
         syncDetail();
@@ -302,6 +306,13 @@ void TimelinesPane::syncCards() {
         }
     cards_ = std::move(kept);
     if (order != order_) {
+        // Where the cards stand before a drop's move, for the spring that takes them to their
+        // new places; any other change of the list shows at once.
+        std::unordered_map<Uuid, int> before;
+        if (springing_ && !Motion::reduceMotion() && list_->isVisible())
+            for (TimelineCard *c : order_)
+                if (cards_.contains(c->routineId()))
+                    before.emplace(c->routineId(), c->y());
         for (TimelineCard *c : order)
             listLayout_->removeWidget(c);
         for (std::size_t i = 0; i < order.size(); ++i) {
@@ -309,8 +320,35 @@ void TimelinesPane::syncCards() {
             order[i]->show();
         }
         order_ = std::move(order);
+        moving_.clear();
+        if (!before.empty()) {
+            listLayout_->activate();
+            for (TimelineCard *c : order_)
+                if (const auto b = before.find(c->routineId());
+                    b != before.end() && b->second != c->y())
+                    moving_.emplace(c->routineId(), std::pair{b->second, c->y()});
+        }
+        if (moving_.empty()) {
+            reorder_.jumpTo(1);
+        } else {
+            reorder_.jumpTo(0);
+            springOrJump(reorder_, 1);
+            placeMovingCards();
+        }
     }
     syncCardLooks();
+}
+
+void TimelinesPane::placeMovingCards() {
+    const double t = reorder_.value();
+    const bool done = t >= 1 && !reorder_.isAnimating();
+    for (const auto &[id, ys] : moving_)
+        if (TimelineCard *c = card(id)) {
+            const auto [from, to] = ys;
+            c->move(c->x(), done ? to : static_cast<int>(std::lround(from + (to - from) * t)));
+        }
+    if (done)
+        moving_.clear();
 }
 
 void TimelinesPane::syncCardLooks() {
@@ -371,8 +409,15 @@ bool TimelinesPane::dropOnCard(const QStringList &texts, int index) {
         return false;
     // A timeline dropped just before itself, or on itself, stays where it is: nothing to save.
     const int from = indexOf(*id);
-    if (from >= 0 && from != index && from + 1 != index)
+    if (from >= 0 && from != index && from + 1 != index) {
+        // The move comes with the library's spring: the cards go to their new places.
+        springing_ = true;
         session_.moveRoutine(*id, index);
+        springing_ = false;
+        // The dropped card passes over the others on its way.
+        if (TimelineCard *c = card(*id))
+            c->raise();
+    }
     return true;
 }
 

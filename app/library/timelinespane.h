@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/animatedvalue.h"
 #include "widgets/cardbutton.h"
 
 #include "orvane/util/uuid.h"
@@ -81,6 +82,8 @@ public:
     // What a drop of these texts on the card at `index` does: a timeline text moves that
     // timeline before the card; anything else is refused.
     bool dropOnCard(const QStringList &texts, int index);
+    // The cards spring from where they stood to their places after a drop.
+    bool isReordering() const { return reorder_.isAnimating(); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -93,6 +96,9 @@ private:
     void syncDetail();
     void setDropTarget(int index, bool on);
     void placeDropLine();
+    // Each card at this moment of the spring after a drop: between where it stood and where
+    // the list has laid it out.
+    void placeMovingCards();
     void showSets();
     void revealCard(const Uuid &id);
     int indexOf(const Uuid &id) const;
@@ -111,6 +117,9 @@ private:
     QWidget *dropLine_ = nullptr;
     std::unordered_map<Uuid, TimelineCard *> cards_;
     std::vector<TimelineCard *> order_;
+    bool springing_ = false; // a drop's move is being shown
+    AnimatedValue reorder_{1.0};
+    std::unordered_map<Uuid, std::pair<int, int>> moving_; // a card's y before and after
 
     QVBoxLayout *detailLayout_ = nullptr;
     QPointer<TimelineEditor> editor_;

@@ -64,7 +64,7 @@ QFont timeLineFont() {
     return textFont(TextStyle::callout, FontWeight::regular, true);
 }
 QFont percentFont() {
-    return textFont(TextStyle::caption, FontWeight::semibold, true);
+    return textFont(TextStyle::caption2, FontWeight::semibold, true);
 }
 
 // Wraps at word boundaries, and inside a word only where one word is wider than the column

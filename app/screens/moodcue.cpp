@@ -2,6 +2,7 @@
 
 #include "content/wallclock.h"
 #include "platform/cuepanel.h"
+#include "platform/floatingpanel.h"
 #include "screens/daylight.h"
 #include "screens/moodemblem.h"
 #include "theme/frameclock.h"
@@ -360,9 +361,13 @@ void MoodCue::showEvent(QShowEvent *event) {
     if (!born_)
         born_ = FrameClock::shared().time();
     if (!frozenAt_ && !Motion::reduceMotion()) {
-        FrameClock::shared().subscribe(this, frameInterval);
+        FrameClock::shared().subscribe(this, frameInterval, [this] {
+            cutWindowToIsland();
+            update();
+        });
         animating_ = true;
     }
+    cutWindowToIsland();
     if (shown_.target() < 1.0) {
         // An uncomposited window cannot be seen through: the island is there at once.
         if (compositorActive())
@@ -370,6 +375,21 @@ void MoodCue::showEvent(QShowEvent *event) {
         else
             shown_.jumpTo(1.0);
     }
+}
+
+void MoodCue::cutWindowToIsland() {
+    if (compositorActive())
+        return;
+    auto *panel = qobject_cast<FloatingPanel *>(window());
+    if (!panel)
+        return;
+    const CueIslandShape shape = cueIslandShape(frame());
+    const QRect cut = shape.rect.translated(mapTo(panel, QPoint())).toAlignedRect();
+    // Each new shape is a request to the display server: only a change sends one.
+    if (cut == cut_)
+        return;
+    cut_ = cut;
+    panel->setShape(cut, shape.radius);
 }
 
 void MoodCue::hideEvent(QHideEvent *event) {

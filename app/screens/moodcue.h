@@ -81,8 +81,10 @@ void paintMoodCue(QPainter &painter, const MoodCueModel &model, const MoodCueTex
 //
 // `frozenAt`: draw at that elapsed time and never animate (the gallery, tests); none: the
 // island's time runs from its first appearance on the shared frame clock. Under reduce motion
-// the island stands fully open and still; its short fade-in still runs. Texts from the user
-// are shown as typed.
+// the island stands fully open and still; its short fade-in still runs. Without a compositor
+// its window cannot fade or show the glow, so it is cut to the island's shape on each frame:
+// the island still pops out and unrolls, only without the glow and the fade. Texts from the
+// user are shown as typed.
 class MoodCue : public QWidget {
     Q_OBJECT
 
@@ -111,6 +113,8 @@ protected:
 private:
     bool still() const;
     MoodFrame backdropFrame() const;
+    // Without a compositor: cuts the hosting panel to the island as this frame draws it.
+    void cutWindowToIsland();
 
     MoodCueInfo info_;
     MoodCueModel model_;
@@ -121,6 +125,7 @@ private:
     bool animating_ = false;
     Calendar calendar_;
     MoodCueLayer layer_;
+    QRect cut_;
 };
 
 // The cue panel's view of one cue.

@@ -76,9 +76,8 @@ double cueGlow(Mood mood, double e, bool still) {
 
 MoodCueFrame moodCueFrame(Mood mood, double e, bool still, bool composited, QPointF origin) {
     MoodCueFrame f;
-    const bool open = still || !composited;
-    f.openness = cueOpenness(mood, e, open);
-    f.pop = cuePop(mood, e, open);
+    f.openness = cueOpenness(mood, e, still);
+    f.pop = cuePop(mood, e, still);
     f.glow = composited ? cueGlow(mood, e, still) : 0.0;
     const double w = f.openness;
     f.frame = QRectF(origin, QSizeF(cueIslandWidth, cueIslandHeight));
@@ -90,6 +89,13 @@ MoodCueFrame moodCueFrame(Mood mood, double e, bool still, bool composited, QPoi
     f.dy = -26 * (1 - f.pop);
     f.glowSize = QSizeF(cueCircleSide + 474 * w, 120 * 0.95);
     return f;
+}
+
+CueIslandShape cueIslandShape(const MoodCueFrame &f) {
+    const QPointF c = f.island.center();
+    const QSizeF size = f.island.size() * f.scale;
+    return {QRectF(QPointF(c.x() - size.width() / 2, c.y() - size.height() / 2 + f.dy), size),
+            cueIslandRadius * f.scale};
 }
 
 MoodCueModel makeMoodCueModel(const MoodCueInfo &info) {

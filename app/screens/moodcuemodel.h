@@ -53,10 +53,20 @@ struct MoodCueFrame {
     friend bool operator==(const MoodCueFrame &, const MoodCueFrame &) = default;
 };
 
-// `origin`: where the island's frame starts in the view. Without a compositor the window is cut
-// to the island's frame, so the island stands fully open, unscaled, and has no outer glow. An
-// elapsed time that is not finite, or negative, counts as 0.
+// `origin`: where the island's frame starts in the view. Without a compositor nothing of the
+// window can be seen through: the window is cut to the island's shape as it pops and unrolls,
+// and the outer glow, which would lie outside that shape, is left out. An elapsed time that is
+// not finite, or negative, counts as 0.
 MoodCueFrame moodCueFrame(Mood mood, double e, bool still, bool composited, QPointF origin);
+
+// Where the island of `frame` is drawn once scaled and dropped, and its corner radius then: the
+// shape an uncomposited window is cut to.
+struct CueIslandShape {
+    QRectF rect;
+    double radius = cueIslandRadius;
+    friend bool operator==(const CueIslandShape &, const CueIslandShape &) = default;
+};
+CueIslandShape cueIslandShape(const MoodCueFrame &frame);
 
 // What the island shows, from the cue alone.
 struct MoodCueModel {

@@ -11,7 +11,6 @@
 #include "platform/log/logdescribe.h"
 #include "platform/quitsignals.h"
 #include "platform/xdgfolders.h"
-#include "screens/panelcontent.h"
 #include "shell/applanguage.h"
 #include "shell/intents.h"
 #include "shell/menubarlabel.h"
@@ -55,6 +54,18 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
                    QObject *parent)
     : QObject(parent), claim_(claim), service_(service),
       clock_(clock ? std::move(clock) : WallClock(&systemNow)) {
+    answerSignals();
+    openSettingsAndLog();
+    makeSession();
+    const bool setupDone = settings_->value(QStringLiteral("onboardingDone"), false).toBool();
+    makeServices(setupDone);
+    // Every hook before the tray, the menu or a D-Bus request can reach them.
+    makeWindows();
+    makePopoverAndMenu();
+    goLive(setupDone);
+}
+
+void AppShell::answerSignals() {
     // A signal that comes while the shell is still being built is answered once the event
     // loop runs, when everything below exists. It quits as the user's Quit does, but is not
     // asked first: a logout ends the session whatever runs, even a strict timeline, which is
@@ -64,7 +75,9 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
                    QStringLiteral("Signal %1: quitting").arg(QString::number(signal)));
         quit();
     });
+}
 
+void AppShell::openSettingsAndLog() {
     // Settings first: everything below reads them.
     settings_ =
         std::make_unique<QSettings>(folderBelow(userConfigFolder(), QStringLiteral("/.config")) +
@@ -81,13 +94,13 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
     LaunchLog::installTerminateHandler(*log_);
     log_->info(LogArea::app, QStringLiteral("One instance held through the ") + claim_.means());
 
+    messageLog.store(log_.get());
+    previousHandler = qInstallMessageHandler(&copyQtMessage);
+}
+
+void AppShell::makeSession() {
     moods_ = std::make_unique<MoodVariety>(*settings_, MoodVariety::Draw{},
                                            MoodVariety::Keep::untilFlushed);
-    const QString dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
-    platform_ = makePlatformAdapters(dataFolder + QStringLiteral("/Media"), *settings_, *log_);
-    log_->info(LogArea::app,
-               QStringLiteral("Hiding apps through: ") + describe(platform_.guard.backend));
-
     const auto firstDay = std::chrono::weekday{static_cast<unsigned>(QLocale().firstDayOfWeek())};
     Result<Calendar> calendar = Calendar::current(firstDay);
     if (!calendar)
@@ -95,22 +108,16 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
                    QStringLiteral("The time zone cannot be read; days are counted in UTC: ") +
                        Log::describe(calendar.error()));
     SessionController::Environment env;
-    env.dataFolder = dataFolder;
+    env.dataFolder = folderBelow(userDataFolder(), QStringLiteral("/.local/share"));
     env.defaults = settings_.get();
     env.clock = clock_;
     env.calendar = calendar ? *calendar : Calendar::utc(firstDay);
     env.moods = moods_.get();
     env.log = log_.get();
-    session_ = std::make_unique<SessionController>(platform_.adapters(), std::move(env));
-    SessionController &session = *session_;
-    platform_.setContent(makePanelContent(session, *moods_));
+    wiring_ = wireSession(std::move(env));
+}
 
-    messageLog.store(log_.get());
-    previousHandler = qInstallMessageHandler(&copyQtMessage);
-
-    session.startUp();
-
-    const bool setupDone = settings_->value(QStringLiteral("onboardingDone"), false).toBool();
+void AppShell::makeServices(bool setupDone) {
     loginItem_ = std::make_unique<XdgAutostart>(XdgAutostart::defaultFolder(),
                                                 QCoreApplication::applicationFilePath());
     log_->info(LogArea::app, QStringLiteral("Launched: setup done ") +
@@ -122,29 +129,11 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
     timers_ = std::make_unique<QtTimers>();
     modelServer_ = std::make_unique<ModelServerStatus>(*settings_, *timers_);
     modelServer_->start();
-
-    // Every hook before the tray, the menu or a D-Bus request can reach them.
     reveal_ = makeFileReveal(*log_);
-    windows_ = std::make_unique<ShellWindows>(session, *log_);
-    session.showSetup = [this](SetupMode mode) { windows_->showSetup(mode); };
-    session.showAIBuilder = [this] { windows_->showAIBuilder(); };
-    session.openLibrary = [this] { windows_->openLibrary(); };
-    session.openSettings = [this](SettingsSection section) { windows_->openSettings(section); };
-    windows_->settingsContext = SettingsView::Context{
-        settings_.get(), loginItem_.get(), log_.get(),
-        LanguageMenu::Context{settings_.get(), log_.get(),
-                              [this] { requestQuit(QStringLiteral("language")); },
-                              AppLanguage::detachedStarter(), QString()},
-        [this] { modelServer_->settingsChanged(); }};
-    // The apps a block can choose, scanned afresh each time an apps grid or the setup asks.
-    const auto scanApps = [this]() -> std::vector<InstalledApp> {
-        if (!platform_.installedApps || !platform_.guard.guard)
-            return {};
-        return platform_.installedApps->installedApps(platform_.guard.guard->workspace());
-    };
-    windows_->installedApps = scanApps;
-    windows_->builder =
-        ShellWindows::BuilderContext{modelServer_.get(), settings_.get(), timers_.get()};
+}
+
+void AppShell::makeWindows() {
+    SessionController &session = *wiring_.session;
     // The setup's AI choices follow the model server's status; its sheet is the builder.
     setupAI_ = std::make_unique<SetupAI>(
         SetupAIHooks{[this] { return modelServer_->status() == AIStatus::ready; },
@@ -154,11 +143,37 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
                      }});
     connect(modelServer_.get(), &ModelServerStatus::statusChanged, setupAI_.get(),
             &SetupAI::statusChanged);
-    windows_->setupAI = setupAI_.get();
-    windows_->libraryContext.installedApps = scanApps;
+    // The apps a block can choose, scanned afresh each time an apps grid or the setup asks.
+    const auto scanApps = [this]() -> std::vector<InstalledApp> {
+        const PlatformAdapters &platform = wiring_.platform;
+        if (!platform.installedApps || !platform.guard.guard)
+            return {};
+        return platform.installedApps->installedApps(platform.guard.guard->workspace());
+    };
+    windows_ = std::make_unique<ShellWindows>(ShellWindows::Context{
+        .session = session,
+        .log = *log_,
+        .settings = SettingsView::Context{settings_.get(), loginItem_.get(), log_.get(),
+                                          LanguageMenu::Context{
+                                              settings_.get(), log_.get(),
+                                              [this] { requestQuit(QStringLiteral("language")); },
+                                              AppLanguage::detachedStarter(), QString()},
+                                          [this] { modelServer_->settingsChanged(); }},
+        .installedApps = scanApps,
+        .builder = {*modelServer_, *settings_, *timers_},
+        .setupAI = setupAI_.get(),
+        .library = LibraryContext{scanApps},
+    });
+    session.showSetup = [this](SetupMode mode) { windows_->showSetup(mode); };
+    session.showAIBuilder = [this] { windows_->showAIBuilder(); };
+    session.openLibrary = [this] { windows_->openLibrary(); };
+    session.openSettings = [this](SettingsSection section) { windows_->openSettings(section); };
     intents_ = std::make_unique<Intents>(session, clock_);
     intents_->onShowPopover = [this] { showPopover(); };
+}
 
+void AppShell::makePopoverAndMenu() {
+    SessionController &session = *wiring_.session;
     QApplication::setWindowIcon(appIcon());
     // Without a tray there is no icon to open it from: it is a plain titled window instead.
     popover_ = std::make_unique<Popover>(
@@ -174,16 +189,17 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
     menu_->openSettings = [this] { windows_->openSettings(); };
     menu_->revealFile = [this](const QString &path) { reveal_->reveal(path); };
     menu_->quit = [this] { requestQuit(QStringLiteral("tray menu")); };
+}
 
+void AppShell::goLive(bool setupDone) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppShell::finish);
 
-    // Live from here on.
     tray_ = std::make_unique<TrayIcon>(menu_->menu());
     connect(tray_.get(), &TrayIcon::leftClicked, this, &AppShell::togglePopover);
     for (auto signal : {&SessionController::stateChanged, &SessionController::nowChanged,
                         &SessionController::selectedRoutineIDChanged,
                         &SessionController::routinesChanged, &SessionController::profilesChanged})
-        connect(&session, signal, this, &AppShell::updateTray);
+        connect(wiring_.session.get(), signal, this, &AppShell::updateTray);
     updateTray();
     if (service_)
         service_->setService(intents_.get());
@@ -210,7 +226,7 @@ AppShell::~AppShell() {
 }
 
 bool AppShell::canQuit() const {
-    return app::canQuit(session_->state());
+    return app::canQuit(wiring_.session->state());
 }
 
 void AppShell::requestQuit(const QString &how) {
@@ -260,7 +276,7 @@ void AppShell::togglePopover() {
 
 void AppShell::updateTray() {
     const StatusMenuFacts facts = menu_->facts();
-    tray_->show(MenuBarLabel::of(facts.state, session_->now()), statusMenuHeader(facts));
+    tray_->show(MenuBarLabel::of(facts.state, wiring_.session->now()), statusMenuHeader(facts));
 }
 
 void AppShell::finish() {
@@ -268,7 +284,7 @@ void AppShell::finish() {
         return;
     finished_ = true;
     // A running timeline is left as it is: its state is saved and the next launch goes on.
-    session_->flushSavesForQuit();
+    wiring_.session->flushSavesForQuit();
     // The scenes shown in this run, saved with the settings below.
     moods_->flush();
     LaunchLog::end(*log_, *settings_);

@@ -5,8 +5,8 @@
 #include "content/wallclock.h"
 #include "platform/ai/modelserverstatus.h"
 #include "platform/log/applog.h"
-#include "platform/platformfactory.h"
 #include "setup/setupai.h"
+#include "shell/sessionwiring.h"
 
 #include <QObject>
 #include <QSettings>
@@ -60,7 +60,7 @@ public:
     void showPopover();
     void togglePopover();
 
-    SessionController &session() { return *session_; }
+    SessionController &session() { return *wiring_.session; }
     AppLog &log() { return *log_; }
     TrayIcon &tray() { return *tray_; }
     StatusMenu &statusMenu() { return *menu_; }
@@ -70,6 +70,15 @@ public:
     ModelServerStatus &modelServerStatus() { return *modelServer_; }
 
 private:
+    // The sections of the construction, in the order they run.
+    void answerSignals();
+    void openSettingsAndLog();
+    void makeSession();
+    void makeServices(bool setupDone);
+    void makeWindows();
+    void makePopoverAndMenu();
+    void goLive(bool setupDone);
+
     // The one way out once a quit is decided: every window closes and the process ends,
     // whatever is open. What must be done before the end hangs on aboutToQuit (finish()).
     void quit();
@@ -85,8 +94,7 @@ private:
     TranslationCatalogue catalogue_;
     std::unique_ptr<AppLog> log_;
     std::unique_ptr<MoodVariety> moods_;
-    PlatformAdapters platform_;
-    std::unique_ptr<SessionController> session_;
+    SessionWiring wiring_;
     std::unique_ptr<FileRevealPort> reveal_;
     std::unique_ptr<LoginItem> loginItem_;
     std::unique_ptr<Intents> intents_;

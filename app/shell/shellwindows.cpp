@@ -19,8 +19,8 @@ void bringForward(QWidget *window) {
     window->activateWindow();
 }
 
-ShellWindows::ShellWindows(SessionController &session, AppLog &log)
-    : session_(session), log_(log) {}
+ShellWindows::ShellWindows(Context context)
+    : context_(std::move(context)), session_(context_.session), log_(context_.log) {}
 
 ShellWindows::~ShellWindows() {
     for (QWidget *w : {setup_.data(), ai_.data(), library_.data(), settings_.data()})
@@ -32,12 +32,11 @@ void ShellWindows::showSetup(SetupMode mode) {
     if (setup_)
         setup_->close();
     SetupWindowHost host;
-    host.installedApps = installedApps;
-    if (settingsContext)
-        host.languageMenu = [this, context = settingsContext->language](QWidget *parent) {
-            return new LanguageMenu(session_, context, parent);
-        };
-    host.ai = setupAI;
+    host.installedApps = context_.installedApps;
+    host.languageMenu = [this, context = context_.settings.language](QWidget *parent) {
+        return new LanguageMenu(session_, context, parent);
+    };
+    host.ai = context_.setupAI;
     auto *w = new SetupWindow(session_, log_, mode, session_.setupDraft(mode), std::move(host));
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -55,10 +54,6 @@ void ShellWindows::showAIBuilder() {
         ai_->close();
         delete ai_.data();
     }
-    if (!builder) {
-        log_.error(LogArea::ui, QStringLiteral("No AI builder to open: the shell gave it nothing"));
-        return;
-    }
     // The window is a little larger than the view it holds, which stands at its own size in
     // the middle.
     auto *window = new QWidget(nullptr, Qt::Window);
@@ -68,8 +63,9 @@ void ShellWindows::showAIBuilder() {
     window->setFixedSize(builderWindowSize);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new AIBuilderView(session_, *builder->status, *builder->settings, *builder->timers,
-                                   log_, {}, {}, window);
+    const BuilderContext &builder = context_.builder;
+    auto *view = new AIBuilderView(session_, builder.status, builder.settings, builder.timers, log_,
+                                   {}, {}, window);
     layout->addWidget(view, 0, Qt::AlignCenter);
     // Both endings close the window; the builder has already saved what it added.
     QPointer<QWidget> guard(window);
@@ -88,7 +84,7 @@ void ShellWindows::showAIBuilder() {
 
 void ShellWindows::openBuilderSheet(QWidget *parent,
                                     std::function<void(std::optional<Routine>)> done) {
-    if (!builder || !parent)
+    if (!parent)
         return;
     log_.info(LogArea::ui, QStringLiteral("Open AI builder sheet"));
     auto *sheet = new QDialog(parent);
@@ -97,8 +93,9 @@ void ShellWindows::openBuilderSheet(QWidget *parent,
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     QPointer<QDialog> guard(sheet);
+    const BuilderContext &builder = context_.builder;
     auto *view = new AIBuilderView(
-        session_, *builder->status, *builder->settings, *builder->timers, log_,
+        session_, builder.status, builder.settings, builder.timers, log_,
         [guard, done = std::move(done)](std::optional<Routine> routine) {
             if (done)
                 done(std::move(routine));
@@ -115,19 +112,14 @@ void ShellWindows::openLibrary() {
     log_.info(LogArea::ui, QStringLiteral("Open library, tab ") + toString(session_.libraryTab()));
     // One window for the whole run: closing it only hides it (and drops its panes).
     if (!library_)
-        library_ = new LibraryWindow(session_, libraryContext, libraryPanes);
+        library_ = new LibraryWindow(session_, context_.library, context_.libraryPanes);
     bringForward(library_);
 }
 
 void ShellWindows::openSettings(SettingsSection section) {
     log_.info(LogArea::ui, QStringLiteral("Open settings"));
     if (!settings_) {
-        if (!settingsContext) {
-            log_.error(LogArea::ui,
-                       QStringLiteral("No settings to open: the shell gave them nothing"));
-            return;
-        }
-        auto *view = new SettingsView(session_, *settingsContext);
+        auto *view = new SettingsView(session_, context_.settings);
         view->setObjectName(QStringLiteral("settings"));
         view->setWindowTitle(QCoreApplication::translate("ShellWindows", "Settings"));
         settings_ = view;

@@ -3,6 +3,7 @@
 #include "library/librarycontext.h"
 #include "library/librarywindow.h"
 #include "platform/apps/installedapps.h"
+#include "setup/setupai.h"
 #include "shell/settingsview.h"
 
 #include "orvane/model/routine.h"
@@ -22,7 +23,6 @@ namespace orvane::app {
 
 class AppLog;
 class SessionController;
-class SetupAI;
 enum class SetupMode;
 class ModelServerStatus;
 class Timers;
@@ -31,7 +31,32 @@ class Timers;
 // and the settings.
 class ShellWindows final {
 public:
-    ShellWindows(SessionController &session, AppLog &log);
+    // What the AI builder needs of the shell.
+    struct BuilderContext {
+        ModelServerStatus &status;
+        QSettings &settings;
+        Timers &timers;
+    };
+    // Everything the windows need, given once: every window can open from the start.
+    struct Context {
+        SessionController &session;
+        AppLog &log;
+        // What the settings form and the setup's language menu need.
+        SettingsView::Context settings;
+        // The installed apps as the setup offers them, scanned anew on each call; the setup
+        // window asks once, after it has shown.
+        std::function<std::vector<InstalledApp>()> installedApps;
+        BuilderContext builder;
+        // The AI builder's status and sheet for the setup; none keeps its AI choices off.
+        QPointer<SetupAI> setupAI;
+        // What the library's panes need of the shell, and the makers of its blocks and weekly
+        // report panes in place of the real ones (empty: the real ones); read when the library
+        // window is made.
+        LibraryContext library;
+        LibraryWindow::Panes libraryPanes = {};
+    };
+
+    explicit ShellWindows(Context context);
     ~ShellWindows();
     ShellWindows(const ShellWindows &) = delete;
     ShellWindows &operator=(const ShellWindows &) = delete;
@@ -46,28 +71,9 @@ public:
     void openLibrary();
     // Opens the settings at a section, or brings them forward there.
     void openSettings(SettingsSection section = SettingsSection::general);
-
-    // What the settings form needs; until it is set the settings do not open.
-    std::optional<SettingsView::Context> settingsContext;
-    // The installed apps as the app pickers offer them, scanned anew on each call; the setup
-    // window asks once, after it has shown.
-    std::function<std::vector<InstalledApp>()> installedApps;
-    // The AI builder's status and sheet for the setup; none keeps its AI choices off.
-    QPointer<SetupAI> setupAI;
-    // What the AI builder needs of the shell; until it is set the builder does not open.
-    struct BuilderContext {
-        ModelServerStatus *status = nullptr;
-        QSettings *settings = nullptr;
-        Timers *timers = nullptr;
-    };
-    std::optional<BuilderContext> builder;
     // The builder as a sheet over `parent`, for the setup: `done` gets the added timeline, or
     // none when it was closed without one.
     void openBuilderSheet(QWidget *parent, std::function<void(std::optional<Routine>)> done);
-    // What the library's panes need of the shell, and the makers of its blocks and weekly
-    // report panes (empty: a placeholder); read when the library window is made.
-    LibraryContext libraryContext;
-    LibraryWindow::Panes libraryPanes;
 
     QWidget *setupWindow() const { return setup_; }
     QWidget *aiWindow() const { return ai_; }
@@ -75,6 +81,7 @@ public:
     QWidget *settingsWindow() const { return settings_; }
 
 private:
+    Context context_;
     SessionController &session_;
     AppLog &log_;
     // Cleared as soon as the window closes.

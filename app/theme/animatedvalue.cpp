@@ -8,6 +8,7 @@ AnimatedValue::AnimatedValue(double initial, QObject *parent)
         value_ = v.toDouble();
         emit changed();
     });
+    connect(&animation_, &QVariantAnimation::finished, this, &AnimatedValue::settled);
 }
 
 void AnimatedValue::animateTo(double target, double seconds, const QEasingCurve &curve,

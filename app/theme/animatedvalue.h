@@ -29,6 +29,8 @@ public:
 
 signals:
     void changed();
+    // An animation reached its target (not emitted by a jump, which changed() reports).
+    void settled();
 
 private:
     QVariantAnimation animation_;

@@ -24,6 +24,15 @@ QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
+QColor mixColor(const QColor &from, const QColor &to, double t) {
+    const double k = clampUnit(t);
+    const auto mix = [k](float a, float b) { return static_cast<float>(a + (b - a) * k); };
+    QColor out;
+    out.setRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+    return out;
+}
+
 QColor materialFill(const Theme &theme) {
     QColor base = theme.color(OVColor::bgOverlay);
     if (!theme.isDark()) {

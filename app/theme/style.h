@@ -14,6 +14,9 @@ QColor secondaryStyle(const Theme &theme);
 
 // `color` with its alpha multiplied by `opacity` (clamped to 0...1; NaN gives clear).
 QColor withOpacity(QColor color, double opacity);
+// The colour `t` of the way from `from` to `to` (0 `from`, 1 `to`; clamped), channels and alpha
+// alike: what a view shows while a change of colour animates.
+QColor mixColor(const QColor &from, const QColor &to, double t);
 
 // Materials: Qt cannot blur what lies behind a window on X11, so every material is a
 // near-opaque fill of the overlay token (with a hint of the text colour in the light

@@ -1,5 +1,7 @@
 #include "widgets/cardbutton.h"
 
+#include "widgets/cardtransition.h"
+
 #include "theme/shapes.h"
 #include "theme/style.h"
 
@@ -7,7 +9,6 @@
 
 #include <QChildEvent>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 
 namespace orvane::app {
@@ -45,6 +46,7 @@ CardButton::CardButton(QWidget *parent) : QAbstractButton(parent), feedback_(thi
     connect(&feedback_, &PointerFeedback::changed, this, [this] {
         if (overlay_)
             overlay_->update();
+        updateChildrenLook();
     });
 }
 
@@ -88,27 +90,30 @@ bool CardButton::hitButton(const QPoint &pos) const {
     return cardShape(QRectF(rect())).contains(QPointF(pos));
 }
 
-void CardButton::updateDisabledLook() {
+void CardButton::updateChildrenLook() {
     if (!holdsChildren()) {
-        setGraphicsEffect(nullptr);
-        fade_ = nullptr;
+        if (look_)
+            setGraphicsEffect(nullptr); // deletes it
         return;
     }
-    if (isEnabled()) {
-        if (fade_) {
-            setGraphicsEffect(nullptr); // deletes it
-            fade_ = nullptr;
-        }
-    } else if (!fade_) {
-        fade_ = new QGraphicsOpacityEffect(this);
-        fade_->setOpacity(0.45);
-        setGraphicsEffect(fade_);
+    const CardLook l = look();
+    const TransitionLook shown{l.opacity, l.scale};
+    if (shown.isPlain()) {
+        if (look_)
+            setGraphicsEffect(nullptr);
+        return;
     }
+    if (!look_) {
+        if (graphicsEffect())
+            return;
+        look_ = new TransitionEffect(this);
+    }
+    look_->setLook(shown);
 }
 
 void CardButton::changeEvent(QEvent *event) {
     if (event->type() == QEvent::EnabledChange) {
-        updateDisabledLook();
+        updateChildrenLook();
         update();
     } else if (event->type() == QEvent::PaletteChange) {
         update();
@@ -135,6 +140,8 @@ void CardButton::childEvent(QChildEvent *event) {
         overlay_->show();
     }
     overlay_->raise();
+    // A card disabled before its children came is drawn faded from its first child on.
+    updateChildrenLook();
 }
 
 } // namespace orvane::app

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QPainterPath>
 
-class QGraphicsOpacityEffect;
+#include <QPointer>
 
 namespace orvane::app {
+
+class TransitionEffect;
 
 // How a card that reacts to the pointer looks: 3 % brighter while hovered, 98 % while pressed,
 // 45 % opacity while disabled.
@@ -21,8 +23,9 @@ struct CardLook {
 CardLook cardButtonLook(double hover, double press, bool enabled);
 
 // A whole card as one button. A card that paints its own content (override paintCard) is
-// scaled and brightened as a whole; a card that holds child widgets cannot be scaled, so it
-// shows the 3 % white over its children instead and keeps its size.
+// scaled and brightened as it paints; a card that holds child widgets shows the 3 % white over
+// its children, and while it is pressed or disabled its picture, children and all, is drawn
+// scaled and faded by an effect that is there only then: a card at rest costs nothing extra.
 class CardButton : public QAbstractButton {
     Q_OBJECT
 
@@ -48,12 +51,14 @@ protected:
 private:
     class Overlay;
     bool holdsChildren() const;
-    void updateDisabledLook();
+    void updateChildrenLook();
 
     PointerFeedback feedback_;
     Overlay *overlay_ = nullptr;
     bool makingOverlay_ = false;
-    QGraphicsOpacityEffect *fade_ = nullptr;
+    // Another effect on the card (a transition that brings it in) goes first: the press
+    // waits for it, and a card's own effect that someone replaced is gone, hence the pointer.
+    QPointer<TransitionEffect> look_;
 };
 
 } // namespace orvane::app

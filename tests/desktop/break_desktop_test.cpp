@@ -5,10 +5,9 @@
 // works the same. The firm wait runs on the controller's manual clock, not on sleeping.
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
-#include "platform/platformfactory.h"
 #include "screens/breakview.h"
 #include "screens/emergencyexitview.h"
-#include "screens/panelcontent.h"
+#include "shell/sessionwiring.h"
 #include "widgets/ovbutton.h"
 
 #include <QApplication>
@@ -55,26 +54,22 @@ struct App {
     QSettings moodSettings;
     MoodVariety moods;
     AppLog log;
-    PlatformAdapters platform;
-    std::unique_ptr<SessionController> session;
+    SessionWiring wiring;
+    PlatformAdapters &platform = wiring.platform;
+    std::unique_ptr<SessionController> &session = wiring.session;
 
     App(const QString &dir, Date &c)
         : folder(dir), clock(c),
           defaults(dir + QStringLiteral("/Orvane.conf"), QSettings::IniFormat),
           moodSettings(dir + QStringLiteral("/moods.conf"), QSettings::IniFormat),
-          moods(moodSettings), log(dir + QStringLiteral("/logs"), false),
-          platform(makePlatformAdapters(dir + QStringLiteral("/data/Media"), defaults, log)) {
+          moods(moodSettings), log(dir + QStringLiteral("/logs"), false) {
         defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-        SessionController::Environment env;
-        env.dataFolder = dir + QStringLiteral("/data");
-        env.defaults = &defaults;
-        env.clock = [this] { return clock; };
-        env.log = &log;
-        env.moods = &moods;
-        env.runClock = false;
-        session = std::make_unique<SessionController>(platform.adapters(), std::move(env));
-        platform.setContent(makePanelContent(*session, moods));
-        session->startUp();
+        wiring = wireSession({.dataFolder = dir + QStringLiteral("/data"),
+                              .defaults = &defaults,
+                              .clock = [this] { return clock; },
+                              .moods = &moods,
+                              .log = &log,
+                              .runClock = false});
     }
     ~App() {
         session.reset();

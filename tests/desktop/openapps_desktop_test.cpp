@@ -10,6 +10,7 @@
 #include "widgets/segmentbar.h"
 #include "xdesk.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -70,6 +71,23 @@ protected:
     Workspace &workspace() { return guard.guard->workspace(); }
 
     bool listed(qint64 pid) { return workspace().app(qint32(pid)).has_value(); }
+
+    // What the desktop runs, with the owner of each app, for a failure to say where an app
+    // the test did not expect came from.
+    std::string runningNow() {
+        QStringList out;
+        for (const WorkspaceApp &a : workspace().runningApps()) {
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(a.pid));
+            const QByteArray line = cmd.open(QIODevice::ReadOnly) ? cmd.readAll() : QByteArray();
+            out << QStringLiteral("%1 pid %2 (%3)")
+                       .arg(a.appId)
+                       .arg(a.pid)
+                       .arg(QString::fromLocal8Bit(line)
+                                .replace(QChar(u'\0'), QChar(u' '))
+                                .trimmed());
+        }
+        return (QStringLiteral("running: ") + out.join(QStringLiteral("; "))).toStdString();
+    }
 
     // Starts a client and waits until the workspace lists it with an ordinary window.
     XClient &start(const QString &program) {
@@ -195,7 +213,7 @@ TEST_F(OpenApps, AClientThatQuitsLeavesTheListOfTheNextEditor) {
     AppsPanel *fresh = panel();
     EXPECT_EQ(fresh->filterBar()->selectedIndex(), 0) << "a new editor starts on Chosen";
     clickSegment(fresh->filterBar(), 2);
-    EXPECT_EQ(tileNames(*fresh), (QStringList{u"Clock"_qs, u"Logo"_qs}));
+    EXPECT_EQ(tileNames(*fresh), (QStringList{u"Clock"_qs, u"Logo"_qs})) << runningNow();
     for (AppTile *t : fresh->shownTiles())
         EXPECT_TRUE(t->isRunning()) << t->text().toStdString();
 

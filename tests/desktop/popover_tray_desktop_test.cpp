@@ -160,11 +160,11 @@ struct TrayShell {
     // has just painted itself, so the screen shows what it drew.
     bool settledAndPainted() {
         PopoverWindow &w = popover();
-        // The today card's numbers cross-fade in when it first shows them.
+        // The today card's numbers count up when they change in sight.
         if (!QTest::qWaitFor(
                 [&] {
                     return w.height() == w.view()->sizeHint().height() &&
-                           w.view()->todayCard()->fade() >= 1.0;
+                           !w.view()->todayCard()->isAnimating();
                 },
                 deadlineMs))
             return failed("the popover never settled");
@@ -183,11 +183,12 @@ struct TrayShell {
         PopoverWindow &w = popover();
         const OVButton *primary = w.view()->actionsRow()->primaryButton();
         const QString facts =
-            QStringLiteral("height %1 for a hint of %2, today's fade %3, %4 paints, %5 key "
+            QStringLiteral("height %1 for a hint of %2, today's numbers %3, %4 paints, %5 key "
                            "presses in, the primary button %6")
                 .arg(w.height())
                 .arg(w.view()->sizeHint().height())
-                .arg(w.view()->todayCard()->fade())
+                .arg(w.view()->todayCard()->isAnimating() ? QStringLiteral("moving")
+                                                          : QStringLiteral("still"))
                 .arg(paints ? paints->count : 0)
                 .arg(keys ? keys->count : 0)
                 .arg(!primary               ? QStringLiteral("absent")

@@ -7,10 +7,9 @@
 #include "controller/sessioncontroller.h"
 #include "platform/cuepanel.h"
 #include "platform/noticepanel.h"
-#include "platform/platformfactory.h"
 #include "screens/blockednotice.h"
 #include "screens/moodcue.h"
-#include "screens/panelcontent.h"
+#include "shell/sessionwiring.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "widgets/ovbutton.h"
@@ -70,6 +69,42 @@ QRect clientArea(xcb_window_t window) {
                  value(u"Width:"_qs), value(u"Height:"_qs));
 }
 
+// The library a run starts with, saved where the app reads it.
+::testing::AssertionResult saveLibrary(const QString &data, const std::vector<Profile> &blocks,
+                                       const std::vector<Routine> &routines) {
+    if (!JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
+             .save(blocks))
+        return ::testing::AssertionFailure() << "profiles.json not saved";
+    if (!JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
+             .save(routines))
+        return ::testing::AssertionFailure() << "routines.json not saved";
+    return ::testing::AssertionSuccess();
+}
+
+// One run of the app over the library saved in `dir`'s "data": every real adapter of this
+// desktop, the controller on a clock the test moves.
+struct DeskApp {
+    explicit DeskApp(const QTemporaryDir &dir)
+        : defaults(dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat),
+          moodSettings(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat),
+          moods(moodSettings), log(dir.filePath(QStringLiteral("logs")), false) {
+        defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
+        wiring = wireSession({.dataFolder = dir.filePath(QStringLiteral("data")),
+                              .defaults = &defaults,
+                              .clock = [this] { return clock; },
+                              .moods = &moods,
+                              .log = &log,
+                              .runClock = false});
+    }
+
+    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
+    QSettings defaults;
+    QSettings moodSettings;
+    MoodVariety moods;
+    AppLog log;
+    SessionWiring wiring;
+};
+
 } // namespace
 
 TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBringsThemBack) {
@@ -92,33 +127,11 @@ TEST(SessionOnTheDesktop, FocusHidesOtherAppsABreakCoversEveryScreenAndStopBring
     Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill",
                                 {RoutineStep::fromBlock(eyesOnly), RoutineStep::fromBlock(walk)},
                                 false, Strictness::gentle);
-    ASSERT_TRUE(
-        JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
-            .save({eyesOnly, walk}));
-    ASSERT_TRUE(
-        JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
-            .save({day}));
-    QSettings defaults(dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
-    defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-    QSettings moodSettings(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
-    MoodVariety moods(moodSettings);
-    AppLog log(dir.filePath(QStringLiteral("logs")), false);
-
-    PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
-    ASSERT_EQ(platform.guard.backend, GuardBackend::x11);
-
-    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
-    SessionController::Environment env;
-    env.dataFolder = data;
-    env.defaults = &defaults;
-    env.clock = [&clock] { return clock; };
-    env.log = &log;
-    env.moods = &moods;
-    env.runClock = false;
-    SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(makePanelContent(session, moods));
-    session.startUp();
+    ASSERT_TRUE(saveLibrary(data, {eyesOnly, walk}, {day}));
+    DeskApp app(dir);
+    ASSERT_EQ(app.wiring.platform.guard.backend, GuardBackend::x11);
+    SessionController &session = *app.wiring.session;
+    Date &clock = app.clock;
 
     session.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 3; }, 5000))
@@ -153,30 +166,11 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
                                       movement::TimerOnly{60}, std::nullopt, false);
     Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill",
                                 {RoutineStep::fromBlock(eyesOnly)}, false, Strictness::gentle);
-    ASSERT_TRUE(
-        JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
-            .save({eyesOnly}));
-    ASSERT_TRUE(
-        JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
-            .save({day}));
-    QSettings defaults(dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
-    defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-    QSettings moodSettings(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
-    MoodVariety moods(moodSettings);
-    AppLog log(dir.filePath(QStringLiteral("logs")), false);
-    PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
-    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
-    SessionController::Environment env;
-    env.dataFolder = data;
-    env.defaults = &defaults;
-    env.clock = [&clock] { return clock; };
-    env.log = &log;
-    env.moods = &moods;
-    env.runClock = false;
-    SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(makePanelContent(session, moods));
-    session.startUp();
+    ASSERT_TRUE(saveLibrary(data, {eyesOnly}, {day}));
+    DeskApp app(dir);
+    SessionController &session = *app.wiring.session;
+    PlatformAdapters &platform = app.wiring.platform;
+    Date &clock = app.clock;
     session.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.wmState(logoWindow) == 3; }, 5000))
         << "xlogo hidden";
@@ -262,30 +256,10 @@ TEST(SessionOnTheDesktop, TheCueOfANewPhaseLetsAClickReachTheClientBelow) {
                                    movement::TimerOnly{60}, std::nullopt, false);
     Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill",
                                 {RoutineStep::fromBlock(write)}, false, Strictness::gentle);
-    ASSERT_TRUE(
-        JSONStore<std::vector<Profile>>((data + QStringLiteral("/profiles.json")).toStdString())
-            .save({write}));
-    ASSERT_TRUE(
-        JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
-            .save({day}));
-    QSettings defaults(dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat);
-    defaults.setValue(QStringLiteral("starterLibraryAdded"), true);
-    QSettings moodSettings(dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat);
-    MoodVariety moods(moodSettings);
-    AppLog log(dir.filePath(QStringLiteral("logs")), false);
-    PlatformAdapters platform =
-        makePlatformAdapters(dir.filePath(QStringLiteral("data/Media")), defaults, log);
-    Date clock = makeUTCDate(2026, 12, 18, 9, 0);
-    SessionController::Environment env;
-    env.dataFolder = data;
-    env.defaults = &defaults;
-    env.clock = [&clock] { return clock; };
-    env.log = &log;
-    env.moods = &moods;
-    env.runClock = false;
-    SessionController session(platform.adapters(), std::move(env));
-    platform.setContent(makePanelContent(session, moods));
-    session.startUp();
+    ASSERT_TRUE(saveLibrary(data, {write}, {day}));
+    DeskApp app(dir);
+    SessionController &session = *app.wiring.session;
+    PlatformAdapters &platform = app.wiring.platform;
     // The island as the user sees it, moving.
     Motion::overrideReduceMotion(false);
     const auto restoreMotion = qScopeGuard([] { Motion::overrideReduceMotion(std::nullopt); });

@@ -2,6 +2,9 @@
 
 #include "platform/x11/xcbreply.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <xcb/res.h>
 
 #include <cstdlib>
@@ -151,8 +154,18 @@ XClient::~XClient() {
 void XClient::kill() {
     if (process.state() == QProcess::NotRunning)
         return;
+    const qint64 was = pid();
     process.kill(); // this QProcess's own child only
     process.waitForFinished(5000);
+    // The server frees a client's windows only once it notices the closed connection, and on a
+    // busy machine that can come after the next test on this display has looked at the desktop
+    // and found them: wait until the window manager lists none of them.
+    XDesk desk;
+    if (!desk.ok())
+        return;
+    QDeadlineTimer patience(10000);
+    while (desk.windowOf(was) && !patience.hasExpired())
+        QThread::msleep(5);
 }
 
 } // namespace orvane::app::testing

@@ -51,6 +51,17 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // Moves the clock a frame at a time until `done`, for at most `seconds`: far more than any
+    // motion needs, so a test gives up on one that never settles instead of hanging.
+    template <typename Done> bool advanceUntil(Done done, double seconds = 10) {
+        for (double t = 0; t < seconds; t += 0.016) {
+            if (done())
+                return true;
+            advanceBy(0.016);
+        }
+        return done();
+    }
+
 protected:
     void start() override {
         startedAt_ = ms_;

@@ -193,7 +193,7 @@ TEST_F(KWinGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow) 
             return bool(ownWin);
         },
         deadline));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
 
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     EXPECT_TRUE(waitMinimized({blocked, logo}, true));
@@ -220,7 +220,7 @@ TEST_F(KWinGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow) 
 TEST_F(KWinGuard, ReactivatingAHiddenNativeWindowHidesItAgainAtOnceAndCountsOneTry) {
     startNative(allowedId);
     const QString blocked = startNative(blockedId);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked}, true));
 
@@ -234,7 +234,7 @@ TEST_F(KWinGuard, ReactivatingAHiddenNativeWindowHidesItAgainAtOnceAndCountsOneT
 
 TEST_F(KWinGuard, ANewNativeWindowOfABlockedAppIsHiddenAtOnce) {
     startNative(allowedId);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     const QString late = startNative(blockedId, true);
     ASSERT_FALSE(late.isEmpty());
@@ -246,7 +246,7 @@ TEST_F(KWinGuard, ANewNativeWindowOfABlockedAppIsHiddenAtOnce) {
 TEST_F(KWinGuard, AllowBringsTheAppBackToTheFront) {
     startNative(allowedId);
     const QString blocked = startNative(blockedId);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked}, true));
 
@@ -266,7 +266,7 @@ TEST_F(KWinGuard, ClearShowsExactlyTheWindowsItHid) {
     const QString logo = startX11(QStringLiteral("xlogo"));
     desk.minimise(other); // the user's own doing, before the block
     ASSERT_TRUE(waitMinimized({other}, true));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
 
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked, logo}, true));
@@ -283,7 +283,7 @@ TEST_F(KWinGuard, DenyModeHidesOnlyTheListedApp) {
     const QString allowed = startNative(allowedId);
     const QString blocked = startNative(blockedId);
     const QString logo = startX11(QStringLiteral("xlogo"));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
     EXPECT_TRUE(waitMinimized({blocked}, true));
     ASSERT_TRUE(desk.settle(deadline));
@@ -302,7 +302,7 @@ TEST_F(KWinGuard, DenyModeHidesOnlyTheListedApp) {
 TEST_F(KWinGuard, AQuitLeavesTheHiddenWindowsToTheNextStart) {
     startNative(allowedId);
     const QString blocked = startNative(blockedId);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked}, true));
     ASSERT_TRUE(desk.scriptLoaded(kwinguard::scriptName()));

@@ -6,6 +6,7 @@
 // appearances, with a contact sheet of each appearance.
 #include "app/controller_support.h"
 #include "app/palette_support.h"
+#include "app/shell/shellwindows_support.h"
 #include "fakes/fakemodelserver.h"
 #include "fakes/manualanimationdriver.h"
 #include "fakes/manualtimers.h"
@@ -156,9 +157,10 @@ void galleryBuilder(const QDir &out, int &written) {
 
         {
             // The window as the shell opens it, its view in the middle.
-            ShellWindows shell(*rig.controller.controller, *rig.controller.log);
-            shell.builder =
-                ShellWindows::BuilderContext{rig.status.get(), &rig.settings, &rig.statusTimers};
+            ShellParts parts;
+            ShellWindows shell(parts.context(
+                rig.controller,
+                ShellWindows::BuilderContext{*rig.status, rig.settings, rig.statusTimers}));
             shell.showAIBuilder();
             QWidget *window = shell.aiWindow();
             auto *inside = window ? window->findChild<AIBuilderView *>() : nullptr;

@@ -66,8 +66,12 @@ void galleryStatsPane(const QDir &out, int &written);
 void galleryBlocksEditor(const QDir &out, int &written);
 // The setup's changes of choice at their first, middle and last frame (setupmotion.cpp).
 void gallerySetupMotion(const QDir &out, int &written);
+// The library's motion at its first, middle and last frame.
+void galleryLibraryMotion(const QDir &out, int &written);
 // The AI builder's motion, start, middle and end of each change (builder.cpp).
 void galleryBuilder(const QDir &out, int &written);
+// The popover's motion and that of the pieces it shares (popovermotion.cpp).
+void galleryPopoverMotion(const QDir &out, int &written);
 
 namespace {
 
@@ -1074,7 +1078,9 @@ int main(int argc, char **argv) {
     galleryStatsPane(out, written);
     galleryBlocksEditor(out, written);
     gallerySetupMotion(out, written);
+    galleryLibraryMotion(out, written);
     galleryBuilder(out, written);
+    galleryPopoverMotion(out, written);
     // A few states again on a screen of two device pixels per point.
     at2x([] {
         texts();

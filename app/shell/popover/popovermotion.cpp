@@ -7,6 +7,7 @@ namespace orvane::app {
 namespace {
 constexpr Spring columnSpring{0.42, 0.85};
 constexpr double reducedSeconds = 0.15;
+constexpr TransitionShape actionRowShape{0.94};
 } // namespace
 
 PopoverChange popoverChange() {
@@ -14,6 +15,10 @@ PopoverChange popoverChange() {
         return {Motion::durationMs(reducedSeconds), Motion::easeOut()};
     return {Motion::durationMs(Motion::springSeconds<columnSpring>()),
             Motion::springCurve<columnSpring>()};
+}
+
+TransitionLook actionRowLook(double progress, bool reduceMotion) {
+    return transitionLook(actionRowShape, progress, !reduceMotion);
 }
 
 } // namespace orvane::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/cardtransition.h"
+
 #include <QEasingCurve>
 
 namespace orvane::app {
@@ -12,5 +14,9 @@ struct PopoverChange {
     QEasingCurve curve;
 };
 PopoverChange popoverChange();
+
+// The action row of a new phase at `progress` of that change: it fades in and grows from 0.94
+// about its centre; under reduce motion it only fades.
+TransitionLook actionRowLook(double progress, bool reduceMotion);
 
 } // namespace orvane::app

@@ -14,6 +14,7 @@
 #include "shell/popover/statering.h"
 #include "shell/popover/stepstrip.h"
 #include "shell/popover/todaycard.h"
+#include "theme/motion.h"
 #include "theme/outsidename.h"
 #include "theme/paintlayer.h"
 #include "theme/shapes.h"
@@ -204,6 +205,15 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     bottomLayout->addWidget(footer_);
     columnLayout->addWidget(bottom);
     state_.bind(*actions_);
+    connect(&actionsChange_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        if (actionsEffect_)
+            actionsEffect_->setLook(actionRowLook(v.toDouble(), Motion::reduceMotion()));
+    });
+    // Settled, the row draws plainly again: the effect goes (and deletes itself).
+    connect(&actionsChange_, &QVariantAnimation::finished, this, [this] {
+        if (actionsEffect_)
+            actions_->setGraphicsEffect(nullptr);
+    });
     state_.bind(*today_);
     state_.bind(*footer_);
     connect(&state_, &MenuBarState::emergencyExitChanged, this, &PopoverView::presentEmergencyExit);
@@ -281,8 +291,12 @@ void PopoverView::showEvent(QShowEvent *event) {
 }
 
 void PopoverView::hideEvent(QHideEvent *event) {
-    // Closed, the today card's numbers wait for the next opening.
+    // Closed, the today card's numbers wait for the next opening, and a change of the action
+    // row that nobody sees any more stops where it is: the row is drawn plainly next time.
     state_.setOpen(false);
+    actionsChange_.stop();
+    if (actionsEffect_)
+        actions_->setGraphicsEffect(nullptr);
     QWidget::hideEvent(event);
 }
 
@@ -349,10 +363,9 @@ void PopoverView::refresh() {
     applyNowLine(makeNowLineModel(controller_, s.shownStep));
     if (stepChanged && nowLine_->isVisible())
         fadeIn(nowLine_);
-    // The action row's controls change with the phase: the new ones fade in (a widget tree
-    // cannot scale, so the 0.94 scale of the full motion is left out).
+    // The action row's controls change with the phase: the new ones fade in and grow.
     if (phaseChanged)
-        fadeIn(actions_);
+        changeActions();
 
     const Mood mood = popoverMood(controller_);
     wash_->setMood(mood, moods_.scene(mood, state.phaseStartedAt));
@@ -389,6 +402,28 @@ void PopoverView::fadeIn(QWidget *row) {
     // The effect renders the row off screen; it goes as soon as the row is settled.
     connect(fade, &QVariantAnimation::finished, row, [row] { row->setGraphicsEffect(nullptr); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PopoverView::changeActions() {
+    actionsChange_.stop();
+    const PopoverChange change = popoverChange();
+    if (change.milliseconds <= 0 || !actions_->isVisible()) {
+        if (actionsEffect_)
+            actions_->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!actionsEffect_)
+        actionsEffect_ = new TransitionEffect(actions_);
+    actionsEffect_->setLook(actionRowLook(0, Motion::reduceMotion()));
+    actionsChange_.setStartValue(0.0);
+    actionsChange_.setEndValue(1.0);
+    actionsChange_.setDuration(change.milliseconds);
+    actionsChange_.setEasingCurve(change.curve);
+    actionsChange_.start();
+}
+
+TransitionLook PopoverView::actionsLook() const {
+    return actionsEffect_ ? actionsEffect_->look() : TransitionLook{};
 }
 
 void PopoverView::showEmergencyExit() {

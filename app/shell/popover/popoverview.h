@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,6 +29,8 @@ class SessionController;
 class PopoverFooter;
 class StateMascot;
 class StateRing;
+class TransitionEffect;
+struct TransitionLook;
 class StatusChip;
 class StepStrip;
 class TextLine;
@@ -71,6 +74,8 @@ public:
     MenuBarState &state() { return state_; }
     const PopoverModel &shared() const { return state_.model(); }
     ActionsRow *actionsRow() const { return actions_; }
+    // How the action row is drawn now: while a new phase's controls come in, faded and scaled.
+    TransitionLook actionsLook() const;
     TodayCard *todayCard() const { return today_; }
     PopoverFooter *footer() const { return footer_; }
     RoutinePicker *picker() const { return picker_; }
@@ -105,6 +110,7 @@ private:
     void buildNowLine(QVBoxLayout *layout);
     void applyNowLine(const NowLineModel &model);
     void fadeIn(QWidget *row);
+    void changeActions();
     void presentEmergencyExit(bool showing);
     // Closed, the popover reads nothing: the controller's clock costs it no work.
     void refreshIfShown();
@@ -132,6 +138,9 @@ private:
     QLabel *nowRule_;
     QWidget *nextCapsule_;
     ActionsRow *actions_;
+    // The action row's change; its effect is on the row only while it plays.
+    QVariantAnimation actionsChange_;
+    QPointer<TransitionEffect> actionsEffect_;
     TodayCard *today_;
     PopoverFooter *footer_;
     EmergencyExitView *exit_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/popover/todaycard.h"
 
+#include "theme/digitcells.h"
+#include "theme/motion.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
@@ -27,6 +29,7 @@ constexpr double metricSpacing = 3;
 constexpr double dividerHeight = 34;
 constexpr double barWidth = 60;
 constexpr double barHeight = 3;
+constexpr Spring barSpring{0.5, 0.8};
 const double caption2Size = textStyleSize(TextStyle::caption2);
 
 QFont caption2(FontWeight weight = FontWeight::regular) {
@@ -50,6 +53,12 @@ double metricsHeight() {
     const double withBar =
         valueHeight() + metricSpacing + captionHeight() + metricSpacing + barHeight;
     return std::max(withBar, dividerHeight);
+}
+
+double barFill(std::optional<double> progress) {
+    if (!progress)
+        return 0;
+    return std::clamp(std::isfinite(*progress) ? *progress : 0.0, 0.0, 1.0);
 }
 
 QString cardHelp() {
@@ -76,15 +85,15 @@ TodayCardGeometry todayCardGeometry(double width, std::size_t metricCount) {
 }
 
 void paintTodayContent(QPainter &p, const QRectF &rect, const TodayModel &model, const Theme &theme,
-                       double opacity) {
-    if (opacity <= 0)
-        return;
+                       const TodayMotion *motion) {
     p.save();
-    p.setOpacity(p.opacity() * opacity);
     p.translate(rect.topLeft());
     const TodayCardGeometry g = todayCardGeometry(rect.width(), model.metrics.size());
     const QColor primary = primaryStyle(theme);
     const QColor secondary = secondaryStyle(theme);
+    const auto rollOf = [motion](std::size_t i) -> const TodayRoll * {
+        return motion && i < motion->values.size() ? &motion->values[i] : nullptr;
+    };
 
     // Header: "Today", then on the right the minutes and the chevron.
     p.setPen(primary);
@@ -96,8 +105,12 @@ void paintTodayContent(QPainter &p, const QRectF &rect, const TodayModel &model,
                 u"chevron.right", caption2Size, SymbolWeight::bold, secondary);
     p.setPen(secondary);
     p.setFont(textFont(TextStyle::caption, FontWeight::regular, true));
-    p.drawText(g.header.adjusted(0, 0, -(chevronSide + 6), 0), Qt::AlignRight | Qt::AlignVCenter,
-               model.focusedText);
+    const QRectF focusedRect = g.header.adjusted(0, 0, -(chevronSide + 6), 0);
+    if (motion)
+        paintDigitRoll(p, focusedRect, Qt::AlignRight, motion->focused.from, model.focusedText,
+                       motion->focused.progress);
+    else
+        paintDigitCells(p, focusedRect, Qt::AlignRight, model.focusedText);
 
     for (std::size_t i = 0; i < model.metrics.size(); ++i) {
         const TodayMetric &m = model.metrics[i];
@@ -107,9 +120,19 @@ void paintTodayContent(QPainter &p, const QRectF &rect, const TodayModel &model,
                                (m.progress ? metricSpacing + barHeight : 0);
         double y = r.top() + (r.height() - content) / 2;
 
-        // The symbol and the value, centred together.
+        // The symbol and the value, centred together; while the value rolls, the pair moves
+        // from the old width to the new one.
         const QFont vf = valueFont();
-        const double valueWidth = QFontMetricsF(vf).horizontalAdvance(m.value);
+        const QFontMetricsF vm(vf);
+        const TodayRoll *roll = rollOf(i);
+        const double toWidth = digitCellsWidth(m.value, vm);
+        double valueWidth = toWidth;
+        double rollWidth = toWidth;
+        if (roll && roll->progress < 1) {
+            const double fromWidth = digitCellsWidth(roll->from, vm);
+            valueWidth = fromWidth + (toWidth - fromWidth) * std::clamp(roll->progress, 0.0, 1.0);
+            rollWidth = std::max(fromWidth, toWidth);
+        }
         const double symbolSide = 10;
         const double lineWidth = symbolSide + 4 + valueWidth;
         const double x = r.center().x() - lineWidth / 2;
@@ -117,8 +140,11 @@ void paintTodayContent(QPainter &p, const QRectF &rect, const TodayModel &model,
                     SymbolWeight::bold, tint);
         p.setPen(primary);
         p.setFont(vf);
-        p.drawText(QRectF(x + symbolSide + 4, y, valueWidth + 1, valueHeight()),
-                   Qt::AlignLeft | Qt::AlignVCenter, m.value);
+        const QRectF valueRect(x + symbolSide + 4, y, rollWidth + 1, valueHeight());
+        if (roll && roll->progress < 1)
+            paintDigitRoll(p, valueRect, Qt::AlignLeft, roll->from, m.value, roll->progress);
+        else
+            paintDigitCells(p, valueRect, Qt::AlignLeft, m.value);
         y += valueHeight() + metricSpacing;
 
         p.setPen(secondary);
@@ -132,8 +158,11 @@ void paintTodayContent(QPainter &p, const QRectF &rect, const TodayModel &model,
             const QRectF bar(r.center().x() - barWidth / 2, y, barWidth, barHeight);
             p.setRenderHint(QPainter::Antialiasing);
             p.fillPath(capsulePath(bar), withOpacity(tint, 0.18));
-            const double fill =
-                std::clamp(std::isfinite(*m.progress) ? *m.progress : 0.0, 0.0, 1.0);
+            double fill = barFill(m.progress);
+            if (motion && i < motion->fills.size() && motion->fills[i])
+                fill = *motion->fills[i];
+            // A spring passes its target a little; the bar's capsule never runs past its track.
+            fill = std::clamp(fill, 0.0, 1.0);
             if (fill > 0)
                 p.fillPath(capsulePath(QRectF(bar.left(), bar.top(), barWidth * fill, barHeight)),
                            tint);
@@ -146,21 +175,63 @@ void paintTodayContent(QPainter &p, const QRectF &rect, const TodayModel &model,
 
 TodayCard::TodayCard(QWidget *parent) : CardButton(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(&fade_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    connect(&focused_, &DigitRoll::changed, this, qOverload<>(&QWidget::update));
     updateAccessibleName();
 }
 
 void TodayCard::setModel(const TodayModel &model) {
     if (model == model_)
         return;
-    previous_ = model_;
+    // The first numbers, and those that change while the card is away, are simply there; only
+    // a change the user can watch counts up.
+    const bool animated = isVisible() && !model_.metrics.empty();
     model_ = model;
-    // Numbers that change fade across, a short cross-fade in place of counting.
-    fade_.jumpTo(0);
-    fade_.animateTo(1, 0.2, Motion::easeOut());
+    focused_.setText(model_.focusedText, animated);
+    const std::size_t n = model_.metrics.size();
+    while (values_.size() < n) {
+        values_.push_back(std::make_unique<DigitRoll>());
+        connect(values_.back().get(), &DigitRoll::changed, this, qOverload<>(&QWidget::update));
+        bars_.push_back(std::make_unique<AnimatedValue>());
+        connect(bars_.back().get(), &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    }
+    values_.resize(n);
+    bars_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TodayMetric &m = model_.metrics[i];
+        values_[i]->setText(m.value, animated);
+        const double fill = barFill(m.progress);
+        if (animated && m.progress && !Motion::reduceMotion())
+            bars_[i]->springTo<barSpring>(fill);
+        else
+            bars_[i]->jumpTo(fill);
+    }
     updateAccessibleName();
     updateGeometry();
     update();
+}
+
+bool TodayCard::isAnimating() const {
+    if (focused_.isRolling())
+        return true;
+    for (const auto &v : values_)
+        if (v->isRolling())
+            return true;
+    for (const auto &b : bars_)
+        if (b->isAnimating())
+            return true;
+    return false;
+}
+
+TodayMotion TodayCard::motion() const {
+    TodayMotion m;
+    m.focused = {focused_.previous(), focused_.progress()};
+    for (const auto &v : values_)
+        m.values.push_back({v->previous(), v->progress()});
+    for (std::size_t i = 0; i < bars_.size(); ++i)
+        m.fills.push_back(i < model_.metrics.size() && model_.metrics[i].progress
+                              ? std::optional<double>(bars_[i]->value())
+                              : std::nullopt);
+    return m;
 }
 
 void TodayCard::updateAccessibleName() {
@@ -203,10 +274,12 @@ QPainterPath TodayCard::cardShape(const QRectF &rect) const {
 void TodayCard::paintCard(QPainter &p, const QRectF &rect) {
     const Theme theme = Theme::fromPalette(palette());
     paintOvCard(p, rect, cornerRadius, std::nullopt, theme);
-    const double f = fade_.value();
-    if (f < 1)
-        paintTodayContent(p, rect, previous_, theme, 1 - f);
-    paintTodayContent(p, rect, model_, theme, f);
+    if (isAnimating()) {
+        const TodayMotion m = motion();
+        paintTodayContent(p, rect, model_, theme, &m);
+    } else {
+        paintTodayContent(p, rect, model_, theme);
+    }
 }
 
 } // namespace orvane::app

@@ -2,7 +2,6 @@
 // ends in its final state, and is still under reduce motion.
 #include "app/controller_support.h"
 #include "builder/aibuilderview.h"
-#include "builder/cardtransition.h"
 #include "builder/dealt.h"
 #include "builder/drafteditor.h"
 #include "builder/draftrow.h"
@@ -21,6 +20,7 @@
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/theme.h"
+#include "widgets/cardtransition.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -164,7 +164,6 @@ struct LanguageRig {
 
     SessionController &launch() {
         SessionController &c = rig.launch();
-        windows = std::make_unique<ShellWindows>(c, *rig.log);
         SettingsView::Context context;
         context.settings = rig.defaults.get();
         context.loginItem = &login;
@@ -173,9 +172,15 @@ struct LanguageRig {
         context.language.log = rig.log.get();
         context.language.start = [](const QString &, const QStringList &) { return false; };
         context.modelServerChanged = [] {};
-        windows->settingsContext = context;
-        windows->libraryContext.installedApps = [] { return std::vector<InstalledApp>{}; };
-        windows->builder = ShellWindows::BuilderContext{&modelServer, &aiSettings, &timers};
+        windows = std::make_unique<ShellWindows>(ShellWindows::Context{
+            .session = c,
+            .log = *rig.log,
+            .settings = context,
+            .installedApps = {},
+            .builder = {modelServer, aiSettings, timers},
+            .setupAI = nullptr,
+            .library = {[] { return std::vector<InstalledApp>{}; }},
+        });
         c.openLibrary = [this] { windows->openLibrary(); };
         c.openSettings = [this](SettingsSection s) { windows->openSettings(s); };
         return c;

@@ -1,5 +1,6 @@
 // The shell's library window: openLibrary opens the one LibraryWindow with the shell's context,
 // writes its log line, and the controller's show calls switch the open window at once.
+#include "app/shell/shellwindows_support.h"
 #include "library_support.h"
 
 #include "library/librarywindow.h"
@@ -21,18 +22,20 @@ TEST(LibraryShell, OpensTheLibraryWindowAndSwitchesItsTabAtOnce) {
     ControllerRig rig;
     lib.seed(rig);
     SessionController &c = rig.launch();
-    ShellWindows windows(c, *rig.log);
+    ShellParts parts;
+    ShellWindows::Context context = parts.context(rig);
     int scans = 0;
-    windows.libraryContext.installedApps = [&] {
+    context.library.installedApps = [&] {
         ++scans;
         return std::vector<InstalledApp>{
             {QStringLiteral("firefox-esr"), QStringLiteral("Firefox"), QIcon(), true}};
     };
-    windows.libraryPanes.stats = [](QWidget *parent) {
+    context.libraryPanes.stats = [](QWidget *parent) {
         auto *w = new QWidget(parent);
         w->setObjectName(QStringLiteral("weeklyReport"));
         return w;
     };
+    ShellWindows windows(std::move(context));
     c.openLibrary = [&] { windows.openLibrary(); };
 
     const auto mark = rig.mark();

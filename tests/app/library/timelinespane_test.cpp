@@ -3,6 +3,7 @@
 // text), the drop line, the sidebar's actions and the editor that follows the selection.
 #include "library_support.h"
 
+#include "fakes/manualanimationdriver.h"
 #include "library/packgallery.h"
 #include "library/timelinecard.h"
 #include "library/timelineeditor.h"
@@ -10,6 +11,7 @@
 #include "theme/motion.h"
 #include "widgets/mascotviews.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QTest>
 
@@ -206,6 +208,57 @@ TEST_F(TimelinesPaneTest, DropsMoveTheTimelineBeforeTheCardAndSaveIt) {
                       pane->cards().end());
         pane.reset();
     }
+}
+
+// With motion on, on a clock moved by hand: after A is dropped onto C the cards spring from
+// where they stood to their new places, and end exactly where the list lays them out; under
+// reduce motion they are there at once.
+TEST_F(TimelinesPaneTest, DroppedCardsSpringToTheirPlaces) {
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "motion");
+        ManualAnimationDriver driver;
+        Motion::overrideReduceMotion(reduce);
+        Motion::setTestFactor(1);
+        rig.controller.reset();
+        lib.seed(rig);
+        rig.launch();
+        open();
+        std::vector<int> places;
+        for (TimelineCard *card : pane->cards())
+            places.push_back(card->y());
+        TimelineCard *a = pane->cards()[0];
+        TimelineCard *b = pane->cards()[1];
+        EXPECT_TRUE(dropOn(pane->cards()[2], *ourDrag(timelineDragText(a->routineId()))));
+        ASSERT_EQ(pane->cards()[1], a);
+        if (!reduce) {
+            driver.advanceBy(0.08);
+            EXPECT_TRUE(pane->isReordering());
+            EXPECT_GT(a->y(), places[0]) << "A is on its way down";
+            EXPECT_LT(a->y(), places[1]);
+            EXPECT_LT(b->y(), places[1]) << "B is on its way up";
+            EXPECT_GT(b->y(), places[0]);
+            ASSERT_TRUE(driver.advanceUntil([&] { return !pane->isReordering(); }));
+        } else {
+            EXPECT_FALSE(pane->isReordering());
+            rig.settle(); // the list lays its cards out anew
+        }
+        EXPECT_FALSE(pane->isReordering());
+        // Each card stands where the list lays it out, in the new order.
+        const auto ys = [&] {
+            std::vector<int> out;
+            for (TimelineCard *card : pane->cards())
+                out.push_back(card->y());
+            return out;
+        };
+        EXPECT_EQ(ys(), places);
+        // And the list, laid out anew, agrees.
+        pane->cards()[0]->parentWidget()->layout()->invalidate();
+        pane->cards()[0]->parentWidget()->layout()->activate();
+        EXPECT_EQ(ys(), places);
+        pane.reset();
+    }
+    Motion::setTestFactor(0);
+    Motion::overrideReduceMotion(true);
 }
 
 TEST_F(TimelinesPaneTest, ADropThatChangesNothingWritesNothing) {

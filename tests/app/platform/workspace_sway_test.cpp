@@ -240,6 +240,9 @@ TEST_F(SwayWorkspaceTest, ReportsActivationsLaunchesAndWindowsShownAgain) {
     EXPECT_EQ(unhidden.takeFirst()[0].toInt(), logoPid);
     EXPECT_FALSE(ws->app(logoPid)->hidden);
 
+    // As in sway, the tree no longer holds a closed window: a tree asked for before the close
+    // event and answered after it does not bring the window back.
+    sway.setTree(treeOf({notes, notesSearch, eyes, shown}));
     sway.event(0x80000003, windowEvent("close", player));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ws->app(5120); }, deadline));
 }

@@ -3,11 +3,13 @@
 // keys, the exit page, the library hook and the window's opening and closing.
 #include "app/palette_support.h"
 #include "controller_support.h"
+#include "fakes/manualanimationdriver.h"
 #include "theme/outsidename.h"
 
 #include "screens/emergencyexitview.h"
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popoverfooter.h"
+#include "shell/popover/popovermotion.h"
 #include "shell/popover/popoverview.h"
 #include "shell/popover/popoverwindow.h"
 #include "shell/popover/routinepicker.h"
@@ -583,6 +585,51 @@ TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight
     rig.settle();
     EXPECT_FALSE(ring->isChangingGlow());
     Motion::setTestFactor(0);
+}
+
+// A new phase's action row fades in and grows from 0.94 with the column's spring; under reduce
+// motion it only fades, with the 0.15 s ease-out. Settled, the row is drawn plainly again.
+TEST_F(PopoverTest, TheActionRowOfANewPhaseGrowsInAndOnlyFadesUnderReduceMotion) {
+    EXPECT_EQ(actionRowLook(0, false).scale, 0.94);
+    EXPECT_EQ(actionRowLook(0, true).scale, 1);
+    EXPECT_EQ(actionRowLook(1, false), TransitionLook{});
+    Motion::setTestFactor(1);
+    PopoverWindow &w = open();
+    PopoverView &view = *w.view();
+    for (bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "full motion");
+        Motion::overrideReduceMotion(reduce);
+        ManualAnimationDriver driver;
+        startAt(0);
+        const TransitionLook first = view.actionsLook();
+        EXPECT_LT(first.opacity, 0.1);
+        EXPECT_NEAR(first.scale, reduce ? 1.0 : 0.94, 0.01);
+        driver.advanceBy(0.06);
+        const TransitionLook middle = view.actionsLook();
+        EXPECT_GT(middle.opacity, first.opacity);
+        EXPECT_LT(middle.opacity, 1);
+        if (reduce)
+            EXPECT_EQ(middle.scale, 1) << "no scale under reduce motion";
+        else
+            EXPECT_GT(middle.scale, 0.94);
+        driver.advanceBy(1.0);
+        EXPECT_EQ(view.actionsLook(), TransitionLook{});
+        EXPECT_EQ(view.actionsRow()->graphicsEffect(), nullptr) << "settled, drawn plainly";
+        c().send(ev::Stop{});
+        rig.settle();
+        driver.advanceBy(1.0);
+        EXPECT_EQ(view.actionsRow()->graphicsEffect(), nullptr);
+    }
+    // Closed part-way, the change stops and the row is drawn plainly when it opens again.
+    Motion::overrideReduceMotion(false);
+    ManualAnimationDriver driver;
+    startAt(0);
+    ASSERT_NE(view.actionsRow()->graphicsEffect(), nullptr);
+    w.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.actionsRow()->graphicsEffect(), nullptr);
+    Motion::setTestFactor(0);
+    Motion::overrideReduceMotion(true);
 }
 
 namespace orvane::app {

@@ -1,4 +1,5 @@
 #include "platform/cuepanel.h"
+#include "platform/floatingpanel.h"
 #include "screens/moodcue.h"
 #include "screens/moodcuemodel.h"
 #include "theme/frameclock.h"
@@ -144,18 +145,52 @@ TEST(CueFrameTest, TheIslandGrowsFromACircleAboutTheFramesCentre) {
     EXPECT_NEAR(half.textOpacity, 0.25, 1e-12);
 }
 
-TEST(CueFrameTest, WithoutACompositorTheIslandIsFullyOpenWithoutItsGlow) {
+TEST(CueFrameTest, WithoutACompositorTheIslandMovesAsEverWithoutItsGlow) {
     for (Mood mood : allMoods) {
-        for (double e : {0.0, 0.2, 1.0, 2.9, 5.0}) {
-            const MoodCueFrame f = moodCueFrame(mood, e, false, false, origin);
+        for (double e : {0.0, 0.2, 0.6, 1.0, 2.9, 5.0}) {
+            const MoodCueFrame with = moodCueFrame(mood, e, false, true, origin);
+            const MoodCueFrame without = moodCueFrame(mood, e, false, false, origin);
             SCOPED_TRACE(testing::Message() << toString(mood) << " at " << e);
-            EXPECT_EQ(f.island, QRectF(origin, QSizeF(356, 72)));
-            EXPECT_EQ(f.scale, 1);
-            EXPECT_EQ(f.dy, 0);
-            EXPECT_EQ(f.textOpacity, 1);
-            EXPECT_EQ(f.glow, 0);
+            EXPECT_EQ(without.island, with.island);
+            EXPECT_EQ(without.scale, with.scale);
+            EXPECT_EQ(without.dy, with.dy);
+            EXPECT_EQ(without.textOpacity, with.textOpacity);
+            EXPECT_EQ(without.glow, 0);
         }
     }
+}
+
+// The shape an uncomposited window is cut to: the island as drawn, scaled about its centre
+// and dropped, its corners scaled with it.
+TEST(CueFrameTest, TheWindowsShapeIsTheIslandAsDrawn) {
+    const QRectF full(origin, QSizeF(356, 72));
+    struct Case {
+        const char *name;
+        double e;
+        QRectF rect;
+        double radius;
+    };
+    const double start = 0.55 * 72;
+    const Case cases[] = {
+        {"a small circle above its place at the start", 0,
+         QRectF(full.center().x() - start / 2, full.center().y() - start / 2 - 26, start, start),
+         28 * 0.55},
+        {"fully open and in place once popped and unrolled", 1.0, full, 28},
+        {"a circle again once rolled up", 3.0, QRectF(full.center().x() - 36, full.top(), 72, 72),
+         28},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CueIslandShape shape =
+            cueIslandShape(moodCueFrame(Mood::focus, c.e, false, false, origin));
+        EXPECT_NEAR(shape.rect.left(), c.rect.left(), 1e-9);
+        EXPECT_NEAR(shape.rect.top(), c.rect.top(), 1e-9);
+        EXPECT_NEAR(shape.rect.width(), c.rect.width(), 1e-9);
+        EXPECT_NEAR(shape.rect.height(), c.rect.height(), 1e-9);
+        EXPECT_NEAR(shape.radius, c.radius, 1e-9);
+    }
+    const CueIslandShape still = cueIslandShape(moodCueFrame(Mood::focus, 0, true, false, origin));
+    EXPECT_EQ(still.rect, full) << "under reduce motion it stands open from the start";
 }
 
 // The view model -----------------------------------------------------------------------------
@@ -329,6 +364,47 @@ TEST_F(CueViewTest, WithoutACompositorItIsThereAtOnce) {
     MoodCue view(info);
     view.show();
     EXPECT_EQ(view.shown(), 1.0);
+}
+
+// Without a compositor the panel is cut to the island on each frame: it pops out of a small
+// circle and unrolls; under reduce motion it stands fully open from the start.
+TEST_F(CueViewTest, WithoutACompositorThePanelIsCutToTheIslandAsItGrows) {
+    setCompositorActive(false);
+    const QRect full(QPoint(CuePanel::padding.left(), CuePanel::padding.top()),
+                     CuePanel::islandSize);
+    for (bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "full motion");
+        Motion::overrideReduceMotion(reduce);
+        FloatingPanel panel(PanelRole::cue, false);
+        auto *view = new MoodCue(info);
+        panel.setContent(view);
+        panel.resize(view->sizeHint());
+        now = 2000;
+        panel.show();
+        QCoreApplication::processEvents();
+        const QRect first = panel.mask().boundingRect();
+        if (reduce) {
+            EXPECT_FALSE(view->isAnimating());
+            EXPECT_TRUE(full.contains(first));
+            EXPECT_GE(first.width(), full.width() - 2);
+            continue;
+        }
+        EXPECT_LT(first.width(), 45) << "a small circle at first";
+        EXPECT_LT(first.height(), 45);
+        now = 2000.6;
+        FrameClock::shared().tick();
+        const QRect middle = panel.mask().boundingRect();
+        EXPECT_GT(middle.width(), first.width() + 100) << "unrolling";
+        EXPECT_LT(middle.width(), full.width() - 10);
+        now = 2001.2;
+        FrameClock::shared().tick();
+        const QRect open = panel.mask().boundingRect();
+        EXPECT_TRUE(full.contains(open));
+        EXPECT_GE(open.width(), full.width() - 2) << "fully open";
+        now = 2000 + cueHoldSeconds(Mood::rest) + cueCloseSeconds + 0.1;
+        FrameClock::shared().tick();
+        EXPECT_LE(panel.mask().boundingRect().width(), 73) << "rolled up again";
+    }
 }
 
 // The frame as a window shows it: the glow lies in the padding, the corners are cut.

@@ -1,5 +1,6 @@
 // The AI builder as the shell opens it: a window of its own, and a sheet over the setup.
 #include "app/controller_support.h"
+#include "app/shell/shellwindows_support.h"
 
 #include "builder/aibuilderview.h"
 #include "content/personapack.h"
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace orvane;
 using namespace orvane::app;
 using namespace orvane::app::testing;
@@ -33,16 +36,14 @@ struct BuilderRig {
     BuilderRig() {
         Motion::overrideReduceMotion(true);
         rig.launch();
-        shell = std::make_unique<ShellWindows>(*rig.controller, *rig.log);
-        shell->builder = ShellWindows::BuilderContext{&status, &settings, &timers};
+        shell = std::make_unique<ShellWindows>(parts.context(rig));
     }
     ~BuilderRig() { Motion::overrideReduceMotion(std::nullopt); }
 
     ControllerRig rig;
-    QTemporaryDir dir;
-    QSettings settings{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QtTimers timers;
-    ModelServerStatus status{settings, timers};
+    ShellParts parts;
+    QSettings &settings = parts.settings;
+    ModelServerStatus &status = parts.status;
     // Made once the controller is there.
     std::unique_ptr<ShellWindows> shell;
     ShellWindows &windows() { return *shell; }
@@ -163,22 +164,16 @@ TEST(BuilderWindows, TheSetupsAIPathRunsTheRealBuilder) {
     delete window.data();
 }
 
-// A shell that was given nothing for the builder or the settings opens neither: no window
-// stands in for them, and the log says why.
-TEST(BuilderWindows, WithoutWhatTheyNeedTheBuilderAndTheSettingsDoNotOpen) {
-    Motion::overrideReduceMotion(true);
-    ControllerRig rig;
-    rig.launch();
-    ShellWindows windows(*rig.controller, *rig.log);
-    const QWidgetList before = QApplication::topLevelWidgets();
-    windows.showAIBuilder();
-    windows.openSettings();
-    EXPECT_EQ(windows.aiWindow(), nullptr);
-    EXPECT_EQ(windows.settingsWindow(), nullptr);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        EXPECT_TRUE(before.contains(w) || !w->isVisible())
-            << "a window opened: " << w->windowTitle().toStdString();
-    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("No AI builder to open")).size(), 1);
-    EXPECT_EQ(rig.logLinesContaining(QStringLiteral("No settings to open")).size(), 1);
-    Motion::overrideReduceMotion(std::nullopt);
+// The shell's windows cannot be made without what the builder and the settings need, so each
+// opens as itself: no window stands in for either.
+TEST(BuilderWindows, TheBuilderAndTheSettingsHaveWhatTheyNeedFromTheStart) {
+    static_assert(!std::is_constructible_v<ShellWindows, SessionController &, AppLog &>);
+    static_assert(!std::is_default_constructible_v<ShellWindows::Context>);
+    static_assert(!std::is_default_constructible_v<ShellWindows::BuilderContext>);
+    BuilderRig r;
+    r.windows().showAIBuilder();
+    r.windows().openSettings();
+    ASSERT_TRUE(r.windows().aiWindow());
+    EXPECT_TRUE(r.windows().aiWindow()->findChild<AIBuilderView *>());
+    EXPECT_TRUE(qobject_cast<SettingsView *>(r.windows().settingsWindow()));
 }

@@ -2,6 +2,7 @@
 // wait, the emergency-exit sheet, rebuilding only changed rows, the today card's refreshes,
 // Quit's rule, and the rows' keys offscreen.
 #include "controller_support.h"
+#include "fakes/manualanimationdriver.h"
 
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/menubarstate.h"
@@ -446,6 +447,72 @@ TEST(ActionsRowWidget, APausedStrictRunShowsTheWholeEmergencyExitBesideResume) {
     EXPECT_GE(row->emergencyButton()->width(), row->emergencyButton()->sizeHint().width())
         << "not cut to \"Emergen…\"";
     EXPECT_GT(row->primaryButton()->width(), row->emergencyButton()->width());
+}
+
+TodayModel todayOf(double seconds, std::int64_t done, std::int64_t streak) {
+    Stats::Overview o;
+    o.today.focusSeconds = seconds;
+    o.today.completedFocusBlocks = done;
+    o.streak = streak;
+    return makeTodayModel(o, {}, 6);
+}
+
+// A number that changes in sight counts up, its changed digits rolling in, and the goal bar
+// springs to its new fill, passing it a little; both end exactly on the new values. The first
+// numbers, numbers that change out of sight and every change under reduce motion show at once.
+TEST(TodayCardWidget, ChangedNumbersCountUpAndTheGoalBarSpringsToItsFill) {
+    Motion::setTestFactor(1);
+    for (bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "full motion");
+        Motion::overrideReduceMotion(reduce);
+        ManualAnimationDriver driver;
+        TodayCard card;
+        card.resize(348, card.heightForWidth(348));
+        card.show();
+        card.setModel(todayOf(25 * 60, 3, 4));
+        EXPECT_FALSE(card.isAnimating()) << "the first numbers are simply there";
+
+        card.setModel(todayOf(31 * 60, 4, 4));
+        if (reduce) {
+            EXPECT_FALSE(card.isAnimating());
+            const TodayMotion m = card.motion();
+            EXPECT_EQ(m.values[0].progress, 1);
+            EXPECT_DOUBLE_EQ(*m.fills[0], 4.0 / 6);
+            continue;
+        }
+        ASSERT_TRUE(card.isAnimating());
+        TodayMotion m = card.motion();
+        EXPECT_EQ(m.focused.from, u"25 min focused"_qs);
+        EXPECT_EQ(m.values[0].from, u"3/6"_qs);
+        EXPECT_EQ(m.values[0].progress, 0);
+        EXPECT_EQ(m.values[1].progress, 1) << "an unchanged streak stands still";
+        EXPECT_DOUBLE_EQ(*m.fills[0], 0.5);
+        EXPECT_FALSE(m.fills[1].has_value()) << "only the work blocks have a bar";
+        const QImage start = card.grab().toImage();
+        double highest = 0;
+        bool midway = false;
+        for (int frame = 0; frame < 150 && card.isAnimating(); ++frame) {
+            driver.advanceBy(0.016);
+            m = card.motion();
+            highest = std::max(highest, *m.fills[0]);
+            midway = midway || (m.values[0].progress > 0.2 && m.values[0].progress < 0.8);
+        }
+        EXPECT_TRUE(midway) << "the digits roll through the frames between";
+        EXPECT_GT(highest, 4.0 / 6) << "a spring passes its target a little";
+        EXPECT_FALSE(card.isAnimating());
+        m = card.motion();
+        EXPECT_EQ(m.focused.progress, 1);
+        EXPECT_EQ(m.values[0].progress, 1);
+        EXPECT_DOUBLE_EQ(*m.fills[0], 4.0 / 6);
+        EXPECT_NE(card.grab().toImage(), start);
+
+        // Out of sight a change waits for no one.
+        card.hide();
+        card.setModel(todayOf(40 * 60, 5, 5));
+        EXPECT_FALSE(card.isAnimating());
+        EXPECT_DOUBLE_EQ(*card.motion().fills[0], 5.0 / 6);
+    }
+    Motion::overrideReduceMotion(std::nullopt);
 }
 
 TEST(TodayCardWidget, AnAppsNameInTheTriesHelpStaysText) {

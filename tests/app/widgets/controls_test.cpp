@@ -1,5 +1,6 @@
 #include "widgettest.h"
 
+#include "theme/motion.h"
 #include "theme/style.h"
 #include "widgets/cardbutton.h"
 #include "widgets/ovbutton.h"
@@ -8,6 +9,7 @@
 #include "widgets/surfaces.h"
 
 #include <QEnterEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSignalSpy>
@@ -136,6 +138,71 @@ TEST_F(Controls, CardLookBrightensScalesAndFades) {
     EXPECT_EQ(cardButtonLook(1, 1, true), (CardLook{0.03, 0.98, 1}));
     EXPECT_EQ(cardButtonLook(1, 0, false), (CardLook{0, 1, 0.45}))
         << "a disabled card never brightens";
+}
+
+class RedFill : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
+// A card whose content is child widgets shrinks and fades like a painted one: its picture,
+// children and all, is drawn scaled by an effect that is there only while it is needed.
+TEST_F(Controls, ACardHoldingChildrenShrinksWhilePressedAndFadesWhileDisabled) {
+    for (bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "full motion");
+        Motion::overrideReduceMotion(reduce);
+        QWidget host;
+        host.resize(120, 60);
+        auto *card = new CardButton(&host);
+        card->setGeometry(0, 0, 120, 60);
+        auto *inside = new RedFill(card);
+        inside->setGeometry(card->rect());
+        host.show();
+        const auto leftEdge = [&] {
+            QImage image(host.size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            host.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image.pixelColor(0, 30);
+        };
+        EXPECT_EQ(card->graphicsEffect(), nullptr) << "a card at rest is drawn plainly";
+        EXPECT_EQ(leftEdge(), QColor(Qt::red));
+
+        // Pressing is a change of state: under reduce motion too the card shows it pressed.
+        QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
+        EXPECT_DOUBLE_EQ(card->look().scale, 0.98);
+        ASSERT_NE(card->graphicsEffect(), nullptr);
+        EXPECT_LT(leftEdge().alpha(), 255) << "its edge moved in by 1.2 points";
+        QTest::mouseRelease(card, Qt::LeftButton, {}, card->rect().center());
+        EXPECT_EQ(card->graphicsEffect(), nullptr) << "released, the effect is gone";
+        EXPECT_EQ(leftEdge(), QColor(Qt::red));
+
+        card->setEnabled(false);
+        ASSERT_NE(card->graphicsEffect(), nullptr);
+        EXPECT_NEAR(leftEdge().alphaF(), 0.45, 0.01);
+        card->setEnabled(true);
+        EXPECT_EQ(card->graphicsEffect(), nullptr);
+
+        // Another effect on the card (a transition bringing it in) is left alone.
+        auto *other = new QGraphicsOpacityEffect;
+        card->setGraphicsEffect(other);
+        QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
+        EXPECT_EQ(card->graphicsEffect(), other);
+        QTest::mouseRelease(card, Qt::LeftButton, {}, card->rect().center());
+        EXPECT_EQ(card->graphicsEffect(), other);
+    }
+}
+
+TEST_F(Controls, ACardDisabledBeforeItsChildrenCameIsDrawnFaded) {
+    CardButton card;
+    card.resize(120, 60);
+    card.setEnabled(false);
+    EXPECT_EQ(card.graphicsEffect(), nullptr) << "a painted card fades as it paints";
+    new RedFill(&card);
+    card.show();
+    EXPECT_NE(card.graphicsEffect(), nullptr);
 }
 
 TEST_F(Controls, AHoveredCardWashesOnlyItsRoundedShape) {

@@ -179,7 +179,7 @@ TEST_F(GnomeGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow)
     own.resize(100, 100);
     own.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
 
     guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     EXPECT_TRUE(waitMinimised({mailWin, gamesWin}, true));
@@ -200,7 +200,7 @@ TEST_F(GnomeGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow)
 TEST_F(GnomeGuard, ReachingAHiddenAppHidesItAgainAtOnceAndCountsOneTry) {
     start(notes);
     const quint64 mailWin = start(mail);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
     reports.clear(); // hiding at the start is no try of the user's
@@ -215,7 +215,7 @@ TEST_F(GnomeGuard, ReachingAHiddenAppHidesItAgainAtOnceAndCountsOneTry) {
 
 TEST_F(GnomeGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     start(notes);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     const quint64 late = start(mail, true);
     ASSERT_TRUE(late);
@@ -244,7 +244,7 @@ TEST_F(GnomeGuard, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) {
     const quint64 notesWin = start(notes);
     const quint64 mailWin = start(mail);
     eyes.activate(notesWin);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto front = workspace->frontmost();
@@ -267,7 +267,7 @@ TEST_F(GnomeGuard, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) {
 TEST_F(GnomeGuard, AllowBringsTheAppBackToTheFront) {
     start(notes);
     const quint64 mailWin = start(mail);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
 
@@ -299,7 +299,7 @@ TEST_F(GnomeGuard, ClearShowsExactlyTheWindowsItHid) {
     const quint64 gamesWin = start(games);
     eyes.minimise(gamesWin); // the user's own doing, before the block
     ASSERT_TRUE(waitMinimised({gamesWin}, true));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
 
     guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
@@ -315,7 +315,7 @@ TEST_F(GnomeGuard, ClearShowsExactlyTheWindowsItHid) {
 TEST_F(GnomeGuard, DenyModeHidesOnlyTheListedApp) {
     const quint64 notesWin = start(notes);
     const quint64 mailWin = start(mail);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::blockApps, {mail.toStdString()}));
     EXPECT_TRUE(waitMinimised({mailWin}, true));
     settle();
@@ -377,7 +377,7 @@ TEST_F(GnomeGuard, AQuitOrACrashOfOrvaneShowsWhatItHidAgain) {
 TEST_F(GnomeGuard, TheGuardStopsWithTheExtensionAndHidesAgainWhenItIsBack) {
     start(notes);
     const quint64 mailWin = start(mail);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
 

@@ -142,7 +142,7 @@ TEST_F(SwayGuard, OnlyAppsHidesNativeAndXWaylandAppsKeepsTheAllowedOneAndNeverOu
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return bool(ownWindow = probe.windowOf(QCoreApplication::applicationPid())); },
         deadline));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
 
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     EXPECT_TRUE(waitHidden({blocked, eyes}));
@@ -170,7 +170,7 @@ TEST_F(SwayGuard, ReachingAHiddenWindowHidesItAgainAtOnceAndCountsOneTry) {
     const qint64 blocked = probe.startNative(blockedId);
     const qint64 eyes = probe.startX11(QStringLiteral("xeyes"));
     ASSERT_TRUE(blocked && eyes);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked, eyes}));
     ASSERT_TRUE(settle());
@@ -193,7 +193,7 @@ TEST_F(SwayGuard, ReachingAHiddenWindowHidesItAgainAtOnceAndCountsOneTry) {
 TEST_F(SwayGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     const qint64 allowed = probe.startNative(allowedId);
     ASSERT_TRUE(allowed);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     const qint64 late = probe.startNative(blockedId);
     ASSERT_TRUE(late);
@@ -210,7 +210,7 @@ TEST_F(SwayGuard, AllowBringsTheAppBackWhereItWasAndToTheFront) {
                                              "workspace 2")
                                   .arg(blocked)));
     ASSERT_TRUE(probe.command(QStringLiteral("workspace 1")));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked}));
 
@@ -234,7 +234,7 @@ TEST_F(SwayGuard, TheBlocksEndBringsBackExactlyWhatItHidWhereAndAsItWas) {
         probe.command(QStringLiteral("[con_id=%1] floating enable, move container to workspace 2")
                           .arg(floating)));
     ASSERT_TRUE(probe.command(QStringLiteral("[con_id=%1] move scratchpad").arg(users)));
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
 
     guard->apply(block(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({tiled, floating}));
@@ -252,7 +252,7 @@ TEST_F(SwayGuard, DenyModeHidesOnlyTheListedApp) {
     const qint64 blocked = probe.startNative(blockedId);
     const qint64 eyes = probe.startX11(QStringLiteral("xeyes"));
     ASSERT_TRUE(allowed && blocked && eyes);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
     EXPECT_TRUE(waitHidden({blocked}));
     ASSERT_TRUE(settle());
@@ -268,7 +268,7 @@ TEST_F(SwayGuard, DenyModeHidesOnlyTheListedApp) {
 TEST_F(SwayGuard, QuittingInOrderLeavesNothingHidden) {
     const qint64 blocked = probe.startNative(blockedId);
     ASSERT_TRUE(blocked);
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     guard->apply(block(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked}));
     // A running block is left running at quit; the guard goes without clearing.
@@ -301,7 +301,7 @@ TEST_F(SwayGuard, WindowsHiddenWhenOrvaneCrashedComeBackAtTheNextStart) {
     ASSERT_TRUE(inScratchpad(blocked));
     ASSERT_TRUE(QFile::exists(swayHiddenRecordPath()));
 
-    makeGuard();
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
     EXPECT_TRUE(waitBack(blocked, QStringLiteral("2"), false));
     EXPECT_FALSE(QFile::exists(swayHiddenRecordPath()));
     ASSERT_FALSE(log.messages().isEmpty());

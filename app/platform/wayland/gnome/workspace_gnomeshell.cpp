@@ -69,6 +69,17 @@ GnomeShellWorkspace::open(QDBusConnection bus, std::shared_ptr<DesktopEntryIndex
         QDBusMessage::createMethodCall(gnomeshell::guardService(), gnomeshell::guardPath(),
                                        gnomeshell::guardInterface(), QStringLiteral("Windows")),
         QDBus::Block, openTimeoutMs);
+    if (answer.type() == QDBusMessage::ErrorMessage &&
+        answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")) {
+        // The extension runs but the shell is busy, as it is at login: giving up here would
+        // leave native apps unhidden for the whole session. Take its windows when it answers.
+        ws->present = false;
+        log.warn(LogArea::blocking,
+                 QStringLiteral("Orvane's GNOME Shell extension is slow to answer: native Wayland "
+                                "apps are hidden once it does"));
+        ws->askForWindows(QStringLiteral("Orvane's GNOME Shell extension answers: hiding apps"));
+        return ws;
+    }
     if (answer.type() == QDBusMessage::ErrorMessage) {
         if (answer.errorName().endsWith(QLatin1String(".AccessDenied")))
             return orvane::fail(serviceError(
@@ -227,31 +238,34 @@ void GnomeShellWorkspace::extensionGone() {
 }
 
 void GnomeShellWorkspace::extensionBack() {
+    askForWindows(QStringLiteral("Orvane's GNOME Shell extension is back: hiding apps again"));
+}
+
+void GnomeShellWorkspace::askForWindows(const QString &taken) {
     auto *call =
         new QDBusPendingCallWatcher(bus.asyncCall(QDBusMessage::createMethodCall(
                                         gnomeshell::guardService(), gnomeshell::guardPath(),
                                         gnomeshell::guardInterface(), QStringLiteral("Windows"))),
                                     this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusMessage reply = w->reply();
-        if (reply.type() != QDBusMessage::ReplyMessage) {
-            log.warn(
-                LogArea::blocking,
-                QStringLiteral("Orvane's GNOME Shell extension is back but does not answer: ") +
-                    reply.errorMessage());
-            return;
-        }
-        present = true;
-        take(reply);
-        log.info(LogArea::blocking,
-                 QStringLiteral("Orvane's GNOME Shell extension is back: hiding apps again"));
-        std::set<qint32> pids;
-        for (const auto &[id, win] : windows)
-            pids.insert(win.pid);
-        for (qint32 pid : pids)
-            Q_EMIT appLaunched(pid);
-    });
+    connect(call, &QDBusPendingCallWatcher::finished, this,
+            [this, taken](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                const QDBusMessage reply = w->reply();
+                if (reply.type() != QDBusMessage::ReplyMessage) {
+                    log.warn(LogArea::blocking,
+                             QStringLiteral("Orvane's GNOME Shell extension does not answer: ") +
+                                 reply.errorMessage());
+                    return;
+                }
+                present = true;
+                take(reply);
+                log.info(LogArea::blocking, taken);
+                std::set<qint32> pids;
+                for (const auto &[id, win] : windows)
+                    pids.insert(win.pid);
+                for (qint32 pid : pids)
+                    Q_EMIT appLaunched(pid);
+            });
 }
 
 std::vector<const GnomeShellWorkspace::Window *> GnomeShellWorkspace::windowsOf(qint32 pid) const {

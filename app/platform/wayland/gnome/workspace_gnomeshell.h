@@ -70,6 +70,8 @@ private:
     void take(const QDBusMessage &reply);
     void extensionGone();
     void extensionBack();
+    // Fetches the whole list without waiting for it; logs `taken` when it comes.
+    void askForWindows(const QString &taken);
     // Notes what a window says about itself; false for what names no process.
     bool read(const QVariantMap &fields, Window &out) const;
     std::optional<WorkspaceApp> makeApp(qint32 pid) const;

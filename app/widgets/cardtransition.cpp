@@ -1,4 +1,4 @@
-#include "builder/cardtransition.h"
+#include "widgets/cardtransition.h"
 
 #include <QImage>
 #include <QPaintDevice>
