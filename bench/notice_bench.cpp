@@ -1,6 +1,7 @@
 // The CPU a shown blocked-app notice costs, on a real desktop: one notice at a time from its
 // show to its own hide five seconds later, motion on, first on the bare desktop and then with
 // a compositing manager. Run through tools/bench-notice.sh.
+#include "platform/compositor.h"
 #include "platform/log/applog.h"
 #include "platform/noticepanel.h"
 #include "platform/panelsfactory.h"
@@ -86,14 +87,14 @@ int main(int argc, char **argv) {
     QTextStream out(stdout);
     const int runs = 3;
 
-    setCompositorActive(false);
+    // The theme's compositor flag follows the desktop, as in the app.
+    const std::unique_ptr<CompositorCheck> check = followCompositor();
     report(out, "bare desktop", backends, runs);
 
     QProcess compositor;
     compositor.start(QStringLiteral("xcompmgr"), {});
     if (compositor.waitForStarted(5000) &&
-        QTest::qWaitFor([&] { return backends.platform->hasCompositor(); }, 10000)) {
-        setCompositorActive(true);
+        QTest::qWaitFor([] { return compositorActive(); }, 10000)) {
         report(out, "with xcompmgr", backends, runs);
         compositor.terminate();
         compositor.waitForFinished(5000);

@@ -48,12 +48,13 @@ void BM_StateDialFrame(benchmark::State &state) {
                  static_cast<int>(std::ceil(side * scale)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     double t = 8.1e8; // seconds since 2001, about now
+    StateDialLayers layers;
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const StateDialModel m = makeStateDialModel(kind, 0.62, 168, t, false);
-        paintStateDial(p, QRectF(0, 0, side, side), m, tint, theme);
+        paintStateDial(p, QRectF(0, 0, side, side), m, tint, theme, layers);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         t += 1.0 / 60;
@@ -75,6 +76,7 @@ void BM_StateDialFrameFillChanging(benchmark::State &state) {
                  QImage::Format_ARGB32_Premultiplied);
     double t = 8.1e8;
     int frame = 0;
+    StateDialLayers layers;
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter p(&image);
@@ -82,7 +84,7 @@ void BM_StateDialFrameFillChanging(benchmark::State &state) {
         const double fill = 0.2 + 0.6 * (frame++ % 600) / 600.0;
         DialEasedValues eased{fill, fill, 12.0 * fill};
         const StateDialModel m = makeStateDialModel(kind, fill, 168, t, false, eased);
-        paintStateDial(p, QRectF(0, 0, side, side), m, tint, theme);
+        paintStateDial(p, QRectF(0, 0, side, side), m, tint, theme, layers);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
         t += 1.0 / 60;

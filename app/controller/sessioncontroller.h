@@ -62,15 +62,13 @@ class SessionController final : public QObject {
     Q_OBJECT
 
 public:
-    using Clock = std::function<Date()>;
-
     // What the controller needs besides its adapters.
     struct Environment {
         // The folder that holds the six JSON files.
         QString dataFolder;
         // The user's settings ("selectedRoutine", "starterLibraryAdded", "onboardingDone", …).
         QSettings *defaults = nullptr;
-        Clock clock;
+        WallClock clock;
         Calendar calendar = Calendar::utc(std::chrono::Monday);
         // The one scene chooser of the process, shared with the break screen and the popover.
         MoodVariety *moods = nullptr;

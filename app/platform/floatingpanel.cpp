@@ -2,6 +2,7 @@
 
 #include "platform/panelfade.h"
 #include "theme/shapes.h"
+#include "theme/style.h"
 
 #include <QPainterPath>
 #include <QRegion>
@@ -72,7 +73,7 @@ FloatingPanelSlot::~FloatingPanelSlot() {
 }
 
 FloatingPanel &FloatingPanelSlot::ensure() {
-    const bool translucent = platform_->hasCompositor();
+    const bool translucent = compositorActive();
     if (panel_ && panel_->isTranslucent() == translucent)
         return *panel_;
     fade_.reset();
@@ -82,7 +83,7 @@ FloatingPanel &FloatingPanelSlot::ensure() {
     }
     panel_ = new FloatingPanel(role_, translucent);
     panel_->setObjectName(objectName_);
-    fade_ = std::make_unique<PanelFade>(*panel_, *platform_, *timers_);
+    fade_ = std::make_unique<PanelFade>(*panel_, *timers_);
     return *panel_;
 }
 

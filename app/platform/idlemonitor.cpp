@@ -28,7 +28,7 @@ QString toString(BackReason reason) {
     return {};
 }
 
-IdleMonitor::IdleMonitor(std::unique_ptr<IdleTimeSource> source, Clock clock, AppLog &log,
+IdleMonitor::IdleMonitor(std::unique_ptr<IdleTimeSource> source, WallClock clock, AppLog &log,
                          QObject *parent)
     : QObject(parent), source_(std::move(source)), clock_(std::move(clock)), log_(log) {
     poll_.setInterval(pollInterval);

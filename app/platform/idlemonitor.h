@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/wallclock.h"
 #include "platform/adapters.h"
 
 #include "orvane/platform/interruptionmonitor.h"
@@ -32,8 +33,6 @@ enum class BackReason { computerWoke, screenUnlocked };
 class IdleMonitor final : public QObject, public IdlePort {
     Q_OBJECT
 public:
-    using Clock = std::function<orvane::Date()>;
-
     static constexpr std::chrono::seconds pollInterval{15};
     // No input for this long counts as away.
     static constexpr double idleThreshold = 420;
@@ -41,7 +40,7 @@ public:
     static constexpr double returnThreshold = 15;
 
     // Starts polling at once; there is no stop: the monitor lives as long as the session.
-    IdleMonitor(std::unique_ptr<IdleTimeSource> source, Clock clock, AppLog &log,
+    IdleMonitor(std::unique_ptr<IdleTimeSource> source, WallClock clock, AppLog &log,
                 QObject *parent = nullptr);
     ~IdleMonitor() override;
 
@@ -68,7 +67,7 @@ private:
     void deliver(const orvane::SessionEvent &event);
 
     std::unique_ptr<IdleTimeSource> source_;
-    Clock clock_;
+    WallClock clock_;
     AppLog &log_;
     QTimer poll_;
     EventListener listener_;

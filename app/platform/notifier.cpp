@@ -10,7 +10,7 @@
 
 namespace orvane::app {
 
-Notifier::Notifier(std::unique_ptr<NotificationSink> sink, Clock clock, AppLog &log,
+Notifier::Notifier(std::unique_ptr<NotificationSink> sink, WallClock clock, AppLog &log,
                    QObject *parent)
     : QObject(parent), sink_(std::move(sink)), clock_(std::move(clock)), log_(log) {
     timer_.setSingleShot(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/wallclock.h"
 #include "platform/adapters.h"
 
 #include "orvane/session/effect.h"
@@ -25,8 +26,6 @@ namespace orvane::app {
 class Notifier final : public QObject, public NotifierPort {
     Q_OBJECT
 public:
-    using Clock = std::function<orvane::Date()>;
-
     static constexpr std::chrono::seconds longestWait{30};
     static constexpr double shortestDelay = 1.0;
 
@@ -38,7 +37,7 @@ public:
         friend bool operator==(const Pending &, const Pending &) = default;
     };
 
-    Notifier(std::unique_ptr<NotificationSink> sink, Clock clock, AppLog &log,
+    Notifier(std::unique_ptr<NotificationSink> sink, WallClock clock, AppLog &log,
              QObject *parent = nullptr);
     ~Notifier() override;
 
@@ -66,7 +65,7 @@ private:
     void arm();
 
     std::unique_ptr<NotificationSink> sink_;
-    Clock clock_;
+    WallClock clock_;
     AppLog &log_;
     QTimer timer_;
     std::vector<Pending> pending_;

@@ -153,7 +153,7 @@ void OverlayBreakPresenter::rebuild(double opacity) {
         panel->isPrimary = screen == primary;
         auto *window = new CoverPanel;
         panel->window = window;
-        panel->fade = std::make_unique<PanelFade>(*window, *platform_, *timers_);
+        panel->fade = std::make_unique<PanelFade>(*window, *timers_);
         if (QWidget *content = makeContent_ ? makeContent_(panel->isPrimary) : nullptr)
             window->layout()->addWidget(content);
         window->setGeometry(screen->geometry());

@@ -1,6 +1,6 @@
 #include "platform/panelfade.h"
 
-#include "platform/panelplatform.h"
+#include "theme/style.h"
 
 #include <orvane/util/numeric.h>
 
@@ -9,8 +9,7 @@
 
 namespace orvane::app {
 
-PanelFade::PanelFade(QWidget &panel, PanelPlatform &platform, Timers &timers)
-    : panel_(panel), platform_(platform), timers_(timers) {}
+PanelFade::PanelFade(QWidget &panel, Timers &timers) : panel_(panel), timers_(timers) {}
 
 PanelFade::~PanelFade() {
     stop();
@@ -18,7 +17,7 @@ PanelFade::~PanelFade() {
 
 void PanelFade::run(double opacity, Seconds seconds, std::function<void()> done) {
     stop();
-    if (!platform_.hasCompositor() || !(seconds > 0.0)) {
+    if (!compositorActive() || !(seconds > 0.0)) {
         panel_.setWindowOpacity(opacity);
         if (done)
             done();

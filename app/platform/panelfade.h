@@ -12,14 +12,13 @@ class QWidget;
 
 namespace orvane::app {
 
-class PanelPlatform;
-
 // Fades a top-level panel's opacity. Only a compositor can show a translucent window, so
-// without one the opacity jumps at once and the completion runs straight away: a window
-// left on screen "at opacity 0" would still be fully visible there.
+// without one (the theme's flag, which the compositor check keeps) the opacity jumps at once
+// and the completion runs straight away: a window left on screen "at opacity 0" would still
+// be fully visible there.
 class PanelFade {
 public:
-    PanelFade(QWidget &panel, PanelPlatform &platform, Timers &timers);
+    PanelFade(QWidget &panel, Timers &timers);
     ~PanelFade();
     PanelFade(const PanelFade &) = delete;
     PanelFade &operator=(const PanelFade &) = delete;
@@ -33,7 +32,6 @@ public:
 
 private:
     QWidget &panel_;
-    PanelPlatform &platform_;
     Timers &timers_;
     QPointer<QPropertyAnimation> animation_;
     std::unique_ptr<TimerHandle> completion_;

@@ -21,8 +21,6 @@ public:
     // and of the window type its role asks for. Called once the native window exists and
     // before it is first shown.
     virtual void prepare(QWidget &panel, PanelRole role) = 0;
-    // Whether translucent windows and opacity fades work (a compositing manager runs).
-    virtual bool hasCompositor() const = 0;
     // The screen the user works on: the one holding the active window, else the one under
     // the mouse pointer, else the primary screen; none when there is no screen at all.
     virtual QScreen *mainScreen() const = 0;

@@ -4,6 +4,7 @@
 #include "platform/dbus/logindwatcher_dbus.h"
 #include "platform/dbus/notificationsink_dbus.h"
 #include "platform/dbus/screensaverwatcher_dbus.h"
+#include "platform/guardfactory.h"
 #include "platform/null/idletimesource_null.h"
 #include "platform/null/notificationsink_null.h"
 #include "platform/null/soundoutput_null.h"
@@ -20,18 +21,13 @@ namespace orvane::app {
 
 namespace {
 
-bool isWaylandSession() {
-    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
-           !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
-}
-
 std::unique_ptr<IdleMonitor> makeIdleMonitor(AppLog &log, LogindWatcher *&logindOut) {
     QDBusConnection session = QDBusConnection::sessionBus();
     std::vector<std::unique_ptr<IdleTimeSource>> sources;
     X11IdleTimeSource *x11 = nullptr;
     // Under Wayland the X server sees only input to X clients: its idle count would rise
     // while the user types into any other window.
-    if (!isWaylandSession()) {
+    if (!GuardEnvironment::fromProcess().wayland) {
         if (auto source = X11IdleTimeSource::open()) {
             x11 = source.get();
             sources.push_back(std::move(source));

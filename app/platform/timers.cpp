@@ -64,9 +64,4 @@ std::unique_ptr<TimerHandle> QtTimers::every(Seconds interval, Seconds tolerance
     return std::make_unique<QtTimerHandle>(interval, tolerance, true, std::move(fn));
 }
 
-Date systemNow() {
-    return std::chrono::time_point_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now());
-}
-
 } // namespace orvane::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/wallclock.h"
+
 #include <orvane/util/date.h>
 
 #include <functional>
@@ -45,9 +47,5 @@ public:
     std::unique_ptr<TimerHandle> every(Seconds interval, Seconds tolerance,
                                        std::function<void()> fn) override;
 };
-
-// The wall clock as the kit's Date; injected wherever the wall clock matters.
-using WallClock = std::function<Date()>;
-Date systemNow();
 
 } // namespace orvane::app

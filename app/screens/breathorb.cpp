@@ -7,7 +7,6 @@
 #include "theme/pixelsteps.h"
 #include "theme/style.h"
 #include "theme/theme.h"
-#include "widgets/siblingunderlay.h"
 
 #include <orvane/util/numeric.h>
 
@@ -129,19 +128,19 @@ void paintBreathOrb(QPainter &p, QPointF c, double diameter, const BreathOrbMode
     const double arcR = 0.5 * d + 0.07 * d;
     QPen arcPen(withOpacity(tint, 0.9), 3);
     arcPen.setCapStyle(Qt::RoundCap);
-    p.setPen(arcPen);
-    p.setBrush(Qt::NoBrush);
-    const QRectF arcRect(c.x() - arcR, c.y() - arcR, 2 * arcR, 2 * arcR);
-    const double arc = gaugeArc(m.arc);
-    if (arc >= 1.0)
-        p.drawEllipse(arcRect);
-    else
-        p.drawPath(trimmedCircle(arcRect, 0.0, arc));
+    strokeGaugeArc(p, QRectF(c.x() - arcR, c.y() - arcR, 2 * arcR, 2 * arcR), gaugeArc(m.arc),
+                   arcPen);
     p.restore();
 }
 
 BreathOrb::BreathOrb(double diameter, QWidget *parent)
-    : QWidget(parent), diameter_(validDiameter(diameter)) {
+    : QWidget(parent), diameter_(validDiameter(diameter)),
+      // The halo and the arc reach past the gauge's square onto what lies around it.
+      glow_(
+          *this, [this] { return breathOrbReach(diameter_); }, [this] { return drawn(); },
+          [this](QPainter &p, const Drawn &d) {
+              paintBreathOrb(p, QRectF(rect()).center(), diameter_, d.model, d.tint);
+          }) {
     tint_ = Theme::fromPalette(palette()).color(OVColor::focus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     arc_.jumpTo(gaugeArc(0));
@@ -153,25 +152,21 @@ BreathOrb::BreathOrb(double diameter, QWidget *parent)
         if (requestedArc_ == drawn)
             return;
         requestedArc_ = drawn;
-        if (underlay_)
-            underlay_->update();
+        glow_.update();
         update();
     });
     connect(&labelFade_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     FrameClock::shared().subscribe(this, 1.0 / 30, [this] { frame(); });
-    updateUnderlay();
+    glow_.follow();
 }
 
 BreathOrb::~BreathOrb() {
     FrameClock::shared().unsubscribe(this);
-    delete underlay_;
 }
 
 void BreathOrb::setDiameter(double diameter) {
     diameter_ = validDiameter(diameter);
-    delete underlay_;
-    underlay_ = nullptr;
-    updateUnderlay();
+    glow_.rebuild();
     updateGeometry();
     layOut();
     update();
@@ -179,8 +174,7 @@ void BreathOrb::setDiameter(double diameter) {
 
 void BreathOrb::setTint(const QColor &tint) {
     tint_ = tint;
-    if (underlay_)
-        underlay_->update();
+    glow_.update();
     update();
 }
 
@@ -192,15 +186,8 @@ void BreathOrb::setProgress(double progress) {
 }
 
 void BreathOrb::setCenter(QWidget *content) {
-    if (center_ == content)
-        return;
-    delete center_;
-    center_ = content;
-    if (center_) {
-        center_->setParent(this);
-        center_->show();
+    if (centre_.hold(content))
         layOut();
-    }
 }
 
 BreathOrbModel BreathOrb::model(double t) const {
@@ -218,9 +205,9 @@ void BreathOrb::frame() {
         labelFade_.animateTo(1, 0.8, Motion::easeInOut());
         setAccessibleName(breathLabelText(label_));
     }
-    if (underlay_ && underlay_->isVisible()) {
+    if (glow_.shows()) {
         // The orb's own widget holds the label and lies over the underlay: it repaints with it.
-        underlay_->update();
+        glow_.update();
         if (labelFade_.value() >= 1.0)
             return;
     }
@@ -234,8 +221,9 @@ QSize BreathOrb::sizeHint() const {
 
 QRectF BreathOrb::labelRect() const {
     const QFontMetricsF fm(labelFont(diameter_));
-    const QSizeF centre = center_ ? QSizeF(center_->size()) : QSizeF();
-    const double spacing = center_ ? 0.02 * diameter_ : 0.0;
+    QWidget *content = centre_.content();
+    const QSizeF centre = content ? QSizeF(content->size()) : QSizeF();
+    const double spacing = content ? 0.02 * diameter_ : 0.0;
     const double total = centre.height() + spacing + fm.height();
     const QPointF c = QRectF(rect()).center();
     const double top = c.y() - total / 2 + centre.height() + spacing;
@@ -243,37 +231,24 @@ QRectF BreathOrb::labelRect() const {
 }
 
 void BreathOrb::layOut() {
-    if (!center_)
+    QWidget *content = centre_.content();
+    if (!content)
         return;
-    QSize hint = center_->sizeHint();
-    if (!hint.isValid())
-        hint = center_->size();
-    const int side = saturatingCast<int>(diameter_);
-    hint = hint.expandedTo(center_->minimumSize()).boundedTo(QSize(side, side));
+    // The content stands above the label, the two together centred in the orb.
+    const QSize hint = centre_.size(diameter_);
     const QFontMetricsF fm(labelFont(diameter_));
     const double total = hint.height() + 0.02 * diameter_ + fm.height();
     const QPointF c = QRectF(rect()).center();
     QRect r(QPoint(0, 0), hint);
     r.moveTopLeft(QPoint(saturatingRound<int>(c.x() - hint.width() / 2.0),
                          saturatingRound<int>(c.y() - total / 2)));
-    center_->setGeometry(r);
+    content->setGeometry(r);
 }
 
-void BreathOrb::updateUnderlay() {
-    if (underlay_ || !parentWidget())
-        return;
-    // The halo and the arc reach past the gauge's square onto what lies around it.
-    underlay_ = new SiblingUnderlay(
-        this, saturatingCeil<int>(breathOrbReach(diameter_)), [this](QPainter &p) {
-            Drawn drawn{model(FrameClock::shared().time()), tint_};
-            drawn.model.arc = breathOrbDrawnArc(drawn.model.arc, diameter_, devicePixelRatioF());
-            const int reach = underlay_ ? underlay_->reach() : 0;
-            layer_.paint(p, rect().adjusted(-reach, -reach, reach, reach), drawn,
-                         [this, &drawn](QPainter &lp) {
-                             paintBreathOrb(lp, QRectF(rect()).center(), diameter_, drawn.model,
-                                            drawn.tint);
-                         });
-        });
+BreathOrb::Drawn BreathOrb::drawn() const {
+    Drawn drawn{model(FrameClock::shared().time()), tint_};
+    drawn.model.arc = breathOrbDrawnArc(drawn.model.arc, diameter_, devicePixelRatioF());
+    return drawn;
 }
 
 void BreathOrb::resizeEvent(QResizeEvent *event) {
@@ -291,18 +266,14 @@ void BreathOrb::changeEvent(QEvent *event) {
 
 bool BreathOrb::event(QEvent *event) {
     if (event->type() == QEvent::ParentChange)
-        updateUnderlay();
+        glow_.follow();
     return QWidget::event(event);
 }
 
 void BreathOrb::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!underlay_ || !underlay_->isVisible()) {
-        BreathOrbModel m = model(FrameClock::shared().time());
-        m.arc = breathOrbDrawnArc(m.arc, diameter_, devicePixelRatioF());
-        paintBreathOrb(p, QRectF(rect()).center(), diameter_, m, tint_);
-    }
+    glow_.paintWithout(p);
     p.setFont(labelFont(diameter_));
     const QColor fg = palette().color(QPalette::WindowText);
     const QRectF r = labelRect();

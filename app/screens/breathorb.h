@@ -1,8 +1,7 @@
 #pragma once
 
 #include "theme/animatedvalue.h"
-#include "theme/paintlayer.h"
-#include "widgets/siblingunderlay.h"
+#include "widgets/roundgauge.h"
 
 #include <QColor>
 #include <QPointer>
@@ -70,7 +69,7 @@ public:
     void setProgress(double progress);
     // The content in the middle, above the label; the orb owns it from now on.
     void setCenter(QWidget *content);
-    QWidget *center() const { return center_; }
+    QWidget *center() const { return centre_.content(); }
 
     // The frame at clock t with the arc as it stands in its ease.
     BreathOrbModel model(double t) const;
@@ -89,7 +88,6 @@ protected:
 private:
     void frame();
     void layOut();
-    void updateUnderlay();
     QRectF labelRect() const;
 
     double diameter_;
@@ -99,18 +97,17 @@ private:
     AnimatedValue labelFade_{1.0};
     BreathOrbModel::Label label_ = BreathOrbModel::Label::breatheIn;
     BreathOrbModel::Label previousLabel_ = BreathOrbModel::Label::breatheIn;
-    QPointer<QWidget> center_;
-    // A sibling: the parent may delete it first.
-    QPointer<SiblingUnderlay> underlay_;
-    // The halo, core and arc as last drawn, made off the painting thread's fills: the scene
-    // behind repaints the orb every frame too.
+    CentreSlot centre_{*this};
+    std::optional<double> requestedArc_;
+    // The halo, core and arc as drawn now, kept as a picture made off the painting thread's
+    // fills: the scene behind repaints the orb every frame too.
     struct Drawn {
         BreathOrbModel model;
         QColor tint;
         friend bool operator==(const Drawn &, const Drawn &) = default;
     };
-    PaintLayer<Drawn> layer_;
-    std::optional<double> requestedArc_;
+    Drawn drawn() const;
+    GlowUnderlay<Drawn> glow_;
 };
 
 } // namespace orvane::app

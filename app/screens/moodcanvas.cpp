@@ -1,5 +1,6 @@
 #include "screens/moodcanvas.h"
 
+#include "content/wallclock.h"
 #include "screens/accessiblehidden.h"
 #include "screens/daylight.h"
 #include "screens/moodpainter.h"
@@ -14,15 +15,6 @@
 #include <cmath>
 
 namespace orvane::app {
-
-namespace {
-
-Date systemNow() {
-    return std::chrono::time_point_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now());
-}
-
-} // namespace
 
 double moodFrameInterval(MoodLook::Motif motif) {
     return motif == MoodLook::Motif::none ? 1.0 / 8 : 1.0 / 30;
@@ -89,8 +81,8 @@ void MoodCanvas::setLook(const MoodLook &look, bool breathes, double fadeSeconds
     update();
 }
 
-void MoodCanvas::setNow(std::function<Date()> now) {
-    now_ = now ? std::move(now) : std::function<Date()>(&systemNow);
+void MoodCanvas::setNow(WallClock now) {
+    now_ = now ? std::move(now) : WallClock(&systemNow);
 }
 
 void MoodCanvas::setFadeMask(QGradientStops stops) {

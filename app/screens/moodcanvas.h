@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/mood.h"
+#include "content/wallclock.h"
 #include "theme/animatedvalue.h"
 #include "theme/paintlayer.h"
 
@@ -62,7 +63,7 @@ public:
     // The calendar whose local time sets the daylight factor.
     void setCalendar(const Calendar &calendar) { calendar_ = calendar; }
     // The wall clock for still frames; the system clock unless a test pins it.
-    void setNow(std::function<Date()> now);
+    void setNow(WallClock now);
 
     // Alpha over the canvas's height, top to bottom (empty: fully opaque); used by the wash.
     void setFadeMask(QGradientStops stops);
@@ -103,7 +104,7 @@ private:
     AnimatedValue fade_{1.0};
     std::optional<double> tickTime_;
     Calendar calendar_;
-    std::function<Date()> now_;
+    WallClock now_;
     QGradientStops mask_;
     std::uint64_t lookCount_ = 0;
     PaintLayer<Masked> masked_;

@@ -1,5 +1,6 @@
 #include "screens/moodcue.h"
 
+#include "content/wallclock.h"
 #include "platform/cuepanel.h"
 #include "platform/floatingpanel.h"
 #include "screens/daylight.h"

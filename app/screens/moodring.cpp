@@ -8,14 +8,12 @@
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/theme.h"
-#include "widgets/siblingunderlay.h"
 
 #include <orvane/util/numeric.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -110,23 +108,15 @@ void paintMoodRing(QPainter &p, QPointF c, const MoodRingModel &m) {
     // Arc with its glow. The glow is blurred once per length step of the arc: a quarter of a
     // percent is below what a blur of this size shows.
     const double arc = gaugeArc(m.arc);
-    QPainterPathStroker stroker;
-    stroker.setWidth(m.strokeWidth);
-    stroker.setCapStyle(Qt::RoundCap);
     const double glowArc = std::max(0.0001, std::round(arc * 400.0) / 400.0);
-    const QRectF origin(-r, -r, d, d);
     const QPainterPath glowShape =
-        stroker.createStroke(trimmedCircle(origin, 0.0, glowArc)).translated(c);
+        gaugeArcArea(d, m.strokeWidth, 0.0, glowArc, Qt::RoundCap).translated(c);
     ShadowCache::shared().paint(
         p, glowShape, QStringLiteral("moodring %1 %2").arg(d, 0, 'f', 2).arg(glowArc, 0, 'f', 4),
         m.glowColor, m.glowRadius);
     QPen arcPen(m.arcColor, m.strokeWidth);
     arcPen.setCapStyle(Qt::RoundCap);
-    p.setPen(arcPen);
-    if (arc >= 1.0)
-        p.drawEllipse(circle);
-    else
-        p.drawPath(trimmedCircle(circle, 0.0, arc));
+    strokeGaugeArc(p, circle, arc, arcPen);
 
     // Bloom ring.
     if (m.bloomLayerOpacity > 0 && m.bloomOpacity > 0) {
@@ -151,7 +141,14 @@ void paintMoodRingCheck(QPainter &p, QPointF c, const MoodRingModel &m, const QC
 }
 
 MoodRing::MoodRing(double diameter, QWidget *parent)
-    : QWidget(parent), diameter_(validDiameter(diameter)) {
+    : QWidget(parent), diameter_(validDiameter(diameter)),
+      // The glow and the bloom reach past the ring's square.
+      glow_(
+          *this, [this] { return moodRingReach(diameter_); },
+          [this] { return moodRingDrawnModel(model(), devicePixelRatioF()); },
+          [this](QPainter &p, const MoodRingModel &m) {
+              paintMoodRing(p, QRectF(rect()).center(), m);
+          }) {
     tint_ = Theme::fromPalette(palette()).color(OVColor::move);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(ringName());
@@ -159,12 +156,10 @@ MoodRing::MoodRing(double diameter, QWidget *parent)
     for (AnimatedValue *v : {&arc_, &doneAmount_, &bloom_})
         connect(v, &AnimatedValue::changed, this, &MoodRing::repaintAll);
     bloomRule_.update(false, Motion::reduceMotion());
-    updateUnderlay();
+    glow_.follow();
 }
 
-MoodRing::~MoodRing() {
-    delete underlay_;
-}
+MoodRing::~MoodRing() = default;
 
 void MoodRing::repaintAll() {
     // A frame that would draw the same picture is left out: the quarter second's ease of a
@@ -174,18 +169,15 @@ void MoodRing::repaintAll() {
     if (requested_ == drawn)
         return;
     requested_ = drawn;
-    if (underlay_)
-        underlay_->update();
+    glow_.update();
     update();
 }
 
 void MoodRing::setDiameter(double diameter) {
     diameter_ = validDiameter(diameter);
-    delete underlay_;
-    underlay_ = nullptr;
-    updateUnderlay();
+    glow_.rebuild();
     updateGeometry();
-    layOut();
+    centre_.centre(diameter_);
     repaintAll();
 }
 
@@ -229,22 +221,15 @@ void MoodRing::applyDone(bool animate) {
         doneAmount_.animateTo(target, 0.2, Motion::easeOut());
     else
         doneAmount_.springTo<doneSpring>(target);
-    if (center_)
-        center_->setVisible(!done_);
+    if (QWidget *content = centre_.content())
+        content->setVisible(!done_);
     setAccessibleDescription(done_ ? QCoreApplication::translate("MoodRing", "Done") : QString());
     repaintAll();
 }
 
 void MoodRing::setCenter(QWidget *content) {
-    if (center_ == content)
-        return;
-    delete center_;
-    center_ = content;
-    if (center_) {
-        center_->setParent(this);
-        center_->setVisible(!done_);
-        layOut();
-    }
+    if (centre_.hold(content, !done_))
+        centre_.centre(diameter_);
 }
 
 MoodRingModel MoodRing::model() const {
@@ -257,36 +242,8 @@ QSize MoodRing::sizeHint() const {
     return {side, side};
 }
 
-void MoodRing::layOut() {
-    if (!center_)
-        return;
-    QSize hint = center_->sizeHint();
-    if (!hint.isValid())
-        hint = center_->size();
-    const int side = saturatingCast<int>(diameter_);
-    hint = hint.expandedTo(center_->minimumSize()).boundedTo(QSize(side, side));
-    QRect r(QPoint(0, 0), hint);
-    r.moveCenter(rect().center());
-    center_->setGeometry(r);
-}
-
-void MoodRing::updateUnderlay() {
-    if (underlay_ || !parentWidget())
-        return;
-    // The glow and the bloom reach past the ring's square.
-    underlay_ = new SiblingUnderlay(
-        this, saturatingCeil<int>(moodRingReach(diameter_)), [this](QPainter &p) {
-            const MoodRingModel drawn = moodRingDrawnModel(model(), devicePixelRatioF());
-            const int reach = underlay_ ? underlay_->reach() : 0;
-            const QRect bounds = rect().adjusted(-reach, -reach, reach, reach);
-            layer_.paint(p, bounds, drawn, [this, &drawn](QPainter &lp) {
-                paintMoodRing(lp, QRectF(rect()).center(), drawn);
-            });
-        });
-}
-
 void MoodRing::resizeEvent(QResizeEvent *event) {
-    layOut();
+    centre_.centre(diameter_);
     QWidget::resizeEvent(event);
 }
 
@@ -303,18 +260,16 @@ void MoodRing::changeEvent(QEvent *event) {
 
 bool MoodRing::event(QEvent *event) {
     if (event->type() == QEvent::ParentChange)
-        updateUnderlay();
+        glow_.follow();
     return QWidget::event(event);
 }
 
 void MoodRing::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const MoodRingModel m = moodRingDrawnModel(model(), devicePixelRatioF());
-    const QPointF c = QRectF(rect()).center();
-    if (!underlay_ || !underlay_->isVisible())
-        paintMoodRing(p, c, m);
-    paintMoodRingCheck(p, c, m, palette().color(QPalette::WindowText));
+    glow_.paintWithout(p);
+    paintMoodRingCheck(p, QRectF(rect()).center(), moodRingDrawnModel(model(), devicePixelRatioF()),
+                       palette().color(QPalette::WindowText));
 }
 
 } // namespace orvane::app

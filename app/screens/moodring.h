@@ -1,8 +1,7 @@
 #pragma once
 
 #include "theme/animatedvalue.h"
-#include "theme/paintlayer.h"
-#include "widgets/siblingunderlay.h"
+#include "widgets/roundgauge.h"
 
 #include <QColor>
 #include <QPointer>
@@ -80,7 +79,7 @@ public:
     void setProgress(double progress);
     // The content in the middle while not done; the ring owns it from now on.
     void setCenter(QWidget *content);
-    QWidget *center() const { return center_; }
+    QWidget *center() const { return centre_.content(); }
 
     MoodRingModel model() const;
     // How many blooms this ring has started.
@@ -96,8 +95,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void layOut();
-    void updateUnderlay();
     void repaintAll();
     void applyDone(bool animate);
 
@@ -110,13 +107,11 @@ private:
     AnimatedValue bloom_;
     RingBloom bloomRule_;
     int blooms_ = 0;
-    QPointer<QWidget> center_;
-    // A sibling: the parent may delete it first.
-    QPointer<SiblingUnderlay> underlay_;
-    // What the last repaint asked for, and the track, arc, glow and bloom as last drawn: a
+    CentreSlot centre_{*this};
+    // What the last repaint asked for, and the track, arc, glow and bloom as drawn now: a
     // scene animating behind the ring repaints it every frame.
     std::optional<MoodRingModel> requested_;
-    PaintLayer<MoodRingModel> layer_;
+    GlowUnderlay<MoodRingModel> glow_;
 };
 
 } // namespace orvane::app

@@ -31,11 +31,6 @@
 namespace orvane::app {
 namespace {
 
-Date wallClock() {
-    return std::chrono::time_point_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now());
-}
-
 // Qt's own warnings go to stderr only; the app log keeps a copy so a report holds them too.
 std::atomic<AppLog *> messageLog{nullptr};
 QtMessageHandler previousHandler = nullptr;
@@ -55,9 +50,10 @@ QString folderBelow(const std::optional<QString> &base, const QString &fallback)
 
 } // namespace
 
-AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock, QObject *parent)
+AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock clock,
+                   QObject *parent)
     : QObject(parent), claim_(claim), service_(service),
-      clock_(clock ? std::move(clock) : Clock(&wallClock)) {
+      clock_(clock ? std::move(clock) : WallClock(&systemNow)) {
     answerSignals();
     openSettingsAndLog();
     makeSession();

@@ -2,6 +2,7 @@
 
 #include "content/moodvariety.h"
 #include "content/translationcatalogue.h"
+#include "content/wallclock.h"
 #include "platform/ai/modelserverstatus.h"
 #include "platform/log/applog.h"
 #include "setup/setupai.h"
@@ -39,12 +40,10 @@ class AppShell final : public QObject {
     Q_OBJECT
 
 public:
-    using Clock = std::function<Date()>;
-
     // Without a clock, the wall clock.
     // `service` (may be null) is the command service's object on the bus; the shell serves it
     // once every hook is set.
-    AppShell(InstanceClaim &claim, OrvaneServiceBus *service, Clock clock = {},
+    AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock clock = {},
              QObject *parent = nullptr);
     ~AppShell() override;
 
@@ -89,7 +88,7 @@ private:
 
     InstanceClaim &claim_;
     OrvaneServiceBus *service_;
-    Clock clock_;
+    WallClock clock_;
     std::unique_ptr<QuitSignals> signals_;
     std::unique_ptr<QSettings> settings_;
     TranslationCatalogue catalogue_;

@@ -21,7 +21,7 @@ IntentError failure(IntentFailure f) {
 
 } // namespace
 
-Intents::Intents(SessionController &session, Clock clock)
+Intents::Intents(SessionController &session, WallClock clock)
     : session_(session), clock_(std::move(clock)) {}
 
 IntentReply Intents::startTimeline(std::optional<Uuid> id) {

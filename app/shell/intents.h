@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/wallclock.h"
 #include "platform/orvaneservice.h"
 
 #include "orvane/util/date.h"
@@ -16,9 +17,7 @@ class SessionController;
 // everything it changes goes through the controller as if it came from the popover.
 class Intents final : public OrvaneService {
 public:
-    using Clock = std::function<Date()>;
-
-    Intents(SessionController &session, Clock clock);
+    Intents(SessionController &session, WallClock clock);
 
     IntentReply startTimeline(std::optional<Uuid> id) override;
     IntentReply stopTimeline() override;
@@ -33,7 +32,7 @@ public:
 
 private:
     SessionController &session_;
-    Clock clock_;
+    WallClock clock_;
 };
 
 } // namespace orvane::app

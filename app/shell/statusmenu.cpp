@@ -33,7 +33,7 @@ QIcon symbolIcon(const QString &name) {
 
 } // namespace
 
-StatusMenu::StatusMenu(SessionController &session, AppLog &log, Clock clock, QObject *parent)
+StatusMenu::StatusMenu(SessionController &session, AppLog &log, WallClock clock, QObject *parent)
     : QObject(parent), session_(session), log_(log), clock_(std::move(clock)),
       checkMarks_(std::make_unique<CheckMarkMenuStyle>()), menu_(std::make_unique<QMenu>()) {
     menu_->setObjectName(QStringLiteral("statusMenu"));

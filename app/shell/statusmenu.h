@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/wallclock.h"
 #include "shell/statusmenumodel.h"
 
 #include <QObject>
@@ -24,9 +25,7 @@ class StatusMenu final : public QObject {
     Q_OBJECT
 
 public:
-    using Clock = std::function<Date()>;
-
-    StatusMenu(SessionController &session, AppLog &log, Clock clock, QObject *parent = nullptr);
+    StatusMenu(SessionController &session, AppLog &log, WallClock clock, QObject *parent = nullptr);
     ~StatusMenu() override;
 
     QMenu *menu() const { return menu_.get(); }
@@ -49,7 +48,7 @@ private:
 
     SessionController &session_;
     AppLog &log_;
-    Clock clock_;
+    WallClock clock_;
     // Outlives the menus that draw with it.
     std::unique_ptr<QStyle> checkMarks_;
     std::unique_ptr<QMenu> menu_;

@@ -1,5 +1,6 @@
 #include "theme/frameclock.h"
 
+#include "content/wallclock.h"
 #include "theme/motion.h"
 
 #include <QEvent>
@@ -14,8 +15,7 @@ double referenceSeconds() {
     using namespace std::chrono;
     // 1 January 2001, 00:00:00 UTC.
     constexpr auto reference = sys_days{year{2001} / January / 1};
-    const auto now = time_point_cast<microseconds>(system_clock::now());
-    return duration<double>(now - reference).count();
+    return duration<double>(systemNow() - reference).count();
 }
 
 FrameClock &FrameClock::shared() {

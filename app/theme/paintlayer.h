@@ -55,6 +55,17 @@ public:
         }
         blit(painter, bounds);
     }
+    // The picture for `key` at the painter's pixel ratio, drawn again when `paint` would draw
+    // it again, for a caller that copies it transformed (a ring that grows as it fades).
+    const QImage &picture(const QPainter &painter, const QRect &bounds, const Key &key,
+                          const std::function<void(QPainter &)> &draw) {
+        if (!key_ || !(*key_ == key) || stale(painter, bounds)) {
+            key_.reset();
+            render(painter, bounds, draw);
+            key_ = key;
+        }
+        return image_;
+    }
     void reset() { key_.reset(); }
     bool holds(const Key &key) const { return key_ && *key_ == key; }
 

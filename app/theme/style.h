@@ -28,8 +28,10 @@ QColor materialFill(const Theme &theme);
 // as rich text, so a block named "<b>" would otherwise turn bold. One line, as typed.
 QString plainToolTip(const QString &text);
 
-// Whether a compositing manager runs; the shell sets it from the platform's check at start-up
-// and whenever it changes. Off by default, which draws everything opaque.
+// Whether a compositing manager runs: the one answer the materials, the panels' translucency
+// and their fades all read. The platform's compositor check (followCompositor) sets it at
+// start-up and whenever a compositor starts or stops. Off by default, which draws everything
+// opaque and shows panels at once.
 bool compositorActive();
 void setCompositorActive(bool active);
 

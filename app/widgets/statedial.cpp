@@ -3,6 +3,7 @@
 #include "theme/angles.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/paintlayer.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace orvane::app {
@@ -52,70 +53,22 @@ QPainterPath wavePath(const QRectF &rect, double level, double phase, double amp
 
 namespace {
 
-// The dial's outlines, built around (0, 0) and kept: stroking a circle anew on every frame
-// costs more than all the filling. Keys name the shape and its measures.
-const QPainterPath &cachedPath(const QString &key, const std::function<QPainterPath()> &make) {
-    static QHash<QString, QPainterPath> cache;
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    if (cache.size() > 512)
-        cache.clear(); // a long run of changing fills; start afresh
-    return *cache.insert(key, make());
-}
-
-QString measure(double v) {
-    return QString::number(v, 'f', 3);
-}
-
 // A full ring of diameter d stroked `width` wide, as an area to fill.
-const QPainterPath &ringPath(double d, double width) {
-    return cachedPath(QStringLiteral("ring %1 %2").arg(measure(d), measure(width)), [=] {
-        QPainterPath p;
-        p.setFillRule(Qt::OddEvenFill);
-        p.addEllipse(QPointF(0, 0), d / 2 + width / 2, d / 2 + width / 2);
-        if (d > width)
-            p.addEllipse(QPointF(0, 0), d / 2 - width / 2, d / 2 - width / 2);
-        return p;
-    });
-}
-
-// The ring's arc from `from` to `to` (clockwise fractions from 12 o'clock), stroked.
-const QPainterPath &arcPath(double d, double width, double from, double to, Qt::PenCapStyle cap,
-                            double dashOn = 0, double dashOff = 0) {
-    const QString key = QStringLiteral("arc %1 %2 %3 %4 %5 %6 %7")
-                            .arg(measure(d), measure(width), measure(from), measure(to))
-                            .arg(int(cap))
-                            .arg(measure(dashOn), measure(dashOff));
-    return cachedPath(key, [=] {
-        QPainterPathStroker stroker;
-        stroker.setWidth(width);
-        stroker.setCapStyle(cap);
-        if (dashOn > 0)
-            stroker.setDashPattern(dashPattern({dashOn, dashOff}, width));
-        return stroker.createStroke(trimmedCircle(QRectF(-d / 2, -d / 2, d, d), from, to));
-    });
+QPainterPath ringPath(double d, double width) {
+    QPainterPath p;
+    p.setFillRule(Qt::OddEvenFill);
+    p.addEllipse(QPointF(0, 0), d / 2 + width / 2, d / 2 + width / 2);
+    if (d > width)
+        p.addEllipse(QPointF(0, 0), d / 2 - width / 2, d / 2 - width / 2);
+    return p;
 }
 
 struct TickPaths {
     QPainterPath unlit, litMinor, litMajor;
 };
 
-// The 60 ticks, grouped by how they are drawn, for a number of lit ticks.
-const TickPaths &tickPaths(const std::array<dial::Tick, 60> &ticks) {
-    static QHash<QString, TickPaths> cache;
-    int lit = 0;
-    for (const dial::Tick &t : ticks)
-        lit += t.lit;
-    const QString key = QStringLiteral("%1 %2 %3")
-                            .arg(measure(ticks[0].radius))
-                            .arg(lit)
-                            .arg(measure(ticks[0].height));
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    if (cache.size() > 256)
-        cache.clear();
+// The 60 ticks, grouped by how they are drawn.
+TickPaths tickPaths(const std::array<dial::Tick, 60> &ticks) {
     TickPaths paths;
     for (const dial::Tick &t : ticks) {
         QPainterPath tick;
@@ -124,7 +77,7 @@ const TickPaths &tickPaths(const std::array<dial::Tick, 60> &ticks) {
         const QPainterPath placed = QTransform().rotate(t.angle).map(tick);
         (t.lit ? (t.major ? paths.litMajor : paths.litMinor) : paths.unlit).addPath(placed);
     }
-    return *cache.insert(key, paths);
+    return paths;
 }
 
 // The cup's water: below the wave line and inside the circle of `radius`, as one outline. The
@@ -180,75 +133,23 @@ QPainterPath waterPath(double radius, double level, double phase, double amplitu
     return path;
 }
 
-// Layers of the dial that stay the same from one frame to the next, rendered once into an
-// image at the painter's pixel scale and composited after that: an antialiased ring costs
-// about half a millisecond to fill, the finished image a few microseconds to draw.
-class DialLayers {
-public:
-    static const QImage &get(const QString &key, double side, double scale,
-                             const std::function<void(QPainter &)> &draw) {
-        static DialLayers cache;
-        return cache.lookup(key, side, scale, draw);
-    }
-
-private:
-    const QImage &lookup(const QString &key, double side, double scale,
-                         const std::function<void(QPainter &)> &draw) {
-        const QString full =
-            key + QStringLiteral(" @") + measure(scale) + QLatin1Char(' ') + measure(side);
-        auto it = images_.find(full);
-        if (it != images_.end()) {
-            order_.removeOne(full);
-            order_.prepend(full);
-            return *it;
-        }
-        while (images_.size() >= 24) {
-            images_.remove(order_.takeLast());
-        }
-        const int pixels = std::max(1, static_cast<int>(std::ceil(side * scale)));
-        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(scale, scale);
-            p.translate(side / 2, side / 2);
-            draw(p);
-        }
-        order_.prepend(full);
-        return *images_.insert(full, std::move(image));
-    }
-
-    QHash<QString, QImage> images_;
-    QStringList order_; // most recently used first
-};
-
-QString colorKey(const QColor &c) {
-    return QString::number(c.rgba(), 16);
-}
-
 // The idle highlight, a gradient that runs once round the ring and turns with the clock.
 // Turning a rendered ring every frame costs a transformed blit of the whole square; instead
 // each ring pixel's coverage and angle are found once, and a frame is one table lookup per
 // ring pixel into an image that is then drawn untransformed.
 class GlideHighlight {
 public:
-    static const QImage &frame(double d, double w, double side, double scale, const QColor &tint,
-                               double angle, double opacity) {
-        static QHash<QString, GlideHighlight> cache;
-        const QString key = measure(d) + QLatin1Char(' ') + measure(w) + QLatin1Char(' ') +
-                            measure(side) + QLatin1Char(' ') + measure(scale);
-        auto it = cache.find(key);
-        if (it == cache.end()) {
-            if (cache.size() > 8)
-                cache.clear();
-            it = cache.insert(key, GlideHighlight(d, w, side, scale));
-        }
-        return it->render(tint, angle, opacity);
-    }
+    // The ring's measures and the picture's pixel scale the table is made for.
+    struct Key {
+        double diameter = 0;
+        double width = 0;
+        double side = 0;
+        double scale = 0;
+        friend bool operator==(const Key &, const Key &) = default;
+    };
 
-private:
-    GlideHighlight(double d, double w, double side, double scale) {
+    explicit GlideHighlight(const Key &key) : key_(key) {
+        const double d = key.diameter, w = key.width, side = key.side, scale = key.scale;
         const int pixels = std::max(1, static_cast<int>(std::ceil(side * scale)));
         QImage mask(pixels, pixels, QImage::Format_Alpha8);
         mask.fill(0);
@@ -277,6 +178,8 @@ private:
         image_.fill(Qt::transparent);
         image_.setDevicePixelRatio(1.0);
     }
+
+    const Key &key() const { return key_; }
 
     const QImage &render(const QColor &tint, double angle, double opacity) {
         // The gradient from clear through 90 % back to clear, clockwise from its start, as a
@@ -307,22 +210,60 @@ private:
         return image_;
     }
 
+private:
     struct Pixel {
         int index;
         uchar coverage;
         std::uint16_t turn; // clockwise from 3 o'clock, in 1/65536 of a turn
     };
+    Key key_;
     std::vector<Pixel> pixels_;
     QImage image_;
     std::array<std::uint16_t, 1024> table_{};
     double strength_ = -1;
 };
 
+// What one of the dial's pictures shows besides its part: the dial's size, its colours and
+// the measures the part is drawn with.
+struct LayerKey {
+    double diameter = 0;
+    QRgb tint = 0;
+    QRgb secondary = 0;
+    std::array<double, 3> measures{};
+    friend bool operator==(const LayerKey &, const LayerKey &) = default;
+};
+
+// The move kind's finished segments: the count and each arc's width and glow.
+struct SegmentsKey {
+    double diameter = 0;
+    QRgb tint = 0;
+    int finished = 0;
+    std::array<std::array<double, 2>, 12> arcs{};
+    friend bool operator==(const SegmentsKey &, const SegmentsKey &) = default;
+};
+
+} // namespace
+
+// One picture per part a decoration keeps, so a frame copies them instead of filling rings.
+struct StateDialLayers::Parts {
+    PaintLayer<LayerKey> ticks, cometArc, rim, segmentArc, sparks, track, breath, ring, echo,
+        glideRing;
+    PaintLayer<SegmentsKey> segments;
+    std::optional<GlideHighlight> glide;
+};
+
+StateDialLayers::StateDialLayers() : parts_(std::make_unique<Parts>()) {}
+StateDialLayers::~StateDialLayers() = default;
+
+namespace {
+
 struct DialPainter {
-    QPainter &p; // translated: the dial's centre is (0, 0)
+    QPainter &p;    // translated: the dial's centre is (0, 0)
+    QPointF centre; // where (0, 0) is in the view's coordinates
     const StateDialModel &m;
     QColor tint;
     QColor secondary;
+    StateDialLayers::Parts &parts;
 
     double d() const { return m.diameter; }
     double w() const { return m.ringWidth; }
@@ -333,23 +274,34 @@ struct DialPainter {
         return std::isfinite(s) && s > 0 ? std::clamp(std::ceil(s * 4.0 - 1e-6) / 4.0, 0.25, 8.0)
                                          : 1.0;
     }
+    LayerKey key(double a = 0, double b = 0, double c = 0) const {
+        return {d(), tint.rgba(), secondary.rgba(), {a, b, c}};
+    }
 
     static void fill(QPainter &painter, const QPainterPath &path, const QBrush &brush) {
         painter.fillPath(path, brush);
     }
     void fill(const QPainterPath &path, const QBrush &brush) const { p.fillPath(path, brush); }
 
-    // Draws the cached layer `key` (drawn by `draw` around (0, 0)) with `opacity`.
-    void layer(const QString &key, const std::function<void(QPainter &)> &draw,
+    // Draws `layer` (drawn by `draw` around (0, 0)) with `opacity`, drawing it again only
+    // when `k` changes. The picture's corner sits on a whole pixel, the dial's centre where
+    // it falls from there.
+    template <class Key>
+    void layer(PaintLayer<Key> &layer, const Key &k, const std::function<void(QPainter &)> &draw,
                double opacity = 1.0) const {
-        const double sc = scale();
-        const QImage &image = DialLayers::get(key + QLatin1Char(' ') + measure(d()) +
-                                                  QLatin1Char(' ') + colorKey(tint),
-                                              side(), sc, draw);
         p.save();
+        p.translate(-centre);
         p.setOpacity(p.opacity() * opacity);
-        p.drawImage(QRectF(-side() / 2, -side() / 2, image.width() / sc, image.height() / sc),
-                    image);
+        const double half = side() / 2;
+        const QTransform &device = p.deviceTransform();
+        const QPointF corner = device.map(centre - QPointF(half, half));
+        const QPointF origin =
+            device.inverted().map(QPointF(std::round(corner.x()), std::round(corner.y())));
+        const QRect bounds = QRectF(origin, QSizeF(side(), side())).toAlignedRect();
+        layer.paint(p, bounds, k, [&](QPainter &lp) {
+            lp.translate(origin + QPointF(half, half));
+            draw(lp);
+        });
         p.restore();
     }
 
@@ -363,18 +315,18 @@ struct DialPainter {
         int lit = 0;
         for (const dial::Tick &t : comet.ticks)
             lit += t.lit;
-        const auto ticks = comet.ticks;
+        const auto &ticks = comet.ticks;
         const double dd = d(), ww = w();
         const QColor tt = tint, sec = secondary;
         // The ticks and the track change only when a tick lights; the arc with every fill.
-        layer(QStringLiteral("ticks %1 %2").arg(lit).arg(colorKey(sec)), [=](QPainter &lp) {
-            const TickPaths &paths = tickPaths(ticks);
+        layer(parts.ticks, key(lit, ticks[0].radius, ticks[0].height), [&](QPainter &lp) {
+            const TickPaths paths = tickPaths(ticks);
             fill(lp, paths.unlit, withOpacity(sec, 0.18));
             fill(lp, paths.litMinor, withOpacity(tt, 0.5));
             fill(lp, paths.litMajor, withOpacity(tt, 0.9));
             track(lp, dd, ww, tt);
         });
-        layer(QStringLiteral("comet arc %1").arg(measure(end)), [=](QPainter &lp) {
+        layer(parts.cometArc, key(end), [&](QPainter &lp) {
             // Faint at 12 o'clock, full at the arc's end; the round cap before 12 o'clock takes
             // the faint start colour rather than the full end colour.
             const double gapMiddle = end + (1.0 - end) / 2.0;
@@ -384,7 +336,8 @@ struct DialPainter {
                                        {gapMiddle, tt},
                                        {std::min(1.0, gapMiddle + 1e-4), withOpacity(tt, 0.15)},
                                        {1.0, withOpacity(tt, 0.15)}};
-            fill(lp, arcPath(dd, ww, 0, end, Qt::RoundCap), clockwiseGradient({0, 0}, 0, stops));
+            fill(lp, gaugeArcArea(dd, ww, 0, end, Qt::RoundCap),
+                 clockwiseGradient({0, 0}, 0, stops));
         });
 
         const QPointF head = pointOnCircle({0, 0}, d() / 2, comet.headAngle);
@@ -400,8 +353,8 @@ struct DialPainter {
     void operator()(const dial::Cup &cup) const {
         const double dd = d(), rim = cup.rimWidth;
         const QColor tt = tint;
-        layer(QStringLiteral("rim %1").arg(measure(rim)),
-              [=](QPainter &lp) { fill(lp, ringPath(dd, rim), withOpacity(tt, 0.5)); });
+        layer(parts.rim, key(rim),
+              [&](QPainter &lp) { fill(lp, ringPath(dd, rim), withOpacity(tt, 0.5)); });
         const double radius = cup.innerDiameter / 2;
         if (radius > 0) {
             QLinearGradient back(0, radius, 0, -radius);
@@ -421,22 +374,23 @@ struct DialPainter {
 
     void operator()(const dial::Segments &segments) const {
         // Everything but the pulsing arc k, which only changes its strength.
-        const auto arcs = segments.arcs;
+        const auto &arcs = segments.arcs;
         const int k = segments.finished;
-        QString key = QStringLiteral("segments %1").arg(k);
-        for (const dial::Arc &a : arcs)
-            key += QLatin1Char(' ') + measure(a.width) + QLatin1Char('/') + measure(a.glowOpacity);
+        SegmentsKey drawn{d(), tint.rgba(), k, {}};
+        for (std::size_t i = 0; i < arcs.size(); ++i)
+            drawn.arcs[i] = {arcs[i].width, arcs[i].glowOpacity};
         const double dd = d();
         const QColor tt = tint;
-        layer(key, [=](QPainter &lp) {
+        layer(parts.segments, drawn, [&](QPainter &lp) {
             for (std::size_t i = 0; i < arcs.size(); ++i) {
                 if (static_cast<int>(i) == k)
                     continue;
                 const dial::Arc &arc = arcs[i];
-                const QPainterPath &shape = arcPath(dd, arc.width, arc.from, arc.to, Qt::FlatCap);
+                const QPainterPath shape =
+                    gaugeArcArea(dd, arc.width, arc.from, arc.to, Qt::FlatCap);
                 if (arc.glowOpacity > 0)
                     ShadowCache::shared().paint(
-                        lp, shape, QStringLiteral("dialarc%1w%2").arg(i).arg(measure(arc.width)),
+                        lp, shape, QStringLiteral("dialarc%1w%2").arg(i).arg(arc.width, 0, 'f', 3),
                         withOpacity(tt, arc.glowOpacity), 4);
                 fill(lp, shape, withOpacity(tt, arc.opacity));
             }
@@ -445,8 +399,8 @@ struct DialPainter {
             const dial::Arc &arc = arcs[static_cast<std::size_t>(k)];
             const double from = arc.from, to = arc.to, width = arc.width;
             layer(
-                QStringLiteral("arc %1 %2 %3").arg(measure(from), measure(to), measure(width)),
-                [=](QPainter &lp) { fill(lp, arcPath(dd, width, from, to, Qt::FlatCap), tt); },
+                parts.segmentArc, key(from, to, width),
+                [&](QPainter &lp) { fill(lp, gaugeArcArea(dd, width, from, to, Qt::FlatCap), tt); },
                 arc.opacity);
         }
     }
@@ -454,8 +408,8 @@ struct DialPainter {
     void operator()(const dial::Sparks &sparks) const {
         const double dd = d(), ww = w();
         const QColor tt = tint;
-        layer(QStringLiteral("sparks"), [=](QPainter &lp) {
-            const QPainterPath &ring = ringPath(dd, ww);
+        layer(parts.sparks, key(), [&](QPainter &lp) {
+            const QPainterPath ring = ringPath(dd, ww);
             ShadowCache::shared().paint(lp, ring, QStringLiteral("dialring"), withOpacity(tt, 0.6),
                                         8);
             fill(lp, ring, tt);
@@ -471,39 +425,53 @@ struct DialPainter {
     void operator()(const dial::Breathing &b) const {
         const double dd = d(), ww = w(), end = b.arcEnd, on = b.dashOn, off = b.dashOff;
         const QColor tt = tint, sec = secondary;
-        layer(QStringLiteral("track"), [=](QPainter &lp) { track(lp, dd, ww, tt); });
+        layer(parts.track, key(), [&](QPainter &lp) { track(lp, dd, ww, tt); });
         // The dashed arc at full strength, breathing through its opacity.
         layer(
-            QStringLiteral("breath %1 %2").arg(measure(end), colorKey(sec)),
-            [=](QPainter &lp) { fill(lp, arcPath(dd, ww, 0, end, Qt::RoundCap, on, off), sec); },
+            parts.breath, key(end, on, off),
+            [&](QPainter &lp) {
+                fill(lp, gaugeArcArea(dd, ww, 0, end, Qt::RoundCap, on, off), sec);
+            },
             b.opacity);
     }
 
     void operator()(const dial::Pulse &pulse) const {
         const double dd = d(), ww = w(), echo = pulse.echoWidth;
         const QColor tt = tint;
-        layer(QStringLiteral("ring"), [=](QPainter &lp) { fill(lp, ringPath(dd, ww), tt); });
+        layer(parts.ring, key(), [&](QPainter &lp) { fill(lp, ringPath(dd, ww), tt); });
         if (pulse.echoOpacity <= 0)
             return;
+        // The echo grows as it fades: its picture at rest, copied scaled.
+        const double half = side() / 2;
+        const QRect bounds =
+            QRectF(centre - QPointF(half, half), QSizeF(side(), side())).toAlignedRect();
+        p.save();
+        p.translate(-centre);
+        const QImage &image = parts.echo.picture(p, bounds, key(echo), [&](QPainter &lp) {
+            lp.translate(centre);
+            fill(lp, ringPath(dd, echo), tt);
+        });
+        p.restore();
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setOpacity(p.opacity() * pulse.echoOpacity);
         p.scale(pulse.echoScale, pulse.echoScale);
-        layer(
-            QStringLiteral("echo %1").arg(measure(echo)),
-            [=](QPainter &lp) { fill(lp, ringPath(dd, echo), tt); }, pulse.echoOpacity);
+        p.drawImage(QRectF(bounds).translated(-centre), image);
         p.restore();
     }
 
     void operator()(const dial::Glide &g) const {
         const double dd = d(), ww = w();
         const QColor tt = tint;
-        layer(QStringLiteral("glide ring"),
-              [=](QPainter &lp) { fill(lp, ringPath(dd, ww), withOpacity(tt, 0.35)); });
+        layer(parts.glideRing, key(),
+              [&](QPainter &lp) { fill(lp, ringPath(dd, ww), withOpacity(tt, 0.35)); });
         if (g.highlightOpacity <= 0)
             return;
         const double sc = scale();
-        const QImage &image =
-            GlideHighlight::frame(d(), w(), side(), sc, tint, g.angle, g.highlightOpacity);
+        const GlideHighlight::Key table{d(), w(), side(), sc};
+        if (!parts.glide || !(parts.glide->key() == table))
+            parts.glide.emplace(table);
+        const QImage &image = parts.glide->render(tint, g.angle, g.highlightOpacity);
         p.drawImage(QRectF(-side() / 2, -side() / 2, image.width() / sc, image.height() / sc),
                     image);
     }
@@ -512,13 +480,15 @@ struct DialPainter {
 } // namespace
 
 void paintStateDial(QPainter &painter, const QRectF &view, const StateDialModel &model,
-                    const QColor &tint, const Theme &theme) {
+                    const QColor &tint, const Theme &theme, StateDialLayers &layers) {
     if (!(model.diameter > 0))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(view.center());
-    std::visit(DialPainter{painter, model, tint, secondaryStyle(theme)}, model.decoration);
+    std::visit(
+        DialPainter{painter, view.center(), model, tint, secondaryStyle(theme), layers.parts()},
+        model.decoration);
     painter.restore();
 }
 
@@ -550,6 +520,7 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
         previousKind_ = kind_;
         previousTint_ = tint_;
         kind_ = kind;
+        currentLayers_ = 1 - currentLayers_;
         kindChange_.jumpTo(0);
         kindChange_.animateTo(1, 0.35, Motion::easeInOut());
         subscribeClock();
@@ -578,20 +549,13 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
 void StateDial::setDiameter(double diameter) {
     diameter_ = std::isfinite(diameter) && diameter > 0 ? diameter : 0;
     updateGeometry();
-    placeCenter();
+    centre_.centre(diameter_);
     update();
 }
 
 void StateDial::setCenter(QWidget *content) {
-    if (center_ == content)
-        return;
-    delete center_;
-    center_ = content;
-    if (center_) {
-        center_->setParent(this);
-        center_->show();
-        placeCenter();
-    }
+    if (centre_.hold(content))
+        centre_.centre(diameter_);
 }
 
 StateDialModel StateDial::model(double t) const {
@@ -604,21 +568,8 @@ QSize StateDial::sizeHint() const {
     return {side, side};
 }
 
-void StateDial::placeCenter() {
-    if (!center_)
-        return;
-    QSize hint = center_->sizeHint();
-    if (!hint.isValid())
-        hint = center_->size();
-    hint = hint.expandedTo(center_->minimumSize()).boundedTo(center_->maximumSize());
-    hint = hint.boundedTo(QSize(saturatingCast<int>(diameter_), saturatingCast<int>(diameter_)));
-    QRect r(QPoint(0, 0), hint);
-    r.moveCenter(rect().center());
-    center_->setGeometry(r);
-}
-
 void StateDial::resizeEvent(QResizeEvent *event) {
-    placeCenter();
+    centre_.centre(diameter_);
     QWidget::resizeEvent(event);
 }
 
@@ -643,10 +594,10 @@ void StateDial::paintEvent(QPaintEvent *) {
             makeStateDialModel(previousKind_, fill_, diameter_, t, Motion::reduceMotion(),
                                {arcFill_.value(), water_.value(), finished_.value()});
         p.setOpacity(1.0 - change);
-        paintStateDial(p, view, previous, previousTint_, theme);
+        paintStateDial(p, view, previous, previousTint_, theme, layers_[1 - currentLayers_]);
         p.setOpacity(change);
     }
-    paintStateDial(p, view, model(t), tint_, theme);
+    paintStateDial(p, view, model(t), tint_, theme, layers_[currentLayers_]);
 }
 
 } // namespace orvane::app

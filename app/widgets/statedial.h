@@ -2,12 +2,15 @@
 
 #include "theme/animatedvalue.h"
 #include "theme/theme.h"
+#include "widgets/roundgauge.h"
 #include "widgets/statedialmodel.h"
 
 #include <QColor>
 #include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QPainter;
 
@@ -17,10 +20,29 @@ namespace orvane::app {
 // sampled every 2 points.
 QPainterPath wavePath(const QRectF &rect, double level, double phase, double amplitude);
 
-// Draws the dial's decoration centred in `view` (the whole 1.285-diameter square). The
-// secondary colour comes from `theme`; everything else from `tint`.
+// The parts of a dial's decoration that stay the same from one frame to the next (ticks,
+// track, rings, finished arcs), kept as pictures at the painter's pixel scale: an antialiased
+// ring costs about half a millisecond to fill, its picture a few microseconds to copy. Each
+// part is drawn again only when what it shows changes.
+class StateDialLayers {
+public:
+    StateDialLayers();
+    ~StateDialLayers();
+    StateDialLayers(const StateDialLayers &) = delete;
+    StateDialLayers &operator=(const StateDialLayers &) = delete;
+
+    struct Parts;
+    Parts &parts() { return *parts_; }
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
+// Draws the dial's decoration centred in `view` (the whole 1.285-diameter square), keeping
+// its still parts in `layers` for the next frame. The secondary colour comes from `theme`;
+// everything else from `tint`.
 void paintStateDial(QPainter &painter, const QRectF &view, const StateDialModel &model,
-                    const QColor &tint, const Theme &theme);
+                    const QColor &tint, const Theme &theme, StateDialLayers &layers);
 
 // The animated round gauge of the session's state, with the caller's content (the clock) in
 // its middle. Changes of fill ease as each decoration asks (the comet's arc 1 s linear, the
@@ -42,7 +64,7 @@ public:
     void setDiameter(double diameter);
     // The content in the dial's middle; the dial owns it from now on.
     void setCenter(QWidget *content);
-    QWidget *center() const { return center_; }
+    QWidget *center() const { return centre_.content(); }
 
     // The frame at clock t, with the eased values as they stand.
     StateDialModel model(double t) const;
@@ -56,7 +78,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void placeCenter();
     void subscribeClock();
 
     DialKind kind_ = DialKind::idle;
@@ -69,7 +90,10 @@ private:
     AnimatedValue water_{0.0};
     AnimatedValue finished_{0.0};
     AnimatedValue kindChange_{1.0};
-    QPointer<QWidget> center_;
+    // The current kind's pictures, and the previous kind's while it fades out.
+    StateDialLayers layers_[2];
+    int currentLayers_ = 0;
+    CentreSlot centre_{*this};
 };
 
 } // namespace orvane::app

@@ -3,6 +3,7 @@
 // Shared by the idle, notification and sound tests: a clock the test moves by hand and a
 // private log whose lines can be read back.
 
+#include "content/wallclock.h"
 #include "orvane/util/date.h"
 #include "platform/log/applog.h"
 
@@ -22,7 +23,7 @@ public:
     orvane::Date now() const { return *now_; }
     void advance(double seconds) { *now_ = orvane::addSeconds(*now_, seconds); }
     // A function the adapters can keep; it follows every later advance.
-    std::function<orvane::Date()> function() const {
+    WallClock function() const {
         return [now = now_] { return *now; };
     }
 

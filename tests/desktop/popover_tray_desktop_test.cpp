@@ -43,7 +43,6 @@ using testing::HeldClaim;
 using testing::Home;
 using testing::KeyboardChanges;
 using testing::LoopGaps;
-using testing::nowOnTheWall;
 using testing::PaintCounter;
 using testing::paletteFor;
 using testing::popupReport;
@@ -77,7 +76,7 @@ struct TrayShell {
     TrayHost tray;
     Home home;
     HeldClaim claim;
-    Date clock = nowOnTheWall();
+    Date clock = systemNow();
     std::unique_ptr<AppShell> shell;
     QRect icon;
     // Every paint of the popover and every key that reached it, for the report of a failed

@@ -184,10 +184,9 @@ TEST(SessionOnTheDesktop, ABlockedTryShowsTheNoticeAndBackToWorkTakesItAway) {
         if (composited) {
             compositor.start(QStringLiteral("xcompmgr"), {});
             ASSERT_TRUE(compositor.waitForStarted(5000));
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return platform.panels.platform->hasCompositor(); }, 10000));
+            // The platform's compositor check sees it start and tells the theme.
+            ASSERT_TRUE(QTest::qWaitFor([] { return compositorActive(); }, 10000));
         }
-        setCompositorActive(platform.panels.platform->hasCompositor());
 
         // The user brings the hidden app back; the guard hides it again and reports the try.
         clock += std::chrono::seconds(30);
@@ -296,10 +295,9 @@ TEST(SessionOnTheDesktop, TheCueOfANewPhaseLetsAClickReachTheClientBelow) {
         if (composited) {
             compositor.start(QStringLiteral("xcompmgr"), {});
             ASSERT_TRUE(compositor.waitForStarted(5000));
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return platform.panels.platform->hasCompositor(); }, 10000));
+            // The platform's compositor check sees it start and tells the theme.
+            ASSERT_TRUE(QTest::qWaitFor([] { return compositorActive(); }, 10000));
         }
-        setCompositorActive(platform.panels.platform->hasCompositor());
 
         session.start(); // focus: a "Focus" cue
         MoodCue *cue = nullptr;

@@ -22,7 +22,6 @@ namespace {
 
 using testing::HeldClaim;
 using testing::Home;
-using testing::nowOnTheWall;
 using testing::readSoundFile;
 using testing::SoundFile;
 using testing::SoundRecorder;
@@ -57,7 +56,7 @@ TEST(SoundSettingsOnTheDesktop, TheShellsSoundsFollowWhatTheSettingsFormWrites) 
     ASSERT_TRUE(workStart && workStart->peak > 0.3 && sessionEnd && sessionEnd->peak > 0.3);
     Home home;
     HeldClaim claim;
-    Date clock = nowOnTheWall();
+    Date clock = systemNow();
     AppShell shell(claim, nullptr, [&] { return clock; });
     SessionController &session = shell.session();
     SettingsView *form = openSettingsForm(shell);

@@ -35,7 +35,6 @@ using testing::xdotool;
 using testing::click;
 using testing::HeldClaim;
 using testing::Home;
-using testing::nowOnTheWall;
 using testing::PaintCounter;
 using testing::popupReport;
 using testing::shots;
@@ -46,7 +45,7 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
     ASSERT_TRUE(tray.waitUntilReady());
     Home home;
     HeldClaim claim;
-    Date clock = nowOnTheWall();
+    Date clock = systemNow();
     AppShell shell(claim, nullptr, [&] { return clock; });
     testing::LoopGaps::watch();
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
@@ -193,7 +192,7 @@ TEST(TrayDesktopTest, ARunningTimelineGoesOnAfterAQuit) {
     ASSERT_TRUE(tray.waitUntilReady());
     Home home;
     HeldClaim claim;
-    Date clock = nowOnTheWall();
+    Date clock = systemNow();
     {
         AppShell shell(claim, nullptr, [&] { return clock; });
         shell.session().start();
@@ -215,7 +214,7 @@ TEST(TrayDesktopTest, AStrictTimelineRefusesEveryQuit) {
         JSONStore<std::vector<Routine>>((data + QStringLiteral("/routines.json")).toStdString())
             .save({home.timeline.routine}));
     HeldClaim claim;
-    Date clock = nowOnTheWall();
+    Date clock = systemNow();
     AppShell shell(claim, nullptr, [&] { return clock; });
     // Qt shows its icon's window anew as the tray takes it in, and that closes any open popup:
     // the popover opens once the icon rests in the tray, as a user finds it.

@@ -16,7 +16,6 @@ namespace {
 using testing::click;
 using testing::HeldClaim;
 using testing::Home;
-using testing::nowOnTheWall;
 using testing::PaintCounter;
 using testing::restingIcon;
 using testing::shots;
@@ -37,7 +36,7 @@ TEST(TrayMenuDesktopTest, AControlLeftClickOpensTheMenuAndNotThePopover) {
     ASSERT_TRUE(tray.waitUntilReady());
     Home home;
     HeldClaim claim;
-    Date clock = nowOnTheWall();
+    Date clock = systemNow();
     AppShell shell(claim, nullptr, [&] { return clock; });
     const std::optional<QRect> icon = restingIcon(tray, shell);
     ASSERT_TRUE(icon) << "the tray took the icon in";

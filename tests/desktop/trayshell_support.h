@@ -115,13 +115,6 @@ inline void click(QPoint centre, int button) {
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
-// The session's clock starts at the wall clock's time, so the notifications it schedules are
-// due only after the test (dunst would show them over the tray).
-inline Date nowOnTheWall() {
-    return std::chrono::time_point_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now());
-}
-
 // Counts the times Qt reads from the server that `window` got the keyboard, and lost it.
 class KeyboardChanges : public QAbstractNativeEventFilter {
 public:

@@ -15,11 +15,10 @@
 
 namespace orvane::app::testing {
 
-// A window system the test controls: whether a compositor runs, which screen is the main
-// one, and how keyboard grabs answer. It records what the panels asked of it.
+// A window system the test controls: which screen is the main one, and how keyboard grabs
+// answer. It records what the panels asked of it.
 class FakePanelPlatform final : public PanelPlatform {
 public:
-    bool compositor = false;
     // Unset: the primary screen; set to null: no main screen at all.
     std::optional<QScreen *> main;
     // Answers of the next grabs; held once they run out.
@@ -30,7 +29,6 @@ public:
     std::vector<QPointer<QWidget>> released;
 
     void prepare(QWidget &panel, PanelRole role) override { prepared.emplace_back(&panel, role); }
-    bool hasCompositor() const override { return compositor; }
     QScreen *mainScreen() const override { return main ? *main : QGuiApplication::primaryScreen(); }
     Grab grabKeyboard(QWidget &panel) override {
         grabbed.emplace_back(&panel);

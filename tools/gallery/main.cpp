@@ -623,11 +623,12 @@ void dialsMoving() {
                      QImage::Format_ARGB32_Premultiplied);
         sheet.fill(theme.color(OVColor::bgBase));
         QPainter p(&sheet);
+        StateDialLayers layers;
         int i = 0;
         for (double t : {0.3, 1.1, 2.0, 3.3}) {
             const auto m = makeStateDialModel(static_cast<DialKind>(k), 0.62, 168, t, false);
             paintStateDial(p, QRectF(i * side, 0, side, side), m,
-                           theme.color(k == 3 ? OVColor::move : OVColor::focus), theme);
+                           theme.color(k == 3 ? OVColor::move : OVColor::focus), theme, layers);
             ++i;
         }
         p.end();

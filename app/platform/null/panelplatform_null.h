@@ -13,7 +13,6 @@ public:
     explicit NullPanelPlatform(AppLog &log) : log_(log) {}
 
     void prepare(QWidget &panel, PanelRole role) override;
-    bool hasCompositor() const override { return false; }
     QScreen *mainScreen() const override;
     Grab grabKeyboard(QWidget &panel) override;
     void releaseKeyboard(QWidget &) override {}

@@ -48,12 +48,11 @@ std::unique_ptr<X11PanelPlatform> X11PanelPlatform::create() {
         xcb_screen_next(&it);
     if (!it.rem)
         return nullptr;
-    return std::unique_ptr<X11PanelPlatform>(new X11PanelPlatform(c, it.data->root, screenNumber));
+    return std::unique_ptr<X11PanelPlatform>(new X11PanelPlatform(c, it.data->root));
 }
 
-X11PanelPlatform::X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root,
-                                   int screenNumber)
-    : connection_(connection), root_(root), screenNumber_(screenNumber) {
+X11PanelPlatform::X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root)
+    : connection_(connection), root_(root) {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -191,10 +190,6 @@ bool X11PanelPlatform::nativeEventFilter(const QByteArray &eventType, void *mess
         break;
     }
     return false; // Qt handles every event as well
-}
-
-bool X11PanelPlatform::hasCompositor() const {
-    return compositorRuns(connection_, screenNumber_);
 }
 
 QScreen *X11PanelPlatform::screenOfActiveWindow() const {

@@ -34,7 +34,6 @@ public:
     X11PanelPlatform &operator=(const X11PanelPlatform &) = delete;
 
     void prepare(QWidget &panel, PanelRole role) override;
-    bool hasCompositor() const override;
     QScreen *mainScreen() const override;
     Grab grabKeyboard(QWidget &panel) override;
     void releaseKeyboard(QWidget &panel) override;
@@ -50,7 +49,7 @@ private:
         int corrections = 0;
     };
 
-    X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root, int screenNumber);
+    X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root);
     std::uint32_t atom(const char *name) const;
     QScreen *screenOfActiveWindow() const;
     std::optional<std::vector<std::uint32_t>> property(std::uint32_t window, std::uint32_t name,
@@ -62,7 +61,6 @@ private:
 
     xcb_connection_t *connection_;
     std::uint32_t root_;
-    int screenNumber_;
     mutable QHash<QString, std::uint32_t> atoms_;
     QHash<std::uint32_t, Panel> panels_;
 };

@@ -4,6 +4,7 @@
 #include "platform/cuepanel.h"
 #include "platform/noticepanel.h"
 #include "theme/shapes.h"
+#include "theme/style.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -28,7 +29,10 @@ struct PanelsFixture : ::testing::Test {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void TearDown() override { settle(); }
+    void TearDown() override {
+        settle();
+        setCompositorActive(false); // each test picks the compositor itself
+    }
 };
 
 // The notice ---------------------------------------------------------------------------------
@@ -89,7 +93,7 @@ TEST_F(NoticeFixture, AtMostThreeNoticesInAnySixtySeconds) {
 }
 
 TEST_F(NoticeFixture, ANoticeStaysFiveSecondsFromItsOwnAppearance) {
-    platform->compositor = true;
+    setCompositorActive(true);
     show(QStringLiteral("first"));
     EXPECT_TRUE(visible());
     EXPECT_EQ(notice->panel()->windowOpacity(), 0.0);
@@ -110,7 +114,7 @@ TEST_F(NoticeFixture, ANoticeStaysFiveSecondsFromItsOwnAppearance) {
 }
 
 TEST_F(NoticeFixture, ANoticeShownWhileTheLastOneFadesOutStays) {
-    platform->compositor = true;
+    setCompositorActive(true);
     show(QStringLiteral("first"));
     timers->advance(1.0);
     notice->hide();
@@ -210,7 +214,7 @@ struct CueFixture : PanelsFixture {
 };
 
 TEST_F(CueFixture, AFocusCueHidesAfterItsTimeAndIsGoneWhenTheFadeEnds) {
-    platform->compositor = true;
+    setCompositorActive(true);
     const MoodCueInfo info = cueOf(Mood::focus);
     cue->show(info);
     ASSERT_EQ(made.size(), 1u);
@@ -245,7 +249,7 @@ TEST_F(CueFixture, ASecondCueRestartsTheTime) {
 }
 
 TEST_F(CueFixture, ACueShownDuringTheFadeOutStaysAtFullOpacity) {
-    platform->compositor = true;
+    setCompositorActive(true);
     cue->show(cueOf(Mood::focus, QStringLiteral("one")));
     timers->advance(3.4); // fading
     cue->show(cueOf(Mood::rest, QStringLiteral("two")));
@@ -258,7 +262,7 @@ TEST_F(CueFixture, ACueShownDuringTheFadeOutStaysAtFullOpacity) {
 }
 
 TEST_F(CueFixture, HideFadesAtOnceAndCancelsTheTimer) {
-    platform->compositor = true;
+    setCompositorActive(true);
     cue->hide(); // no panel yet: nothing
     EXPECT_FALSE(cue->panel());
     cue->show(cueOf(Mood::move));

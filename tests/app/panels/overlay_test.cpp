@@ -3,6 +3,7 @@
 #include "fakes/manualtimers.h"
 #include "panels/placeholder.h"
 #include "platform/overlaybreakpresenter.h"
+#include "theme/style.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -44,6 +45,7 @@ struct OverlayFixture : ::testing::Test {
     }
     void TearDown() override {
         overlay.reset();
+        setCompositorActive(false); // each test picks the compositor itself
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QScreen *screen(int i) { return QGuiApplication::screens().at(i); }
@@ -83,7 +85,7 @@ TEST_F(OverlayFixture, NoMainScreenMakesTheFirstScreenPrimary) {
 }
 
 TEST_F(OverlayFixture, FadesInOnTheFirstShowOnlyAndOnlyWithACompositor) {
-    platform->compositor = true;
+    setCompositorActive(true);
     overlay->present(walk, Strictness::gentle, endsAt);
     for (QWidget *panel : overlay->panels())
         EXPECT_EQ(panel->windowOpacity(), 0.0);
@@ -101,7 +103,7 @@ TEST_F(OverlayFixture, FadesInOnTheFirstShowOnlyAndOnlyWithACompositor) {
         EXPECT_EQ(panel->windowOpacity(), 1.0);
     }
 
-    platform->compositor = false;
+    setCompositorActive(false);
     overlay->dismiss();
     overlay->present(walk, Strictness::gentle, endsAt);
     for (QWidget *panel : overlay->panels())
@@ -129,7 +131,7 @@ TEST_F(OverlayFixture, ScreenChangesRebuildOnceWhileShownAndNeverAfterDismissal)
 }
 
 TEST_F(OverlayFixture, DismissFadesOutIgnoringTheMouseThenOrdersOut) {
-    platform->compositor = true;
+    setCompositorActive(true);
     overlay->present(walk, Strictness::gentle, endsAt);
     timers->advance(1.0);
     QList<QPointer<QWidget>> shown;

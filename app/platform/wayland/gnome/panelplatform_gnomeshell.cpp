@@ -38,10 +38,6 @@ bool GnomeShellPanelPlatform::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
-bool GnomeShellPanelPlatform::hasCompositor() const {
-    return x11->hasCompositor();
-}
-
 QScreen *GnomeShellPanelPlatform::mainScreen() const {
     return x11->mainScreen();
 }

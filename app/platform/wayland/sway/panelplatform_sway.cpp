@@ -196,10 +196,6 @@ void SwayPanelPlatform::prepare(QWidget &panel, PanelRole role) {
     covers.push_back({&panel, xWindow, panel.geometry(), 0});
 }
 
-bool SwayPanelPlatform::hasCompositor() const {
-    return x11->hasCompositor();
-}
-
 QScreen *SwayPanelPlatform::mainScreen() const {
     for (const SwayOutput &o : outputs)
         if (o.name == focusedOutput)

@@ -37,7 +37,6 @@ public:
     ~SwayPanelPlatform() override;
 
     void prepare(QWidget &panel, PanelRole role) override;
-    bool hasCompositor() const override;
     QScreen *mainScreen() const override;
     Grab grabKeyboard(QWidget &panel) override;
     void releaseKeyboard(QWidget &panel) override;
