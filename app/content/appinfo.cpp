@@ -2,6 +2,8 @@
 
 namespace orvane::app {
 
-QString AppInfo::version() { return QStringLiteral("0.1.0"); }
+QString AppInfo::version() {
+    return QStringLiteral(ORVANE_VERSION);
+}
 
 } // namespace orvane::app

@@ -9,6 +9,7 @@
 #include "fakes/manualtimers.h"
 #include "platform/log/applog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -112,10 +113,16 @@ struct ControllerRig {
         return *controller;
     }
 
-    // Runs what the controller queued (blocking effects, adapter reports).
+    // Runs what the controller queued (blocking effects, adapter reports) and whatever that
+    // queued in turn, until a round of the event loop finds nothing to do. Work that keeps
+    // queueing more never settles: the test fails rather than hang.
     void settle() {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        constexpr int rounds = 1000;
+        QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+        for (int i = 0; i < rounds; ++i)
+            if (!loop->processEvents(QEventLoop::AllEvents))
+                return;
+        ADD_FAILURE() << "the event loop still had work after " << rounds << " rounds";
     }
 
     void tickAt(Date t) {
