@@ -1,8 +1,8 @@
 #include "content/appinfo.h"
 #include "platform/dbus/orvaneservice_dbus.h"
-#include "platform/desktopmotion.h"
-#include "platform/instanceclaim.h"
 #include "platform/log/applog.h"
+#include "platform/ports/instanceclaim.h"
+#include "platform/services/desktopmotion.h"
 #include "shell/appshell.h"
 #include "theme/motion.h"
 

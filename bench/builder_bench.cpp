@@ -17,7 +17,7 @@
 #include "fakes/fakemodelserver.h"
 #include "fakes/manualanimationdriver.h"
 #include "fakes/manualtimers.h"
-#include "platform/modelserversettings.h"
+#include "platform/ai/modelserversettings.h"
 #include "theme/motion.h"
 #include "theme/paintlayer.h"
 #include "theme/theme.h"

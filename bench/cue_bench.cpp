@@ -4,7 +4,7 @@
 // that moves, moves. Phases: popping out and unrolling (0 … 0.9 s), open with the glow's
 // flash (0.9 … 1.7 s), and the whole life of a cue (0 … 3.2 s).
 #include "content/mood.h"
-#include "platform/cuepanel.h"
+#include "platform/panels/cuepanel.h"
 #include "screens/moodcue.h"
 #include "theme/style.h"
 

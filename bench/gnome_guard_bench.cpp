@@ -11,8 +11,8 @@
 //   app and the guard active (sweep every 1.5 s on the real clock), as a share of one core.
 //
 //   orvane_bench_gnome_guard [--tries N] [--idle-seconds S]
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
 

@@ -10,8 +10,8 @@
 //   (sweep every 1.5 s on the real clock), as a share of one core.
 //
 //   orvane_bench_guard [--tries N] [--idle-seconds S]
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/x11/workspace_x11.h"
 #include "platform/x11/xcbreply.h"

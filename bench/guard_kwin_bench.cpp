@@ -11,8 +11,8 @@
 //   the guard active (its sweep every 1.5 s on the real clock), as a share of one core.
 //
 //   orvane_bench_guard_kwin [--tries N] [--idle-seconds S]
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/kwin/workspace_kwin.h"
 

@@ -11,8 +11,8 @@
 //   active (sweep every 1.5 s on the real clock), as a share of one core.
 //
 //   orvane_bench_guard_sway [--tries N] [--idle-seconds S]
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/sway/swayipc.h"
 #include "platform/wayland/sway/swaytree.h"

@@ -8,8 +8,8 @@
 //   reporting it minimised again; N tries, median and 95th percentile.
 //
 //   orvane_bench_guard_wlroots [--tries N]
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/wlroots/wlrtoplevels.h"
 #include "platform/wayland/wlroots/workspace_wlroots.h"

@@ -1,10 +1,10 @@
 // The CPU a shown blocked-app notice costs, on a real desktop: one notice at a time from its
 // show to its own hide five seconds later, motion on, first on the bare desktop and then with
 // a compositing manager. Run through tools/bench-notice.sh.
-#include "platform/compositor.h"
 #include "platform/log/applog.h"
-#include "platform/noticepanel.h"
+#include "platform/panels/noticepanel.h"
 #include "platform/panelsfactory.h"
+#include "platform/ports/compositor.h"
 #include "screens/blockednotice.h"
 #include "theme/motion.h"
 #include "theme/style.h"

@@ -11,7 +11,7 @@
 //   orvane_bench_popover_tray [--clicks N] [--idle-seconds S]
 #include "controller/sessioncontroller.h"
 #include "desktop/trayhost.h"
-#include "platform/instanceclaim.h"
+#include "platform/ports/instanceclaim.h"
 #include "shell/appshell.h"
 #include "shell/popover/popoverwindow.h"
 #include "shell/trayicon.h"

@@ -3,8 +3,8 @@
 // numbers roll and its bar springs, a new phase's action row while it grows in, a card of child
 // widgets while it is pressed, and the cue island's window cut to the island on each frame
 // where there is no compositor. Each frame moves the change on, so everything that moves, moves.
-#include "platform/cuepanel.h"
-#include "platform/floatingpanel.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/floatingpanel.h"
 #include "screens/moodcue.h"
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popovermotion.h"

@@ -1,9 +1,9 @@
 #include "builder/aibuildermodel.h"
 
 #include "builder/draftwords.h"
+#include "content/exitsentence.h"
 #include "platform/log/applog.h"
-#include "platform/timers.h"
-#include "screens/exitsentence.h"
+#include "platform/ports/timers.h"
 #include "theme/motion.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,6 @@
 #include "content/palette.h"
 #include "content/plannames.h"
 #include "controller/sessioncontroller.h"
-#include "library/editorparts.h"
 #include "orvane/design/tokens.h"
 #include "theme/motion.h"
 #include "theme/shapes.h"
@@ -22,6 +21,7 @@
 #include "theme/symbols.h"
 #include "theme/typography.h"
 #include "widgets/cardbutton.h"
+#include "widgets/editorparts.h"
 #include "widgets/ovbutton.h"
 #include "widgets/surfaces.h"
 

@@ -2,8 +2,8 @@
 
 #include "builder/speechbubble.h"
 
-#include "platform/timers.h"
-#include "screens/exitsentence.h"
+#include "content/exitsentence.h"
+#include "platform/ports/timers.h"
 #include "theme/motion.h"
 #include "theme/shapes.h"
 #include "theme/style.h"

@@ -7,7 +7,6 @@
 #include "builder/rollingtext.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
-#include "library/editorparts.h"
 #include "orvane/design/tokens.h"
 #include "theme/motion.h"
 #include "theme/outsidename.h"
@@ -16,6 +15,7 @@
 #include "theme/symbolicon.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
+#include "widgets/editorparts.h"
 #include "widgets/elidinglineedit.h"
 #include "widgets/icondisc.h"
 

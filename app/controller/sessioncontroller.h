@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controller/blockreport.h"
-#include "platform/adapters.h"
 #include "platform/log/applog.h"
-#include "platform/timers.h"
+#include "platform/ports/adapters.h"
+#include "platform/ports/timers.h"
 
 #include "orvane/model/blockedattempt.h"
 #include "orvane/model/profile.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/blockeditormodel.h"
-#include "library/editorparts.h"
 #include "library/librarycontext.h"
+#include "widgets/editorparts.h"
 
 #include <orvane/model/profile.h>
 

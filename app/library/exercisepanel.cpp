@@ -1,7 +1,7 @@
 #include "library/exercisepanel.h"
 
 #include "library/fadein.h"
-#include "library/librarymotion.h"
+#include "theme/librarymotion.h"
 
 #include "content/timeformat.h"
 #include "library/blockeditor.h"

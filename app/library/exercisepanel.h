@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/blockeditormodel.h"
-#include "library/editorparts.h"
+#include "widgets/editorparts.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "library/fadein.h"
 
-#include "library/librarymotion.h"
+#include "theme/librarymotion.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPointer>

@@ -5,9 +5,9 @@
 
 #include "controller/sessioncontroller.h"
 #include "library/dragsource.h"
-#include "library/editorparts.h"
 #include "library/timelinespane.h"
 #include "theme/style.h"
+#include "widgets/editorparts.h"
 #include "widgets/pointerfeedback.h"
 #include "widgets/segmentbar.h"
 #include "widgets/textline.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/editorparts.h"
+#include "widgets/editorparts.h"
 
 #include <orvane/model/profile.h>
 

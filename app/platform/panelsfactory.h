@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/overlaybreakpresenter.h"
-#include "platform/panelplatform.h"
-#include "platform/shutdowninhibitor.h"
-#include "platform/timers.h"
+#include "platform/panels/overlaybreakpresenter.h"
+#include "platform/ports/panelplatform.h"
+#include "platform/ports/shutdowninhibitor.h"
+#include "platform/ports/timers.h"
 
 #include <functional>
 #include <memory>

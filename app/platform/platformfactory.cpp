@@ -1,13 +1,13 @@
 #include "platform/platformfactory.h"
 
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
-#include "platform/cuepanel.h"
-#include "platform/idlemonitor.h"
-#include "platform/noticepanel.h"
-#include "platform/notifier.h"
+#include "platform/guard/appguard.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/noticepanel.h"
+#include "platform/services/idlemonitor.h"
+#include "platform/services/notifier.h"
+#include "platform/services/timerverifier.h"
 #include "platform/sound/soundplayer.h"
-#include "platform/timerverifier.h"
 
 namespace orvane::app {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/adapters.h"
-#include "platform/blockednoticepresenter.h"
-#include "platform/compositor.h"
-#include "platform/guardfactory.h"
-#include "platform/overlaybreakpresenter.h"
+#include "platform/guard/guardfactory.h"
+#include "platform/panels/overlaybreakpresenter.h"
 #include "platform/panelsfactory.h"
+#include "platform/ports/adapters.h"
+#include "platform/ports/blockednoticepresenter.h"
+#include "platform/ports/compositor.h"
 #include "platform/servicesfactory.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "platform/dbus/logindwatcher_dbus.h"
 #include "platform/dbus/notificationsink_dbus.h"
 #include "platform/dbus/screensaverwatcher_dbus.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/guardfactory.h"
 #include "platform/null/idletimesource_null.h"
 #include "platform/null/notificationsink_null.h"
 #include "platform/null/soundoutput_null.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/idlemonitor.h"
 #include "platform/log/applog.h"
-#include "platform/notifier.h"
+#include "platform/ports/timers.h"
+#include "platform/services/idlemonitor.h"
+#include "platform/services/notifier.h"
 #include "platform/sound/soundplayer.h"
-#include "platform/timers.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "screens/blockednotice.h"
 
-#include "platform/noticepanel.h"
+#include "platform/panels/noticepanel.h"
 #include "theme/motion.h"
 #include "theme/shadow.h"
 #include "theme/shapes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/blockednoticepresenter.h"
+#include "platform/ports/blockednoticepresenter.h"
 #include "screens/blockednoticemodel.h"
 #include "theme/animatedvalue.h"
 #include "theme/theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/blockednoticepresenter.h"
+#include "platform/ports/blockednoticepresenter.h"
 #include "theme/outsidename.h"
 
 #include <QString>

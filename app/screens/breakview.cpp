@@ -2,7 +2,6 @@
 
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
-#include "screens/accessiblehidden.h"
 #include "screens/breathorb.h"
 #include "screens/emergencyexitview.h"
 #include "screens/moodbackdrop.h"
@@ -14,6 +13,7 @@
 #include "theme/style.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/icondisc.h"
 #include "widgets/mascotviews.h"
 #include "widgets/ovbutton.h"

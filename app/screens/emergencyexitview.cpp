@@ -1,7 +1,7 @@
 #include "screens/emergencyexitview.h"
 
+#include "content/exitsentence.h"
 #include "controller/sessioncontroller.h"
-#include "screens/exitsentence.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/theme.h"

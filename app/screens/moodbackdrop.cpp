@@ -1,7 +1,7 @@
 #include "screens/moodbackdrop.h"
 
-#include "screens/accessiblehidden.h"
 #include "screens/moodcanvas.h"
+#include "widgets/accessiblehidden.h"
 
 #include "orvane/util/enumnames.h"
 

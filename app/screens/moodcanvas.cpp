@@ -1,11 +1,11 @@
 #include "screens/moodcanvas.h"
 
 #include "content/wallclock.h"
-#include "screens/accessiblehidden.h"
 #include "screens/daylight.h"
 #include "screens/moodpainter.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "screens/moodcue.h"
 
 #include "content/wallclock.h"
-#include "platform/cuepanel.h"
-#include "platform/floatingpanel.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/floatingpanel.h"
 #include "screens/daylight.h"
 #include "screens/moodemblem.h"
 #include "theme/frameclock.h"

@@ -1,6 +1,5 @@
 #include "screens/moodemblem.h"
 
-#include "screens/accessiblehidden.h"
 #include "screens/emblempainter.h"
 #include "theme/angles.h"
 #include "theme/frameclock.h"
@@ -8,6 +7,7 @@
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/theme.h"
+#include "widgets/accessiblehidden.h"
 
 #include <orvane/util/numeric.h>
 

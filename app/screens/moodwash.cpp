@@ -1,10 +1,10 @@
 #include "screens/moodwash.h"
 
-#include "screens/accessiblehidden.h"
 #include "screens/moodbackdrop.h"
 #include "screens/moodcanvas.h"
 #include "theme/motion.h"
 #include "theme/theme.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QEvent>
 #include <QLinearGradient>

@@ -1,8 +1,6 @@
 #include "setup/appsstep.h"
 
 #include "content/countnumber.h"
-#include "library/editorparts.h"
-#include "screens/accessiblehidden.h"
 #include "setup/gnomeextensionrow.h"
 #include "setup/rollinglabel.h"
 #include "setup/setupflow.h"
@@ -11,6 +9,8 @@
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
+#include "widgets/accessiblehidden.h"
+#include "widgets/editorparts.h"
 #include "widgets/ovbutton.h"
 #include "widgets/overlayscrollbar.h"
 

@@ -1,6 +1,6 @@
 #include "setup/cheeringowl.h"
 
-#include "screens/accessiblehidden.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/mascotimages.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "setup/explainer.h"
 
-#include "screens/accessiblehidden.h"
 #include "setup/setuplabel.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

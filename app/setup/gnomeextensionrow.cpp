@@ -1,6 +1,6 @@
 #include "setup/gnomeextensionrow.h"
 
-#include "platform/guardfactory.h"
+#include "platform/guard/guardfactory.h"
 #include "setup/setuplabel.h"
 #include "theme/typography.h"
 #include "widgets/ovbutton.h"

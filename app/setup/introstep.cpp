@@ -1,7 +1,6 @@
 #include "setup/introstep.h"
 
 #include "content/palette.h"
-#include "screens/accessiblehidden.h"
 #include "setup/introplayer.h"
 #include "setup/setuplabel.h"
 #include "setup/staggerin.h"
@@ -12,6 +11,7 @@
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/typography.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/icondisc.h"
 #include "widgets/mascotviews.h"
 

@@ -3,7 +3,6 @@
 #include "content/blocktext.h"
 #include "content/palette.h"
 #include "content/timeformat.h"
-#include "screens/accessiblehidden.h"
 #include "setup/playhead.h"
 #include "setup/revealbox.h"
 #include "setup/selectablecard.h"
@@ -16,6 +15,7 @@
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/icondisc.h"
 
 #include <QCoreApplication>

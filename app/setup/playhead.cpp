@@ -1,9 +1,9 @@
 #include "setup/playhead.h"
 
-#include "screens/accessiblehidden.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/style.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,6 @@
 
 #include "content/palette.h"
 #include "content/timeformat.h"
-#include "screens/accessiblehidden.h"
 #include "setup/cheeringowl.h"
 #include "setup/explainer.h"
 #include "setup/nowbadge.h"
@@ -14,6 +13,7 @@
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/icondisc.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "setup/strictnessdemo.h"
 
 #include "content/palette.h"
-#include "screens/accessiblehidden.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,7 +1,6 @@
 #include "setup/strictnessstep.h"
 
 #include "content/countnumber.h"
-#include "screens/accessiblehidden.h"
 #include "setup/cheeringowl.h"
 #include "setup/explainer.h"
 #include "setup/revealbox.h"
@@ -16,6 +15,7 @@
 #include "theme/outsidename.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/surfaces.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "setup/timestep.h"
 
-#include "screens/accessiblehidden.h"
 #include "setup/explainer.h"
 #include "setup/roundpreview.h"
 #include "setup/setupflow.h"
 #include "setup/setuplabel.h"
 #include "setup/steptitle.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/ovbutton.h"
 
 #include <QAccessible>

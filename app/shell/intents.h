@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/wallclock.h"
-#include "platform/orvaneservice.h"
+#include "platform/services/orvaneservice.h"
 
 #include "orvane/util/date.h"
 

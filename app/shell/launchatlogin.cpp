@@ -2,7 +2,7 @@
 
 #include "platform/log/applog.h"
 #include "platform/log/logdescribe.h"
-#include "platform/loginitem.h"
+#include "platform/ports/loginitem.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "shell/settingsview.h"
 
-#include "platform/modelserversettings.h"
+#include "platform/ai/modelserversettings.h"
 #include "platform/sound/soundplayer.h"
-#include "screens/accessiblehidden.h"
 #include "setup/gnomeextensionrow.h"
 #include "shell/launchatlogin.h"
 #include "theme/symbolicon.h"
+#include "widgets/accessiblehidden.h"
 #include "widgets/ovbutton.h"
 
 #include <QCheckBox>

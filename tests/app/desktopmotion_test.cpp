@@ -1,4 +1,4 @@
-#include "platform/desktopmotion.h"
+#include "platform/services/desktopmotion.h"
 
 #include <QDir>
 #include <QFile>

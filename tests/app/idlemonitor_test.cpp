@@ -1,4 +1,4 @@
-#include "platform/idlemonitor.h"
+#include "platform/services/idlemonitor.h"
 
 #include "app/servicestest_support.h"
 #include "fakes/fakeidletimesource.h"

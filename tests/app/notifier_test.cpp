@@ -1,4 +1,4 @@
-#include "platform/notifier.h"
+#include "platform/services/notifier.h"
 
 #include "app/servicestest_support.h"
 #include "fakes/fakenotificationsink.h"

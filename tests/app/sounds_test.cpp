@@ -1,6 +1,6 @@
+#include "library/filechoosers.h"
 #include "platform/sound/soundplayer.h"
 #include "platform/sound/startsound.h"
-#include "screens/filechoosers.h"
 
 #include "app/servicestest_support.h"
 #include "fakes/fakesoundoutput.h"

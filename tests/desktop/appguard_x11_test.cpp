@@ -1,9 +1,9 @@
 // The guard on a real X desktop (Xvfb + openbox from tools/with-desktop.sh) with real clients
 // from x11-apps. The guard's clock never fires by itself here, so everything it does after
 // apply() comes from the desktop's notifications, not from the sweep.
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/appguard.h"
+#include "platform/guard/guardfactory.h"
 #include "platform/x11/workspace_x11.h"
 
 #include "fakes/logtail.h"

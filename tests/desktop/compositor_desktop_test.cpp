@@ -1,6 +1,6 @@
 // The theme's compositor flag against a real compositing manager started and stopped on the
 // test desktop.
-#include "platform/compositor.h"
+#include "platform/ports/compositor.h"
 #include "theme/style.h"
 
 #include <QProcess>

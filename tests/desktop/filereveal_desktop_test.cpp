@@ -4,9 +4,9 @@
 
 #include "../app/shell/shell_support.h"
 #include "fakes/fakedbusservice.h"
-#include "platform/filereveal.h"
-#include "platform/instanceclaim.h"
 #include "platform/log/applog.h"
+#include "platform/ports/filereveal.h"
+#include "platform/ports/instanceclaim.h"
 #include "shell/appshell.h"
 #include "shell/statusmenu.h"
 

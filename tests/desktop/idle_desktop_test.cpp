@@ -4,7 +4,7 @@
 #include "platform/dbus/idletimesource_dbus.h"
 #include "platform/dbus/logindwatcher_dbus.h"
 #include "platform/dbus/screensaverwatcher_dbus.h"
-#include "platform/idlemonitor.h"
+#include "platform/services/idlemonitor.h"
 #include "platform/servicesfactory.h"
 #include "platform/x11/idletimesource_x11.h"
 

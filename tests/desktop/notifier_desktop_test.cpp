@@ -2,7 +2,7 @@
 // watched by dbus-monitor, and against a stand-in server for the exact arguments.
 
 #include "platform/dbus/notificationsink_dbus.h"
-#include "platform/notifier.h"
+#include "platform/services/notifier.h"
 #include "platform/servicesfactory.h"
 
 #include "app/servicestest_support.h"

@@ -5,8 +5,8 @@
 
 #include "library/appspanel.h"
 #include "library/librarywindow.h"
-#include "platform/appguard.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/appguard.h"
+#include "platform/guard/guardfactory.h"
 #include "widgets/segmentbar.h"
 #include "xdesk.h"
 

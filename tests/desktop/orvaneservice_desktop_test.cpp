@@ -2,9 +2,9 @@
 // process: what it prints and how it exits, for each answer the app can give.
 #include "app/controller_support.h"
 
-#include "platform/autostart_xdg.h"
 #include "platform/dbus/orvanebus.h"
 #include "platform/dbus/orvaneservice_dbus.h"
+#include "platform/xdg/autostart_xdg.h"
 #include "shell/intents.h"
 #include "shell/launchatlogin.h"
 

@@ -5,10 +5,10 @@
 #include "app/palette_support.h"
 #include "trayshell_support.h"
 
+#include "content/exitsentence.h"
 #include "controller/sessioncontroller.h"
 #include "orvane/store/jsonstore.h"
 #include "screens/emergencyexitview.h"
-#include "screens/exitsentence.h"
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popoverview.h"
 #include "shell/popover/popoverwindow.h"

@@ -5,8 +5,8 @@
 
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
-#include "platform/cuepanel.h"
-#include "platform/noticepanel.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/noticepanel.h"
 #include "screens/blockednotice.h"
 #include "screens/moodcue.h"
 #include "shell/sessionwiring.h"

@@ -7,7 +7,7 @@
 #include "controller/sessioncontroller.h"
 #include "fakes/fakedbusservice.h"
 #include "orvane/store/jsonstore.h"
-#include "platform/instanceclaim.h"
+#include "platform/ports/instanceclaim.h"
 #include "shell/appshell.h"
 #include "shell/popover/popoverwindow.h"
 #include "shell/statusmenu.h"

@@ -5,7 +5,7 @@
 
 #include "../app/shell/shell_support.h"
 #include "orvane/store/jsonstore.h"
-#include "platform/instanceclaim.h"
+#include "platform/ports/instanceclaim.h"
 #include "shell/appshell.h"
 #include "shell/trayicon.h"
 #include "trayhost.h"

@@ -4,7 +4,7 @@
 // calls as text, so a test compares what happened with what should have, in order.
 
 #include "content/moodcueinfo.h"
-#include "platform/adapters.h"
+#include "platform/ports/adapters.h"
 #include "platform/sound/sound.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/notificationsink.h"
+#include "platform/ports/notificationsink.h"
 
 #include <QStringList>
 

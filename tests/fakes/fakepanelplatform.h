@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/panelplatform.h"
-#include "platform/shutdowninhibitor.h"
+#include "platform/ports/panelplatform.h"
+#include "platform/ports/shutdowninhibitor.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/workspace.h"
+#include "platform/ports/workspace.h"
 
 #include <QMetaMethod>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/timers.h"
+#include "platform/ports/timers.h"
 
 #include <algorithm>
 #include <map>

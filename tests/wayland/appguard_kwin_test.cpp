@@ -3,10 +3,10 @@
 // fires by itself here, so everything it does after apply() comes from KWin's reports, not
 // from the sweep. The test plays Orvane (its session-bus connection serves the script) and,
 // on a connection of its own, the user (tests/wayland/kwindesk.h).
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
-#include "platform/guardfactory.h"
-#include "platform/mergedworkspace.h"
+#include "platform/guard/appguard.h"
+#include "platform/guard/guardfactory.h"
+#include "platform/guard/mergedworkspace.h"
 #include "platform/wayland/kwin/kwinguardscript.h"
 #include "platform/wayland/kwin/workspace_kwin.h"
 #include "platform/x11/workspace_x11.h"

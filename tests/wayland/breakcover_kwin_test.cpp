@@ -1,7 +1,7 @@
 // The break's covers on KWin: Orvane's panels are X11 windows on XWayland, one per screen,
 // full screen and above all others.
 #include "platform/log/applog.h"
-#include "platform/overlaybreakpresenter.h"
+#include "platform/panels/overlaybreakpresenter.h"
 #include "platform/panelsfactory.h"
 
 #include "app/panels/placeholder.h"

@@ -16,7 +16,7 @@
 #include "builder/draftrow.h"
 #include "builder/presence.h"
 #include "builder/sendbutton.h"
-#include "platform/modelserversettings.h"
+#include "platform/ai/modelserversettings.h"
 #include "shell/shellwindows.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"

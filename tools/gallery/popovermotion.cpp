@@ -8,8 +8,8 @@
 #include "app/palette_support.h"
 #include "fakes/manualanimationdriver.h"
 
-#include "platform/cuepanel.h"
-#include "platform/floatingpanel.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/floatingpanel.h"
 #include "screens/moodcue.h"
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popoverview.h"

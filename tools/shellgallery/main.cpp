@@ -4,7 +4,7 @@
 // temporary folder.
 #include "app/controller_support.h"
 
-#include "platform/loginitem.h"
+#include "platform/ports/loginitem.h"
 #include "shell/settingsview.h"
 #include "theme/motion.h"
 #include "theme/theme.h"

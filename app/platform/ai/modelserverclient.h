@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/modelserversettings.h"
+#include "platform/ai/modelserversettings.h"
 
 #include "orvane/util/result.h"
 

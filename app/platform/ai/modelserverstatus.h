@@ -2,8 +2,8 @@
 
 #include "platform/ai/aistatus.h"
 #include "platform/ai/modelserverclient.h"
-#include "platform/modelserversettings.h"
-#include "platform/timers.h"
+#include "platform/ai/modelserversettings.h"
+#include "platform/ports/timers.h"
 
 #include <QObject>
 #include <QPointer>

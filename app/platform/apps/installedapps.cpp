@@ -1,7 +1,7 @@
 #include "platform/apps/installedapps.h"
 
-#include "platform/appguard.h"
-#include "platform/xdgfolders.h"
+#include "platform/guard/appguard.h"
+#include "platform/xdg/xdgfolders.h"
 
 #include <QCollator>
 #include <QDir>

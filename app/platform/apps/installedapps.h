@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/apps/desktopentry.h"
-#include "platform/workspace.h"
+#include "platform/ports/workspace.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "platform/filereveal.h"
+#include "platform/ports/filereveal.h"
 
 #include "platform/log/applog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/instanceclaim.h"
+#include "platform/ports/instanceclaim.h"
 
 #include <QDBusConnection>
 

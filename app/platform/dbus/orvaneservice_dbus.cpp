@@ -2,7 +2,7 @@
 
 #include "content/controlchars.h"
 #include "platform/dbus/orvanebus.h"
-#include "platform/orvaneservice.h"
+#include "platform/services/orvaneservice.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

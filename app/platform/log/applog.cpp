@@ -1,7 +1,7 @@
 #include "platform/log/applog.h"
 
 #include "content/controlchars.h"
-#include "platform/xdgfolders.h"
+#include "platform/xdg/xdgfolders.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "platform/compositor.h"
+#include "platform/ports/compositor.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/log/applog.h"
-#include "platform/notificationsink.h"
+#include "platform/ports/notificationsink.h"
 
 namespace orvane::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shutdowninhibitor.h"
+#include "platform/ports/shutdowninhibitor.h"
 
 namespace orvane::app {
 

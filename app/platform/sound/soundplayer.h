@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/adapters.h"
+#include "platform/ports/adapters.h"
 
 #include "orvane/session/sessionstate.h"
 #include "platform/sound/sound.h"

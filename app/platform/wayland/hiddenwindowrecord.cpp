@@ -1,6 +1,6 @@
 #include "platform/wayland/hiddenwindowrecord.h"
 
-#include "platform/xdgfolders.h"
+#include "platform/xdg/xdgfolders.h"
 
 #include <QDir>
 #include <QFile>

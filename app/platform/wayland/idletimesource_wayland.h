@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/idletimesource.h"
+#include "platform/ports/idletimesource.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "platform/guardfactory.h"
+#include "platform/guard/guardfactory.h"
 
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
 #include "platform/wayland/kwin/workspace_kwin.h"

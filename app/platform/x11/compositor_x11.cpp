@@ -1,5 +1,5 @@
 #include "platform/x11/compositor_x11.h"
-#include "platform/compositor.h"
+#include "platform/ports/compositor.h"
 #include "platform/x11/xcbreply.h"
 
 #include <QByteArray>

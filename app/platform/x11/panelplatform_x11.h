@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/panelplatform.h"
+#include "platform/ports/panelplatform.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "orvane/util/result.h"
 #include "platform/apps/appidentity.h"
-#include "platform/workspace.h"
+#include "platform/ports/workspace.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "shell/popover/timelinehalo.h"
 
-#include "screens/accessiblehidden.h"
 #include "theme/pixelsteps.h"
 #include "theme/style.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QPainter>
 #include <QPainterPath>

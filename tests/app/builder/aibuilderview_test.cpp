@@ -5,7 +5,7 @@
 #include "builder/draftrow.h"
 #include "fakes/fakemodelserver.h"
 #include "orvane/design/tokens.h"
-#include "platform/modelserversettings.h"
+#include "platform/ai/modelserversettings.h"
 #include "theme/motion.h"
 #include "theme/theme.h"
 #include "widgets/ovbutton.h"

@@ -16,7 +16,7 @@
 #include "fakes/manualanimationdriver.h"
 #include "fakes/manualtimers.h"
 #include "orvane/design/tokens.h"
-#include "platform/modelserversettings.h"
+#include "platform/ai/modelserversettings.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/theme.h"

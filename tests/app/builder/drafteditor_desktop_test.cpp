@@ -5,7 +5,7 @@
 #include "builder/draftrow.h"
 #include "desktop/pointerdrag.h"
 #include "fakes/logtail.h"
-#include "platform/timers.h"
+#include "platform/ports/timers.h"
 #include "theme/motion.h"
 
 #include <QTest>

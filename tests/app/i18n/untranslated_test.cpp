@@ -4,7 +4,7 @@
 // language rightly writes it the same.
 #include "i18n_support.h"
 
-#include "platform/notifier.h"
+#include "platform/services/notifier.h"
 #include "shell/statusmenu.h"
 #include "shell/statusmenumodel.h"
 #include "widgets/textline.h"

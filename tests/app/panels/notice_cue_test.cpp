@@ -1,8 +1,8 @@
 #include "fakes/fakepanelplatform.h"
 #include "fakes/manualtimers.h"
 #include "panels/placeholder.h"
-#include "platform/cuepanel.h"
-#include "platform/noticepanel.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/noticepanel.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 

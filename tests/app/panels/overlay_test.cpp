@@ -2,7 +2,7 @@
 #include "fakes/logtail.h"
 #include "fakes/manualtimers.h"
 #include "panels/placeholder.h"
-#include "platform/overlaybreakpresenter.h"
+#include "platform/panels/overlaybreakpresenter.h"
 #include "theme/style.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "fakes/logtail.h"
 #include "panels/placeholder.h"
 #include "panels/xprobe.h"
-#include "platform/cuepanel.h"
-#include "platform/noticepanel.h"
-#include "platform/overlaybreakpresenter.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/noticepanel.h"
+#include "platform/panels/overlaybreakpresenter.h"
 #include "platform/panelsfactory.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "fakes/manualtimers.h"
-#include "platform/timerverifier.h"
+#include "platform/services/timerverifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The guard's rules against a desktop in memory and a clock that moves only when told.
-#include "platform/appguard.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/appguard.h"
+#include "platform/guard/guardfactory.h"
 
 #include "fakes/fakeworkspace.h"
 #include "fakes/logtail.h"

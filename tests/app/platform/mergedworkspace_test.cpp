@@ -1,8 +1,8 @@
 // The Wayland guard's two views of one desktop: the compositor's native windows and the
 // XWayland apps, merged into the one workspace the guard works on; and which backend the
 // factory picks from the session.
-#include "platform/guardfactory.h"
-#include "platform/mergedworkspace.h"
+#include "platform/guard/guardfactory.h"
+#include "platform/guard/mergedworkspace.h"
 
 #include "fakes/fakeworkspace.h"
 #include "fakes/logtail.h"

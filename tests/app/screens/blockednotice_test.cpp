@@ -1,6 +1,6 @@
 #include "fakes/fakepanelplatform.h"
 #include "fakes/manualtimers.h"
-#include "platform/noticepanel.h"
+#include "platform/panels/noticepanel.h"
 #include "screens/blockednotice.h"
 #include "theme/motion.h"
 #include "theme/style.h"

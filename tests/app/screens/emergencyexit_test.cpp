@@ -1,7 +1,7 @@
 #include "controller_support.h"
 
+#include "content/exitsentence.h"
 #include "screens/emergencyexitview.h"
-#include "screens/exitsentence.h"
 #include "theme/theme.h"
 #include "widgets/ovbutton.h"
 

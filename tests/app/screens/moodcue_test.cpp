@@ -1,5 +1,5 @@
-#include "platform/cuepanel.h"
-#include "platform/floatingpanel.h"
+#include "platform/panels/cuepanel.h"
+#include "platform/panels/floatingpanel.h"
 #include "screens/moodcue.h"
 #include "screens/moodcuemodel.h"
 #include "theme/frameclock.h"

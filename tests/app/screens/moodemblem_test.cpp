@@ -1,8 +1,8 @@
-#include "screens/accessiblehidden.h"
 #include "screens/moodchip.h"
 #include "screens/moodemblem.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // The backdrop's keys and changes, the wash's branches, and what assistive tools see.
 #include "app/widgets/widgettest.h"
 #include "content/mood.h"
-#include "screens/accessiblehidden.h"
 #include "screens/moodbackdrop.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodwash.h"
 #include "theme/frameclock.h"
+#include "widgets/accessiblehidden.h"
 
 #include <QAccessible>
 

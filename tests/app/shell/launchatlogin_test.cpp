@@ -1,7 +1,7 @@
 // The login item: the autostart entry's quoting and status on real files, and the toggle's
 // log lines and revert over a scripted login item.
-#include "platform/autostart_xdg.h"
 #include "platform/log/applog.h"
+#include "platform/xdg/autostart_xdg.h"
 #include "shell/launchatlogin.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include "content/translationcatalogue.h"
 #include "orvane/store/jsonstore.h"
-#include "platform/loginitem.h"
-#include "platform/modelserversettings.h"
+#include "platform/ai/modelserversettings.h"
+#include "platform/ports/loginitem.h"
 #include "platform/sound/soundplayer.h"
 #include "shell/settingsview.h"
 #include "widgets/ovbutton.h"

@@ -6,8 +6,8 @@
 #include "app/controller_support.h"
 
 #include "platform/ai/modelserverstatus.h"
-#include "platform/loginitem.h"
-#include "platform/timers.h"
+#include "platform/ports/loginitem.h"
+#include "platform/ports/timers.h"
 #include "shell/shellwindows.h"
 
 #include <QSettings>

@@ -3,9 +3,9 @@
 // of our own (waylandprobe) and an X11 client through XWayland. The test's eyes are a second
 // extension of the test's own (shelleyes). The guard's clock never fires by itself here, so
 // everything it does after apply() comes from the shell's signals, not from the sweep.
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/appguard.h"
+#include "platform/guard/guardfactory.h"
 #include "platform/wayland/gnome/gnomeextensioninstall.h"
 #include "platform/wayland/gnome/gnomeshellextension.h"
 #include "platform/wayland/gnome/workspace_gnomeshell.h"

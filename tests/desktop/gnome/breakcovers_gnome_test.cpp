@@ -3,7 +3,7 @@
 // window, a cover gets the keyboard (mutter would leave it with the app in front), and in a
 // strict break the window switcher and the overview cannot take the user away.
 #include "platform/log/applog.h"
-#include "platform/overlaybreakpresenter.h"
+#include "platform/panels/overlaybreakpresenter.h"
 #include "platform/panelsfactory.h"
 
 #include "fakes/logtail.h"

@@ -1,8 +1,8 @@
 // Orvane's guard on GNOME in a process of its own, so a test can end it as a quit or a crash
 // would: it holds Orvane's bus name, guards a block that allows nothing but the system apps,
 // says "guarding" and runs until it is stopped.
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
+#include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
 

@@ -1,9 +1,9 @@
 // The guard on a real sway (headless, two outputs, XWayland; tools/with-wayland.sh sway) with
 // native Qt 6 Wayland clients and an X11 client through XWayland. The guard's clock never
 // fires by itself here, so everything it does after apply() comes from sway's events.
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/appguard.h"
+#include "platform/guard/guardfactory.h"
 #include "platform/wayland/sway/workspace_sway.h"
 
 #include "fakes/logtail.h"

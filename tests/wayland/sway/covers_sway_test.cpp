@@ -4,7 +4,7 @@
 // full screen over every output, above the native Wayland window the user works in, stay
 // there when a sway key binding switches workspace, and in a strict break keep the keyboard.
 #include "platform/log/applog.h"
-#include "platform/overlaybreakpresenter.h"
+#include "platform/panels/overlaybreakpresenter.h"
 #include "platform/panelsfactory.h"
 
 #include "swayprobe.h"

@@ -5,9 +5,9 @@
 // (tools/wayland/mir.sh says why). The
 // guard's clock never fires by itself here, so everything it does after apply() comes from the
 // compositor's events.
-#include "platform/appguard.h"
 #include "platform/apps/installedapps.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/appguard.h"
+#include "platform/guard/guardfactory.h"
 #include "platform/wayland/wlroots/workspace_wlroots.h"
 
 #include "fakes/logtail.h"

@@ -1,6 +1,6 @@
 #include "platform/wayland/gnome/gnomeextensionoffer.h"
 
-#include "platform/guardfactory.h"
+#include "platform/guard/guardfactory.h"
 #include "platform/wayland/gnome/gnomeextensioninstall.h"
 #include "platform/wayland/gnome/gnomeshellextension.h"
 

@@ -2,9 +2,9 @@
 
 #include "orvane/util/result.h"
 #include "platform/apps/appidentity.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/guardfactory.h"
+#include "platform/ports/workspace.h"
 #include "platform/wayland/kwin/kwinreport.h"
-#include "platform/workspace.h"
 
 #include <QDBusConnection>
 #include <QString>

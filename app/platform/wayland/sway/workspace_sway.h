@@ -2,11 +2,11 @@
 
 #include "orvane/util/result.h"
 #include "platform/apps/appidentity.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/guardfactory.h"
+#include "platform/ports/workspace.h"
 #include "platform/wayland/sway/swayhiddenrecord.h"
 #include "platform/wayland/sway/swayipc.h"
 #include "platform/wayland/sway/swaytree.h"
-#include "platform/workspace.h"
 
 #include <deque>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "orvane/util/result.h"
 #include "platform/apps/appidentity.h"
-#include "platform/guardfactory.h"
+#include "platform/guard/guardfactory.h"
+#include "platform/ports/workspace.h"
 #include "platform/wayland/wlroots/wlrhiddenrecord.h"
 #include "platform/wayland/wlroots/wlrtoplevels.h"
-#include "platform/workspace.h"
 
 #include <map>
 #include <memory>
