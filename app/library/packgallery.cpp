@@ -105,6 +105,14 @@ QVBoxLayout *vbox(QWidget *owner, int spacing, int margin = 0) {
     return l;
 }
 
+// A titled list of the shown pack.
+QVBoxLayout *makeGroup(const QString &title, QWidget *detail) {
+    auto *group = new QVBoxLayout;
+    group->setSpacing(12);
+    group->addWidget(new GroupLabel(title, detail));
+    return group;
+}
+
 // The shown pack's disc, title and subtitle.
 QHBoxLayout *makePackHeading(const PersonaPack &pack, QWidget *detail) {
     const OVPalette::Swatch packSwatch = OVPalette::swatch(pack.color);
@@ -186,9 +194,7 @@ SurfaceFrame *makeTimelineCard(const PersonaPack::Timeline &t, const PersonaPack
 
 void addTimelines(QVBoxLayout *col, const PersonaPack &pack, const std::vector<Profile> &library,
                   QWidget *detail) {
-    auto *timelines = new QVBoxLayout;
-    timelines->setSpacing(12);
-    timelines->addWidget(new GroupLabel(PackGallery::tr("Timelines"), detail));
+    QVBoxLayout *timelines = makeGroup(PackGallery::tr("Timelines"), detail);
     for (const PersonaPack::Timeline &t : pack.timelines)
         timelines->addWidget(makeTimelineCard(t, pack, library, detail));
     col->addLayout(timelines);
@@ -219,9 +225,7 @@ QHBoxLayout *makeBlockRow(const Profile &b, const std::vector<Profile> &library,
 
 void addBlocks(QVBoxLayout *col, const PersonaPack &pack, const std::vector<Profile> &library,
                QWidget *detail) {
-    auto *blocks = new QVBoxLayout;
-    blocks->setSpacing(12);
-    blocks->addWidget(new GroupLabel(PackGallery::tr("Blocks"), detail));
+    QVBoxLayout *blocks = makeGroup(PackGallery::tr("Blocks"), detail);
     for (const Profile &b : pack.blocks)
         blocks->addLayout(makeBlockRow(b, library, detail));
     col->addLayout(blocks);
