@@ -1,12 +1,10 @@
 #include "library/fadein.h"
 
 #include "theme/librarymotion.h"
+#include "widgets/cardtransition.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPointer>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace orvane::app {
 
@@ -17,9 +15,10 @@ class FadeIn : public QObject {
 public:
     explicit FadeIn(QWidget *widget) : QObject(widget), widget_(widget) {
         setObjectName(QStringLiteral("orvaneFadeIn"));
-        effect_ = new QGraphicsOpacityEffect(widget);
-        effect_->setOpacity(0);
-        widget->setGraphicsEffect(effect_);
+        // The fade form of a card's transition: at its place and full size, only its opacity
+        // changes.
+        effect_ = new TransitionEffect(widget);
+        effect_->setLook(transitionLook({}, 0, false));
         connect(&value_, &AnimatedValue::changed, this, &FadeIn::apply);
         connect(&value_, &AnimatedValue::settled, this, &FadeIn::apply);
         value_.springTo<librarySpring>(1);
@@ -36,11 +35,11 @@ private:
             deleteLater();
             return;
         }
-        effect_->setOpacity(std::clamp(value_.value(), 0.0, 1.0));
+        effect_->setLook(transitionLook({}, value_.value(), false));
     }
 
     QPointer<QWidget> widget_;
-    QPointer<QGraphicsOpacityEffect> effect_;
+    QPointer<TransitionEffect> effect_;
     AnimatedValue value_{0.0};
 };
 

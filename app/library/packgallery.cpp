@@ -105,6 +105,132 @@ QVBoxLayout *vbox(QWidget *owner, int spacing, int margin = 0) {
     return l;
 }
 
+// A titled list of the shown pack.
+QVBoxLayout *makeGroup(const QString &title, QWidget *detail) {
+    auto *group = new QVBoxLayout;
+    group->setSpacing(12);
+    group->addWidget(new GroupLabel(title, detail));
+    return group;
+}
+
+// The shown pack's disc, title and subtitle.
+QHBoxLayout *makePackHeading(const PersonaPack &pack, QWidget *detail) {
+    const OVPalette::Swatch packSwatch = OVPalette::swatch(pack.color);
+    auto *heading = hbox(16);
+    heading->addWidget(
+        new IconDisc(fromStd(pack.symbol), fillOf(packSwatch), onFillOf(packSwatch), 52, detail));
+    auto *headingText = new QVBoxLayout;
+    headingText->setSpacing(2);
+    headingText->addWidget(new ToneLabel(fromStd(pack.title), TextStyle::title2, FontWeight::bold,
+                                         Tone::primary, detail));
+    headingText->addWidget(new ToneLabel(fromStd(pack.subtitle), TextStyle::body,
+                                         FontWeight::regular, Tone::secondary, detail));
+    heading->addLayout(headingText, 1);
+    return heading;
+}
+
+// Why the pack suits its kind of day, on the pack's colour.
+SurfaceFrame *makePackReason(const PersonaPack &pack, QWidget *detail) {
+    const OVPalette::Swatch packSwatch = OVPalette::swatch(pack.color);
+    auto *reason = new SurfaceFrame(surface::Tinted{fillOf(packSwatch), 12, false}, detail);
+    auto *reasonRow = new QHBoxLayout(reason);
+    reasonRow->setContentsMargins(12, 12, 12, 12);
+    reasonRow->setSpacing(8);
+    reasonRow->addWidget(new SymbolMark(QStringLiteral("lightbulb.fill"),
+                                        textStyleSize(TextStyle::callout), fillOf(packSwatch),
+                                        reason),
+                         0, Qt::AlignTop);
+    auto *why = new ToneLabel(fromStd(pack.why), TextStyle::callout, FontWeight::regular,
+                              Tone::primary, reason);
+    why->setObjectName(QStringLiteral("packWhy"));
+    why->setWordWrap(true);
+    reasonRow->addWidget(why, 1);
+    return reason;
+}
+
+// One timeline of the pack: its disc, name, whether it repeats and its length over a chip
+// per step whose block is found.
+SurfaceFrame *makeTimelineCard(const PersonaPack::Timeline &t, const PersonaPack &pack,
+                               const std::vector<Profile> &library, QWidget *detail) {
+    const OVPalette::Swatch ts = OVPalette::swatch(t.color);
+    auto *card = new SurfaceFrame(surface::Panel{18, 12}, detail);
+    card->setObjectName(QStringLiteral("packTimeline"));
+    card->setAccessibleName(fromStd(t.name));
+    auto *cardCol = new QVBoxLayout(card); // the panel pads it
+    cardCol->setContentsMargins(0, 0, 0, 0);
+    cardCol->setSpacing(6);
+    auto *top = hbox(8);
+    top->addWidget(new IconDisc(fromStd(t.symbol), fillOf(ts), onFillOf(ts), 24, card));
+    top->addWidget(new ToneLabel(fromStd(t.name), TextStyle::callout, FontWeight::semibold,
+                                 Tone::primary, card));
+    if (t.loops) {
+        auto *mark = new SymbolMark(QStringLiteral("repeat"), textStyleSize(TextStyle::callout),
+                                    secondaryStyle(Theme::current()), card);
+        mark->setObjectName(QStringLiteral("repeats"));
+        mark->setAccessibleName(PackGallery::tr("repeats"));
+        top->addWidget(mark);
+    }
+    top->addStretch(1);
+    auto *length = new QLabel(durationText(packMinutes(t.steps, pack, library)), card);
+    length->setObjectName(QStringLiteral("packTimelineLength"));
+    length->setTextFormat(Qt::PlainText);
+    length->setFont(textFont(TextStyle::caption, FontWeight::regular, true));
+    {
+        QPalette pal = length->palette();
+        pal.setColor(QPalette::WindowText, secondaryStyle(Theme::current()));
+        length->setPalette(pal);
+    }
+    top->addWidget(length);
+    cardCol->addLayout(top);
+    auto *chips = new QWidget(card);
+    chips->setObjectName(QStringLiteral("packChips"));
+    auto *flow = new FlowRow(chips, 4);
+    for (const std::string &step : t.steps)
+        if (const Profile *b = blockNamed(step, pack, library))
+            flow->addWidget(new BlockChip(*b, chips));
+    cardCol->addWidget(chips);
+    return card;
+}
+
+void addTimelines(QVBoxLayout *col, const PersonaPack &pack, const std::vector<Profile> &library,
+                  QWidget *detail) {
+    QVBoxLayout *timelines = makeGroup(PackGallery::tr("Timelines"), detail);
+    for (const PersonaPack::Timeline &t : pack.timelines)
+        timelines->addWidget(makeTimelineCard(t, pack, library, detail));
+    col->addLayout(timelines);
+}
+
+// One block of the pack: disc, name, length and mode, and "You have it" when the library
+// holds a block of that name.
+QHBoxLayout *makeBlockRow(const Profile &b, const std::vector<Profile> &library, QWidget *detail) {
+    auto *row = hbox(12);
+    const OVPalette::Swatch bs = swatch(b);
+    row->addWidget(new IconDisc(fromStd(b.symbol), fillOf(bs), onFillOf(bs), 26, detail));
+    row->addWidget(new ToneLabel(fromStd(b.name), TextStyle::callout, FontWeight::semibold,
+                                 Tone::primary, detail));
+    row->addWidget(new ToneLabel(
+        PackGallery::tr("%1 · %2").arg(durationText(b.focusMinutes), title(b.blockMode())),
+        TextStyle::caption, FontWeight::regular, Tone::secondary, detail));
+    row->addStretch(1);
+    const bool have = std::any_of(library.begin(), library.end(),
+                                  [&](const Profile &p) { return p.name == b.name; });
+    if (have) {
+        auto *mark = new ToneLabel(PackGallery::tr("You have it"), TextStyle::caption2,
+                                   FontWeight::regular, Tone::secondary, detail);
+        mark->setObjectName(QStringLiteral("youHaveIt"));
+        row->addWidget(mark);
+    }
+    return row;
+}
+
+void addBlocks(QVBoxLayout *col, const PersonaPack &pack, const std::vector<Profile> &library,
+               QWidget *detail) {
+    QVBoxLayout *blocks = makeGroup(PackGallery::tr("Blocks"), detail);
+    for (const Profile &b : pack.blocks)
+        blocks->addLayout(makeBlockRow(b, library, detail));
+    col->addLayout(blocks);
+}
+
 } // namespace
 
 bool isAdded(const PersonaPack &pack, const std::vector<Routine> &library) {
@@ -376,113 +502,15 @@ void PackGallery::syncFooter() {
 void PackGallery::syncDetail() {
     const PersonaPack &pack = focusedPack();
     const auto &library = session_.profiles();
-    const OVPalette::Swatch packSwatch = OVPalette::swatch(pack.color);
 
     auto *detail = new QWidget;
     detail->setObjectName(QStringLiteral("packDetailContent"));
     detail->setAutoFillBackground(false);
     auto *col = vbox(detail, 24, 24);
-
-    // Heading.
-    auto *heading = hbox(16);
-    heading->addWidget(
-        new IconDisc(fromStd(pack.symbol), fillOf(packSwatch), onFillOf(packSwatch), 52, detail));
-    auto *headingText = new QVBoxLayout;
-    headingText->setSpacing(2);
-    headingText->addWidget(new ToneLabel(fromStd(pack.title), TextStyle::title2, FontWeight::bold,
-                                         Tone::primary, detail));
-    headingText->addWidget(new ToneLabel(fromStd(pack.subtitle), TextStyle::body,
-                                         FontWeight::regular, Tone::secondary, detail));
-    heading->addLayout(headingText, 1);
-    col->addLayout(heading);
-
-    // Reason.
-    auto *reason = new SurfaceFrame(surface::Tinted{fillOf(packSwatch), 12, false}, detail);
-    auto *reasonRow = new QHBoxLayout(reason);
-    reasonRow->setContentsMargins(12, 12, 12, 12);
-    reasonRow->setSpacing(8);
-    reasonRow->addWidget(new SymbolMark(QStringLiteral("lightbulb.fill"),
-                                        textStyleSize(TextStyle::callout), fillOf(packSwatch),
-                                        reason),
-                         0, Qt::AlignTop);
-    auto *why = new ToneLabel(fromStd(pack.why), TextStyle::callout, FontWeight::regular,
-                              Tone::primary, reason);
-    why->setObjectName(QStringLiteral("packWhy"));
-    why->setWordWrap(true);
-    reasonRow->addWidget(why, 1);
-    col->addWidget(reason);
-
-    // Timelines.
-    auto *timelines = new QVBoxLayout;
-    timelines->setSpacing(12);
-    timelines->addWidget(new GroupLabel(tr("Timelines"), detail));
-    for (const PersonaPack::Timeline &t : pack.timelines) {
-        const OVPalette::Swatch ts = OVPalette::swatch(t.color);
-        auto *card = new SurfaceFrame(surface::Panel{18, 12}, detail);
-        card->setObjectName(QStringLiteral("packTimeline"));
-        card->setAccessibleName(fromStd(t.name));
-        auto *cardCol = new QVBoxLayout(card); // the panel pads it
-        cardCol->setContentsMargins(0, 0, 0, 0);
-        cardCol->setSpacing(6);
-        auto *top = hbox(8);
-        top->addWidget(new IconDisc(fromStd(t.symbol), fillOf(ts), onFillOf(ts), 24, card));
-        top->addWidget(new ToneLabel(fromStd(t.name), TextStyle::callout, FontWeight::semibold,
-                                     Tone::primary, card));
-        if (t.loops) {
-            auto *mark = new SymbolMark(QStringLiteral("repeat"), textStyleSize(TextStyle::callout),
-                                        secondaryStyle(Theme::current()), card);
-            mark->setObjectName(QStringLiteral("repeats"));
-            mark->setAccessibleName(tr("repeats"));
-            top->addWidget(mark);
-        }
-        top->addStretch(1);
-        auto *length = new QLabel(durationText(packMinutes(t.steps, pack, library)), card);
-        length->setObjectName(QStringLiteral("packTimelineLength"));
-        length->setTextFormat(Qt::PlainText);
-        length->setFont(textFont(TextStyle::caption, FontWeight::regular, true));
-        {
-            QPalette pal = length->palette();
-            pal.setColor(QPalette::WindowText, secondaryStyle(Theme::current()));
-            length->setPalette(pal);
-        }
-        top->addWidget(length);
-        cardCol->addLayout(top);
-        auto *chips = new QWidget(card);
-        chips->setObjectName(QStringLiteral("packChips"));
-        auto *flow = new FlowRow(chips, 4);
-        for (const std::string &step : t.steps)
-            if (const Profile *b = blockNamed(step, pack, library))
-                flow->addWidget(new BlockChip(*b, chips));
-        cardCol->addWidget(chips);
-        timelines->addWidget(card);
-    }
-    col->addLayout(timelines);
-
-    // Blocks.
-    auto *blocks = new QVBoxLayout;
-    blocks->setSpacing(12);
-    blocks->addWidget(new GroupLabel(tr("Blocks"), detail));
-    for (const Profile &b : pack.blocks) {
-        auto *row = hbox(12);
-        const OVPalette::Swatch bs = swatch(b);
-        row->addWidget(new IconDisc(fromStd(b.symbol), fillOf(bs), onFillOf(bs), 26, detail));
-        row->addWidget(new ToneLabel(fromStd(b.name), TextStyle::callout, FontWeight::semibold,
-                                     Tone::primary, detail));
-        row->addWidget(
-            new ToneLabel(tr("%1 · %2").arg(durationText(b.focusMinutes), title(b.blockMode())),
-                          TextStyle::caption, FontWeight::regular, Tone::secondary, detail));
-        row->addStretch(1);
-        const bool have = std::any_of(library.begin(), library.end(),
-                                      [&](const Profile &p) { return p.name == b.name; });
-        if (have) {
-            auto *mark = new ToneLabel(tr("You have it"), TextStyle::caption2, FontWeight::regular,
-                                       Tone::secondary, detail);
-            mark->setObjectName(QStringLiteral("youHaveIt"));
-            row->addWidget(mark);
-        }
-        blocks->addLayout(row);
-    }
-    col->addLayout(blocks);
+    col->addLayout(makePackHeading(pack, detail));
+    col->addWidget(makePackReason(pack, detail));
+    addTimelines(col, pack, library, detail);
+    addBlocks(col, pack, library, detail);
     col->addStretch(1);
 
     if (QWidget *old = detailScroll_->takeWidget())

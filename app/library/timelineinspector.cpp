@@ -60,6 +60,15 @@ QWidget *divider(QWidget *parent) {
     return new Divider(Qt::Horizontal, parent);
 }
 
+// One of the step's actions: a symbol, its title told as a tip and to assistive tools.
+OVButton *iconButton(const char *symbol, const QString &title, QWidget *parent) {
+    auto *b = new OVButton(QString(), OVButtonStyle{buttonkind::Icon{}, false, {}}, parent);
+    b->setSymbol(QString::fromLatin1(symbol));
+    b->setToolTip(plainToolTip(title));
+    b->setAccessibleName(title);
+    return b;
+}
+
 } // namespace
 
 QString strictnessHint(Strictness strictness) {
@@ -99,31 +108,45 @@ void TimelineInspector::build() {
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(24);
+    column->addWidget(makeStepSection(content));
+    stepDivider_ = divider(content);
+    column->addWidget(stepDivider_);
+    column->addLayout(makeRulesSection(content));
+    column->addStretch(1);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    outer->addWidget(scroll, 1);
+    // Outside the scroll area: always in view.
+    outer->addLayout(makeStartBar());
 
-    // The selected step.
+    secondaryLabels_ = {stepCaption_, rule_, hint_, startCaption_};
+    primaryLabels_.push_back(stepTitle_);
+    restyle();
+}
+
+QWidget *TimelineInspector::makeStepSection(QWidget *content) {
     stepSection_ = new QWidget(content);
     auto *section = new QVBoxLayout(stepSection_);
     section->setContentsMargins(0, 0, 0, 0);
     section->setSpacing(16);
+    section->addLayout(makeStepHeader());
+    section->addWidget(makeStepCard());
+    return stepSection_;
+}
+
+QHBoxLayout *TimelineInspector::makeStepHeader() {
     auto *header = new QHBoxLayout;
     header->setSpacing(0);
+    // The "Block n of m" caption goes in here once a step is shown.
     stepHeaderBox_ = new QVBoxLayout;
     header->addLayout(stepHeaderBox_);
     header->addStretch(1);
-    const auto iconButton = [this](const char *symbol, const QString &title) {
-        auto *b = new OVButton(QString(), OVButtonStyle{buttonkind::Icon{}, false, {}}, this);
-        b->setSymbol(QString::fromLatin1(symbol));
-        b->setToolTip(plainToolTip(title));
-        b->setAccessibleName(title);
-        return b;
-    };
-    moveEarlier_ = iconButton("arrow.left", tr("Move earlier"));
-    moveLater_ = iconButton("arrow.right", tr("Move later"));
-    duplicate_ = iconButton("plus.square.on.square", tr("Add again"));
-    remove_ = iconButton("trash", tr("Take off the timeline"));
+    moveEarlier_ = iconButton("arrow.left", tr("Move earlier"), this);
+    moveLater_ = iconButton("arrow.right", tr("Move later"), this);
+    duplicate_ = iconButton("plus.square.on.square", tr("Add again"), this);
+    remove_ = iconButton("trash", tr("Take off the timeline"), this);
     for (OVButton *b : {moveEarlier_, moveLater_, duplicate_, remove_})
         header->addWidget(b);
-    section->addLayout(header);
     connect(moveEarlier_, &QAbstractButton::clicked, this, [this] {
         request(moveStep({input_.routine, input_.selected}, -1));
     });
@@ -136,7 +159,10 @@ void TimelineInspector::build() {
     connect(remove_, &QAbstractButton::clicked, this, [this] {
         request(removeStep({input_.routine, input_.selected}));
     });
+    return header;
+}
 
+SurfaceFrame *TimelineInspector::makeStepCard() {
     stepCard_ = new SurfaceFrame(surface::Tinted{QColor(), 14, true}, stepSection_);
     auto *card = new QVBoxLayout(stepCard_);
     card->setContentsMargins(12, 12, 12, 12);
@@ -157,7 +183,12 @@ void TimelineInspector::build() {
     rule_ = plainLabel(QString(), textFont(TextStyle::caption), stepCard_);
     rule_->setWordWrap(true);
     card->addWidget(rule_);
-    auto *actions = new QWidget(stepCard_);
+    card->addWidget(makeStepActions(stepCard_));
+    return stepCard_;
+}
+
+QWidget *TimelineInspector::makeStepActions(QWidget *card) {
+    auto *actions = new QWidget(card);
     auto *flow = new FlowRow(actions, 8);
     flow->setContentsMargins(0, 0, 0, 0);
     swap_ = new QToolButton(actions);
@@ -184,70 +215,65 @@ void TimelineInspector::build() {
             emit editBlockRequested(block->id);
     });
     flow->addWidget(editBlock_);
-    card->addWidget(actions);
-    section->addWidget(stepCard_);
-    column->addWidget(stepSection_);
-    stepDivider_ = divider(content);
-    column->addWidget(stepDivider_);
+    return actions;
+}
 
-    // The rules.
+QVBoxLayout *TimelineInspector::makeRulesSection(QWidget *content) {
     auto *rules = new QVBoxLayout;
     rules->setSpacing(16);
     rules->addWidget(new GroupLabel(tr("Rules"), content));
-    auto *loops = new QVBoxLayout;
-    loops->setSpacing(6);
-    QLabel *loopTitle = plainLabel(tr("After the last block"),
-                                   textFont(TextStyle::callout, FontWeight::semibold), content);
-    primaryLabels_.push_back(loopTitle);
-    loops->addWidget(loopTitle);
-    loopBar_ = new SegmentBar({{tr("Start over"), QStringLiteral("repeat")},
-                               {tr("Stop"), QStringLiteral("flag.checkered")}},
-                              -1, content);
-    loopBar_->setAccessibleName(tr("After the last block"));
-    connect(loopBar_, &SegmentBar::chosen, this, [this](int index) {
-        const std::optional<bool> value = loopValues.valueAt(index);
-        if (!value)
-            return;
-        TimelineEdit edit{input_.routine, input_.selected};
-        edit.routine.loops = *value;
-        request(edit);
-    });
-    loops->addWidget(loopBar_);
-    rules->addLayout(loops);
-    auto *strict = new QVBoxLayout;
-    strict->setSpacing(6);
-    QLabel *strictTitle =
-        plainLabel(tr("Strictness"), textFont(TextStyle::callout, FontWeight::semibold), content);
-    primaryLabels_.push_back(strictTitle);
-    strict->addWidget(strictTitle);
-    strictnessBar_ =
-        new SegmentBar({{tr("Gentle"), {}}, {tr("Firm"), {}}, {tr("Strict"), {}}}, -1, content);
-    strictnessBar_->setAccessibleName(tr("Strictness"));
-    connect(strictnessBar_, &SegmentBar::chosen, this, [this](int index) {
-        const std::optional<Strictness> value = strictnessValues.valueAt(index);
-        if (!value)
-            return;
-        TimelineEdit edit{input_.routine, input_.selected};
-        edit.routine.strictness = *value;
-        request(edit);
-    });
-    strict->addWidget(strictnessBar_);
-    hint_ = plainLabel(QString(), textFont(TextStyle::caption), content);
-    hint_->setWordWrap(true);
-    strict->addWidget(hint_);
-    rules->addLayout(strict);
+    rules->addLayout(makeLoopRule(content));
+    rules->addLayout(makeStrictnessRule(content));
     delete_ =
         new OVButton(tr("Delete timeline"), OVButtonStyle{buttonkind::Text{}, false, {}}, content);
     delete_->setSymbol(QStringLiteral("trash"));
     connect(delete_, &QAbstractButton::clicked, this, &TimelineInspector::deleteRequested);
     rules->addWidget(delete_, 0, Qt::AlignLeft);
-    column->addLayout(rules);
-    column->addStretch(1);
-    scroll->setWidget(content);
-    content->setAutoFillBackground(false);
-    outer->addWidget(scroll, 1);
+    return rules;
+}
 
-    // The start bar, outside the scroll area.
+template <class T>
+QVBoxLayout *TimelineInspector::makeRule(const QString &title, std::vector<SegmentOption> options,
+                                         const SegmentValues<T> &values, T Routine::*field,
+                                         SegmentBar *&bar, QWidget *content) {
+    auto *rule = new QVBoxLayout;
+    rule->setSpacing(6);
+    QLabel *titleLabel =
+        plainLabel(title, textFont(TextStyle::callout, FontWeight::semibold), content);
+    primaryLabels_.push_back(titleLabel);
+    rule->addWidget(titleLabel);
+    bar = new SegmentBar(std::move(options), -1, content);
+    bar->setAccessibleName(title);
+    connect(bar, &SegmentBar::chosen, this, [this, &values, field](int index) {
+        const std::optional<T> value = values.valueAt(index);
+        if (!value)
+            return;
+        TimelineEdit edit{input_.routine, input_.selected};
+        edit.routine.*field = *value;
+        request(edit);
+    });
+    rule->addWidget(bar);
+    return rule;
+}
+
+QVBoxLayout *TimelineInspector::makeLoopRule(QWidget *content) {
+    return makeRule(tr("After the last block"),
+                    {{tr("Start over"), QStringLiteral("repeat")},
+                     {tr("Stop"), QStringLiteral("flag.checkered")}},
+                    loopValues, &Routine::loops, loopBar_, content);
+}
+
+QVBoxLayout *TimelineInspector::makeStrictnessRule(QWidget *content) {
+    QVBoxLayout *rule =
+        makeRule(tr("Strictness"), {{tr("Gentle"), {}}, {tr("Firm"), {}}, {tr("Strict"), {}}},
+                 strictnessValues, &Routine::strictness, strictnessBar_, content);
+    hint_ = plainLabel(QString(), textFont(TextStyle::caption), content);
+    hint_->setWordWrap(true);
+    rule->addWidget(hint_);
+    return rule;
+}
+
+QVBoxLayout *TimelineInspector::makeStartBar() {
     auto *bar = new QVBoxLayout;
     bar->setSpacing(6);
     bar->setContentsMargins(0, 0, 0, 12);
@@ -261,11 +287,7 @@ void TimelineInspector::build() {
     startCaption_ = plainLabel(QString(), textFont(TextStyle::caption), this);
     startCaption_->setAlignment(Qt::AlignHCenter);
     bar->addWidget(startCaption_);
-    outer->addLayout(bar);
-
-    secondaryLabels_ = {stepCaption_, rule_, hint_, startCaption_};
-    primaryLabels_.push_back(stepTitle_);
-    restyle();
+    return bar;
 }
 
 void TimelineInspector::setInput(InspectorInput input) {

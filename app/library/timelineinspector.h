@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -21,6 +22,8 @@ class GroupLabel;
 class IconDisc;
 class OVButton;
 class SegmentBar;
+struct SegmentOption;
+template <class T> class SegmentValues;
 class SurfaceFrame;
 
 // What the inspector shows: the editor's working copy and selection (any index) and the few
@@ -86,7 +89,21 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The whole panel, made once; each part sets the members it makes.
     void build();
+    QWidget *makeStepSection(QWidget *content);
+    QHBoxLayout *makeStepHeader();
+    SurfaceFrame *makeStepCard();
+    QWidget *makeStepActions(QWidget *card);
+    QVBoxLayout *makeRulesSection(QWidget *content);
+    QVBoxLayout *makeLoopRule(QWidget *content);
+    QVBoxLayout *makeStrictnessRule(QWidget *content);
+    // A rule's title over its choice, each pick of which writes `field` of the copy.
+    template <class T>
+    QVBoxLayout *makeRule(const QString &title, std::vector<SegmentOption> options,
+                          const SegmentValues<T> &values, T Routine::*field, SegmentBar *&bar,
+                          QWidget *content);
+    QVBoxLayout *makeStartBar();
     void refresh();
     void restyle();
     void request(const TimelineEdit &edit);
