@@ -178,6 +178,8 @@ void BreathOrb::setDiameter(double diameter) {
 }
 
 void BreathOrb::setTint(const QColor &tint) {
+    if (tint == tint_)
+        return;
     tint_ = tint;
     if (underlay_)
         underlay_->update();
