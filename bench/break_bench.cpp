@@ -69,13 +69,28 @@ public:
     std::map<QString, int> counts;
     std::map<QString, double> pixels;
 
+private:
+    // A plain widget is named after its object name, or else its parent: several of them hold
+    // parts of a break screen, and one count for all would not say which repaints.
+    static QString name(const QWidget *w) {
+        QString n = QString::fromLatin1(w->metaObject()->className())
+                        .remove(QStringLiteral("orvane::app::"));
+        if (n == QLatin1String("QWidget")) {
+            if (w->isWindow())
+                n += QStringLiteral("(window)");
+            else if (!w->objectName().isEmpty())
+                n += QLatin1Char('(') + w->objectName() + QLatin1Char(')');
+            else if (w->parentWidget())
+                n += QStringLiteral("(in ") + name(w->parentWidget()) + QLatin1Char(')');
+        }
+        return n;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             auto *w = static_cast<QWidget *>(watched);
-            const QString key = QString::fromLatin1(watched->metaObject()->className())
-                                    .remove(QStringLiteral("orvane::app::")) +
-                                QLatin1Char('@') + QString::number(w->window()->x());
+            const QString key = name(w) + QLatin1Char('@') + QString::number(w->window()->x());
             ++counts[key];
             const QRect r = static_cast<QPaintEvent *>(event)->region().boundingRect();
             pixels[key] += static_cast<double>(r.width()) * r.height();
@@ -206,6 +221,14 @@ int main(int argc, char **argv) {
         wall.start();
         loop.exec();
         const double cpu = processCpuSeconds() - cpu0;
+        if (qEnvironmentVariableIsSet("ORVANE_BENCH_MARKS")) {
+            // For a profiler recording on the monotonic clock: the window just measured.
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            const double end = static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+            QTextStream(stderr) << "measured " << QString::number(end - ms / 1000.0, 'f', 6) << ","
+                                << QString::number(end, 'f', 6) << "\n";
+        }
         qApp->removeEventFilter(&paints);
         return 100.0 * cpu / (static_cast<double>(wall.nsecsElapsed()) * 1e-9);
     };

@@ -173,6 +173,8 @@ void BreathOrb::setDiameter(double diameter) {
 }
 
 void BreathOrb::setTint(const QColor &tint) {
+    if (tint == tint_)
+        return;
     tint_ = tint;
     glow_.update();
     update();

@@ -50,6 +50,8 @@ void MoodChip::setWord(const QString &word) {
 }
 
 void MoodChip::setTint(const QColor &tint) {
+    if (tint == tint_)
+        return;
     tint_ = tint;
     emblem_->setTint(tint);
     update();

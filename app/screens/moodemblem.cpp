@@ -261,11 +261,15 @@ void MoodEmblem::setMood(Mood mood) {
 }
 
 void MoodEmblem::setSymbol(const QString &symbol) {
+    if (symbol == symbol_)
+        return;
     symbol_ = symbol;
     update();
 }
 
 void MoodEmblem::setTint(const QColor &tint) {
+    if (tint == tint_)
+        return;
     tint_ = tint;
     update();
 }
@@ -306,7 +310,7 @@ void MoodEmblem::follow() {
         return;
     animating_ = wants;
     if (wants)
-        FrameClock::shared().subscribe(this, 0.0, [this] { frame(); });
+        FrameClock::shared().subscribe(this, emblemFrameInterval, [this] { frame(); });
     else
         FrameClock::shared().unsubscribe(this);
 }

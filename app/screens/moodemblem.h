@@ -29,6 +29,11 @@ EmblemGlyphPose emblemGlyphPose(Mood mood, double t);
 
 // The time at which an emblem shows its finished pose.
 inline constexpr double emblemPoseTime = 60;
+// Seconds between an emblem's own frames: the cadence of the moving scene it stands over on
+// a break screen, so that the badge repaints on the scene's frames and adds none of its own
+// (each of its frames repaints the scene beneath it too). A bounce this small looks the same
+// at 30 frames a second as at 60.
+inline constexpr double emblemFrameInterval = 1.0 / 30;
 // How long the moods that settle animate before they rest.
 inline constexpr double emblemSettleSeconds = 3;
 // Whether the mood's intro ends (idle, focus, media, done); the others loop while shown.
@@ -55,8 +60,8 @@ private:
 void paintMoodEmblem(QPainter &painter, const QRectF &rect, Mood mood, const QString &symbol,
                      const QColor &tint, double t);
 
-// A small round animated badge for a mood. On its own clock (the shared frame clock, at up to
-// 60 frames a second) unless the caller drives it with `elapsed`; hidden from accessibility,
+// A small round animated badge for a mood. On its own clock (the shared frame clock, at
+// emblemFrameInterval) unless the caller drives it with `elapsed`; hidden from accessibility,
 // since the text beside it says what it pictures.
 class MoodEmblem : public QWidget {
     Q_OBJECT

@@ -284,6 +284,8 @@ void OVButton::setButtonStyle(const OVButtonStyle &style) {
 }
 
 void OVButton::setSymbol(const QString &symbol) {
+    if (symbol == symbol_)
+        return;
     symbol_ = symbol;
     updateGeometry();
     update();

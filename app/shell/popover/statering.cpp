@@ -2,6 +2,7 @@
 
 #include "content/timeformat.h"
 #include "theme/digitroll.h"
+#include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/outsidename.h"
 #include "theme/pixelsteps.h"
@@ -207,10 +208,37 @@ QRect RingCenter::clockBounds() const {
 }
 
 void RingCenter::clockChanged() {
+    // The roll eases at the animation timer's 60 steps a second, out of step with the dial
+    // and the status dot, which move on the frame clock: each of its steps was a pass of its
+    // own over the dial and the wash behind it. Its frames come with the clock's ticks
+    // instead, so that what moves at once repaints at once; the text set at once (reduce
+    // motion, a hidden popover) lands at once.
+    const bool rolling = clock_->isRolling() && isVisible() && !Motion::reduceMotion();
+    followRoll(rolling);
+    if (rolling)
+        return;
     // A roll's last frames move its digits by less than a pixel: they would show the same.
     if (clockLayer_.holds(clockPicture()))
         return;
     update(clockBounds());
+}
+
+void RingCenter::rollFrame() {
+    if (!clock_->isRolling())
+        followRoll(false);
+    if (!clockLayer_.holds(clockPicture()))
+        update(clockBounds());
+}
+
+void RingCenter::followRoll(bool rolling) {
+    if (rolling == rollOnClock_)
+        return;
+    rollOnClock_ = rolling;
+    // Thirty frames a second: a digit rolls by most of its height in a third of a second.
+    if (rolling)
+        FrameClock::shared().subscribe(this, 1.0 / 30, [this] { rollFrame(); });
+    else
+        FrameClock::shared().unsubscribe(this);
 }
 
 QFont RingCenter::clockFont() const {

@@ -147,6 +147,9 @@ private:
     ClockPicture clockPicture() const;
     QRect clockBounds() const;
     void clockChanged();
+    // While the digits roll, their frames come on the frame clock's ticks.
+    void rollFrame();
+    void followRoll(bool rolling);
     void paintLabels(QPainter &painter, const Rows &rows, const LabelsPicture &labels) const;
 
     DigitRoll *clock_;
@@ -154,6 +157,7 @@ private:
     QString title_;
     QString counter_;
     QColor color_;
+    bool rollOnClock_ = false;
     PaintLayer<ClockPicture> clockLayer_{PaintLayer<ClockPicture>::Where::caller};
     PaintLayer<LabelsPicture> labelsLayer_{PaintLayer<LabelsPicture>::Where::caller};
 };

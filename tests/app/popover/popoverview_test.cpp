@@ -664,5 +664,43 @@ TEST(RingCenterClock, AClockTooWideForTheMiddleShrinks) {
     }
 }
 
+// The roll of the ring's clock, the dial behind it and the status dot move at once during a
+// focus block. The roll's frames come on the frame clock's ticks, as the others' do, so that
+// they share one repaint per frame instead of adding the animation timer's steps between.
+TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
+    Motion::overrideReduceMotion(false);
+    Motion::setTestFactor(1);
+    RingCenter center;
+    center.resize(200, 200);
+    StateRingModel model;
+    model.clockPointSize = 44;
+    model.clock = QStringLiteral("24:59");
+    center.setContent(model, false);
+    center.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&center));
+    struct Paints : QObject {
+        bool eventFilter(QObject *, QEvent *e) override {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    int ticks = 0;
+    const auto counting =
+        QObject::connect(&FrameClock::shared(), &FrameClock::ticked, [&ticks] { ++ticks; });
+    QCoreApplication::processEvents();
+    center.installEventFilter(&paints);
+    model.clock = QStringLiteral("24:58");
+    center.setContent(model, true);
+    ASSERT_TRUE(center.clock().isRolling());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !center.clock().isRolling(); }, 10000));
+    QTest::qWait(100);
+    QObject::disconnect(counting);
+    EXPECT_GT(paints.count, 2) << "the roll is seen";
+    EXPECT_LE(paints.count, ticks) << ticks << " frames of the clock";
+    Motion::setTestFactor(0);
+    Motion::overrideReduceMotion(std::nullopt);
+}
+
 } // namespace
 } // namespace orvane::app

@@ -1,11 +1,14 @@
+#include "screens/moodcanvas.h"
 #include "screens/moodchip.h"
 #include "screens/moodemblem.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "widgets/accessiblehidden.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,61 @@ TEST_F(EmblemWidgetTest, ElapsedOrReduceMotionRunNoClock) {
     still.show();
     EXPECT_FALSE(still.isAnimating());
     EXPECT_DOUBLE_EQ(still.sceneTime(), emblemPoseTime) << "the finished pose";
+}
+
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+// The chip of a break screen stands over the moving scene: each of its frames repaints the
+// scene beneath it as well. It moves on the scene's frames and adds none of its own, and a
+// value set again as it stands repaints nothing.
+TEST_F(EmblemWidgetTest, AChipOverAMovingSceneRepaintsOnlyOnTheScenesFrames) {
+    QWidget screen;
+    screen.resize(400, 300);
+    const MoodLook &moving = look(Mood::move, 0);
+    ASSERT_NE(moving.motif, MoodLook::Motif::none);
+    auto *scene = new MoodCanvas(moving, false, &screen);
+    scene->setGeometry(screen.rect());
+    auto *chip = new MoodChip(Mood::move, QStringLiteral("figure.walk"), QStringLiteral("Walk"),
+                              Qt::white, 46, &screen);
+    chip->setGeometry(QRect(QPoint(100, 24), chip->sizeHint()));
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    };
+    settle();
+    PaintCount scenePaints(scene), emblemPaints(chip->emblem());
+
+    // A second of ticks at 60 a second, as a faster subscriber elsewhere would drive them.
+    const double interval = scene->frameInterval();
+    int sceneFrames = 0;
+    double lastFrame = -1e300;
+    for (int i = 0; i < 60; ++i) {
+        now += 1.0 / 60;
+        if (now - lastFrame + 0.004 >= interval) {
+            ++sceneFrames;
+            lastFrame = now;
+        }
+        FrameClock::shared().tick();
+        settle();
+    }
+    EXPECT_GE(emblemPaints.count, sceneFrames) << "the emblem moves";
+    EXPECT_EQ(scenePaints.count, sceneFrames) << "the scene repaints on its own frames alone";
+
+    const int before = scenePaints.count;
+    chip->setTint(Qt::white);
+    chip->setSymbol(QStringLiteral("figure.walk"));
+    chip->setMood(Mood::move);
+    settle();
+    EXPECT_EQ(scenePaints.count, before) << "nothing changed, nothing repaints";
 }
 
 TEST(MoodChipTest, ReadsAsItsWordAloneShownAsTyped) {
