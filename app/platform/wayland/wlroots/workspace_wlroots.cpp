@@ -464,9 +464,12 @@ void WlrootsWorkspace::restoreFromRecord(const WlrHiddenRecord &record) {
 NativeGuardBackend wlrootsGuardBackend() {
     NativeGuardBackend backend;
     backend.kind = GuardBackend::wlroots;
-    // Any Wayland session: whether the compositor offers the protocol only the connection can
-    // tell, and the desktops that have a way of their own come before this one.
-    backend.fits = [](const GuardEnvironment &env) { return env.wayland; };
+    // Any Wayland session with a display to connect to: whether the compositor offers the
+    // protocol only the connection can tell, and the desktops that have a way of their own come
+    // before this one.
+    backend.fits = [](const GuardEnvironment &env) {
+        return env.wayland && !env.waylandDisplay.isEmpty();
+    };
     backend.open = [](const GuardEnvironment &env, std::shared_ptr<DesktopEntryIndex> index,
                       AppLog &log) -> orvane::Result<std::unique_ptr<Workspace>> {
         auto ws = WlrootsWorkspace::open(env.waylandDisplay, std::move(index), log);
