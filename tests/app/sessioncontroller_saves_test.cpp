@@ -73,10 +73,12 @@ TEST(ControllerSaves, AFailedSaveIsWrittenOnceWritingWorksAgainWithoutAnotherCha
             .size(),
         1);
     // One retry is planned. It names what had failed when the first failure was heard: the
-    // state's save may still have been under way then, and the retry takes it all the same.
+    // log's and the state's saves fail on their own threads, either can be heard first, and
+    // the retry takes both all the same.
     const QStringList planned = rig.logLinesContaining(QStringLiteral("Saving again in 5 s: "));
     ASSERT_EQ(planned.size(), 1);
-    EXPECT_TRUE(planned.front().contains(QStringLiteral("log.json")))
+    EXPECT_TRUE(planned.front().contains(QStringLiteral("log.json")) ||
+                planned.front().contains(QStringLiteral("state.json")))
         << planned.front().toStdString();
 
     rig.diskFull = false;
