@@ -32,7 +32,9 @@ struct MotionOn {
 };
 
 double tileSelection(const CanvasLane *lane, std::size_t k) {
-    const CanvasTile &t = lane->shownModel().tiles[k];
+    // The lane hands out its model by value: keep the copy while reading its tile.
+    const CanvasLaneModel shown = lane->shownModel();
+    const CanvasTile &t = shown.tiles[k];
     return t.selectionShown.value_or(t.selected ? 1.0 : 0.0);
 }
 
