@@ -23,6 +23,19 @@ QString hiddenRecordPath(const QString &fileName);
 // (to "<name>.broken.json") and the error says so, so it is never silently overwritten.
 orvane::Result<std::optional<QJsonObject>>
 readHiddenRecord(const QString &path, const std::function<bool(const QJsonObject &)> &decode);
+// The same, read into the backend's record: `decode` gives it, or nothing when it cannot.
+template <class Record>
+orvane::Result<std::optional<Record>>
+readHiddenRecordAs(const QString &path, std::optional<Record> (*decode)(const QJsonObject &)) {
+    std::optional<Record> record;
+    auto read = readHiddenRecord(path, [&record, decode](const QJsonObject &root) {
+        record = decode(root);
+        return record.has_value();
+    });
+    if (!read)
+        return orvane::fail(read.error());
+    return record;
+}
 // Writes the object atomically, with the record's version; `empty` removes the file instead.
 orvane::Result<void> writeHiddenRecord(const QString &path, QJsonObject root, bool empty);
 

@@ -2,8 +2,7 @@
 
 #include "ext-idle-notify-v1-client-protocol.h"
 #include "idle-client-protocol.h"
-
-#include <QSocketNotifier>
+#include "platform/wayland/waylandconnection.h"
 
 #include <wayland-client.h>
 
@@ -48,13 +47,14 @@ struct WaylandIdleListeners {
 };
 
 std::unique_ptr<WaylandIdleTimeSource> WaylandIdleTimeSource::open(const QByteArray &display) {
-    wl_display *d = wl_display_connect(display.isEmpty() ? nullptr : display.constData());
-    if (!d)
+    std::unique_ptr<WaylandConnection> connection = WaylandConnection::open(display);
+    if (!connection)
         return nullptr;
     std::unique_ptr<WaylandIdleTimeSource> self(new WaylandIdleTimeSource);
-    self->display_ = d;
-    self->registry_ = wl_display_get_registry(d);
-    wl_registry_add_listener(self->registry_, &WaylandIdleListeners::registry, self.get());
+    self->connection_ = std::move(connection);
+    wl_display *d = self->connection_->display();
+    wl_registry_add_listener(self->connection_->registry(), &WaylandIdleListeners::registry,
+                             self.get());
     if (wl_display_roundtrip(d) < 0 || !self->seat_ || (!self->notifier_ && !self->kdeIdle_))
         return nullptr;
     if (self->notifier_) {
@@ -70,14 +70,13 @@ std::unique_ptr<WaylandIdleTimeSource> WaylandIdleTimeSource::open(const QByteAr
     }
     if (wl_display_roundtrip(d) < 0)
         return nullptr;
-    self->socket_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(d), QSocketNotifier::Read);
-    connect(self->socket_.get(), &QSocketNotifier::activated, self.get(),
-            [s = self.get()] { s->dispatch(); });
+    // A broken connection reads as no reading, which read() tells from the connection.
+    self->connection_->watch({});
     return self;
 }
 
+// The objects bound on the connection go before it does.
 WaylandIdleTimeSource::~WaylandIdleTimeSource() {
-    socket_.reset();
     if (notification_)
         ext_idle_notification_v1_destroy(notification_);
     if (notifier_)
@@ -88,29 +87,6 @@ WaylandIdleTimeSource::~WaylandIdleTimeSource() {
         org_kde_kwin_idle_destroy(kdeIdle_);
     if (seat_)
         wl_seat_destroy(seat_);
-    if (registry_)
-        wl_registry_destroy(registry_);
-    if (display_) {
-        wl_display_flush(display_);
-        wl_display_disconnect(display_);
-    }
-}
-
-// Called when the connection has something to read; a failure means the compositor is gone.
-void WaylandIdleTimeSource::dispatch() {
-    if (broken_)
-        return;
-    if (wl_display_prepare_read(display_) == 0) {
-        if (wl_display_read_events(display_) < 0) {
-            broken_ = true;
-            socket_.reset();
-            return;
-        }
-    }
-    if (wl_display_dispatch_pending(display_) < 0 || wl_display_flush(display_) < 0) {
-        broken_ = true;
-        socket_.reset();
-    }
 }
 
 double WaylandIdleTimeSource::monotonicNow() {
@@ -119,7 +95,7 @@ double WaylandIdleTimeSource::monotonicNow() {
 }
 
 void WaylandIdleTimeSource::read(Answer answer) {
-    if (broken_) {
+    if (connection_->broken()) {
         answer(std::nullopt);
         return;
     }

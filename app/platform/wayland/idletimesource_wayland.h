@@ -7,9 +7,6 @@
 #include <memory>
 #include <optional>
 
-class QSocketNotifier;
-struct wl_display;
-struct wl_registry;
 struct wl_seat;
 struct ext_idle_notifier_v1;
 struct ext_idle_notification_v1;
@@ -17,6 +14,8 @@ struct org_kde_kwin_idle;
 struct org_kde_kwin_idle_timeout;
 
 namespace orvane::app {
+
+class WaylandConnection;
 
 // The compositor's own view of the user's input under Wayland, where the X server of XWayland
 // sees only what goes to X clients: the ext-idle-notify protocol (KWin 5.27 and later, sway
@@ -49,21 +48,17 @@ Q_SIGNALS:
 
 private:
     WaylandIdleTimeSource() = default;
-    void dispatch();
     static double monotonicNow();
 
-    wl_display *display_ = nullptr;
-    wl_registry *registry_ = nullptr;
+    std::unique_ptr<WaylandConnection> connection_;
     wl_seat *seat_ = nullptr;
     ext_idle_notifier_v1 *notifier_ = nullptr;
     ext_idle_notification_v1 *notification_ = nullptr;
     org_kde_kwin_idle *kdeIdle_ = nullptr;
     org_kde_kwin_idle_timeout *kdeTimeout_ = nullptr;
-    std::unique_ptr<QSocketNotifier> socket_;
     // When the compositor said input had stopped (quietMs after the last input); none while
     // the user is active.
     std::optional<double> idledAt_;
-    bool broken_ = false;
 
     friend struct WaylandIdleListeners;
 };

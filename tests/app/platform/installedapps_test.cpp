@@ -1,5 +1,6 @@
 // The desktop-entry reader, the catalogue and app-id resolution, on real files in a temp folder.
 #include "platform/apps/appidentity.h"
+#include "platform/apps/appofwindows.h"
 #include "platform/apps/desktopentry.h"
 #include "platform/apps/installedapps.h"
 #include "platform/x11/workspace_x11.h"
@@ -398,3 +399,46 @@ TEST_F(Folders, RunningAppsComeFirstThenTheInstalledOnesByName) {
     // Alpha has no entry: its window's icon.
     EXPECT_FALSE(apps[0].icon.isNull());
 }
+
+namespace {
+
+// An app's name comes from its first ordinary window even when a helper window came first, and
+// every other id its windows give joins the aliases once.
+TEST(AppOfWindows, NamedAfterTheFirstOrdinaryWindowWithTheOthersAsAliases) {
+    const AppIdentity splash{QStringLiteral("splash"), {}, QStringLiteral("Splash"), {}};
+    const AppIdentity main{
+        QStringLiteral("org.gimp.GIMP"), {QStringLiteral("gimp")}, QStringLiteral("GIMP"), {}};
+    const AppIdentity again{QStringLiteral("gimp"), {QStringLiteral("org.gimp.GIMP")}, {}, {}};
+    const WorkspaceApp app =
+        appOfWindows(42, {{&splash, false, false}, {&main, true, false}, {&again, true, true}});
+    EXPECT_EQ(app.pid, 42);
+    EXPECT_EQ(app.appId, QStringLiteral("org.gimp.GIMP"));
+    EXPECT_EQ(app.name, QStringLiteral("GIMP"));
+    EXPECT_EQ(app.aliases, (QStringList{QStringLiteral("splash"), QStringLiteral("gimp")}));
+    EXPECT_TRUE(app.regular);
+    EXPECT_FALSE(app.hidden);
+}
+
+// Hidden means every ordinary window is minimised; windows that are not ordinary do not count,
+// and an app with none is neither regular nor hidden.
+TEST(AppOfWindows, HiddenOnlyWhenEveryOrdinaryWindowIsMinimised) {
+    const AppIdentity id{QStringLiteral("app"), {}, QStringLiteral("App"), {}};
+    struct Case {
+        std::vector<AppWindowFacts> windows;
+        bool regular;
+        bool hidden;
+    };
+    const std::vector<Case> cases{
+        {{{&id, true, true}, {&id, false, false}}, true, true},
+        {{{&id, true, true}, {&id, true, false}}, true, false},
+        {{{&id, false, true}}, false, false},
+    };
+    for (const Case &c : cases) {
+        const WorkspaceApp app = appOfWindows(7, c.windows);
+        EXPECT_EQ(app.appId, QStringLiteral("app"));
+        EXPECT_EQ(app.regular, c.regular);
+        EXPECT_EQ(app.hidden, c.hidden);
+    }
+}
+
+} // namespace

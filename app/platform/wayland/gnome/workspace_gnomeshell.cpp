@@ -1,5 +1,6 @@
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
 
+#include "platform/apps/appofwindows.h"
 #include "platform/apps/installedapps.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/gnome/gnomeshellextension.h"
@@ -280,27 +281,10 @@ std::optional<WorkspaceApp> GnomeShellWorkspace::makeApp(qint32 pid) const {
     const std::vector<const Window *> list = windowsOf(pid);
     if (pid <= 0 || list.empty())
         return std::nullopt;
-    WorkspaceApp app;
-    app.pid = pid;
-    const Window *named = list.front();
+    std::vector<AppWindowFacts> facts;
     for (const Window *w : list)
-        if (w->regular) {
-            named = w;
-            break;
-        }
-    app.appId = named->identity.appId;
-    app.name = named->identity.name;
-    bool allMinimised = true;
-    for (const Window *w : list) {
-        for (const QString &id : QStringList{w->identity.appId} + w->identity.aliases)
-            if (!id.isEmpty() && id != app.appId && !app.aliases.contains(id))
-                app.aliases << id;
-        if (w->regular) {
-            app.regular = true;
-            allMinimised = allMinimised && w->minimised;
-        }
-    }
-    app.hidden = app.regular && allMinimised;
+        facts.push_back({&w->identity, w->regular, w->minimised});
+    WorkspaceApp app = appOfWindows(pid, facts);
     if (const auto it = windows.find(focus); it != windows.end()) {
         const Window &front = it->second;
         app.active = front.pid == pid;

@@ -1,5 +1,6 @@
 #include "platform/wayland/kwin/workspace_kwin.h"
 
+#include "platform/apps/appofwindows.h"
 #include "platform/apps/installedapps.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/kwin/kwinguardscript.h"
@@ -451,27 +452,10 @@ std::optional<WorkspaceApp> KWinWorkspace::makeApp(qint32 pid) const {
     const std::vector<const Window *> list = windowsOf(pid);
     if (pid <= 0 || list.empty())
         return std::nullopt;
-    WorkspaceApp app;
-    app.pid = pid;
-    const Window *named = list.front();
+    std::vector<AppWindowFacts> facts;
     for (const Window *w : list)
-        if (w->info.isAppWindow()) {
-            named = w;
-            break;
-        }
-    app.appId = named->identity.appId;
-    app.name = named->identity.name;
-    for (const Window *w : list)
-        for (const QString &id : QStringList{w->identity.appId} + w->identity.aliases)
-            if (!id.isEmpty() && id != app.appId && !app.aliases.contains(id))
-                app.aliases << id;
-    bool allMinimised = true;
-    for (const Window *w : list)
-        if (w->info.isAppWindow()) {
-            app.regular = true;
-            allMinimised = allMinimised && w->info.minimized;
-        }
-    app.hidden = app.regular && allMinimised;
+        facts.push_back({&w->identity, w->info.isAppWindow(), w->info.minimized});
+    WorkspaceApp app = appOfWindows(pid, facts);
     if (const auto it = windows.find(activeId); it != windows.end())
         app.active = it->second.info.pid == pid;
     return app;

@@ -48,14 +48,7 @@ QString swayHiddenRecordPath() {
 }
 
 orvane::Result<std::optional<SwayHiddenRecord>> readSwayHiddenRecord(const QString &path) {
-    std::optional<SwayHiddenRecord> record;
-    auto read = readHiddenRecord(path, [&record](const QJsonObject &root) {
-        record = decode(root);
-        return record.has_value();
-    });
-    if (!read)
-        return orvane::fail(read.error());
-    return record;
+    return readHiddenRecordAs(path, &decode);
 }
 
 orvane::Result<void> writeSwayHiddenRecord(const QString &path, const SwayHiddenRecord &record) {

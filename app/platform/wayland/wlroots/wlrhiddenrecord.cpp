@@ -35,14 +35,7 @@ QString wlrHiddenRecordPath() {
 }
 
 orvane::Result<std::optional<WlrHiddenRecord>> readWlrHiddenRecord(const QString &path) {
-    std::optional<WlrHiddenRecord> record;
-    auto read = readHiddenRecord(path, [&record](const QJsonObject &root) {
-        record = decode(root);
-        return record.has_value();
-    });
-    if (!read)
-        return orvane::fail(read.error());
-    return record;
+    return readHiddenRecordAs(path, &decode);
 }
 
 orvane::Result<void> writeWlrHiddenRecord(const QString &path, const WlrHiddenRecord &record) {

@@ -1,10 +1,10 @@
 #include "platform/wayland/wlroots/wlrtoplevels.h"
 
+#include "platform/wayland/waylandconnection.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QSocketNotifier>
 
 #include <wayland-client.h>
 
@@ -140,12 +140,13 @@ struct WlrToplevelListeners {
 };
 
 orvane::Result<std::unique_ptr<WlrToplevels>> WlrToplevels::open(const QByteArray &display) {
-    wl_display *d = wl_display_connect(display.isEmpty() ? nullptr : display.constData());
-    if (!d)
+    std::unique_ptr<WaylandConnection> connection = WaylandConnection::open(display);
+    if (!connection)
         return failed(QStringLiteral("cannot connect to the Wayland display: %1")
                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
     std::unique_ptr<WlrToplevels> self(new WlrToplevels);
-    self->display_ = d;
+    self->connection_ = std::move(connection);
+    wl_display *d = self->connection_->display();
 
     QByteArray name = display.isEmpty() ? qgetenv("WAYLAND_DISPLAY") : display;
     if (name.isEmpty())
@@ -159,8 +160,8 @@ orvane::Result<std::unique_ptr<WlrToplevels>> WlrToplevels::open(const QByteArra
     if (getsockopt(wl_display_get_fd(d), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0)
         self->peerPid = peer.pid;
 
-    self->registry_ = wl_display_get_registry(d);
-    wl_registry_add_listener(self->registry_, &WlrToplevelListeners::registry, self.get());
+    wl_registry_add_listener(self->connection_->registry(), &WlrToplevelListeners::registry,
+                             self.get());
     if (wl_display_roundtrip(d) < 0)
         return failed(QStringLiteral("the Wayland display closed the connection"));
     if (!self->manager_)
@@ -174,45 +175,27 @@ orvane::Result<std::unique_ptr<WlrToplevels>> WlrToplevels::open(const QByteArra
     if (self->broken_)
         return failed(QStringLiteral("the compositor stopped listing its windows at once"));
 
-    self->socket_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(d), QSocketNotifier::Read);
-    connect(self->socket_.get(), &QSocketNotifier::activated, self.get(),
-            [s = self.get()] { s->dispatch(); });
+    self->connection_->watch(
+        [s = self.get()] { s->fail(QStringLiteral("the Wayland connection broke")); });
     return self;
 }
 
+// The objects bound on the connection go before it does.
 WlrToplevels::~WlrToplevels() {
-    socket_.reset();
     for (const auto &[handle, p] : handles_)
         zwlr_foreign_toplevel_handle_v1_destroy(handle);
     if (manager_)
         zwlr_foreign_toplevel_manager_v1_destroy(manager_);
     if (seat_)
         wl_seat_destroy(seat_);
-    if (registry_)
-        wl_registry_destroy(registry_);
-    if (display_) {
-        wl_display_flush(display_);
-        wl_display_disconnect(display_);
-    }
 }
 
 void WlrToplevels::fail(const QString &why) {
     if (broken_)
         return;
     broken_ = true;
-    socket_.reset();
+    connection_->stopWatching();
     Q_EMIT lost(why);
-}
-
-void WlrToplevels::dispatch() {
-    if (broken_)
-        return;
-    if (wl_display_prepare_read(display_) == 0 && wl_display_read_events(display_) < 0) {
-        fail(QStringLiteral("the Wayland connection broke"));
-        return;
-    }
-    if (wl_display_dispatch_pending(display_) < 0 || wl_display_flush(display_) < 0)
-        fail(QStringLiteral("the Wayland connection broke"));
 }
 
 zwlr_foreign_toplevel_handle_v1 *WlrToplevels::handleOf(quint64 id) const {
@@ -227,14 +210,14 @@ zwlr_foreign_toplevel_handle_v1 *WlrToplevels::handleOf(quint64 id) const {
 void WlrToplevels::minimize(quint64 id) {
     if (auto *h = handleOf(id)) {
         zwlr_foreign_toplevel_handle_v1_set_minimized(h);
-        wl_display_flush(display_);
+        wl_display_flush(connection_->display());
     }
 }
 
 void WlrToplevels::unminimize(quint64 id) {
     if (auto *h = handleOf(id)) {
         zwlr_foreign_toplevel_handle_v1_unset_minimized(h);
-        wl_display_flush(display_);
+        wl_display_flush(connection_->display());
     }
 }
 
@@ -243,35 +226,36 @@ void WlrToplevels::activate(quint64 id) {
     if (!h || !seat_)
         return;
     zwlr_foreign_toplevel_handle_v1_activate(h, seat_);
-    wl_display_flush(display_);
+    wl_display_flush(connection_->display());
 }
 
 bool WlrToplevels::sync(int timeoutMs) {
     if (broken_)
         return false;
     // A callback of our own, so the answer is read here without blocking past the deadline.
-    wl_callback *callback = wl_display_sync(display_);
+    wl_display *d = connection_->display();
+    wl_callback *callback = wl_display_sync(d);
     bool answered = false;
     static constexpr wl_callback_listener listener{
         [](void *data, wl_callback *, uint32_t) { *static_cast<bool *>(data) = true; }};
     wl_callback_add_listener(callback, &listener, &answered);
     const QDeadlineTimer deadline(timeoutMs);
     while (!answered && !broken_) {
-        if (wl_display_flush(display_) < 0 && errno != EAGAIN)
+        if (wl_display_flush(d) < 0 && errno != EAGAIN)
             break;
-        if (wl_display_dispatch_pending(display_) < 0)
+        if (wl_display_dispatch_pending(d) < 0)
             break;
         if (answered)
             break;
-        if (wl_display_prepare_read(display_) != 0)
+        if (wl_display_prepare_read(d) != 0)
             continue;
-        pollfd fd{wl_display_get_fd(display_), POLLIN, 0};
+        pollfd fd{wl_display_get_fd(d), POLLIN, 0};
         const qint64 left = deadline.remainingTime();
         if (left == 0 || ::poll(&fd, 1, int(left)) <= 0) {
-            wl_display_cancel_read(display_);
+            wl_display_cancel_read(d);
             break;
         }
-        if (wl_display_read_events(display_) < 0)
+        if (wl_display_read_events(d) < 0)
             break;
     }
     wl_callback_destroy(callback); // a late answer to it is dropped

@@ -10,14 +10,13 @@
 #include <memory>
 #include <optional>
 
-class QSocketNotifier;
-struct wl_display;
-struct wl_registry;
 struct wl_seat;
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
 
 namespace orvane::app {
+
+class WaylandConnection;
 
 // One window as the compositor's toplevel list shows it after its last "done".
 struct WlrToplevel {
@@ -74,16 +73,13 @@ private:
         bool describedOnce = false;
     };
     WlrToplevels() = default;
-    void dispatch();
     void fail(const QString &why);
     zwlr_foreign_toplevel_handle_v1 *handleOf(quint64 id) const;
 
-    wl_display *display_ = nullptr;
-    wl_registry *registry_ = nullptr;
+    std::unique_ptr<WaylandConnection> connection_;
     wl_seat *seat_ = nullptr;
     zwlr_foreign_toplevel_manager_v1 *manager_ = nullptr;
     quint32 managerVersion_ = 0;
-    std::unique_ptr<QSocketNotifier> socket_;
     std::map<zwlr_foreign_toplevel_handle_v1 *, Pending> handles_;
     std::map<quint64, WlrToplevel> described;
     quint64 nextId = 1;
