@@ -69,14 +69,8 @@ protected:
 
     // Waits until every window listed has the state.
     bool waitState(std::initializer_list<xcb_window_t> windows, quint32 state) {
-        return QTest::qWaitFor(
-            [&] {
-                for (xcb_window_t w : windows)
-                    if (desk.wmState(w) != state)
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            windows, [&](xcb_window_t w) { return desk.wmState(w) == state; }, deadline);
     }
 
     // Waits on the desk's own connection without running the event loop, so the workspace

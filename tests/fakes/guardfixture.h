@@ -15,9 +15,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -65,6 +67,12 @@ protected:
         clock = std::make_shared<ManualTimers>();
         guard = std::make_unique<AppGuard>(std::move(ws), log.log(), clock);
         guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
+    }
+
+    // True once every window listed is as `holds` says, within the timeout (ms).
+    template <class Id, class Holds>
+    static bool waitEach(std::initializer_list<Id> windows, Holds holds, int timeout) {
+        return QTest::qWaitFor([&] { return std::ranges::all_of(windows, holds); }, timeout);
     }
 
     // Lifts what the guard still holds and lets it go, so that it is gone before the clients

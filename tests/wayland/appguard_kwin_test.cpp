@@ -100,14 +100,11 @@ protected:
     }
 
     bool waitMinimized(std::initializer_list<QString> ids, bool minimized) {
-        return QTest::qWaitFor(
-            [&] {
-                for (const QString &id : ids) {
-                    const auto w = desk.window(id);
-                    if (!w || w->minimized != minimized)
-                        return false;
-                }
-                return true;
+        return waitEach(
+            ids,
+            [&](const QString &id) {
+                const auto w = desk.window(id);
+                return w && w->minimized == minimized;
             },
             deadline);
     }

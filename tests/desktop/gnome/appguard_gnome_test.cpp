@@ -104,14 +104,8 @@ protected:
     }
 
     bool waitMinimised(std::initializer_list<quint64> ids, bool state) {
-        return QTest::qWaitFor(
-            [&] {
-                for (quint64 id : ids)
-                    if (minimised(id) != state)
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            ids, [&](quint64 id) { return minimised(id) == state; }, deadline);
     }
 
     // Brings a hidden window to the front as from the dash; true once the shell showed it and

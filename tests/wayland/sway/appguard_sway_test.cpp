@@ -57,14 +57,8 @@ protected:
         return w && w->inScratchpad;
     }
     bool waitHidden(std::initializer_list<qint64> windows) {
-        return QTest::qWaitFor(
-            [&] {
-                for (qint64 w : windows)
-                    if (!inScratchpad(w))
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            windows, [&](qint64 w) { return inScratchpad(w); }, deadline);
     }
     // Waits until the window is on this workspace again, floating or tiled as given.
     bool waitBack(qint64 conId, const QString &where, bool floating) {

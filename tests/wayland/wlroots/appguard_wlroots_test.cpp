@@ -70,14 +70,8 @@ protected:
         return w && w->minimized;
     }
     bool waitHidden(std::initializer_list<quint64> windows) {
-        return QTest::qWaitFor(
-            [&] {
-                for (quint64 w : windows)
-                    if (!minimized(w))
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            windows, [&](quint64 w) { return minimized(w); }, deadline);
     }
     bool waitShown(quint64 id) {
         return QTest::qWaitFor([&] { return probe.window(id) && !minimized(id); }, deadline);
