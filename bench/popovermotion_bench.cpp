@@ -3,6 +3,7 @@
 // numbers roll and its bar springs, a new phase's action row while it grows in, a card of child
 // widgets while it is pressed, and the cue island's window cut to the island on each frame
 // where there is no compositor. Each frame moves the change on, so everything that moves, moves.
+#include "app/cuepanel_support.h"
 #include "platform/panels/cuepanel.h"
 #include "platform/panels/floatingpanel.h"
 #include "screens/moodcue.h"
@@ -145,19 +146,10 @@ void BM_UncompositedCueFrame(benchmark::State &s) {
     Motion::overrideReduceMotion(false);
     double now = 812'345'678.0;
     FrameClock::shared().setTimeSource([&now] { return now; });
-    MoodCueInfo info;
-    info.id = Uuid::random();
-    info.mood = Mood::move;
-    info.word = QStringLiteral("Move");
-    info.title = QStringLiteral("Walk outside");
-    info.detail = QStringLiteral("15 min, Closes the whole screen");
-    info.symbol = QStringLiteral("figure.walk");
-    FloatingPanel panel(PanelRole::cue, false);
-    auto *view = new MoodCue(info);
-    panel.setContent(view);
-    panel.resize(view->sizeHint());
-    panel.show();
-    QCoreApplication::processEvents();
+    orvane::app::testing::ShownCuePanel shown(orvane::app::testing::cueInfo(
+        Mood::move, QStringLiteral("Move"), QStringLiteral("Walk outside"),
+        QStringLiteral("15 min, Closes the whole screen"), QStringLiteral("figure.walk")));
+    FloatingPanel &panel = shown.panel;
     QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
     const double born = now;
     for (auto _ : s) {

@@ -6,8 +6,7 @@
 #include "platform/guard/guardfactory.h"
 #include "platform/x11/workspace_x11.h"
 
-#include "fakes/logtail.h"
-#include "fakes/manualtimers.h"
+#include "fakes/guardfixture.h"
 #include "xdesk.h"
 
 #include <QDeadlineTimer>
@@ -28,34 +27,19 @@ namespace {
 constexpr int deadline = 10000; // ms; generous, the usual answer takes a few
 constexpr quint32 normal = 1, iconic = 3;
 
-orvane::Profile block(orvane::BlockMode mode, std::set<std::string> ids) {
-    orvane::Profile p;
-    p.id = orvane::Uuid::random();
-    p.name = "Desk";
-    p.mode = mode;
-    p.macBundleIDs = std::move(ids);
-    return p;
-}
-
-class GuardDesktop : public ::testing::Test {
+class GuardDesktop : public GuardFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desk.ok()) << "run inside tools/with-desktop.sh";
         // xcalc is known by an installed entry under an id of its own; the others go by class.
-        const QString apps = entries.filePath(QStringLiteral("applications"));
-        QDir().mkpath(apps);
-        QFile f(apps + QStringLiteral("/org.example.Calculator.desktop"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Desktop Entry]\nType=Application\nName=Calculator\nName[de]=Rechner\n"
-                "StartupWMClass=XCalc\nExec=xcalc\n");
-        f.close();
-        index = std::make_shared<DesktopEntryIndex>(QStringList{apps}, QStringLiteral("de_DE"));
+        ASSERT_NO_FATAL_FAILURE(installEntries(
+            {{QStringLiteral("org.example.Calculator"),
+              "[Desktop Entry]\nType=Application\nName=Calculator\nName[de]=Rechner\n"
+              "StartupWMClass=XCalc\nExec=xcalc\n"}},
+            QStringLiteral("de_DE")));
     }
 
-    void TearDown() override {
-        if (guard && guard->isActive())
-            guard->clear();
-    }
+    void TearDown() override { dropGuard(); }
 
     // Starts a client and waits until the window manager lists its window and, unless the
     // guard may hide it at once, shows it.
@@ -79,23 +63,14 @@ protected:
     void makeGuard() {
         auto opened = X11Workspace::open({}, index, log.log());
         ASSERT_TRUE(opened) << opened.error().message;
-        auto ws = std::move(*opened);
-        workspace = ws.get();
-        clock = std::make_shared<ManualTimers>();
-        guard = std::make_unique<AppGuard>(std::move(ws), log.log(), clock);
-        guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
+        workspace = opened->get();
+        adoptWorkspace(std::move(*opened));
     }
 
     // Waits until every window listed has the state.
     bool waitState(std::initializer_list<xcb_window_t> windows, quint32 state) {
-        return QTest::qWaitFor(
-            [&] {
-                for (xcb_window_t w : windows)
-                    if (desk.wmState(w) != state)
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            windows, [&](xcb_window_t w) { return desk.wmState(w) == state; }, deadline);
     }
 
     // Waits on the desk's own connection without running the event loop, so the workspace
@@ -162,14 +137,8 @@ protected:
     }
 
     XDesk desk;
-    QTemporaryDir entries;
-    std::shared_ptr<DesktopEntryIndex> index;
     std::vector<std::unique_ptr<XClient>> clients;
-    LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     X11Workspace *workspace = nullptr;
-    std::shared_ptr<ManualTimers> clock;
-    std::unique_ptr<AppGuard> guard;
-    std::vector<BlockedTry> reports;
 };
 
 TEST_F(GuardDesktop, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow) {
@@ -187,7 +156,7 @@ TEST_F(GuardDesktop, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindo
     desk.watch(*ownWin);
     makeGuard();
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {"xlogo"}));
     EXPECT_TRUE(waitState({eyes, clockWin}, iconic));
     ASSERT_TRUE(settle());
     EXPECT_EQ(desk.wmState(logo), normal);
@@ -212,7 +181,7 @@ TEST_F(GuardDesktop, ReactivatingAHiddenClientHidesItAgainAtOnce) {
     start(QStringLiteral("xlogo"));
     const xcb_window_t eyes = start(QStringLiteral("xeyes")); // never takes the focus
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {"xlogo"}));
     ASSERT_TRUE(waitState({eyes}, iconic));
 
     for (int round = 0; round < 3; ++round)
@@ -249,7 +218,7 @@ TEST_F(GuardDesktop, AWindowShownAgainBeforeItsIconicStateWasReadIsReported) {
 TEST_F(GuardDesktop, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     start(QStringLiteral("xlogo"));
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {"xlogo"}));
     const xcb_window_t late = start(QStringLiteral("xclock"), true);
     ASSERT_TRUE(late);
     EXPECT_TRUE(waitState({late}, iconic));
@@ -270,7 +239,7 @@ TEST_F(GuardDesktop, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) 
     ASSERT_TRUE(settle());
 
     desk.nameActive(logo); // unread by the workspace until the event loop runs again
-    guard->apply(block(orvane::BlockMode::onlyApps, {"org.example.Calculator"}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {"org.example.Calculator"}));
     ASSERT_TRUE(waitState({logo}, iconic));
     ASSERT_TRUE(settle());
     EXPECT_EQ(workspace->frontmost().value_or(WorkspaceApp{}).appId, QStringLiteral("xlogo"))
@@ -291,7 +260,7 @@ TEST_F(GuardDesktop, ClearShowsExactlyTheWindowsItHid) {
     ASSERT_TRUE(waitState({clockWin}, iconic));
     makeGuard();
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {"xlogo"}));
     ASSERT_TRUE(waitState({eyes}, iconic));
     log.messages(); // only what clearing writes counts below
     guard->clear();
@@ -307,14 +276,14 @@ TEST_F(GuardDesktop, DenyModeHidesOnlyTheListedApp) {
     const xcb_window_t eyes = start(QStringLiteral("xeyes"));
     const xcb_window_t clockWin = start(QStringLiteral("xclock"));
     makeGuard();
-    guard->apply(block(orvane::BlockMode::blockApps, {"xeyes"}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {"xeyes"}));
     EXPECT_TRUE(waitState({eyes}, iconic));
     ASSERT_TRUE(settle());
     EXPECT_EQ(desk.wmState(logo), normal);
     EXPECT_EQ(desk.wmState(clockWin), normal);
 
     // A focus-taking client is blocked by activation too, and hidden again.
-    guard->apply(block(orvane::BlockMode::blockApps, {"xlogo"}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {"xlogo"}));
     EXPECT_TRUE(waitState({logo}, iconic));
     EXPECT_TRUE(waitState({eyes}, normal)); // no longer on the list: shown again
     EXPECT_TRUE(bouncesBack(logo));
@@ -324,7 +293,7 @@ TEST_F(GuardDesktop, FocusGoesBackToTheLastAllowedApp) {
     const xcb_window_t calc = start(QStringLiteral("xcalc")); // allowed by its entry's id
     const xcb_window_t logo = start(QStringLiteral("xlogo"));
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {"org.example.Calculator"}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {"org.example.Calculator"}));
     ASSERT_TRUE(waitState({logo}, iconic));
     EXPECT_EQ(desk.wmState(calc), normal);
 
@@ -348,7 +317,7 @@ TEST_F(GuardDesktop, AClientThatQuitWhileHiddenIsSkipped) {
     const xcb_window_t eyes = start(QStringLiteral("xeyes"));
     const xcb_window_t clockWin = start(QStringLiteral("xclock"));
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {"xlogo"}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {"xlogo"}));
     ASSERT_TRUE(waitState({eyes, clockWin}, iconic));
     const qint64 eyesPid = clients[1]->pid();
     clients[1]->kill();
@@ -399,7 +368,7 @@ TEST(GuardFactoryDesktop, PicksNothingOnADisplayWithoutWindowManager) {
     EXPECT_EQ(log.messages(),
               QStringList{QStringLiteral("Other apps cannot be hidden: no window manager is "
                                          "running (no _NET_SUPPORTING_WM_CHECK)")});
-    choice.guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    choice.guard->apply(guardBlock(orvane::BlockMode::onlyApps, {}));
     EXPECT_TRUE(choice.guard->isActive());
     choice.guard->clear();
     xvfb.terminate();

@@ -11,8 +11,7 @@
 #include "platform/wayland/kwin/workspace_kwin.h"
 #include "platform/x11/workspace_x11.h"
 
-#include "fakes/logtail.h"
-#include "fakes/manualtimers.h"
+#include "fakes/guardfixture.h"
 #include "kwindesk.h"
 
 #include <QDBusConnection>
@@ -36,34 +35,18 @@ const QString allowedId = QStringLiteral("org.example.Allowed");
 const QString blockedId = QStringLiteral("org.example.Blocked");
 const QString otherId = QStringLiteral("org.example.Other");
 
-orvane::Profile block(orvane::BlockMode mode, std::set<std::string> ids) {
-    orvane::Profile p;
-    p.id = orvane::Uuid::random();
-    p.name = "Desk";
-    p.mode = mode;
-    p.macBundleIDs = std::move(ids);
-    return p;
-}
-
-class KWinGuard : public ::testing::Test {
+class KWinGuard : public GuardFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desk.ok()) << "run inside tools/with-wayland.sh kwin";
         ASSERT_TRUE(runtime.isValid());
         // The allowed app is known by an installed entry, with a name of its own.
-        const QString apps = entries.filePath(QStringLiteral("applications"));
-        QDir().mkpath(apps);
-        QFile f(apps + QLatin1Char('/') + allowedId + QStringLiteral(".desktop"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Desktop Entry]\nType=Application\nName=Allowed Notes\nExec=notes\n");
-        f.close();
-        index = std::make_shared<DesktopEntryIndex>(QStringList{apps}, QStringLiteral("en_US"));
+        ASSERT_NO_FATAL_FAILURE(installEntries(
+            {{allowedId, "[Desktop Entry]\nType=Application\nName=Allowed Notes\nExec=notes\n"}}));
     }
 
     void TearDown() override {
-        if (guard && guard->isActive())
-            guard->clear();
-        guard.reset();
+        dropGuard();
         // Windows go before the next test's guard says hello.
         natives.clear();
         x11s.clear();
@@ -113,22 +96,15 @@ protected:
         auto x11 = X11Workspace::open({}, index, log.log());
         ASSERT_TRUE(x11) << x11.error().message;
         ASSERT_TRUE((*x11)->hasWindowManager());
-        clock = std::make_shared<ManualTimers>();
-        guard = std::make_unique<AppGuard>(
-            std::make_unique<MergedWorkspace>(std::move(native), std::move(*x11)), log.log(),
-            clock);
-        guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
+        adoptWorkspace(std::make_unique<MergedWorkspace>(std::move(native), std::move(*x11)));
     }
 
     bool waitMinimized(std::initializer_list<QString> ids, bool minimized) {
-        return QTest::qWaitFor(
-            [&] {
-                for (const QString &id : ids) {
-                    const auto w = desk.window(id);
-                    if (!w || w->minimized != minimized)
-                        return false;
-                }
-                return true;
+        return waitEach(
+            ids,
+            [&](const QString &id) {
+                const auto w = desk.window(id);
+                return w && w->minimized == minimized;
             },
             deadline);
     }
@@ -165,15 +141,9 @@ protected:
 
     KWinDesk desk;
     QTemporaryDir runtime;
-    QTemporaryDir entries;
-    std::shared_ptr<DesktopEntryIndex> index;
     std::vector<std::unique_ptr<WaylandClient>> natives;
     std::vector<std::unique_ptr<X11Client>> x11s;
-    LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     KWinWorkspace *kwin = nullptr;
-    std::shared_ptr<ManualTimers> clock;
-    std::unique_ptr<AppGuard> guard;
-    std::vector<BlockedTry> reports;
 };
 
 TEST_F(KWinGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow) {
@@ -195,7 +165,7 @@ TEST_F(KWinGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow) 
         deadline));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     EXPECT_TRUE(waitMinimized({blocked, logo}, true));
     ASSERT_TRUE(desk.settle(deadline));
     EXPECT_FALSE(minimized(allowed));
@@ -221,7 +191,7 @@ TEST_F(KWinGuard, ReactivatingAHiddenNativeWindowHidesItAgainAtOnceAndCountsOneT
     startNative(allowedId);
     const QString blocked = startNative(blockedId);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked}, true));
 
     for (int round = 0; round < 3; ++round)
@@ -235,7 +205,7 @@ TEST_F(KWinGuard, ReactivatingAHiddenNativeWindowHidesItAgainAtOnceAndCountsOneT
 TEST_F(KWinGuard, ANewNativeWindowOfABlockedAppIsHiddenAtOnce) {
     startNative(allowedId);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     const QString late = startNative(blockedId, true);
     ASSERT_FALSE(late.isEmpty());
     EXPECT_TRUE(waitMinimized({late}, true));
@@ -247,7 +217,7 @@ TEST_F(KWinGuard, AllowBringsTheAppBackToTheFront) {
     startNative(allowedId);
     const QString blocked = startNative(blockedId);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked}, true));
 
     guard->allow(blockedId);
@@ -268,7 +238,7 @@ TEST_F(KWinGuard, ClearShowsExactlyTheWindowsItHid) {
     ASSERT_TRUE(waitMinimized({other}, true));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked, logo}, true));
     log.messages(); // only what clearing writes counts below
     guard->clear();
@@ -284,14 +254,14 @@ TEST_F(KWinGuard, DenyModeHidesOnlyTheListedApp) {
     const QString blocked = startNative(blockedId);
     const QString logo = startX11(QStringLiteral("xlogo"));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
     EXPECT_TRUE(waitMinimized({blocked}, true));
     ASSERT_TRUE(desk.settle(deadline));
     EXPECT_FALSE(minimized(allowed));
     EXPECT_FALSE(minimized(logo));
 
     // Another list: the newly listed app goes, the one no longer listed comes back.
-    guard->apply(block(orvane::BlockMode::blockApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {allowedId.toStdString()}));
     EXPECT_TRUE(waitMinimized({allowed}, true));
     EXPECT_TRUE(waitMinimized({blocked}, false));
     EXPECT_TRUE(bouncesBack(allowed));
@@ -303,7 +273,7 @@ TEST_F(KWinGuard, AQuitLeavesTheHiddenWindowsToTheNextStart) {
     startNative(allowedId);
     const QString blocked = startNative(blockedId);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     ASSERT_TRUE(waitMinimized({blocked}, true));
     ASSERT_TRUE(desk.scriptLoaded(kwinguard::scriptName()));
 

@@ -4,9 +4,11 @@
 // widths springing, the lengths rolling), the drop line, a second request (the editor going)
 // and a failure under reduce motion (a fade only). Each at its start, middle and end, in both
 // appearances, with a contact sheet of each appearance.
+#include "app/builderwindow_support.h"
 #include "app/controller_support.h"
 #include "app/palette_support.h"
 #include "app/shell/shellwindows_support.h"
+#include "contactsheet.h"
 #include "fakes/fakemodelserver.h"
 #include "fakes/manualanimationdriver.h"
 #include "fakes/manualtimers.h"
@@ -58,25 +60,8 @@ DraftTimeline workday() {
     return d;
 }
 
-// A builder window over the tests' controller, ready to talk to a model server of its own
-// that only lists its model: the requests themselves are answered by hand.
-struct Rig {
-    Rig() {
-        controller.launch();
-        server.everyGet(FakeModelServer::listing());
-        ModelServerSettings s;
-        s.address = server.address();
-        s.model = QStringLiteral("qwen");
-        s.timeoutSeconds = 10;
-        s.write(settings);
-        status = std::make_unique<ModelServerStatus>(settings, statusTimers);
-        view = std::make_unique<AIBuilderView>(
-            *controller.controller, *status, settings, timers, *controller.log,
-            [](std::optional<Routine>) {},
-            [this](const QString &, std::function<void(ProposeOutcome)> done) {
-                pending = std::move(done);
-            });
-    }
+// A builder window whose requests are answered by hand, on one clock for all its motion.
+struct Rig : BuilderWindowRig {
     // Every clock of the window moves on together, a display frame at a time.
     void advance(double seconds) {
         qint64 left = std::llround(seconds * 1000);
@@ -96,17 +81,7 @@ struct Rig {
             done(std::move(outcome));
     }
 
-    ControllerRig controller;
-    FakeModelServer server;
-    QTemporaryDir dir;
-    QSettings settings{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QtTimers statusTimers;
-    ManualTimers timers;
-    ManualAnimationDriver driver;
     double clock = 1000;
-    std::unique_ptr<ModelServerStatus> status;
-    std::unique_ptr<AIBuilderView> view;
-    std::function<void(ProposeOutcome)> pending;
 };
 
 QRect widgetRect(QWidget *w, QWidget *in) {
@@ -227,27 +202,7 @@ void galleryBuilder(const QDir &out, int &written) {
         Motion::overrideReduceMotion(false);
 
         // The pictures side by side: one row per change, start to end.
-        QList<QImage> images;
-        int cellW = 0, cellH = 0;
-        for (const QString &n : shots) {
-            images.append(QImage(out.filePath(n)));
-            cellW = std::max(cellW, images.last().width());
-            cellH = std::max(cellH, images.last().height() + 16);
-        }
-        const int columns = 3;
-        const int rows = static_cast<int>((images.size() + columns - 1) / columns);
-        QImage sheet(columns * cellW, rows * cellH, QImage::Format_ARGB32_Premultiplied);
-        sheet.fill(QColor(60, 60, 60));
-        QPainter p(&sheet);
-        p.setPen(Qt::white);
-        p.setFont(textFont(TextStyle::caption));
-        for (qsizetype i = 0; i < images.size(); ++i) {
-            const int x = static_cast<int>(i % columns) * cellW;
-            const int y = static_cast<int>(i / columns) * cellH;
-            p.drawText(QRect(x + 2, y, cellW - 4, 16), Qt::AlignLeft | Qt::AlignVCenter, shots[i]);
-            p.drawImage(x, y + 16, images[i]);
-        }
-        p.end();
+        const QImage sheet = contactSheetOf(out, shots, 3, 16);
         sheet.save(out.filePath(QStringLiteral("sheet-buildermotion%1.png").arg(tail)));
         ++written;
         FrameClock::shared().setTimeSource({});

@@ -1,6 +1,7 @@
 // Renders every shared widget in each of its states to PNG files, offscreen, with reduce
 // motion on and every animation ending at once, so the pictures repeat exactly.
 #include "app/palette_support.h"
+#include "contactsheet.h"
 
 #include "content/mood.h"
 #include "content/palette.h"
@@ -1024,26 +1025,7 @@ void contactSheet(const QString &prefix, const QString &tail, int columns) {
         {prefix + QStringLiteral("*") + tail + QStringLiteral(".png")}, QDir::Files, QDir::Name);
     if (names.isEmpty())
         return;
-    QList<QImage> images;
-    int cellW = 0, cellH = 0;
-    for (const QString &n : names) {
-        images.append(QImage(out.filePath(n)));
-        cellW = std::max(cellW, images.last().width());
-        cellH = std::max(cellH, images.last().height() + 14);
-    }
-    const int rows = static_cast<int>((images.size() + columns - 1) / columns);
-    QImage sheet(columns * cellW, rows * cellH, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(60, 60, 60));
-    QPainter p(&sheet);
-    p.setPen(Qt::white);
-    p.setFont(textFont(TextStyle::caption));
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const int x = static_cast<int>(i % columns) * cellW;
-        const int y = static_cast<int>(i / columns) * cellH;
-        p.drawText(QRect(x + 2, y, cellW - 4, 14), Qt::AlignLeft | Qt::AlignVCenter, names[i]);
-        p.drawImage(x, y + 14, images[i]);
-    }
-    p.end();
+    const QImage sheet = contactSheetOf(out, names, columns, 14);
     sheet.save(
         out.filePath(QStringLiteral("sheet-") + prefix + tail.mid(1) + QStringLiteral(".png")));
 }

@@ -5,6 +5,7 @@
 // animations' clock and the frame clock moved by hand, so every picture is the same on every
 // run.
 #include "app/controller_support.h"
+#include "app/cuepanel_support.h"
 #include "app/palette_support.h"
 #include "fakes/manualanimationdriver.h"
 
@@ -192,19 +193,10 @@ void uncompositedCue(const QDir &out, int &written) {
     setCompositorActive(false);
     double now = 5000;
     FrameClock::shared().setTimeSource([&now] { return now; });
-    MoodCueInfo info;
-    info.id = Uuid::random();
-    info.mood = Mood::rest;
-    info.word = QStringLiteral("Rest");
-    info.title = QStringLiteral("Tea");
-    info.detail = QStringLiteral("5 min, away from the screen");
-    info.symbol = QStringLiteral("cup.and.saucer.fill");
-    FloatingPanel panel(PanelRole::cue, false);
-    auto *view = new MoodCue(info);
-    panel.setContent(view);
-    panel.resize(view->sizeHint());
-    panel.show();
-    QCoreApplication::processEvents();
+    ShownCuePanel shown(cueInfo(Mood::rest, QStringLiteral("Rest"), QStringLiteral("Tea"),
+                                QStringLiteral("5 min, away from the screen"),
+                                QStringLiteral("cup.and.saucer.fill")));
+    FloatingPanel &panel = shown.panel;
     std::vector<QImage> frames;
     for (double e : {0.12, 0.6, 1.2, 3.95}) {
         now = 5000 + e;

@@ -1,5 +1,6 @@
 // The AI builder's motion on clocks the tests move by hand: each transition, spring and roll
 // ends in its final state, and is still under reduce motion.
+#include "app/builderwindow_support.h"
 #include "app/controller_support.h"
 #include "builder/aibuilderview.h"
 #include "builder/dealt.h"
@@ -348,23 +349,7 @@ DraftTimeline threeBlocks() {
 }
 
 // A builder window whose requests the test answers by hand, on clocks it moves by hand.
-struct WindowRig {
-    WindowRig() {
-        controller.launch();
-        server.everyGet(FakeModelServer::listing());
-        ModelServerSettings s;
-        s.address = server.address();
-        s.model = QStringLiteral("qwen");
-        s.timeoutSeconds = 10;
-        s.write(settings);
-        status = std::make_unique<ModelServerStatus>(settings, statusTimers);
-        view = std::make_unique<AIBuilderView>(
-            *controller.controller, *status, settings, timers, *controller.log,
-            [](std::optional<Routine>) {},
-            [this](const QString &, std::function<void(ProposeOutcome)> done) {
-                pending = std::move(done);
-            });
-    }
+struct WindowRig : testing::BuilderWindowRig {
     bool ready() {
         view->show();
         return QTest::qWaitFor([&] { return view->showsConversation(); }, patience);
@@ -387,17 +372,6 @@ struct WindowRig {
     bool still() {
         return !view->thinkingPresence().isAnimating() && !view->editorPresence().isAnimating();
     }
-
-    ControllerRig controller;
-    FakeModelServer server;
-    QTemporaryDir dir;
-    QSettings settings{dir.filePath(QStringLiteral("o.conf")), QSettings::IniFormat};
-    QtTimers statusTimers;
-    ManualTimers timers;
-    ManualAnimationDriver driver;
-    std::unique_ptr<ModelServerStatus> status;
-    std::unique_ptr<AIBuilderView> view;
-    std::function<void(ProposeOutcome)> pending;
 };
 
 const TransitionEffect &effectOf(const Presence &p) {

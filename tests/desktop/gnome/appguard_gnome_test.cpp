@@ -12,8 +12,7 @@
 #include "setup/gnomeextensionrow.h"
 #include "widgets/ovbutton.h"
 
-#include "fakes/logtail.h"
-#include "fakes/manualtimers.h"
+#include "fakes/guardfixture.h"
 #include "shelleyes.h"
 
 #include <QDBusConnection>
@@ -40,15 +39,6 @@ const QString notes = QStringLiteral("org.example.Notes");
 const QString mail = QStringLiteral("org.example.Mail");
 const QString games = QStringLiteral("org.example.Games");
 
-orvane::Profile block(orvane::BlockMode mode, std::set<std::string> ids) {
-    orvane::Profile p;
-    p.id = orvane::Uuid::random();
-    p.name = "Desk";
-    p.mode = mode;
-    p.macBundleIDs = std::move(ids);
-    return p;
-}
-
 bool ownOrvaneName() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.interface()->isServiceRegistered(QStringLiteral("org.orvane.Orvane")).value()
@@ -68,28 +58,20 @@ bool guardAnswers() {
         deadline);
 }
 
-class GnomeGuard : public ::testing::Test {
+class GnomeGuard : public GuardFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(eyes.ok()) << "run inside tools/with-wayland.sh gnome with the test eyes";
         ASSERT_TRUE(ownOrvaneName());
         ASSERT_TRUE(guardAnswers()) << "Orvane's extension is not running";
-        const QString apps = entries.filePath(QStringLiteral("applications"));
-        QDir().mkpath(apps);
-        for (const auto &[id, name] :
-             {std::pair{notes, "Notes"}, std::pair{mail, "Mail"}, std::pair{games, "Games"}}) {
-            QFile f(apps + QLatin1Char('/') + id + QStringLiteral(".desktop"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("[Desktop Entry]\nType=Application\nName=" + QByteArray(name) +
-                    "\nExec=true\n");
-        }
-        index = std::make_shared<DesktopEntryIndex>(QStringList{apps}, QStringLiteral("en_US"));
+        ASSERT_NO_FATAL_FAILURE(installEntries({
+            {notes, "[Desktop Entry]\nType=Application\nName=Notes\nExec=true\n"},
+            {mail, "[Desktop Entry]\nType=Application\nName=Mail\nExec=true\n"},
+            {games, "[Desktop Entry]\nType=Application\nName=Games\nExec=true\n"},
+        }));
     }
 
-    void TearDown() override {
-        if (guard && guard->isActive())
-            guard->clear();
-    }
+    void TearDown() override { dropGuard(); }
 
     // Starts a native client and waits until the shell lists its window and, unless the guard
     // may hide it at once, shows it.
@@ -112,11 +94,8 @@ protected:
     void makeGuard() {
         auto opened = GnomeShellWorkspace::open(QDBusConnection::sessionBus(), index, log.log());
         ASSERT_TRUE(opened) << opened.error().message;
-        auto ws = std::move(*opened);
-        workspace = ws.get();
-        clock = std::make_shared<ManualTimers>();
-        guard = std::make_unique<AppGuard>(std::move(ws), log.log(), clock);
-        guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
+        workspace = opened->get();
+        adoptWorkspace(std::move(*opened));
     }
 
     bool minimised(quint64 id) {
@@ -125,14 +104,8 @@ protected:
     }
 
     bool waitMinimised(std::initializer_list<quint64> ids, bool state) {
-        return QTest::qWaitFor(
-            [&] {
-                for (quint64 id : ids)
-                    if (minimised(id) != state)
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            ids, [&](quint64 id) { return minimised(id) == state; }, deadline);
     }
 
     // Brings a hidden window to the front as from the dash; true once the shell showed it and
@@ -161,14 +134,8 @@ protected:
     }
 
     ShellEyes eyes;
-    QTemporaryDir entries;
-    std::shared_ptr<DesktopEntryIndex> index;
     std::vector<std::unique_ptr<WaylandProbe>> probes;
-    LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     GnomeShellWorkspace *workspace = nullptr;
-    std::shared_ptr<ManualTimers> clock;
-    std::unique_ptr<AppGuard> guard;
-    std::vector<BlockedTry> reports;
 };
 
 TEST_F(GnomeGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow) {
@@ -181,7 +148,7 @@ TEST_F(GnomeGuard, OnlyAppsHidesTheOthersKeepsTheAllowedOneAndNeverOurOwnWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     EXPECT_TRUE(waitMinimised({mailWin, gamesWin}, true));
     settle();
     EXPECT_FALSE(minimised(notesWin));
@@ -201,7 +168,7 @@ TEST_F(GnomeGuard, ReachingAHiddenAppHidesItAgainAtOnceAndCountsOneTry) {
     start(notes);
     const quint64 mailWin = start(mail);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
     reports.clear(); // hiding at the start is no try of the user's
 
@@ -216,7 +183,7 @@ TEST_F(GnomeGuard, ReachingAHiddenAppHidesItAgainAtOnceAndCountsOneTry) {
 TEST_F(GnomeGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     start(notes);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     const quint64 late = start(mail, true);
     ASSERT_TRUE(late);
     EXPECT_TRUE(waitMinimised({late}, true));
@@ -253,7 +220,7 @@ TEST_F(GnomeGuard, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) {
         deadline));
 
     eyes.activate(mailWin); // unread by the workspace until the event loop runs again
-    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
     settle();
     EXPECT_TRUE(reports.empty()) << "no try: " << reports.size();
@@ -268,7 +235,7 @@ TEST_F(GnomeGuard, AllowBringsTheAppBackToTheFront) {
     start(notes);
     const quint64 mailWin = start(mail);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
 
     guard->allow(mail);
@@ -301,7 +268,7 @@ TEST_F(GnomeGuard, ClearShowsExactlyTheWindowsItHid) {
     ASSERT_TRUE(waitMinimised({gamesWin}, true));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
     log.messages(); // only what clearing writes counts below
     guard->clear();
@@ -316,12 +283,12 @@ TEST_F(GnomeGuard, DenyModeHidesOnlyTheListedApp) {
     const quint64 notesWin = start(notes);
     const quint64 mailWin = start(mail);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::blockApps, {mail.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {mail.toStdString()}));
     EXPECT_TRUE(waitMinimised({mailWin}, true));
     settle();
     EXPECT_FALSE(minimised(notesWin));
 
-    guard->apply(block(orvane::BlockMode::blockApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {notes.toStdString()}));
     EXPECT_TRUE(waitMinimised({notesWin}, true));
     EXPECT_TRUE(waitMinimised({mailWin}, false)); // no longer on the list: shown again
     EXPECT_TRUE(bouncesBack(notesWin));
@@ -378,7 +345,7 @@ TEST_F(GnomeGuard, TheGuardStopsWithTheExtensionAndHidesAgainWhenItIsBack) {
     start(notes);
     const quint64 mailWin = start(mail);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     ASSERT_TRUE(waitMinimised({mailWin}, true));
 
     const auto extensions = [](const QString &method) {
@@ -416,7 +383,7 @@ TEST_F(GnomeGuard, TheFactoryPicksTheExtensionAndHidesXWaylandAppsToo) {
 
     GuardChoice choice = makeAppGuard(GuardEnvironment::fromProcess(), index, log.log());
     EXPECT_EQ(choice.backend, GuardBackend::gnomeShell);
-    choice.guard->apply(block(orvane::BlockMode::onlyApps, {notes.toStdString()}));
+    choice.guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
     EXPECT_TRUE(waitMinimised({mailWin, *logoWin}, true));
     choice.guard->clear();
     EXPECT_TRUE(waitMinimised({mailWin}, false));

@@ -6,8 +6,7 @@
 #include "platform/guard/guardfactory.h"
 #include "platform/wayland/sway/workspace_sway.h"
 
-#include "fakes/logtail.h"
-#include "fakes/manualtimers.h"
+#include "fakes/guardfixture.h"
 #include "swayprobe.h"
 
 #include <QDir>
@@ -31,34 +30,18 @@ constexpr int deadline = 10000; // ms; generous, the usual answer takes a few
 const QString blockedId = QStringLiteral("org.example.Blocked");
 const QString allowedId = QStringLiteral("org.example.Allowed");
 
-orvane::Profile block(orvane::BlockMode mode, std::set<std::string> ids) {
-    orvane::Profile p;
-    p.id = orvane::Uuid::random();
-    p.name = "Desk";
-    p.mode = mode;
-    p.macBundleIDs = std::move(ids);
-    return p;
-}
-
-class SwayGuard : public ::testing::Test {
+class SwayGuard : public GuardFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(probe.ok()) << "run inside tools/with-wayland.sh sway";
-        const QString apps = entries.filePath(QStringLiteral("applications"));
-        QDir().mkpath(apps);
-        QFile f(apps + QStringLiteral("/org.example.Blocked.desktop"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Desktop Entry]\nType=Application\nName=Blocked App\nExec=blocked\n");
-        f.close();
-        index = std::make_shared<DesktopEntryIndex>(QStringList{apps}, QStringLiteral("en_US"));
+        ASSERT_NO_FATAL_FAILURE(installEntries(
+            {{blockedId, "[Desktop Entry]\nType=Application\nName=Blocked App\nExec=blocked\n"}}));
         // Each case starts on the first workspace, whatever the last one left focused.
         ASSERT_TRUE(probe.command(QStringLiteral("workspace 1")));
     }
 
     void TearDown() override {
-        if (guard && guard->isActive())
-            guard->clear();
-        guard.reset();
+        dropGuard();
         QFile::remove(swayHiddenRecordPath());
     }
 
@@ -66,9 +49,7 @@ protected:
         auto opened = SwayWorkspace::open(qEnvironmentVariable("SWAYSOCK"), index, log.log());
         ASSERT_TRUE(opened) << opened.error().message;
         workspace = opened->get();
-        clock = std::make_shared<ManualTimers>();
-        guard = std::make_unique<AppGuard>(std::move(*opened), log.log(), clock);
-        guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
+        adoptWorkspace(std::move(*opened));
     }
 
     bool inScratchpad(qint64 conId) {
@@ -76,14 +57,8 @@ protected:
         return w && w->inScratchpad;
     }
     bool waitHidden(std::initializer_list<qint64> windows) {
-        return QTest::qWaitFor(
-            [&] {
-                for (qint64 w : windows)
-                    if (!inScratchpad(w))
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            windows, [&](qint64 w) { return inScratchpad(w); }, deadline);
     }
     // Waits until the window is on this workspace again, floating or tiled as given.
     bool waitBack(qint64 conId, const QString &where, bool floating) {
@@ -121,13 +96,7 @@ protected:
     }
 
     SwayProbe probe;
-    QTemporaryDir entries;
-    std::shared_ptr<DesktopEntryIndex> index;
-    LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     SwayWorkspace *workspace = nullptr;
-    std::shared_ptr<ManualTimers> clock;
-    std::unique_ptr<AppGuard> guard;
-    std::vector<BlockedTry> reports;
 };
 
 TEST_F(SwayGuard, OnlyAppsHidesNativeAndXWaylandAppsKeepsTheAllowedOneAndNeverOurOwnWindow) {
@@ -144,7 +113,7 @@ TEST_F(SwayGuard, OnlyAppsHidesNativeAndXWaylandAppsKeepsTheAllowedOneAndNeverOu
         deadline));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     EXPECT_TRUE(waitHidden({blocked, eyes}));
     ASSERT_TRUE(settle());
     EXPECT_FALSE(inScratchpad(allowed));
@@ -171,7 +140,7 @@ TEST_F(SwayGuard, ReachingAHiddenWindowHidesItAgainAtOnceAndCountsOneTry) {
     const qint64 eyes = probe.startX11(QStringLiteral("xeyes"));
     ASSERT_TRUE(blocked && eyes);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked, eyes}));
     ASSERT_TRUE(settle());
     // Hidden at the start, one after the other: sway's focus passing on to the next one on its
@@ -194,7 +163,7 @@ TEST_F(SwayGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     const qint64 allowed = probe.startNative(allowedId);
     ASSERT_TRUE(allowed);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     const qint64 late = probe.startNative(blockedId);
     ASSERT_TRUE(late);
     EXPECT_TRUE(waitHidden({late}));
@@ -211,7 +180,7 @@ TEST_F(SwayGuard, AllowBringsTheAppBackWhereItWasAndToTheFront) {
                                   .arg(blocked)));
     ASSERT_TRUE(probe.command(QStringLiteral("workspace 1")));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked}));
 
     guard->allow(blockedId);
@@ -236,7 +205,7 @@ TEST_F(SwayGuard, TheBlocksEndBringsBackExactlyWhatItHidWhereAndAsItWas) {
     ASSERT_TRUE(probe.command(QStringLiteral("[con_id=%1] move scratchpad").arg(users)));
     ASSERT_NO_FATAL_FAILURE(makeGuard());
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({tiled, floating}));
     log.messages(); // only what clearing writes counts below
     guard->clear();
@@ -253,13 +222,13 @@ TEST_F(SwayGuard, DenyModeHidesOnlyTheListedApp) {
     const qint64 eyes = probe.startX11(QStringLiteral("xeyes"));
     ASSERT_TRUE(allowed && blocked && eyes);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
     EXPECT_TRUE(waitHidden({blocked}));
     ASSERT_TRUE(settle());
     EXPECT_FALSE(inScratchpad(allowed));
     EXPECT_FALSE(inScratchpad(eyes));
 
-    guard->apply(block(orvane::BlockMode::blockApps, {"xeyes"}));
+    guard->apply(guardBlock(orvane::BlockMode::blockApps, {"xeyes"}));
     EXPECT_TRUE(waitHidden({eyes}));
     EXPECT_TRUE(waitBack(blocked, QStringLiteral("1"), false)); // no longer listed: back
     EXPECT_TRUE(bouncesBack(eyes));
@@ -269,7 +238,7 @@ TEST_F(SwayGuard, QuittingInOrderLeavesNothingHidden) {
     const qint64 blocked = probe.startNative(blockedId);
     ASSERT_TRUE(blocked);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(guardBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked}));
     // A running block is left running at quit; the guard goes without clearing.
     guard.reset();

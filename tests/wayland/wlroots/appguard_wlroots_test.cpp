@@ -10,8 +10,7 @@
 #include "platform/guard/guardfactory.h"
 #include "platform/wayland/wlroots/workspace_wlroots.h"
 
-#include "fakes/logtail.h"
-#include "fakes/manualtimers.h"
+#include "fakes/guardfixture.h"
 #include "wlrprobe.h"
 
 #include <QDir>
@@ -38,36 +37,24 @@ const QString allowedId = QStringLiteral("org.example.Allowed");
 const QString otherId = QStringLiteral("org.example.Other");
 const QString deskId = QStringLiteral("org.example.Desk");
 
-orvane::Profile block(orvane::BlockMode mode, std::set<std::string> ids) {
+orvane::Profile deskBlock(orvane::BlockMode mode, std::set<std::string> ids) {
     if (mode == orvane::BlockMode::onlyApps)
         ids.insert(deskId.toStdString());
-    orvane::Profile p;
-    p.id = orvane::Uuid::random();
-    p.name = "Desk";
-    p.mode = mode;
-    p.macBundleIDs = std::move(ids);
-    return p;
+    return guardBlock(mode, std::move(ids));
 }
 
-class WlrootsGuard : public ::testing::Test {
+class WlrootsGuard : public GuardFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(probe.ok()) << "run inside tools/with-wayland.sh mir";
-        const QString apps = entries.filePath(QStringLiteral("applications"));
-        QDir().mkpath(apps);
-        QFile f(apps + QStringLiteral("/org.example.Blocked.desktop"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Desktop Entry]\nType=Application\nName=Blocked App\nExec=blocked\n");
-        f.close();
-        index = std::make_shared<DesktopEntryIndex>(QStringList{apps}, QStringLiteral("en_US"));
+        ASSERT_NO_FATAL_FAILURE(installEntries(
+            {{blockedId, "[Desktop Entry]\nType=Application\nName=Blocked App\nExec=blocked\n"}}));
         desk = probe.startNative(deskId);
         ASSERT_TRUE(desk);
     }
 
     void TearDown() override {
-        if (guard && guard->isActive())
-            guard->clear();
-        guard.reset();
+        dropGuard();
         QFile::remove(wlrHiddenRecordPath());
     }
 
@@ -75,9 +62,7 @@ protected:
         auto opened = WlrootsWorkspace::open({}, index, log.log());
         ASSERT_TRUE(opened) << opened.error().message;
         workspace = opened->get();
-        clock = std::make_shared<ManualTimers>();
-        guard = std::make_unique<AppGuard>(std::move(*opened), log.log(), clock);
-        guard->onBlocked = [this](const BlockedTry &t) { reports.push_back(t); };
+        adoptWorkspace(std::move(*opened));
     }
 
     bool minimized(quint64 id) {
@@ -85,14 +70,8 @@ protected:
         return w && w->minimized;
     }
     bool waitHidden(std::initializer_list<quint64> windows) {
-        return QTest::qWaitFor(
-            [&] {
-                for (quint64 w : windows)
-                    if (!minimized(w))
-                        return false;
-                return true;
-            },
-            deadline);
+        return waitEach(
+            windows, [&](quint64 w) { return minimized(w); }, deadline);
     }
     bool waitShown(quint64 id) {
         return QTest::qWaitFor([&] { return probe.window(id) && !minimized(id); }, deadline);
@@ -163,13 +142,7 @@ protected:
 
     WlrProbe probe;
     quint64 desk = 0;
-    QTemporaryDir entries;
-    std::shared_ptr<DesktopEntryIndex> index;
-    LogTail log{LogArea::blocking}; // before the guard, which writes to it until it is gone
     WlrootsWorkspace *workspace = nullptr;
-    std::shared_ptr<ManualTimers> clock;
-    std::unique_ptr<AppGuard> guard;
-    std::vector<BlockedTry> reports;
 };
 
 TEST_F(WlrootsGuard, OnlyAppsHidesTheNativeAppsAndKeepsTheAllowedOne) {
@@ -179,7 +152,7 @@ TEST_F(WlrootsGuard, OnlyAppsHidesTheNativeAppsAndKeepsTheAllowedOne) {
     ASSERT_TRUE(allowed && blocked && other);
     makeGuard();
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(deskBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     EXPECT_TRUE(waitHidden({blocked, other}));
     ASSERT_TRUE(settle());
     EXPECT_FALSE(minimized(allowed));
@@ -200,7 +173,7 @@ TEST_F(WlrootsGuard, ReachingAHiddenWindowHidesItAgainAtOnceAndCountsOneTry) {
     const quint64 other = probe.startNative(otherId);
     ASSERT_TRUE(blocked && other);
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(deskBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked, other}));
     ASSERT_TRUE(settle());
     // Hidden at the start, one after the other: the focus passing on to the next one on its
@@ -223,7 +196,7 @@ TEST_F(WlrootsGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
     const quint64 allowed = probe.startNative(allowedId);
     ASSERT_TRUE(allowed);
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
+    guard->apply(deskBlock(orvane::BlockMode::onlyApps, {allowedId.toStdString()}));
     const quint64 late = probe.startNative(blockedId);
     ASSERT_TRUE(late);
     EXPECT_TRUE(waitHidden({late}));
@@ -236,7 +209,7 @@ TEST_F(WlrootsGuard, AllowBringsTheAppBackAndToTheFront) {
     const quint64 blocked = probe.startNative(blockedId);
     ASSERT_TRUE(blocked);
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(deskBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked}));
 
     guard->allow(blockedId);
@@ -257,7 +230,7 @@ TEST_F(WlrootsGuard, TheBlocksEndBringsBackExactlyWhatItHid) {
     ASSERT_TRUE(userMinimises(users)); // and keeps so
     makeGuard();
 
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(deskBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({native, other}));
     log.messages(); // only what clearing writes counts below
     guard->clear();
@@ -274,13 +247,13 @@ TEST_F(WlrootsGuard, DenyModeHidesOnlyTheListedApp) {
     const quint64 other = probe.startNative(otherId);
     ASSERT_TRUE(allowed && blocked && other);
     makeGuard();
-    guard->apply(block(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
+    guard->apply(deskBlock(orvane::BlockMode::blockApps, {blockedId.toStdString()}));
     EXPECT_TRUE(waitHidden({blocked}));
     ASSERT_TRUE(settle());
     EXPECT_FALSE(minimized(allowed));
     EXPECT_FALSE(minimized(other));
 
-    guard->apply(block(orvane::BlockMode::blockApps, {otherId.toStdString()}));
+    guard->apply(deskBlock(orvane::BlockMode::blockApps, {otherId.toStdString()}));
     EXPECT_TRUE(waitHidden({other}));
     EXPECT_TRUE(waitShown(blocked)); // no longer listed: back
     EXPECT_TRUE(bouncesBack(other));
@@ -290,7 +263,7 @@ TEST_F(WlrootsGuard, QuittingInOrderLeavesNothingHidden) {
     const quint64 blocked = probe.startNative(blockedId);
     ASSERT_TRUE(blocked);
     makeGuard();
-    guard->apply(block(orvane::BlockMode::onlyApps, {}));
+    guard->apply(deskBlock(orvane::BlockMode::onlyApps, {}));
     ASSERT_TRUE(waitHidden({blocked}));
     // A running block is left running at quit; the guard goes without clearing.
     guard.reset();
