@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvane::app {
@@ -61,6 +63,15 @@ public:
     virtual QIcon icon(qint32 pid) const = 0;
     // The process whose windows must never be hidden or activated: this one.
     virtual qint32 ownPid() const;
+
+protected:
+    // What a backend heard of an app while it brought its picture up to date.
+    enum News { activated, launched, unhidden };
+    using NewsBatch = std::vector<std::pair<News, qint32>>;
+    // Emits the batch in order, one signal per app: one change often shows in several ways at
+    // once (a new window is listed, mapped and focused). Stops, returning false, as soon as
+    // `goOn` says no, as when a slot closed the connection.
+    bool announce(const NewsBatch &batch, const std::function<bool()> &goOn = {});
 
 Q_SIGNALS:
     // The user brought a window of this app to the front.

@@ -36,8 +36,6 @@ constexpr quint32 sourcePager = 2;
 // An iconify request not answered within this time is sent again when asked.
 constexpr double iconifyPatience = 0.2;
 
-enum Notification { activated, launched, unhidden };
-
 double steadyNow() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -239,28 +237,10 @@ void X11Workspace::readEvents() {
         // Reading properties may queue further events; the loop takes them before the
         // socket notifier, which only sees unread bytes, would.
         applyChanges();
-        std::vector<std::pair<int, qint32>> toSend;
+        NewsBatch toSend;
         toSend.swap(pending);
-        // One change often shows in several properties at once (a new window is listed,
-        // mapped and focused): one notification per app per batch is enough.
-        std::set<qint32> sent;
-        for (const auto &[kind, pid] : toSend) {
-            if (!sent.insert(pid).second)
-                continue;
-            switch (kind) {
-            case activated:
-                Q_EMIT appActivated(pid);
-                break;
-            case launched:
-                Q_EMIT appLaunched(pid);
-                break;
-            case unhidden:
-                Q_EMIT appUnhidden(pid);
-                break;
-            }
-            if (broken)
-                return;
-        }
+        if (!announce(toSend, [this] { return !broken; }))
+            return;
         xcb_flush(conn);
     }
 }

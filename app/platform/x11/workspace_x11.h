@@ -130,7 +130,7 @@ private:
     std::set<quint32> kindDirty;
     std::set<quint32> identityDirty;
     // Notifications to send once the picture is up to date.
-    std::vector<std::pair<int, qint32>> pending;
+    NewsBatch pending;
 };
 
 } // namespace orvane::app

@@ -36,8 +36,6 @@ constexpr int silenceLimitMs = 45000;
 constexpr int reloadDelayMs = 250;
 constexpr int reloadTries = 40;
 
-enum News { activated, launched, unhidden };
-
 orvane::Unexpected serviceFailed(const QString &why) {
     return orvane::fail({orvane::Error::Kind::serviceFailed, {}, why.toStdString()});
 }
@@ -294,7 +292,7 @@ void KWinWorkspace::forgetWindows() {
 
 std::vector<KWinCommand> KWinWorkspace::handleReport(const KWinReport &report) {
     handling = true;
-    std::vector<std::pair<int, qint32>> news;
+    NewsBatch news;
     using Kind = KWinReport::Kind;
     switch (report.kind) {
     case Kind::hello: {
@@ -302,7 +300,7 @@ std::vector<KWinCommand> KWinWorkspace::handleReport(const KWinReport &report) {
         // the script came again (KWin restarted, or it was loaded anew) with windows this
         // workspace had not seen.
         const bool again = greeted;
-        std::vector<std::pair<int, qint32>> ignored;
+        NewsBatch ignored;
         std::set<QString> listed;
         for (const KWinWindow &w : report.windows) {
             upsert(w, again ? news : ignored);
@@ -366,7 +364,7 @@ AppIdentity KWinWorkspace::identify(const Window &w) const {
     return resolveAppIdentity(hints, *index);
 }
 
-void KWinWorkspace::upsert(const KWinWindow &info, std::vector<std::pair<int, qint32>> &news) {
+void KWinWorkspace::upsert(const KWinWindow &info, NewsBatch &news) {
     const auto it = windows.find(info.id);
     if (it == windows.end()) {
         bool pidKnown = false;
@@ -419,25 +417,10 @@ void KWinWorkspace::remove(const QString &id) {
     order.erase(std::remove(order.begin(), order.end(), id), order.end());
 }
 
-void KWinWorkspace::emitNews(const std::vector<std::pair<int, qint32>> &news) {
-    // One change often shows in several ways at once (a window comes back and takes the
-    // focus): one notification per app per report is enough.
-    std::set<qint32> sent;
-    for (const auto &[kind, pid] : news) {
-        if (pid == ownPid() || !sent.insert(pid).second)
-            continue;
-        switch (kind) {
-        case activated:
-            Q_EMIT appActivated(pid);
-            break;
-        case launched:
-            Q_EMIT appLaunched(pid);
-            break;
-        case unhidden:
-            Q_EMIT appUnhidden(pid);
-            break;
-        }
-    }
+void KWinWorkspace::emitNews(NewsBatch news) {
+    // Orvane's own windows are news to no one.
+    std::erase_if(news, [this](const auto &n) { return n.second == ownPid(); });
+    announce(news);
 }
 
 std::vector<const KWinWorkspace::Window *> KWinWorkspace::windowsOf(qint32 pid) const {

@@ -92,9 +92,9 @@ private:
     void forgetWindows();
 
     AppIdentity identify(const Window &w) const;
-    void upsert(const KWinWindow &info, std::vector<std::pair<int, qint32>> &news);
+    void upsert(const KWinWindow &info, NewsBatch &news);
     void remove(const QString &id);
-    void emitNews(const std::vector<std::pair<int, qint32>> &news);
+    void emitNews(NewsBatch news);
     void queue(KWinCommand::Action action, const QString &id);
     void sendSoon();
     void answerWaiting();

@@ -13,8 +13,6 @@ namespace orvane::app {
 
 namespace {
 
-enum Notification { activated, launched, unhidden };
-
 constexpr int connectTimeoutMs = 2000;
 constexpr int answerTimeoutMs = 3000;
 // How long an orderly end waits for sway to put the hidden windows back.
@@ -469,28 +467,9 @@ void SwayWorkspace::applyTree(const SwayTree &tree, quint64 serial) {
 }
 
 void SwayWorkspace::flushNotifications() {
-    std::vector<std::pair<int, qint32>> toSend;
+    NewsBatch toSend;
     toSend.swap(pending);
-    // One change often shows in several events at once (a new window is listed, then
-    // focused): one notification per app per batch is enough.
-    std::set<qint32> sent;
-    for (const auto &[kind, pid] : toSend) {
-        if (!sent.insert(pid).second)
-            continue;
-        switch (kind) {
-        case activated:
-            Q_EMIT appActivated(pid);
-            break;
-        case launched:
-            Q_EMIT appLaunched(pid);
-            break;
-        case unhidden:
-            Q_EMIT appUnhidden(pid);
-            break;
-        }
-        if (broken)
-            return;
-    }
+    announce(toSend, [this] { return !broken; });
 }
 
 // --- What the guard asks ------------------------------------------------------------------------

@@ -125,7 +125,7 @@ private:
     std::map<qint64, Hidden> hiddenByUs;
     std::map<qint32, qint64> lastFocused;
 
-    std::vector<std::pair<int, qint32>> pending;
+    NewsBatch pending;
 };
 
 // The guard's entry for sway: fits when $SWAYSOCK names a socket.
