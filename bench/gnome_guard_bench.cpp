@@ -11,6 +11,7 @@
 //   app and the guard active (sweep every 1.5 s on the real clock), as a share of one core.
 //
 //   orvane_bench_gnome_guard [--tries N] [--idle-seconds S]
+#include "guardfigures.h"
 #include "platform/apps/installedapps.h"
 #include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
@@ -39,16 +40,11 @@
 using namespace orvane::app;
 using namespace orvane::app::testing;
 
+using orvane::bench::cpuSeconds;
+
 namespace {
 
 constexpr int deadline = 20000;
-
-double cpuSeconds() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
-           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
 
 // utime + stime of another process, in seconds.
 double cpuSecondsOf(qint64 pid) {

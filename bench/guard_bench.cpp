@@ -10,6 +10,7 @@
 //   (sweep every 1.5 s on the real clock), as a share of one core.
 //
 //   orvane_bench_guard [--tries N] [--idle-seconds S]
+#include "guardfigures.h"
 #include "platform/apps/installedapps.h"
 #include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
@@ -45,6 +46,11 @@
 
 using namespace orvane::app;
 using Clock = std::chrono::steady_clock;
+
+using orvane::bench::cpuSeconds;
+using orvane::bench::Figures;
+using orvane::bench::pump;
+using orvane::bench::summarise;
 
 namespace {
 
@@ -180,38 +186,6 @@ private:
     std::atomic<bool> stop = false;
     std::thread thread;
 };
-
-struct Figures {
-    double median, p95, max;
-    int failures;
-};
-
-Figures summarise(std::vector<double> ms, int failures) {
-    std::sort(ms.begin(), ms.end());
-    if (ms.empty())
-        return {0, 0, 0, failures};
-    const auto at = [&](double q) {
-        const size_t i = std::min(ms.size() - 1, size_t(std::ceil(q * double(ms.size())) - 1));
-        return ms[i];
-    };
-    const double median =
-        ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
-    return {median, at(0.95), ms.back(), failures};
-}
-
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs the event loop, sleeping between events as the app does.
-void pump(double seconds) {
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 } // namespace
 
