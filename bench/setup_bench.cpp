@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/orvane_bench_setup
 #include "benchcontroller.h"
 #include "content/personapack.h"
+#include "fakes/manualanimationdriver.h"
 #include "setup/aibutton.h"
 #include "setup/appsstep.h"
 #include "setup/introplayer.h"
@@ -217,34 +218,6 @@ BENCHMARK(BM_PlayheadFrame)->Unit(benchmark::kMicrosecond);
 // what changed, as on screen. A change that has ended is started again (outside the measure),
 // so the frames cover the whole change.
 
-// The clock of every animation, moved only by step(); an animation of its own that never ends
-// keeps it running, so no wall-clock time slips in.
-class SteppedDriver final : public QAnimationDriver {
-public:
-    SteppedDriver() {
-        keepAlive_.setStartValue(0.0);
-        keepAlive_.setEndValue(1.0);
-        keepAlive_.setDuration(1000);
-        keepAlive_.setLoopCount(-1);
-        install();
-        keepAlive_.start();
-        QCoreApplication::processEvents();
-    }
-    ~SteppedDriver() override {
-        keepAlive_.stop();
-        uninstall();
-    }
-    void step(int ms) {
-        now_ += ms;
-        advance();
-    }
-    qint64 elapsed() const override { return now_; }
-
-private:
-    QVariantAnimation keepAlive_;
-    qint64 now_ = 0;
-};
-
 struct Frames {
     QWidget *view;
     std::function<void()> change;
@@ -259,7 +232,7 @@ void runFrames(benchmark::State &s, const std::function<Frames(SetupFlow &)> &ma
         Rig rig;
         SetupFlow flow(*rig.controller, rig.log, SetupMode::welcome,
                        rig.controller->setupDraft(SetupMode::welcome));
-        SteppedDriver driver;
+        orvane::app::testing::ManualAnimationDriver driver;
         Frames f = make(flow);
         std::unique_ptr<QWidget> owner(f.view);
         f.view->resize(size);
@@ -275,7 +248,7 @@ void runFrames(benchmark::State &s, const std::function<Frames(SetupFlow &)> &ma
                 settle();
                 s.ResumeTiming();
             }
-            driver.step(16);
+            driver.advanceBy(0.016);
             // The layout that follows a growing card, the rows' wall-clock delays, and the
             // repaint of what moved into the window's backing store.
             QCoreApplication::sendPostedEvents();

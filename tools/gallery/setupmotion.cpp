@@ -5,6 +5,7 @@
 // same on every run; in English in both appearances and in German, a long language.
 #include "app/controller_support.h"
 #include "app/palette_support.h"
+#include "fakes/manualanimationdriver.h"
 
 #include "content/personapack.h"
 #include "content/translationcatalogue.h"
@@ -38,36 +39,6 @@ using namespace orvane::app;
 using namespace orvane::app::testing;
 
 namespace {
-
-// The clock of every animation, moved only by step(). An animation of its own that never
-// ends keeps it running, so no wall-clock time slips in between two changes.
-class SteppedDriver final : public QAnimationDriver {
-public:
-    SteppedDriver() {
-        keepAlive_.setStartValue(0.0);
-        keepAlive_.setEndValue(1.0);
-        keepAlive_.setDuration(1000);
-        keepAlive_.setLoopCount(-1);
-    }
-    void begin() {
-        install();
-        keepAlive_.start();
-        QCoreApplication::processEvents();
-    }
-    void end() {
-        keepAlive_.stop();
-        uninstall();
-    }
-    void step(int ms) {
-        now_ += ms;
-        advance();
-    }
-    qint64 elapsed() const override { return now_; }
-
-private:
-    QVariantAnimation keepAlive_;
-    qint64 now_ = 0;
-};
 
 void settle() {
     for (int i = 0; i < 4; ++i)
@@ -166,7 +137,7 @@ std::vector<Shot> shots() {
     };
 }
 
-void shoot(const Shot &shot, Appearance a, const QString &language, SteppedDriver &driver,
+void shoot(const Shot &shot, Appearance a, const QString &language, ManualAnimationDriver &driver,
            const QDir &out, int &written) {
     QApplication::setPalette(paletteFor(a));
     ControllerRig rig;
@@ -187,7 +158,7 @@ void shoot(const Shot &shot, Appearance a, const QString &language, SteppedDrive
     QTest::qWait(700);
     if (!shot.onShow) {
         // What came in on showing is done before the change.
-        driver.step(3000);
+        driver.advanceBy(3.0);
         settle();
         change();
         // Rows that come in one after another wait on the wall clock too.
@@ -199,7 +170,7 @@ void shoot(const Shot &shot, Appearance a, const QString &language, SteppedDrive
     QPainter painter(&sheet);
     int at = 0;
     for (int i = 0; i < 3; ++i) {
-        driver.step(moments[i] - at);
+        driver.advanceBy((moments[i] - at) / 1000.0);
         at = moments[i];
         // Items that begin to come in as a part opens start after a delay on the wall clock.
         QTest::qWait(200);
@@ -222,8 +193,7 @@ void gallerySetupMotion(const QDir &out, int &written) {
     Motion::setTestFactor(1);
     // The decorations that follow the wall clock (the playhead, the demo) stand still.
     FrameClock::shared().setTimeSource([] { return 7.25; });
-    SteppedDriver driver;
-    driver.begin();
+    ManualAnimationDriver driver;
     TranslationCatalogue catalogue;
     const QLocale locale;
     struct Run {
@@ -240,7 +210,6 @@ void gallerySetupMotion(const QDir &out, int &written) {
     }
     QLocale::setDefault(locale);
     (void)catalogue.use(QStringLiteral("en"));
-    driver.end();
     FrameClock::shared().setTimeSource({});
     Motion::setTestFactor(0);
     Motion::overrideReduceMotion(true);

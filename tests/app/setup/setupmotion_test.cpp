@@ -2,6 +2,7 @@
 // with motion on and under reduce motion (where it is there at once); the steps keep their
 // cards as the choice moves, and a click on one outlives its own handler.
 #include "controller_support.h"
+#include "fakes/manualanimationdriver.h"
 
 #include "content/personapack.h"
 #include "setup/appsstep.h"
@@ -249,34 +250,6 @@ TEST_P(SetupMotion, TheRoundsLengthRolls) {
 INSTANTIATE_TEST_SUITE_P(MotionOnAndReduced, SetupMotion, ::testing::Bool(),
                          [](const auto &test) { return test.param ? "Reduced" : "MotionOn"; });
 
-// The clock of every animation, moved only by step(); an animation of its own that never ends
-// keeps it running, so no wall-clock time slips in.
-class SteppedDriver final : public QAnimationDriver {
-public:
-    SteppedDriver() {
-        keepAlive_.setStartValue(0.0);
-        keepAlive_.setEndValue(1.0);
-        keepAlive_.setDuration(1000);
-        keepAlive_.setLoopCount(-1);
-        install();
-        keepAlive_.start();
-        QCoreApplication::processEvents();
-    }
-    ~SteppedDriver() override {
-        keepAlive_.stop();
-        uninstall();
-    }
-    void step(int ms) {
-        now_ += ms;
-        advance();
-    }
-    qint64 elapsed() const override { return now_; }
-
-private:
-    QVariantAnimation keepAlive_;
-    qint64 now_ = 0;
-};
-
 // Red on black, so a pixel's red says how much of the item shows there.
 struct Fill final : QWidget {
     QColor color;
@@ -291,7 +264,7 @@ TEST(StaggerIn, AnItemPartOfTheWayInIsFaintAndLower) {
     Motion::overrideReduceMotion(false);
     Motion::setTestFactor(1);
     {
-        SteppedDriver driver;
+        ManualAnimationDriver driver;
         Fill host(Qt::black, nullptr);
         host.resize(100, 100);
         auto *item = new Fill(Qt::red, &host);
@@ -301,7 +274,7 @@ TEST(StaggerIn, AnItemPartOfTheWayInIsFaintAndLower) {
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
         QTest::qWait(50); // the item starts once it is on screen
-        driver.step(100);
+        driver.advanceBy(0.1);
         ASSERT_FALSE(hasStaggeredIn(item));
         const double shown = Motion::easeOut().valueForProgress(0.1);
         QImage rendered(host.size(), QImage::Format_ARGB32_Premultiplied);
