@@ -557,7 +557,10 @@ TEST_F(PopoverTest, TheRingsClockRollsDownAsTheTimeLeftCountsDown) {
 
 TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight) {
     Motion::setTestFactor(1); // changes of state animate, also under reduce motion
-    c().chooseStartStep(1);   // the walk: the ring in its coral, styled as a pending break
+    // The eases run on a clock moved by hand: under a sanitizer on a busy machine, starting the
+    // block alone can take longer than the glow's 0.6 s.
+    ManualAnimationDriver driver;
+    c().chooseStartStep(1); // the walk: the ring in its coral, styled as a pending break
     PopoverWindow &w = open();
     StateRing *ring = w.view()->ring();
     const QColor idle = ring->glowColor();
@@ -569,7 +572,10 @@ TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight
     startAt(0);
     EXPECT_TRUE(ring->isChangingGlow());
     EXPECT_NE(ring->glowColor(), ring->ringModel().color);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring->isChangingGlow(); }, 10000));
+    driver.advanceBy(0.3);
+    EXPECT_TRUE(ring->isChangingGlow()) << "half way through the glow's ease";
+    driver.advanceBy(1.0);
+    EXPECT_FALSE(ring->isChangingGlow());
     EXPECT_EQ(ring->glowColor(), ring->ringModel().color);
     EXPECT_NE(ring->glowColor(), idle);
     ASSERT_TRUE(
@@ -580,7 +586,8 @@ TEST_F(PopoverTest, TheGlowEasesOnAStyleChangeAndThePopupFollowsTheColumnsHeight
     // A change of tint within one style does not ease.
     c().send(ev::Stop{});
     rig.settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring->isChangingGlow(); }, 10000));
+    driver.advanceBy(1.0);
+    ASSERT_FALSE(ring->isChangingGlow());
     c().chooseStartStep(3);
     rig.settle();
     EXPECT_FALSE(ring->isChangingGlow());
