@@ -139,14 +139,23 @@ TEST_P(GnomeCovers, TheSwitcherAndTheOverviewCannotLeaveAStrictBreak) {
             },
             deadline))
             << what;
-        const bool escaped = state.focusPid != own || state.overview || state.modal;
+        const auto escaped = [&](const ShellEyes::State &s) {
+            return s.focusPid != own || s.overview || s.modal;
+        };
         if (GetParam() == Strictness::strict) {
-            EXPECT_FALSE(escaped) << what;
+            EXPECT_FALSE(escaped(state)) << what;
         } else if (shortcut.name == QStringLiteral("overlay-key")) {
             // Without the hold the overview opens: the test sees a shortcut that leaks. (The
             // switcher finds no other app to switch to in this session, so it shows nothing
-            // either way; that it was stopped shows in the strict case alone.)
-            EXPECT_TRUE(escaped) << what;
+            // either way; that it was stopped shows in the strict case alone.) The shell
+            // notes the key before its overview has begun to open, so wait for the opening.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    state = eyes.state();
+                    return escaped(state);
+                },
+                deadline))
+                << what;
         }
         // Back to the cover for the next shortcut.
         if (state.overview || state.modal)
