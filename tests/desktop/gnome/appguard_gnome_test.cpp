@@ -244,7 +244,8 @@ TEST_F(GnomeGuard, AllowBringsTheAppBackToTheFront) {
             const auto w = eyes.window(mailWin);
             return w && !w->minimised && w->focused;
         },
-        deadline));
+        deadline))
+        << eyes.describe(mailWin);
     // Reached again, it stays: once the guard has seen the activation, no request to hide it
     // came before the answer settle() waits for.
     const int times = eyes.window(mailWin)->timesMinimised;

@@ -128,7 +128,8 @@ TEST_P(GnomeCovers, TheSwitcherAndTheOverviewCannotLeaveAStrictBreak) {
                    QStringLiteral("switch-applications")},
           Shortcut{{QStringLiteral("Super_L")}, QStringLiteral("overlay-key")}}) {
         const std::string what = shortcut.name.toStdString();
-        const qsizetype before = eyes.state().shortcuts.size();
+        const ShellEyes::State start = eyes.state();
+        const qsizetype before = start.shortcuts.size();
         eyes.pressKeys(shortcut.keys);
         // Once the shell has looked at the shortcut, its outcome is there to see.
         ShellEyes::State state;
@@ -140,7 +141,8 @@ TEST_P(GnomeCovers, TheSwitcherAndTheOverviewCannotLeaveAStrictBreak) {
             deadline))
             << what;
         const auto escaped = [&](const ShellEyes::State &s) {
-            return s.focusPid != own || s.overview || s.modal;
+            return s.focusPid != own || s.overview || s.modal ||
+                   s.overviewShowings > start.overviewShowings;
         };
         if (GetParam() == Strictness::strict) {
             EXPECT_FALSE(escaped(state)) << what;
@@ -148,14 +150,16 @@ TEST_P(GnomeCovers, TheSwitcherAndTheOverviewCannotLeaveAStrictBreak) {
             // Without the hold the overview opens: the test sees a shortcut that leaks. (The
             // switcher finds no other app to switch to in this session, so it shows nothing
             // either way; that it was stopped shows in the strict case alone.) The shell
-            // notes the key before its overview has begun to open, so wait for the opening.
+            // notes the key before its overview begins to open, so wait for the opening.
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     state = eyes.state();
                     return escaped(state);
                 },
                 deadline))
-                << what;
+                << what << ": focus pid " << state.focusPid << " (own " << own
+                << "), overview opened " << state.overviewShowings - start.overviewShowings
+                << " times";
         }
         // Back to the cover for the next shortcut.
         if (state.overview || state.modal)

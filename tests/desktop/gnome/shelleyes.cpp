@@ -124,6 +124,7 @@ ShellEyes::State ShellEyes::state() {
     s.overview = m.value(QStringLiteral("overview")).toBool();
     s.modal = m.value(QStringLiteral("modal")).toBool();
     s.shortcuts = m.value(QStringLiteral("shortcuts")).toStringList();
+    s.overviewShowings = m.value(QStringLiteral("overview-showings")).toInt();
     return s;
 }
 
@@ -150,6 +151,29 @@ void WaylandProbe::kill() {
         return;
     process.kill();
     process.waitForFinished(5000);
+}
+
+std::string ShellEyes::describe(quint64 id) {
+    const State s = state();
+    QString text = QStringLiteral("focus pid %1, overview %2 (opened %3 times), modal %4; ")
+                       .arg(s.focusPid)
+                       .arg(s.overview)
+                       .arg(s.overviewShowings)
+                       .arg(s.modal);
+    const std::optional<ShellWindow> w = window(id);
+    if (!w)
+        return (text + QStringLiteral("window %1 is gone").arg(id)).toStdString();
+    text += QStringLiteral("window %1 (%2, pid %3): minimised %4 (%5 times), focused %6, "
+                           "monitor %7, stacking %8")
+                .arg(id)
+                .arg(w->wmClass)
+                .arg(w->pid)
+                .arg(w->minimised)
+                .arg(w->timesMinimised)
+                .arg(w->focused)
+                .arg(w->monitor)
+                .arg(w->stacking);
+    return text.toStdString();
 }
 
 } // namespace orvane::app::testing

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvane::app::testing {
@@ -59,9 +60,12 @@ public:
         qint32 focusPid = 0;
         bool overview = false;
         bool modal = false;
-        QStringList shortcuts; // the shell's shortcuts it let through so far, in order
+        QStringList shortcuts;    // the shell's shortcuts it let through so far, in order
+        int overviewShowings = 0; // how often the overview began to open so far
     };
     State state();
+    // What a failing wait saw of one window and of the shell's focus, in a line.
+    std::string describe(quint64 id);
 
 private:
     QDBusConnection bus;

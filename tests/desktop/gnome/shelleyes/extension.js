@@ -41,6 +41,10 @@ class Eyes {
             this._bindings.push(binding.get_name());
             return false;
         });
+        // How often the overview began to open: one the cover closes again at once may be
+        // shown for less time than a test takes to look.
+        this._overviewShowings = 0;
+        this._showing = Main.overview.connect('showing', () => this._overviewShowings++);
         // The session starts in the overview, as at a login; a person leaves it first.
         if (Main.layoutManager._startingUp)
             this._started = Main.layoutManager.connect('startup-complete', () => Main.overview.hide());
@@ -56,6 +60,7 @@ class Eyes {
         global.display.disconnect(this._created);
         global.display.disconnect(this._focus);
         global.window_manager.disconnect(this._filter);
+        Main.overview.disconnect(this._showing);
         Gio.bus_unown_name(this._name);
         this._impl.unexport();
     }
@@ -161,6 +166,7 @@ Eyes.prototype.State = function () {
         'focus-pid': new GLib.Variant('i', focus ? focus.get_pid() : 0),
         'modal': new GLib.Variant('b', Main.modalCount > 0),
         'shortcuts': new GLib.Variant('as', this._bindings),
+        'overview-showings': new GLib.Variant('i', this._overviewShowings),
     };
 };
 
