@@ -68,6 +68,46 @@ protected:
         return true;
     }
 
+    // What a failing wait saw: each panel's window as KWin has it, and the window `below`.
+    std::string describe(const QString &below) {
+        QString text;
+        const QList<QWidget *> panels = overlay->panels();
+        for (int i = 0; i < panels.size(); ++i) {
+            const auto w = panelWindow(panels[i]);
+            const QRect screen = i < QGuiApplication::screens().size()
+                                     ? QGuiApplication::screens()[i]->geometry()
+                                     : QRect();
+            if (!w) {
+                text += QStringLiteral("panel %1: no window; ").arg(i);
+                continue;
+            }
+            text += QStringLiteral("panel %1: above %2, full screen %3, minimised %4, active %5, "
+                                   "layer %6, %7,%8 %9x%10 on a screen at %11,%12 %13x%14; ")
+                        .arg(i)
+                        .arg(w->keepAbove)
+                        .arg(w->fullScreen)
+                        .arg(w->minimized)
+                        .arg(w->active)
+                        .arg(w->layer)
+                        .arg(w->geometry.x())
+                        .arg(w->geometry.y())
+                        .arg(w->geometry.width())
+                        .arg(w->geometry.height())
+                        .arg(screen.x())
+                        .arg(screen.y())
+                        .arg(screen.width())
+                        .arg(screen.height());
+        }
+        if (const auto other = desk.window(below))
+            text += QStringLiteral("below: layer %1, minimised %2, active %3")
+                        .arg(other->layer)
+                        .arg(other->minimized)
+                        .arg(other->active);
+        else
+            text += QStringLiteral("below: gone");
+        return text.toStdString();
+    }
+
     bool coverActive() {
         for (QWidget *panel : overlay->panels())
             if (const auto w = panelWindow(panel); w && w->active)
@@ -97,14 +137,17 @@ protected:
 TEST_F(KWinBreakCover, TheCoversLieOverEveryOutputAndEveryNativeWindow) {
     const QString before = startNative(QStringLiteral("org.example.Before"));
     overlay->present(movement::TimerOnly{60}, Strictness::strict, makeUTCDate(2026, 3, 2, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline))
+        << describe(before);
 
     const QString later = startNative(QStringLiteral("org.example.Later"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return covers(later) && covers(before); }, deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return covers(later) && covers(before); }, deadline))
+        << describe(later);
 
     desk.activate(before);
     ASSERT_TRUE(desk.settle(deadline));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline))
+        << describe(before);
 
     overlay->dismiss();
     EXPECT_TRUE(QTest::qWaitFor(
