@@ -538,6 +538,8 @@ TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
 TEST_F(PopoverTest, TheRingsClockRollsDownAsTheTimeLeftCountsDown) {
     Motion::overrideReduceMotion(false);
     Motion::setTestFactor(1);
+    // The roll runs on a clock moved by hand, so a slow tick cannot finish it unseen.
+    ManualAnimationDriver driver;
     startAt(0);
     PopoverWindow &w = open();
     const DigitRoll &clock = w.view()->ring()->center()->clock();
@@ -549,6 +551,7 @@ TEST_F(PopoverTest, TheRingsClockRollsDownAsTheTimeLeftCountsDown) {
     EXPECT_EQ(clock.previous(), before);
     EXPECT_TRUE(clock.isRolling()) << "a change on the running clock counts";
     EXPECT_EQ(clock.direction(), RollDirection::down);
+    EXPECT_TRUE(driver.advanceUntil([&] { return !clock.isRolling(); }));
     Motion::setTestFactor(0);
     Motion::overrideReduceMotion(true);
 }
