@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -680,6 +681,13 @@ TEST(RingCenterClock, AClockTooWideForTheMiddleShrinks) {
 TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
     Motion::overrideReduceMotion(false);
     Motion::setTestFactor(1);
+    // The roll runs on a clock moved by hand, and the frame clock ticks by hand, once for every
+    // four of the roll's steps: a roll that repainted on its own steps would outnumber the
+    // frames, and however busy the machine, the roll cannot end unseen.
+    ManualAnimationDriver driver;
+    double now = 1000;
+    FrameClock::shared().setTimeSource([&now] { return now; });
+    const auto wallClock = qScopeGuard([] { FrameClock::shared().setTimeSource({}); });
     RingCenter center;
     center.resize(200, 200);
     StateRingModel model;
@@ -703,8 +711,17 @@ TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
     model.clock = QStringLiteral("24:58");
     center.setContent(model, true);
     ASSERT_TRUE(center.clock().isRolling());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !center.clock().isRolling(); }, 10000));
-    QTest::qWait(100);
+    for (int step = 0; step < 4000 && center.clock().isRolling(); ++step) {
+        driver.advanceBy(0.004);
+        if (step % 4 == 3) {
+            now += 0.016;
+            FrameClock::shared().tick();
+        }
+    }
+    ASSERT_FALSE(center.clock().isRolling());
+    now += 0.016;
+    FrameClock::shared().tick();
+    QCoreApplication::processEvents();
     QObject::disconnect(counting);
     EXPECT_GT(paints.count, 2) << "the roll is seen";
     EXPECT_LE(paints.count, ticks) << ticks << " frames of the clock";
