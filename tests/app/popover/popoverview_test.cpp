@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -538,6 +539,8 @@ TEST_F(PopoverTest, HiddenItLeavesTheFrameClockStill) {
 TEST_F(PopoverTest, TheRingsClockRollsDownAsTheTimeLeftCountsDown) {
     Motion::overrideReduceMotion(false);
     Motion::setTestFactor(1);
+    // The roll runs on a clock moved by hand, so a slow tick cannot finish it unseen.
+    ManualAnimationDriver driver;
     startAt(0);
     PopoverWindow &w = open();
     const DigitRoll &clock = w.view()->ring()->center()->clock();
@@ -549,6 +552,7 @@ TEST_F(PopoverTest, TheRingsClockRollsDownAsTheTimeLeftCountsDown) {
     EXPECT_EQ(clock.previous(), before);
     EXPECT_TRUE(clock.isRolling()) << "a change on the running clock counts";
     EXPECT_EQ(clock.direction(), RollDirection::down);
+    EXPECT_TRUE(driver.advanceUntil([&] { return !clock.isRolling(); }));
     Motion::setTestFactor(0);
     Motion::overrideReduceMotion(true);
 }
@@ -677,6 +681,13 @@ TEST(RingCenterClock, AClockTooWideForTheMiddleShrinks) {
 TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
     Motion::overrideReduceMotion(false);
     Motion::setTestFactor(1);
+    // The roll runs on a clock moved by hand, and the frame clock ticks by hand, once for every
+    // four of the roll's steps: a roll that repainted on its own steps would outnumber the
+    // frames, and however busy the machine, the roll cannot end unseen.
+    ManualAnimationDriver driver;
+    double now = 1000;
+    FrameClock::shared().setTimeSource([&now] { return now; });
+    const auto wallClock = qScopeGuard([] { FrameClock::shared().setTimeSource({}); });
     RingCenter center;
     center.resize(200, 200);
     StateRingModel model;
@@ -700,8 +711,17 @@ TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
     model.clock = QStringLiteral("24:58");
     center.setContent(model, true);
     ASSERT_TRUE(center.clock().isRolling());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !center.clock().isRolling(); }, 10000));
-    QTest::qWait(100);
+    for (int step = 0; step < 4000 && center.clock().isRolling(); ++step) {
+        driver.advanceBy(0.004);
+        if (step % 4 == 3) {
+            now += 0.016;
+            FrameClock::shared().tick();
+        }
+    }
+    ASSERT_FALSE(center.clock().isRolling());
+    now += 0.016;
+    FrameClock::shared().tick();
+    QCoreApplication::processEvents();
     QObject::disconnect(counting);
     EXPECT_GT(paints.count, 2) << "the roll is seen";
     EXPECT_LE(paints.count, ticks) << ticks << " frames of the clock";

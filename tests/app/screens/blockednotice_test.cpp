@@ -1,4 +1,5 @@
 #include "fakes/fakepanelplatform.h"
+#include "fakes/manualanimationdriver.h"
 #include "fakes/manualtimers.h"
 #include "platform/panels/noticepanel.h"
 #include "screens/blockednotice.h"
@@ -22,6 +23,8 @@
 
 namespace orvane::app {
 namespace {
+
+using testing::ManualAnimationDriver;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -322,18 +325,18 @@ TEST_F(NoticeView, WithMotionTheCardDropsInAndTheBadgeShakes) {
     setCompositorActive(true);
     Motion::overrideReduceMotion(false);
     Motion::setTestFactor(1);
+    // Every frame of the drop and the shake comes from a clock moved by hand: on a busy machine
+    // one slow frame of the wall clock would pass over the whole shake unseen.
+    ManualAnimationDriver driver;
     BlockedNoticeView view(content(u"Firefox"_qs, 2));
     view.show();
     EXPECT_NEAR(blockedNoticeCardOffset(view.frame()), -24, 1) << "starts 24 points up";
     EXPECT_NEAR(view.backButton()->y(), view.noticeLayout().back.y() - 24, 1);
     double widestSwing = 0;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            widestSwing =
-                std::max(widestSwing, std::abs(blockedNoticeShakeOffset(view.frame().shake)));
-            return view.frame().shake == 1.0 && !view.backButton()->graphicsEffect();
-        },
-        10000));
+    ASSERT_TRUE(driver.advanceUntil([&] {
+        widestSwing = std::max(widestSwing, std::abs(blockedNoticeShakeOffset(view.frame().shake)));
+        return view.frame().shake == 1.0 && !view.backButton()->graphicsEffect();
+    }));
     EXPECT_GT(widestSwing, 0.5);
     EXPECT_EQ(view.backButton()->geometry(), view.noticeLayout().back.toRect());
     EXPECT_NEAR(blockedNoticeShakeOffset(0.125), 5 * std::sin(std::numbers::pi / 2) * 0.875, 1e-9);

@@ -3,6 +3,7 @@
 // reduce motion, and renders where a pixel shows the fault.
 #include "app/controller_support.h"
 #include "app/panels/avi.h"
+#include "fakes/manualanimationdriver.h"
 #include "screens/breakview.h"
 #include "screens/emergencyexitview.h"
 #include "screens/moodbackdrop.h"
@@ -32,6 +33,7 @@ namespace orvane::app {
 namespace {
 
 using testing::ControllerRig;
+using testing::ManualAnimationDriver;
 
 struct BreakScreen : ::testing::Test {
     ControllerRig rig;
@@ -263,22 +265,26 @@ TEST_F(BreakScreen, TheEmergencyExitTakesTheKeyboardAndSendsTheExitOnTheSentence
 TEST_F(BreakScreen, UnderReduceMotionTheContentStillFadesInWithoutTheRise) {
     auto &c = breakOf(Strictness::gentle);
     Motion::setTestFactor(1);
+    // The fades run on a clock moved by hand: on a busy machine one slow frame of the wall
+    // clock could carry the whole fade past unseen. Only the short wait before it starts is
+    // on the wall clock.
+    ManualAnimationDriver driver;
     BreakView view(c, rig.moods, true);
     view.resize(1280, 800);
     EXPECT_EQ(view.contentOpacity(), 0);
     view.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view.isFadingIn() || view.contentOpacity() == 1; }, 10000));
     double seenBetween = -1;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const double o = view.contentOpacity();
-            if (o > 0 && o < 1) {
-                seenBetween = o;
-                EXPECT_EQ(view.contentOffset(), 0) << "no rise under reduce motion";
-                EXPECT_EQ(view.content()->y(), 0);
-            }
-            return o == 1;
-        },
-        10000));
+    EXPECT_TRUE(driver.advanceUntil([&] {
+        const double o = view.contentOpacity();
+        if (o > 0 && o < 1) {
+            seenBetween = o;
+            EXPECT_EQ(view.contentOffset(), 0) << "no rise under reduce motion";
+            EXPECT_EQ(view.content()->y(), 0);
+        }
+        return o == 1;
+    }));
     EXPECT_GT(seenBetween, 0) << "the fade ran instead of jumping";
     EXPECT_EQ(view.content()->y(), 0);
 
@@ -288,7 +294,9 @@ TEST_F(BreakScreen, UnderReduceMotionTheContentStillFadesInWithoutTheRise) {
     moving.resize(1280, 800);
     EXPECT_EQ(moving.contentOffset(), 10);
     moving.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return moving.contentOpacity() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moving.isFadingIn() || moving.contentOpacity() == 1; },
+                                10000));
+    EXPECT_TRUE(driver.advanceUntil([&] { return moving.contentOpacity() == 1; }));
     EXPECT_EQ(moving.contentOffset(), 0);
 }
 
