@@ -1,5 +1,6 @@
 #include "screens/emblempainter.h"
 
+#include "screens/noise.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/theme.h"
@@ -38,14 +39,6 @@ void strokeCircle(QPainter &p, QPointF c, double radius, const QColor &color, do
 }
 
 } // namespace
-
-double fract(double x) {
-    return x - std::floor(x);
-}
-
-double hash(double seed) {
-    return fract(std::abs(std::sin(seed) * 43758.5453));
-}
 
 double clamp01(double x) {
     if (!(x > 0))
@@ -102,10 +95,10 @@ void away(QPainter &p, double r, const QColor &tint, double t) {
     for (int i = 0; i < 7; ++i) {
         const double s = 12.9898 * i;
         const double angle = 2.399 * i + 0.6;
-        const double distance = (0.62 + 0.3 * hash(s)) * r;
-        const double twinkle = 0.45 + 0.55 * std::sin((hash(s + 156.466) + 0.9) * t + 1.9 * i);
+        const double distance = (0.62 + 0.3 * noise(s)) * r;
+        const double twinkle = 0.45 + 0.55 * std::sin((noise(s + 156.466) + 0.9) * t + 1.9 * i);
         const double fadeIn = clamp01((t - 0.18 * i) / 0.6);
-        const double radius = (0.03 + 0.025 * hash(s + 234.699)) * r;
+        const double radius = (0.03 + 0.025 * noise(s + 234.699)) * r;
         fillCircle(p, c + distance * QPointF(std::cos(angle), std::sin(angle)), radius,
                    withOpacity(Qt::white, 0.75 * twinkle * fadeIn));
     }
@@ -141,8 +134,8 @@ void move(QPainter &p, double r, const QColor &tint, double t) {
     strokeCircle(p, c, (0.5 + 0.7 * q) * r, withOpacity(tint, 0.55 * (1 - q)), 2);
     for (int j = 0; j < 5; ++j) {
         const double s = 12.9898 * (7 * n + j);
-        const double angle = -pi / 2 + 2.2 * (hash(s) - 0.5);
-        const double distance = (0.5 + 0.7 * hash(s + 78.233)) * r * q;
+        const double angle = -pi / 2 + 2.2 * (noise(s) - 0.5);
+        const double distance = (0.5 + 0.7 * noise(s + 78.233)) * r * q;
         const QPointF drop(c.x() + distance * std::cos(angle),
                            c.y() + 0.35 * r + distance * std::sin(angle) + 0.5 * r * q * q);
         fillCircle(p, drop, 0.05 * r, withOpacity(Qt::white, 0.9 * (1 - q)));
@@ -174,13 +167,13 @@ void done(QPainter &p, double r, const QColor &tint, double t) {
         continuousRoundedRect(QRectF(-0.07 * r, -0.035 * r, 0.14 * r, 0.07 * r), 1);
     for (int i = 0; i < 14; ++i) {
         const double seed = 12.9898 * i;
-        const double angle = 2 * pi * i / 14 + 0.5 * hash(seed);
-        const double distance = (1.6 + 1.4 * hash(seed + 78.233)) * r * spread;
+        const double angle = 2 * pi * i / 14 + 0.5 * noise(seed);
+        const double distance = (1.6 + 1.4 * noise(seed + 78.233)) * r * spread;
         const QPointF at =
             c + distance * QPointF(std::cos(angle), std::sin(angle)) + QPointF(0, 0.9 * r * s * s);
         p.save();
         p.translate(at);
-        p.rotate(((4 + 6 * hash(seed + 156.466)) * s + i) * 180.0 / pi);
+        p.rotate(((4 + 6 * noise(seed + 156.466)) * s + i) * 180.0 / pi);
         p.fillPath(piece, withOpacity(colours[i % 4], fade));
         p.restore();
     }

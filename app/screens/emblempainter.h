@@ -12,10 +12,6 @@ namespace orvane::app {
 // radius r with its centre at (r, r), as pure functions of the time t in seconds.
 namespace emblempainter {
 
-// A repeatable value in 0…1 for a seed: the per-item randomness of the figures.
-double hash(double seed);
-// x − floor(x).
-double fract(double x);
 // x limited to 0…1; NaN gives 0.
 double clamp01(double x);
 // The arc of `radius` about `centre` from `from` to `to`, in radians measured on screen from

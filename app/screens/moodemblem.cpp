@@ -1,6 +1,7 @@
 #include "screens/moodemblem.h"
 
 #include "screens/emblempainter.h"
+#include "screens/noise.h"
 #include "theme/angles.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
@@ -21,8 +22,6 @@ namespace orvane::app {
 namespace {
 
 using emblempainter::clamp01;
-using emblempainter::fract;
-using emblempainter::hash;
 
 constexpr double pi = std::numbers::pi;
 
@@ -54,9 +53,9 @@ void paintBurst(QPainter &p, double r, const QColor &tint, double t) {
             continue;
         const double s = 12.9898 * i;
         const double theta = 2.399 * i + 1.4 * (1 - g);
-        const double travel = (0.7 + 0.3 * hash(s)) * r;
+        const double travel = (0.7 + 0.3 * noise(s)) * r;
         const QPointF at = c + travel * (1 - g) * QPointF(std::cos(theta), std::sin(theta));
-        const double radius = (0.05 + 0.04 * hash(s + 78.233)) * r;
+        const double radius = (0.05 + 0.04 * noise(s + 78.233)) * r;
         const QColor color = withOpacity(tint, (1 - g * g) * strength);
         if (color.alpha() == 0)
             continue;

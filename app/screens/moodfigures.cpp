@@ -1,5 +1,7 @@
 #include "screens/moodfigures.h"
 
+#include "screens/noise.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -9,16 +11,8 @@ namespace {
 constexpr double seedStep = 12.9898;
 } // namespace
 
-double fract(double x) {
-    return x - std::floor(x);
-}
-
 double wrap(double x) {
     return x - std::trunc(x);
-}
-
-double noise(double seed) {
-    return fract(std::sin(seed) * 43758.5453);
 }
 
 double breathLevel(bool breathes, double t) {

@@ -9,12 +9,8 @@ namespace orvane::app {
 // so the same time always gives the same frame. Shared by the painter and its tests.
 namespace moodfig {
 
-// x − floor(x).
-double fract(double x);
 // The remainder of x divided by 1 with the sign of x.
 double wrap(double x);
-// A repeatable value in 0…1 for a seed.
-double noise(double seed);
 
 // The glows' breathing: 0 → 1 over 4 seconds, back to 0 over 6; 0.5 when the mood does not
 // breathe. t = 0 gives 0.

@@ -1,6 +1,7 @@
 #include "screens/moodpainter.h"
 
 #include "screens/moodfigures.h"
+#include "screens/noise.h"
 #include "theme/paintlayer.h"
 #include "theme/shapes.h"
 

@@ -5,6 +5,7 @@
 #include "screens/moodcanvas.h"
 #include "screens/moodfigures.h"
 #include "screens/moodpainter.h"
+#include "screens/noise.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,14 +24,14 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 TEST(MoodFigures, FractWrapAndNoise) {
-    EXPECT_DOUBLE_EQ(moodfig::fract(-0.25), 0.75);
+    EXPECT_DOUBLE_EQ(fract(-0.25), 0.75);
     EXPECT_DOUBLE_EQ(moodfig::wrap(-0.25), -0.25);
     EXPECT_DOUBLE_EQ(moodfig::wrap(1.75), 0.75);
     for (double seed : {0.0, 78.233, 1017.029, 12.9898 * 109 + 860.563}) {
-        const double n = moodfig::noise(seed);
+        const double n = noise(seed);
         EXPECT_GE(n, 0.0);
         EXPECT_LT(n, 1.0);
-        EXPECT_EQ(n, moodfig::noise(seed));
+        EXPECT_EQ(n, noise(seed));
     }
 }
 
