@@ -36,7 +36,7 @@ std::vector<InstalledApp> apps300() {
 
 struct Rig : bench::BenchController {
     std::vector<InstalledApp> apps = apps300();
-    LibraryContext context{[this] { return apps; }};
+    LibraryContext context{[this] { return apps; }, dataFolder() + QStringLiteral("/Media")};
 
     Rig() {
         std::vector<Profile> blocks;

@@ -175,7 +175,7 @@ int main(int argc, char **argv) {
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer whole;
         whole.start();
-        BreakView view(session, moods, true);
+        BreakView view(session, moods, wiring.mediaFolder, true);
         view.resize(1920, 1080);
         view.finishFadeIn();
         QElapsedTimer frame;
@@ -190,7 +190,7 @@ int main(int argc, char **argv) {
     out << "first frame of a primary screen at 1920 x 1080: " << figures(firstFrame) << "\n";
     std::vector<double> contentFrame;
     for (int run = 0; run < 10; ++run) {
-        BreakView view(session, moods, true);
+        BreakView view(session, moods, wiring.mediaFolder, true);
         view.resize(1920, 1080);
         view.finishFadeIn();
         view.backdrop()->hide();

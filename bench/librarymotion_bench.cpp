@@ -64,7 +64,7 @@ struct Rig : bench::BenchController {
 };
 
 const LibraryContext &noApps() {
-    static const LibraryContext context{[] { return std::vector<InstalledApp>{}; }};
+    static const LibraryContext context{[] { return std::vector<InstalledApp>{}; }, QString()};
     return context;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <orvane/model/stepmedia.h>
-#include <orvane/util/result.h>
 
 #include <QString>
 
@@ -9,17 +8,15 @@
 
 namespace orvane::app {
 
-// Where the pictures and videos the user chose are kept: the "Media" folder of the data
-// folder. The views that show a block's media and the library that imports it both find
-// files here.
+// Where the pictures, videos and sounds the user chose are kept: the "Media" folder of the
+// data folder. The composition root names it once and hands it to the views that show a
+// block's media and to the imports that copy files into it; nothing below looks it up.
 namespace MediaFiles {
 
-// The media folder; fails only when no data folder can be found.
-[[nodiscard]] Result<QString> folder();
-
-// The file a stored media points to: only a name that is one plain file name inside the
-// media folder points anywhere, so a stored name can never reach outside it.
-std::optional<QString> fileFor(const StepMedia &media);
+// The file a stored media points to in the media `folder`: only a name that is one plain
+// file name inside it points anywhere, so a stored name can never reach outside it. Without
+// a folder (empty) nothing does.
+std::optional<QString> fileFor(const QString &folder, const StepMedia &media);
 
 } // namespace MediaFiles
 

@@ -1,7 +1,6 @@
 #include "library/blockeditor.h"
 
 #include "content/blocktext.h"
-#include "content/mediafiles.h"
 #include "content/timeformat.h"
 #include "controller/sessioncontroller.h"
 #include "library/appspanel.h"
@@ -301,30 +300,31 @@ void BlockEditor::setSearch(const QString &search) {
 }
 
 void BlockEditor::chooseMedia() {
-    chooseStepMedia(this, session_.appLog(), [this](std::optional<StepMedia> media) {
-        // Only reached while this editor lives (the chooser is its child, the import checks).
-        if (media)
-            edit([&](Profile &b) { b.media = *media; });
-    });
+    chooseStepMedia(this, context_.mediaFolder, session_.appLog(),
+                    [this](std::optional<StepMedia> media) {
+                        // Only reached while this editor lives (the chooser is its child, the
+                        // import checks).
+                        if (media)
+                            edit([&](Profile &b) { b.media = *media; });
+                    });
 }
 
 void BlockEditor::importDroppedMedia(const QString &path) {
-    importStepMedia(this, path, session_.appLog(), [this](std::optional<StepMedia> media) {
-        if (media)
-            edit([&](Profile &b) { b.media = *media; });
-    });
+    importStepMedia(this, path, context_.mediaFolder, session_.appLog(),
+                    [this](std::optional<StepMedia> media) {
+                        if (media)
+                            edit([&](Profile &b) { b.media = *media; });
+                    });
 }
 
 void BlockEditor::chooseSoundFile() {
-    const auto folder = MediaFiles::folder();
-    if (!folder) {
+    if (context_.mediaFolder.isEmpty()) {
         session_.appLog().write(LogType::error, LogArea::media,
-                                QStringLiteral("No media folder for a sound: ") +
-                                    QString::fromStdString(folder.error().message));
+                                QStringLiteral("No media folder for a sound"));
         return;
     }
     chooseStartSound(
-        this, *folder,
+        this, context_.mediaFolder,
         [this](std::optional<QString> key) {
             if (!key)
                 return;

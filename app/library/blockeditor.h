@@ -46,6 +46,8 @@ public:
     Uuid blockId() const { return block_.id; }
     const Profile &block() const { return block_; }
     SessionController &session() const { return session_; }
+    // Where the block's media and sounds are kept.
+    const QString &mediaFolder() const { return context_.mediaFolder; }
     // The running session is on a focus step of this block.
     bool isRunning() const;
 

@@ -37,7 +37,7 @@ void importInBackground(QWidget *owner, std::function<T()> work, std::function<v
 
 } // namespace
 
-void chooseStepMedia(QWidget *parent, AppLog &log,
+void chooseStepMedia(QWidget *parent, const QString &mediaFolder, AppLog &log,
                      std::function<void(std::optional<StepMedia>)> done) {
     auto *dialog = new QFileDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -58,7 +58,7 @@ void chooseStepMedia(QWidget *parent, AppLog &log,
 
     QPointer<QWidget> owner(parent);
     QObject::connect(dialog, &QFileDialog::finished, dialog,
-                     [dialog, owner, &log, done = std::move(done)](int result) {
+                     [dialog, owner, mediaFolder, &log, done = std::move(done)](int result) {
                          const QStringList chosen = dialog->selectedFiles();
                          if (result != QDialog::Accepted || chosen.isEmpty()) {
                              if (done)
@@ -67,16 +67,21 @@ void chooseStepMedia(QWidget *parent, AppLog &log,
                          }
                          const QString path = chosen.first();
                          importInBackground<std::optional<StepMedia>>(
-                             owner, [path, &log] { return MediaLibrary::importChosen(path, log); },
+                             owner,
+                             [path, mediaFolder, &log] {
+                                 return MediaLibrary::importChosen(path, mediaFolder, log);
+                             },
                              done);
                      });
     dialog->open();
 }
 
-void importStepMedia(QWidget *owner, const QString &path, AppLog &log,
+void importStepMedia(QWidget *owner, const QString &path, const QString &mediaFolder, AppLog &log,
                      std::function<void(std::optional<StepMedia>)> done) {
     importInBackground<std::optional<StepMedia>>(
-        owner, [path, &log] { return MediaLibrary::importChosen(path, log); }, std::move(done));
+        owner,
+        [path, mediaFolder, &log] { return MediaLibrary::importChosen(path, mediaFolder, log); },
+        std::move(done));
 }
 
 void chooseStartSound(QWidget *parent, const QString &mediaFolder,

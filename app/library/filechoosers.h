@@ -18,14 +18,14 @@ namespace orvane::app {
 // file on a worker thread; `done` runs on the GUI thread afterwards, and not at all when the
 // `parent` given is gone by then.
 
-// `done` gets the new media, or none when the user cancels or the import fails (logged).
-// `log` must outlive the import.
-void chooseStepMedia(QWidget *parent, AppLog &log,
+// `done` gets the new media, copied into `mediaFolder`, or none when the user cancels or the
+// import fails (logged). `log` must outlive the import.
+void chooseStepMedia(QWidget *parent, const QString &mediaFolder, AppLog &log,
                      std::function<void(std::optional<StepMedia>)> done);
 
 // Imports a dropped picture or video the same way: copied on a worker thread, `done` on the
 // GUI thread with the new media or none, and not at all once `owner` is gone.
-void importStepMedia(QWidget *owner, const QString &path, AppLog &log,
+void importStepMedia(QWidget *owner, const QString &path, const QString &mediaFolder, AppLog &log,
                      std::function<void(std::optional<StepMedia>)> done);
 
 // `done` gets the new start-sound key, or none when the user cancels or the import fails

@@ -129,7 +129,8 @@ void ModePanel::sync() {
 
 MediaPicker *makeMediaPicker(BlockEditor &editor, const QString &hint, QWidget *parent) {
     const Profile &block = editor.block();
-    auto *picker = new MediaPicker(block.media, Theme::color(swatch(block).fill), hint, parent);
+    auto *picker = new MediaPicker(block.media, editor.mediaFolder(),
+                                   Theme::color(swatch(block).fill), hint, parent);
     QObject::connect(picker, &MediaPicker::chooseRequested, &editor, &BlockEditor::chooseMedia);
     QObject::connect(picker, &MediaPicker::fileDropped, &editor, &BlockEditor::importDroppedMedia);
     QObject::connect(picker, &MediaPicker::mediaRemoved, &editor,

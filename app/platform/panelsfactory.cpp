@@ -60,8 +60,9 @@ std::unique_ptr<CuePanel> makeCuePresenter(const PanelBackends &backends,
     return std::make_unique<CuePanel>(std::move(makeView), backends.platform, backends.timers);
 }
 
-std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends) {
-    return std::make_unique<RestMediaWindow>(backends.platform);
+std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends,
+                                                           const QString &mediaFolder) {
+    return std::make_unique<RestMediaWindow>(backends.platform, mediaFolder);
 }
 
 std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends) {

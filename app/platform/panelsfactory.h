@@ -40,7 +40,9 @@ makeBlockedNoticePresenter(const PanelBackends &backends,
 // makeView: the view of one cue (the animated mood cue of the break, cue and mood screens).
 std::unique_ptr<CuePanel> makeCuePresenter(const PanelBackends &backends,
                                            std::function<QWidget *(const MoodCueInfo &)> makeView);
-std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends);
+// The rest-media window shows the user's files from `mediaFolder`.
+std::unique_ptr<RestMediaPresenter> makeRestMediaPresenter(const PanelBackends &backends,
+                                                           const QString &mediaFolder);
 std::unique_ptr<TimerVerifier> makeTimerVerifier(const PanelBackends &backends);
 
 } // namespace orvane::app

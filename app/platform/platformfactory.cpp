@@ -47,7 +47,7 @@ PlatformAdapters makePlatformAdapters(const QString &mediaFolder, const QSetting
     p.overlay = makeOverlayBreakPresenter(p.panels, {}, log);
     p.notice = makeBlockedNoticePresenter(p.panels, {});
     p.cue = makeCuePresenter(p.panels, {});
-    p.restMedia = makeRestMediaPresenter(p.panels);
+    p.restMedia = makeRestMediaPresenter(p.panels, mediaFolder);
     p.verifier = makeTimerVerifier(p.panels);
     return p;
 }

@@ -54,8 +54,9 @@ struct PlatformAdapters {
     PlatformAdapters &operator=(PlatformAdapters &&) noexcept;
 };
 
-// `log` gets the lines of every adapter and backend; `settings` is the app's one settings store,
-// the same the settings form writes. Both must outlive the adapters.
+// `mediaFolder` holds the user's pictures, videos and sounds; `log` gets the lines of every
+// adapter and backend; `settings` is the app's one settings store, the same the settings form
+// writes. Both must outlive the adapters.
 PlatformAdapters makePlatformAdapters(const QString &mediaFolder, const QSettings &settings,
                                       AppLog &log);
 

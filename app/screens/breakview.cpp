@@ -163,9 +163,10 @@ private:
 // The step's picture or video with its soft shadow below.
 class MediaWithShadow final : public QWidget {
 public:
-    MediaWithShadow(const StepMedia &media, LoopingVideo::Controls controls, QWidget *parent)
+    MediaWithShadow(const StepMedia &media, const QString &mediaFolder,
+                    LoopingVideo::Controls controls, QWidget *parent)
         : QWidget(parent) {
-        view_ = new StepMediaView(media, 24, this, controls);
+        view_ = new StepMediaView(media, mediaFolder, 24, this, controls);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     StepMediaView *view() const { return view_; }
@@ -314,11 +315,11 @@ void BreakNextLineView::paintEvent(QPaintEvent *) {
 
 // ---- BreakView
 
-BreakView::BreakView(SessionController &controller, MoodVariety &moods, bool isPrimary,
-                     std::optional<Mood> moodOverride, std::optional<std::int64_t> sceneOverride,
-                     QWidget *parent)
-    : QWidget(parent), controller_(controller), moods_(moods), isPrimary_(isPrimary),
-      moodOverride_(moodOverride), sceneOverride_(sceneOverride) {
+BreakView::BreakView(SessionController &controller, MoodVariety &moods, const QString &mediaFolder,
+                     bool isPrimary, std::optional<Mood> moodOverride,
+                     std::optional<std::int64_t> sceneOverride, QWidget *parent)
+    : QWidget(parent), controller_(controller), moods_(moods), mediaFolder_(mediaFolder),
+      isPrimary_(isPrimary), moodOverride_(moodOverride), sceneOverride_(sceneOverride) {
     setObjectName(QStringLiteral("breakView"));
     setPalette(darkPalette(palette()));
     setAccessibleName(QCoreApplication::translate("BreakView", "Break"));
@@ -549,7 +550,7 @@ void BreakView::buildFull() {
     // The picture starts below the chip that stands over the top of the screen.
     row->setContentsMargins(48, std::max(48, chipClearance()), 48, 48);
     row->setSpacing(32);
-    auto *media = new MediaWithShadow(*model_.media,
+    auto *media = new MediaWithShadow(*model_.media, mediaFolder_,
                                       model_.mediaControls ? LoopingVideo::Controls::floating
                                                            : LoopingVideo::Controls::none,
                                       content_);

@@ -29,13 +29,14 @@ class StateMascot;
 // what to do, the gauge, the next step, the skip control the strictness allows and the
 // emergency exit; every other screen shows the scene and the gauge alone. It reads the
 // session from the controller's change signals and sends only the skip and the emergency
-// exit; it never holds a timer of its own beyond its one fade-in.
+// exit; it never holds a timer of its own beyond its one fade-in. A step's picture or video
+// comes from `mediaFolder`.
 class BreakView : public QWidget {
     Q_OBJECT
 
 public:
-    BreakView(SessionController &controller, MoodVariety &moods, bool isPrimary,
-              std::optional<Mood> moodOverride = std::nullopt,
+    BreakView(SessionController &controller, MoodVariety &moods, const QString &mediaFolder,
+              bool isPrimary, std::optional<Mood> moodOverride = std::nullopt,
               std::optional<std::int64_t> sceneOverride = std::nullopt, QWidget *parent = nullptr);
     ~BreakView() override;
 
@@ -106,6 +107,7 @@ private:
 
     SessionController &controller_;
     MoodVariety &moods_;
+    QString mediaFolder_;
     bool isPrimary_;
     std::optional<Mood> moodOverride_;
     std::optional<std::int64_t> sceneOverride_;

@@ -6,10 +6,11 @@
 
 namespace orvane::app {
 
-PanelContent makePanelContent(SessionController &controller, MoodVariety &moods) {
+PanelContent makePanelContent(SessionController &controller, MoodVariety &moods,
+                              const QString &mediaFolder) {
     PanelContent content;
-    content.breakView = [&controller, &moods](bool isPrimary) -> QWidget * {
-        return new BreakView(controller, moods, isPrimary);
+    content.breakView = [&controller, &moods, mediaFolder](bool isPrimary) -> QWidget * {
+        return new BreakView(controller, moods, mediaFolder, isPrimary);
     };
     content.cueView = &makeMoodCue;
     content.noticeView = &makeBlockedNoticeView;

@@ -162,7 +162,7 @@ void AppShell::makeWindows() {
         .installedApps = scanApps,
         .builder = {*modelServer_, *settings_, *timers_},
         .setupAI = setupAI_.get(),
-        .library = LibraryContext{scanApps},
+        .library = LibraryContext{scanApps, wiring_.mediaFolder},
     });
     session.showSetup = [this](SetupMode mode) { windows_->showSetup(mode); };
     session.showAIBuilder = [this] { windows_->showAIBuilder(); };

@@ -1,12 +1,12 @@
 #include "widgets/mediapicker.h"
 
-#include "widgets/stepmediaview.h"
 #include "theme/angles.h"
 #include "theme/shapes.h"
 #include "theme/style.h"
 #include "theme/symbols.h"
 #include "theme/typography.h"
 #include "widgets/ovbutton.h"
+#include "widgets/stepmediaview.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -145,19 +145,13 @@ void MediaDropArea::changeEvent(QEvent *event) {
     CardButton::changeEvent(event);
 }
 
-namespace {
-QWidget *stepMediaPreview(const StepMedia &media, double radius, QWidget *parent) {
-    return new StepMediaView(media, radius, parent);
-}
-} // namespace
-
 MediaPicker::PreviewFactory &MediaPicker::previewFactory() {
-    static PreviewFactory factory = &stepMediaPreview;
+    static PreviewFactory factory;
     return factory;
 }
 
 void MediaPicker::setPreviewFactory(PreviewFactory factory) {
-    previewFactory() = factory ? std::move(factory) : PreviewFactory(&stepMediaPreview);
+    previewFactory() = std::move(factory);
 }
 
 bool MediaPicker::acceptsFile(const QString &path) {
@@ -169,9 +163,9 @@ bool MediaPicker::acceptsFile(const QString &path) {
     return type.startsWith(QLatin1String("image/")) || type.startsWith(QLatin1String("video/"));
 }
 
-MediaPicker::MediaPicker(std::optional<StepMedia> media, const QColor &tint, const QString &hint,
-                         QWidget *parent)
-    : QWidget(parent), media_(std::move(media)), tint_(tint) {
+MediaPicker::MediaPicker(std::optional<StepMedia> media, const QString &mediaFolder,
+                         const QColor &tint, const QString &hint, QWidget *parent)
+    : QWidget(parent), media_(std::move(media)), mediaFolder_(mediaFolder), tint_(tint) {
     setAcceptDrops(true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -243,7 +237,10 @@ void MediaPicker::rebuildBody() {
     if (media_) {
         auto *letterbox = new Letterbox(body_);
         letterbox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        if (QWidget *view = previewFactory()(*media_, cornerRadius, letterbox))
+        const PreviewFactory &factory = previewFactory();
+        if (QWidget *view = factory
+                                ? factory(*media_, cornerRadius, letterbox)
+                                : new StepMediaView(*media_, mediaFolder_, cornerRadius, letterbox))
             letterbox->addView(view);
         preview_ = letterbox;
         body_->layout()->addWidget(preview_);

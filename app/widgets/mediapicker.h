@@ -43,9 +43,9 @@ private:
 };
 
 // The control that gives a block a picture or video: a drop area that is also a button while
-// there is none, a preview with Replace… and Remove once there is one. Importing is the media
-// library's work: the picker asks for it (chooseRequested, fileDropped) and the owner hands
-// the imported media back with setMedia.
+// there is none, a preview of the file in `mediaFolder` with Replace… and Remove once there is
+// one. Importing is the media library's work: the picker asks for it (chooseRequested,
+// fileDropped) and the owner hands the imported media back with setMedia.
 class MediaPicker : public QWidget {
     Q_OBJECT
 
@@ -54,8 +54,8 @@ public:
     using PreviewFactory =
         std::function<QWidget *(const StepMedia &media, double cornerRadius, QWidget *parent)>;
 
-    MediaPicker(std::optional<StepMedia> media, const QColor &tint, const QString &hint,
-                QWidget *parent = nullptr);
+    MediaPicker(std::optional<StepMedia> media, const QString &mediaFolder, const QColor &tint,
+                const QString &hint, QWidget *parent = nullptr);
 
     const std::optional<StepMedia> &media() const { return media_; }
     // Shows the new media, the change easing in with a spring.
@@ -97,6 +97,7 @@ private:
     static PreviewFactory &previewFactory();
 
     std::optional<StepMedia> media_;
+    QString mediaFolder_;
     QColor tint_;
     QLabel *title_ = nullptr;
     OVButton *replace_ = nullptr;

@@ -107,13 +107,13 @@ private:
 
 } // namespace
 
-StepMediaView::StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget *parent,
-                             LoopingVideo::Controls videoControls)
+StepMediaView::StepMediaView(const StepMedia &media, const QString &mediaFolder, qreal cornerRadius,
+                             QWidget *parent, LoopingVideo::Controls videoControls)
     : QWidget(parent), media_(media), cornerRadius_(cornerRadius) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    const std::optional<QString> path = MediaFiles::fileFor(media_);
+    const std::optional<QString> path = MediaFiles::fileFor(mediaFolder, media_);
     if (!path || !QFileInfo(*path).isFile()) {
         shows_ = Shows::unavailable;
         child_ = new UnavailableView(this);

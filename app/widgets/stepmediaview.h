@@ -9,8 +9,8 @@
 namespace orvane::app {
 
 // Shows a block's picture scaled to fit, or its video playing in a loop, clipped to a rounded
-// rectangle; or a notice when the file is gone or its stored name points nowhere. A video has
-// its floating controls unless `videoControls` says none.
+// rectangle; or a notice when the file is gone from `mediaFolder` or its stored name points
+// nowhere. A video has its floating controls unless `videoControls` says none.
 class StepMediaView final : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +21,8 @@ public:
         nothing, // a picture file that cannot be decoded
     };
 
-    StepMediaView(const StepMedia &media, qreal cornerRadius, QWidget *parent = nullptr,
+    StepMediaView(const StepMedia &media, const QString &mediaFolder, qreal cornerRadius,
+                  QWidget *parent = nullptr,
                   LoopingVideo::Controls videoControls = LoopingVideo::Controls::floating);
 
     const StepMedia &media() const { return media_; }

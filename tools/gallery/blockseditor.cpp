@@ -37,7 +37,8 @@ void galleryBlocksEditor(const QDir &out, int &written) {
         {QStringLiteral("code"), QStringLiteral("Visual Studio Code"), QIcon(), false},
         {QStringLiteral("org.gnome.Calculator"), QStringLiteral("Calculator"), QIcon(), false},
     };
-    const LibraryContext context{[apps] { return apps; }};
+    // None of these blocks has media: no media folder.
+    const LibraryContext context{[apps] { return apps; }, QString()};
     const std::pair<const char *, Uuid> shots[] = {{"onlyApps", deep.id},
                                                    {"blockApps", mail.id},
                                                    {"allApps", tea.id},

@@ -35,6 +35,7 @@ constexpr QSize screenSize(1440, 900);
 struct BreakRig {
     QTemporaryDir dir;
     QString data = dir.filePath(QStringLiteral("data"));
+    QString media = data + QStringLiteral("/Media");
     QSettings defaults{dir.filePath(QStringLiteral("Orvane.conf")), QSettings::IniFormat};
     QSettings moodSettings{dir.filePath(QStringLiteral("moods.conf")), QSettings::IniFormat};
     MoodVariety variety{moodSettings, [](int) { return 0; }};
@@ -126,7 +127,7 @@ void everyMoodAndScene(const QDir &out, int &written) {
                           .arg(QLatin1String(toString(mood).data()))
                           .arg(scene)
                           .arg(QLatin1String(primary ? "primary" : "secondary")),
-                      new BreakView(*rig.controller, rig.variety, primary, mood, scene));
+                      new BreakView(*rig.controller, rig.variety, rig.media, primary, mood, scene));
     }
 }
 
@@ -142,15 +143,15 @@ void strictnesses(const QDir &out, int &written) {
             shoot(
                 out, written,
                 QStringLiteral("breakrun-%1-%2").arg(s, primary ? u"primary"_qs : u"secondary"_qs),
-                new BreakView(*rig.controller, rig.variety, primary));
+                new BreakView(*rig.controller, rig.variety, rig.media, primary));
         if (strictness == Strictness::firm) {
             rig.tickAfter(std::chrono::seconds(20));
             shoot(out, written, QStringLiteral("breakrun-firm-waited"),
-                  new BreakView(*rig.controller, rig.variety, true));
+                  new BreakView(*rig.controller, rig.variety, rig.media, true));
         }
         if (strictness == Strictness::strict) {
             shoot(out, written, QStringLiteral("breakrun-strict-exitcard"),
-                  new BreakView(*rig.controller, rig.variety, true), [](BreakView &v) {
+                  new BreakView(*rig.controller, rig.variety, rig.media, true), [](BreakView &v) {
                       v.exitButton()->click();
                       QCoreApplication::processEvents();
                       QTest::keyClicks(v.exitView()->field(), QStringLiteral("I am choosing t"));
@@ -169,7 +170,7 @@ void otherBreaks(const QDir &out, int &written) {
         // content up with the mood forced, as the screen shows it for that moment.
         rig.progress(1.0);
         shoot(out, written, QStringLiteral("breakrun-done-primary"),
-              new BreakView(*rig.controller, rig.variety, true, Mood::done));
+              new BreakView(*rig.controller, rig.variety, rig.media, true, Mood::done));
     }
     {
         // A block that closes the whole screen: the breathing orb.
@@ -178,7 +179,7 @@ void otherBreaks(const QDir &out, int &written) {
         BreakRig rig({away, deep}, {breakFirst(away, deep, Strictness::firm)});
         rig.progress(0.0);
         shoot(out, written, QStringLiteral("breakrun-away-primary"),
-              new BreakView(*rig.controller, rig.variety, true));
+              new BreakView(*rig.controller, rig.variety, rig.media, true));
     }
     {
         // A picture block whose file is gone: the full layout with the media's placeholder.
@@ -188,7 +189,7 @@ void otherBreaks(const QDir &out, int &written) {
         BreakRig rig({picture, deep}, {breakFirst(picture, deep, Strictness::gentle)});
         rig.progress(0.5);
         shoot(out, written, QStringLiteral("breakrun-media-primary"),
-              new BreakView(*rig.controller, rig.variety, true));
+              new BreakView(*rig.controller, rig.variety, rig.media, true));
     }
     {
         // A stretch with a long title and a long next step.
@@ -201,7 +202,7 @@ void otherBreaks(const QDir &out, int &written) {
         BreakRig rig({stretch, longName}, {breakFirst(stretch, longName, Strictness::strict)});
         rig.progress(0.05);
         shoot(out, written, QStringLiteral("breakrun-longtext-primary"),
-              new BreakView(*rig.controller, rig.variety, true));
+              new BreakView(*rig.controller, rig.variety, rig.media, true));
     }
 }
 

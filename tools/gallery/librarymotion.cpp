@@ -54,7 +54,7 @@ QRect areaOf(QWidget &host, const QWidget *w, int margin = 0) {
 }
 
 const LibraryContext &noApps() {
-    static const LibraryContext context{[] { return std::vector<InstalledApp>{}; }};
+    static const LibraryContext context{[] { return std::vector<InstalledApp>{}; }, QString()};
     return context;
 }
 

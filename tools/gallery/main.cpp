@@ -495,19 +495,22 @@ void pickers() {
     }
     const QColor tint = Theme::color(OVPalette::swatch(std::string("sky")).fill);
     const QString hint = QStringLiteral("Shown full screen while this block runs.");
+    // No media folder: a file the pickers name is not found.
+    const QString noMedia;
     both(
         QStringLiteral("mediapicker-empty"),
-        [&] { return new MediaPicker(std::nullopt, tint, hint); },
+        [&] { return new MediaPicker(std::nullopt, noMedia, tint, hint); },
         QSize(420, 0).expandedTo(QSize(420, 220)));
     both(
         QStringLiteral("mediapicker-drag"),
-        [&] { return new MediaPicker(std::nullopt, tint, hint); },
+        [&] { return new MediaPicker(std::nullopt, noMedia, tint, hint); },
         QSize(420, 0).expandedTo(QSize(420, 220)),
         [](QWidget *w) { static_cast<MediaPicker *>(w)->dropArea()->setTargeted(true); });
     both(
         QStringLiteral("mediapicker-media"),
         [&] {
-            return new MediaPicker(StepMedia{StepMedia::Kind::video, "3F2A-clip.mp4"}, tint, hint);
+            return new MediaPicker(StepMedia{StepMedia::Kind::video, "3F2A-clip.mp4"}, noMedia,
+                                   tint, hint);
         },
         QSize(420, 0).expandedTo(QSize(420, 310)));
     // A picture that is there: a wide landscape, letterboxed in the preview.
@@ -517,7 +520,8 @@ void pickers() {
     both(
         QStringLiteral("mediapicker-preview"),
         [&]() -> QWidget * {
-            return new MediaPicker(StepMedia{StepMedia::Kind::image, "9C1D-hills.png"}, tint, hint);
+            return new MediaPicker(StepMedia{StepMedia::Kind::image, "9C1D-hills.png"}, noMedia,
+                                   tint, hint);
         },
         QSize(420, 0).expandedTo(QSize(420, 310)));
     MediaPicker::setPreviewFactory({});

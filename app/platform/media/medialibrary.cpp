@@ -1,10 +1,8 @@
 #include "platform/media/medialibrary.h"
 
-#include "content/mediafiles.h"
 #include "platform/log/applog.h"
 #include "platform/log/logdescribe.h"
 
-#include <orvane/store/jsonstore.h>
 #include <orvane/util/uuid.h>
 
 #include <QDir>
@@ -14,6 +12,7 @@
 #include <QMimeType>
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 namespace orvane::app {
@@ -72,19 +71,20 @@ const QStringList &MediaLibrary::allowedTypes() {
     return types;
 }
 
-Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
+Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path,
+                                                          const QString &mediaFolder) {
     const auto kind = kindOfExtension(path);
     if (!kind)
         return std::optional<StepMedia>{};
 
-    auto base = MediaFiles::folder();
-    if (!base)
-        return fail(std::move(base).error());
+    // An empty name would put the copy wherever the process happens to run.
+    if (mediaFolder.isEmpty())
+        return fail(fileError(Error::Kind::writeFailed, QStringLiteral("No media folder")));
     std::error_code ec;
-    std::filesystem::create_directories(base->toStdString(), ec);
+    std::filesystem::create_directories(mediaFolder.toStdString(), ec);
     if (ec)
         return fail(fileError(Error::Kind::writeFailed,
-                              QStringLiteral("Cannot make the media folder ") + *base +
+                              QStringLiteral("Cannot make the media folder ") + mediaFolder +
                                   QStringLiteral(": ") + QString::fromStdString(ec.message()),
                               ec.value()));
 
@@ -100,7 +100,7 @@ Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
 
     const QString name = QString::fromStdString(Uuid::random().toString()) + QLatin1Char('.') +
                          source.suffix().toLower();
-    const QString target = QDir(*base).filePath(name);
+    const QString target = QDir(mediaFolder).filePath(name);
     QFile file(path);
     if (!file.copy(target))
         return fail(fileError(Error::Kind::writeFailed, QStringLiteral("Copying to ") + target +
@@ -109,13 +109,14 @@ Result<std::optional<StepMedia>> MediaLibrary::importFile(const QString &path) {
     return std::optional<StepMedia>(StepMedia{*kind, name.toStdString()});
 }
 
-std::optional<StepMedia> MediaLibrary::importChosen(const QString &path, AppLog &log) {
+std::optional<StepMedia> MediaLibrary::importChosen(const QString &path, const QString &mediaFolder,
+                                                    AppLog &log) {
     const QString shownName = QFileInfo(path).fileName();
-    auto imported = importFile(path);
+    auto imported = importFile(path, mediaFolder);
     if (!imported) {
         log.error(LogArea::media, QStringLiteral("Importing ") + shownName +
-                                                   QStringLiteral(" failed: ") +
-                                                   Log::describe(imported.error()));
+                                      QStringLiteral(" failed: ") +
+                                      Log::describe(imported.error()));
         return std::nullopt;
     }
     log.info(LogArea::media, QStringLiteral("Imported ") + shownName);

@@ -19,14 +19,15 @@ namespace MediaLibrary {
 // The content types a chooser accepts: every picture type, then every movie type.
 const QStringList &allowedTypes();
 
-// Copies the file at `path` into the media folder and returns the media that points to the
+// Copies the file at `path` into `mediaFolder` and returns the media that points to the
 // copy, or no media (and no copy, and no folder made) when its type is neither a picture nor
-// a movie. Fails when the folder cannot be made or the copy fails.
-[[nodiscard]] Result<std::optional<StepMedia>> importFile(const QString &path);
+// a movie. Fails when there is no media folder (empty), it cannot be made or the copy fails.
+[[nodiscard]] Result<std::optional<StepMedia>> importFile(const QString &path,
+                                                          const QString &mediaFolder);
 
 // Imports a file the user chose: the new media, or none when its type is neither a picture
 // nor a movie or the import fails; the choice is logged either way.
-std::optional<StepMedia> importChosen(const QString &path, AppLog &log);
+std::optional<StepMedia> importChosen(const QString &path, const QString &mediaFolder, AppLog &log);
 
 } // namespace MediaLibrary
 

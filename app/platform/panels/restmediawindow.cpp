@@ -8,8 +8,8 @@
 
 namespace orvane::app {
 
-RestMediaWindow::RestMediaWindow(std::shared_ptr<PanelPlatform> platform)
-    : platform_(std::move(platform)) {}
+RestMediaWindow::RestMediaWindow(std::shared_ptr<PanelPlatform> platform, QString mediaFolder)
+    : platform_(std::move(platform)), mediaFolder_(std::move(mediaFolder)) {}
 
 RestMediaWindow::~RestMediaWindow() {
     delete window_;
@@ -36,7 +36,7 @@ void RestMediaWindow::show(const StepMedia &media, const QString &title, const U
 
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new StepMediaView(media, 0, window);
+    auto *view = new StepMediaView(media, mediaFolder_, 0, window);
     view->setMinimumSize(minimumMediaSize);
     layout->addWidget(view, 1);
 

@@ -12,10 +12,10 @@
 namespace orvane::app {
 
 // The rest-media window: 760 by 480, titled by the step, floating above ordinary windows,
-// the media centred on black.
+// the media from `mediaFolder` centred on black.
 class RestMediaWindow final : public RestMediaPresenter {
 public:
-    explicit RestMediaWindow(std::shared_ptr<PanelPlatform> platform);
+    RestMediaWindow(std::shared_ptr<PanelPlatform> platform, QString mediaFolder);
     ~RestMediaWindow() override;
 
     void show(const StepMedia &media, const QString &title, const Uuid &stepID) override;
@@ -30,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<PanelPlatform> platform_;
+    QString mediaFolder_;
     QPointer<QWidget> window_;
     std::optional<Uuid> shownStepID_;
 };

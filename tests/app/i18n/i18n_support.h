@@ -179,7 +179,7 @@ struct LanguageRig {
             .installedApps = {},
             .builder = {modelServer, aiSettings, timers},
             .setupAI = nullptr,
-            .library = {[] { return std::vector<InstalledApp>{}; }},
+            .library = {[] { return std::vector<InstalledApp>{}; }, rig.data + u"/Media"_qs},
         });
         c.openLibrary = [this] { windows->openLibrary(); };
         c.openSettings = [this](SettingsSection s) { windows->openSettings(s); };
@@ -392,7 +392,7 @@ inline void visitWindows(LanguageRig &lr, const WindowVisit &visit) {
         visit(u"blocked-app notice"_qs, notice);
     }
     if (lr.reachBreak()) {
-        BreakView view(c, lr.rig.moods, true);
+        BreakView view(c, lr.rig.moods, lr.rig.data + u"/Media"_qs, true);
         view.resize(1280, 800);
         settleShown(&view);
         view.finishFadeIn();

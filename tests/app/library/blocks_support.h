@@ -51,23 +51,19 @@ inline Profile modeBlock(BlockMode mode, std::string name, std::int64_t minutes 
 
 struct BlocksTab : ::testing::Test {
     ControllerRig rig;
-    QString previousDataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    LibraryContext context{[this] {
-        ++scans;
-        return apps;
-    }};
+    // The media folder lies in the same private folder as the data.
+    LibraryContext context{[this] { return scan(); }, mediaFolder()};
     std::vector<InstalledApp> apps = fixedApps();
     int scans = 0;
+    std::vector<InstalledApp> scan() {
+        ++scans;
+        return apps;
+    }
     std::unique_ptr<BlocksPane> pane;
 
-    BlocksTab() {
-        // The media folder lies in the same private folder as the data.
-        qputenv("XDG_DATA_HOME", rig.dir.filePath(QStringLiteral("xdg")).toUtf8());
-    }
     ~BlocksTab() override {
         pane.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qputenv("XDG_DATA_HOME", previousDataHome.toUtf8());
     }
 
     SessionController &launch(const std::vector<Profile> &blocks,

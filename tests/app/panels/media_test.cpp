@@ -38,8 +38,8 @@ namespace {
 using testing::FakePanelPlatform;
 using testing::LogTail;
 
-// A private data folder, and a folder of files the user might choose; the log is a private
-// one too, so its lines can be read back.
+// A private data folder with the media folder the views and imports are handed, and a folder
+// of files the user might choose; the log is a private one too, so its lines can be read back.
 struct MediaFixture : ::testing::Test {
     LogTail mediaLog{LogArea::media};
     QStringList mediaLines;
@@ -51,15 +51,9 @@ struct MediaFixture : ::testing::Test {
 
     QTemporaryDir data;
     QTemporaryDir chosen;
-    QString previousDataHome;
 
-    void SetUp() override {
-        ASSERT_TRUE(data.isValid() && chosen.isValid());
-        previousDataHome = qEnvironmentVariable("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    }
+    void SetUp() override { ASSERT_TRUE(data.isValid() && chosen.isValid()); }
     void TearDown() override {
-        qputenv("XDG_DATA_HOME", previousDataHome.toUtf8());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString mediaFolder() const { return data.filePath(QStringLiteral("Orvane/Media")); }
@@ -94,7 +88,7 @@ struct MediaFixture : ::testing::Test {
     }
     // Media pointing at a file that exists in the media folder.
     StepMedia place(StepMedia::Kind kind, const QString &source) const {
-        auto imported = MediaLibrary::importFile(source);
+        auto imported = MediaLibrary::importFile(source, mediaFolder());
         EXPECT_TRUE(imported.has_value() && imported->has_value());
         EXPECT_EQ((*imported)->kind, kind);
         return **imported;
@@ -118,7 +112,7 @@ TEST_F(MediaFixture, ImportCopiesUnderANewUuidNameWithTheExtensionInLowerCase) {
         SCOPED_TRACE(c.name.toStdString());
         const QByteArray bytes = "bytes of " + c.name.toUtf8();
         const QString source = write(c.name, bytes);
-        auto imported = MediaLibrary::importFile(source);
+        auto imported = MediaLibrary::importFile(source, mediaFolder());
         ASSERT_TRUE(imported.has_value()) << imported.error().message;
         ASSERT_TRUE(imported->has_value());
         const StepMedia &media = **imported;
@@ -138,7 +132,7 @@ TEST_F(MediaFixture, ImportCopiesUnderANewUuidNameWithTheExtensionInLowerCase) {
 TEST_F(MediaFixture, AFileThatIsNeitherPictureNorMovieIsNotImportedAndMakesNoFolder) {
     for (const QString &name : {QStringLiteral("notes.txt"), QStringLiteral("song.mp3"),
                                 QStringLiteral("README"), QStringLiteral("archive.tar.gz")}) {
-        auto imported = MediaLibrary::importFile(write(name, "x"));
+        auto imported = MediaLibrary::importFile(write(name, "x"), mediaFolder());
         ASSERT_TRUE(imported.has_value()) << name.toStdString();
         EXPECT_FALSE(imported->has_value()) << name.toStdString();
     }
@@ -155,7 +149,8 @@ TEST_F(MediaFixture, TheSameFileTwiceGivesTwoCopies) {
 
 TEST_F(MediaFixture, FailuresAreErrorsAndNeverBlock) {
     // A missing source: the folder is made, nothing is copied.
-    auto missing = MediaLibrary::importFile(chosen.filePath(QStringLiteral("gone.png")));
+    auto missing =
+        MediaLibrary::importFile(chosen.filePath(QStringLiteral("gone.png")), mediaFolder());
     ASSERT_FALSE(missing.has_value());
     EXPECT_EQ(missing.error().kind, Error::Kind::readFailed);
     EXPECT_TRUE(QFileInfo(mediaFolder()).isDir());
@@ -164,7 +159,7 @@ TEST_F(MediaFixture, FailuresAreErrorsAndNeverBlock) {
     // A pipe named like a movie would block a copy for ever.
     const QString fifo = chosen.filePath(QStringLiteral("stream.mp4"));
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    auto piped = MediaLibrary::importFile(fifo);
+    auto piped = MediaLibrary::importFile(fifo, mediaFolder());
     ASSERT_FALSE(piped.has_value());
     EXPECT_EQ(piped.error().kind, Error::Kind::readFailed);
 
@@ -173,18 +168,30 @@ TEST_F(MediaFixture, FailuresAreErrorsAndNeverBlock) {
     QFile blocker(mediaFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    auto blocked = MediaLibrary::importFile(writePicture(QStringLiteral("a.png")));
+    auto blocked = MediaLibrary::importFile(writePicture(QStringLiteral("a.png")), mediaFolder());
     ASSERT_FALSE(blocked.has_value());
     EXPECT_EQ(blocked.error().kind, Error::Kind::writeFailed);
 }
 
 TEST_F(MediaFixture, OnlyAPlainFileNameInsideTheMediaFolderPointsAnywhere) {
-    const auto inside = MediaFiles::fileFor({StepMedia::Kind::image, "A.png"});
+    const auto inside = MediaFiles::fileFor(mediaFolder(), {StepMedia::Kind::image, "A.png"});
     ASSERT_TRUE(inside.has_value());
     EXPECT_EQ(*inside, QDir(mediaFolder()).filePath(QStringLiteral("A.png")));
     for (const char *name : {"", ".", "..", "../profiles.json", "sub/a.png", "/etc/passwd",
                              "../../../../etc/hostname"})
-        EXPECT_FALSE(MediaFiles::fileFor({StepMedia::Kind::image, name}).has_value()) << name;
+        EXPECT_FALSE(MediaFiles::fileFor(mediaFolder(), {StepMedia::Kind::image, name}).has_value())
+            << name;
+}
+
+// An empty folder would resolve against wherever the process runs.
+TEST_F(MediaFixture, WithoutAMediaFolderNothingIsFoundAndNothingIsCopied) {
+    EXPECT_FALSE(MediaFiles::fileFor(QString(), {StepMedia::Kind::image, "A.png"}).has_value());
+    const QString here = QDir::currentPath();
+    const QStringList before = QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto imported = MediaLibrary::importFile(writePicture(QStringLiteral("a.png")), QString());
+    ASSERT_FALSE(imported.has_value());
+    EXPECT_EQ(imported.error().kind, Error::Kind::writeFailed);
+    EXPECT_EQ(QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
@@ -201,7 +208,7 @@ TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
 
 TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
     std::optional<std::optional<StepMedia>> result;
-    chooseStepMedia(nullptr, mediaLog.log(),
+    chooseStepMedia(nullptr, mediaFolder(), mediaLog.log(),
                     [&](std::optional<StepMedia> media) { result = media; });
     auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
@@ -215,7 +222,7 @@ TEST_F(MediaFixture, ChooseCancelledGivesNothingAndConfirmedImports) {
 
     result.reset();
     const QString source = writePicture(QStringLiteral("Chosen.PNG"));
-    chooseStepMedia(nullptr, mediaLog.log(),
+    chooseStepMedia(nullptr, mediaFolder(), mediaLog.log(),
                     [&](std::optional<StepMedia> media) { result = media; });
     dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
@@ -237,7 +244,7 @@ TEST_F(MediaFixture, ChoosingAFileThatCannotBeCopiedLogsWhyAndGivesNothing) {
     std::optional<std::optional<StepMedia>> result;
     for (const QString &path : {fifo, text}) {
         result.reset();
-        chooseStepMedia(nullptr, mediaLog.log(),
+        chooseStepMedia(nullptr, mediaFolder(), mediaLog.log(),
                         [&](std::optional<StepMedia> media) { result = media; });
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
@@ -278,7 +285,7 @@ TEST_F(MediaFixture, TheViewShowsWhatTheFileIs) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.media.fileName);
-        StepMediaView view(c.media, 12);
+        StepMediaView view(c.media, mediaFolder(), 12);
         EXPECT_EQ(view.shows(), c.shows);
         if (c.shows == StepMediaView::Shows::unavailable) {
             const auto labels = view.findChildren<QLabel *>();
@@ -297,7 +304,7 @@ TEST_F(MediaFixture, TheViewShowsWhatTheFileIs) {
 TEST_F(MediaFixture, APictureIsFittedWithItsAspectKeptAndRoundedCorners) {
     const StepMedia wide =
         place(StepMedia::Kind::image, writePicture(QStringLiteral("w.png"), Qt::red));
-    StepMediaView view(wide, 20);
+    StepMediaView view(wide, mediaFolder(), 20);
     view.resize(400, 400);
     view.show();
     const QImage shot = view.grab().toImage();
@@ -307,7 +314,7 @@ TEST_F(MediaFixture, APictureIsFittedWithItsAspectKeptAndRoundedCorners) {
     EXPECT_NE(shot.pixelColor(200, 60), QColor(Qt::red)) << "above the picture";
     EXPECT_NE(shot.pixelColor(1, 89), QColor(Qt::red)) << "a rounded corner";
 
-    StepMediaView missing({StepMedia::Kind::image, "gone.png"}, 0);
+    StepMediaView missing({StepMedia::Kind::image, "gone.png"}, mediaFolder(), 0);
     missing.resize(420, 260);
     missing.show();
     missing.grab().save(QStringLiteral("stepmedia-unavailable.png"));
@@ -315,14 +322,14 @@ TEST_F(MediaFixture, APictureIsFittedWithItsAspectKeptAndRoundedCorners) {
 
 TEST_F(MediaFixture, AVideoPlaysInALoop) {
     const StepMedia movie = place(StepMedia::Kind::video, writeVideo(QStringLiteral("loop.avi")));
-    StepMediaView view(movie, 0);
+    StepMediaView view(movie, mediaFolder(), 0);
     view.resize(320, 240);
     view.show();
     auto *video = view.findChild<LoopingVideo *>();
     ASSERT_TRUE(video);
     QMediaPlayer *player = video->player();
     EXPECT_EQ(player->loops(), QMediaPlayer::Infinite);
-    EXPECT_EQ(player->source(), QUrl::fromLocalFile(*MediaFiles::fileFor(movie)));
+    EXPECT_EQ(player->source(), QUrl::fromLocalFile(*MediaFiles::fileFor(mediaFolder(), movie)));
 
     // Wait for the position to come back to the start after reaching the end.
     qint64 furthest = 0;
@@ -364,8 +371,8 @@ struct VideoControlsFixture : MediaFixture {
         auto *layout = new QVBoxLayout(&s->host);
         // Floating is what every view but a strict break's gets without asking.
         s->view = controls == LoopingVideo::Controls::floating
-                      ? new StepMediaView(movie, 0, &s->host)
-                      : new StepMediaView(movie, 0, &s->host, controls);
+                      ? new StepMediaView(movie, mediaFolder(), 0, &s->host)
+                      : new StepMediaView(movie, mediaFolder(), 0, &s->host, controls);
         s->view->setFixedSize(320, 240);
         layout->addWidget(s->view);
         s->elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &s->host);
@@ -520,7 +527,7 @@ TEST_F(VideoControlsFixture, AVideoWithoutControlsTakesNoClickNoKeyAndShowsNoBar
 
 struct RestMediaFixture : MediaFixture {
     std::shared_ptr<FakePanelPlatform> platform = std::make_shared<FakePanelPlatform>();
-    RestMediaWindow presenter{platform};
+    RestMediaWindow presenter{platform, mediaFolder()};
     StepMedia picture;
     const Uuid stepA = Uuid::random();
     const Uuid stepB = Uuid::random();

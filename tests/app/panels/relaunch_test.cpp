@@ -69,7 +69,7 @@ struct RelaunchPanels : ::testing::Test {
     void giveViews(SessionController &c) {
         overlay.setContentFactory([this, &c](bool isPrimary) {
             breakViews.push_back(&c);
-            return new BreakView(c, rig.moods, isPrimary);
+            return new BreakView(c, rig.moods, rig.data + QStringLiteral("/Media"), isPrimary);
         });
         cue.setViewFactory([this, &c](const MoodCueInfo &info) {
             cueViews.push_back(&c);

@@ -37,6 +37,8 @@ using testing::ManualAnimationDriver;
 
 struct BreakScreen : ::testing::Test {
     ControllerRig rig;
+    // Beside the data, as the session's wiring places it.
+    QString mediaFolder = rig.data + u"/Media"_qs;
     Profile walk = Profile::block(BlockMode::blockAll, "Walk", "figure.walk", 5, {},
                                   movement::TimerOnly{60}, std::nullopt, false);
     Profile deep = Profile::block(BlockMode::onlyApps, "Deep work", "laptopcomputer", 25, {"code"},
@@ -70,7 +72,7 @@ struct BreakScreen : ::testing::Test {
 
     // A screen as the panel shows it, at a small size that keeps the renders quick.
     std::unique_ptr<BreakView> screen(SessionController &c, bool primary) {
-        auto view = std::make_unique<BreakView>(c, rig.moods, primary);
+        auto view = std::make_unique<BreakView>(c, rig.moods, mediaFolder, primary);
         view->resize(1280, 800);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -269,7 +271,7 @@ TEST_F(BreakScreen, UnderReduceMotionTheContentStillFadesInWithoutTheRise) {
     // clock could carry the whole fade past unseen. Only the short wait before it starts is
     // on the wall clock.
     ManualAnimationDriver driver;
-    BreakView view(c, rig.moods, true);
+    BreakView view(c, rig.moods, mediaFolder, true);
     view.resize(1280, 800);
     EXPECT_EQ(view.contentOpacity(), 0);
     view.show();
@@ -290,7 +292,7 @@ TEST_F(BreakScreen, UnderReduceMotionTheContentStillFadesInWithoutTheRise) {
 
     // With motion on, the content rises 10 points into place as it fades.
     Motion::overrideReduceMotion(false);
-    BreakView moving(c, rig.moods, true);
+    BreakView moving(c, rig.moods, mediaFolder, true);
     moving.resize(1280, 800);
     EXPECT_EQ(moving.contentOffset(), 10);
     moving.show();
@@ -328,14 +330,7 @@ TEST_F(BreakScreen, AtZeroProgressTheOrbStillDrawsItsDot) {
 // A step's video plays with its floating controls on a gentle or a firm break; a strict
 // break's screen offers nothing to click but its emergency exit, so its video has none.
 TEST_F(BreakScreen, AStepsVideoHasItsControlsExceptInAStrictBreak) {
-    QTemporaryDir home;
-    // The media folder lives in the data home; the next test gets its own back.
-    struct DataHome {
-        QByteArray previous = qgetenv("XDG_DATA_HOME");
-        explicit DataHome(const QString &path) { qputenv("XDG_DATA_HOME", path.toUtf8()); }
-        ~DataHome() { qputenv("XDG_DATA_HOME", previous); }
-    } dataHome(home.path());
-    const QString media = home.filePath(u"Orvane/Media"_qs);
+    const QString &media = mediaFolder;
     ASSERT_TRUE(QDir().mkpath(media));
     std::vector<QImage> frames(6, QImage(64, 48, QImage::Format_RGB32));
     for (QImage &f : frames)
@@ -403,7 +398,7 @@ TEST_F(BreakScreen, TheChipKeepsClearOfTheMascotOnEveryCommonScreen) {
         for (const QSize size : sizes) {
             SCOPED_TRACE(::testing::Message()
                          << k.name << " at " << size.width() << "x" << size.height());
-            BreakView view(c, rig.moods, true, k.mood);
+            BreakView view(c, rig.moods, mediaFolder, true, k.mood);
             view.resize(size);
             view.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -179,7 +179,7 @@ TEST_F(MediaPickerTest, OnlyPicturesAndMoviesMayBeDropped) {
     EXPECT_FALSE(MediaPicker::acceptsFile(dir.path()));
     EXPECT_FALSE(MediaPicker::acceptsFile(QString()));
 
-    MediaPicker picker(std::nullopt, Qt::cyan, QStringLiteral("A hint"));
+    MediaPicker picker(std::nullopt, dir.path(), Qt::cyan, QStringLiteral("A hint"));
     picker.resize(400, 220);
     QSignalSpy dropped(&picker, &MediaPicker::fileDropped);
     EXPECT_FALSE(dragAndDrop(picker, {path("notes.txt")})) << "a text file is refused";
@@ -195,7 +195,7 @@ TEST_F(MediaPickerTest, OnlyPicturesAndMoviesMayBeDropped) {
 }
 
 TEST_F(MediaPickerTest, MediaShowsPreviewAndItsButtons) {
-    MediaPicker picker(std::nullopt, Qt::cyan, QStringLiteral("A hint"));
+    MediaPicker picker(std::nullopt, dir.path(), Qt::cyan, QStringLiteral("A hint"));
     picker.resize(400, 320);
     picker.show();
     QSignalSpy choose(&picker, &MediaPicker::chooseRequested);
@@ -237,8 +237,8 @@ TEST_F(MediaPickerTest, TheMissingFileNoticeIsLightOnTheDarkLetterbox) {
         pal.setColor(QPalette::WindowText, theme.color(OVColor::textPrimary));
         QApplication::setPalette(pal);
         // A file the library does not have: the step-media view shows its notice.
-        MediaPicker picker(StepMedia{StepMedia::Kind::image, "0000-not-there.png"}, Qt::cyan,
-                           QStringLiteral("A hint"));
+        MediaPicker picker(StepMedia{StepMedia::Kind::image, "0000-not-there.png"}, dir.path(),
+                           Qt::cyan, QStringLiteral("A hint"));
         picker.resize(400, 320);
         ASSERT_NE(picker.preview(), nullptr);
         auto *title = picker.preview()->findChild<QLabel *>(QStringLiteral("title"));
