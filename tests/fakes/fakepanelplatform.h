@@ -30,6 +30,11 @@ public:
 
     void prepare(QWidget &panel, PanelRole role) override { prepared.emplace_back(&panel, role); }
     QScreen *mainScreen() const override { return main ? *main : QGuiApplication::primaryScreen(); }
+    // Unset: Qt's focus window says.
+    std::optional<bool> focused;
+    bool hasFocus() const override {
+        return focused ? *focused : QGuiApplication::focusWindow() != nullptr;
+    }
     Grab grabKeyboard(QWidget &panel) override {
         grabbed.emplace_back(&panel);
         if (grabAnswers.empty())

@@ -6,6 +6,7 @@
 
 #include "app/panels/placeholder.h"
 #include "fakes/logtail.h"
+#include "fakes/manualtimers.h"
 #include "kwindesk.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 using namespace orvane;
 using namespace orvane::app;
@@ -22,14 +25,48 @@ namespace {
 
 constexpr int deadline = 15000;
 
+// Another X program holding the keyboard (as one with a menu open does), on a connection of
+// its own, until it lets go.
+class KeyboardHolder {
+public:
+    KeyboardHolder() : c_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_grab_keyboard_reply_t *r =
+            xcb_grab_keyboard_reply(c_,
+                                    xcb_grab_keyboard(c_, 0, root, XCB_CURRENT_TIME,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                    nullptr);
+        held_ = r && r->status == XCB_GRAB_STATUS_SUCCESS;
+        free(r);
+    }
+    ~KeyboardHolder() { xcb_disconnect(c_); }
+    KeyboardHolder(const KeyboardHolder &) = delete;
+    KeyboardHolder &operator=(const KeyboardHolder &) = delete;
+    bool held() const { return held_; }
+    void release() {
+        xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
+        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); // done on return
+        held_ = false;
+    }
+
+private:
+    xcb_connection_t *c_;
+    bool held_ = false;
+};
+
 class KWinBreakCover : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desk.ok()) << "run inside tools/with-wayland.sh kwin";
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "two outputs";
         backends = makePanelBackends(log.log());
+        makeOverlay(backends);
+    }
+    void makeOverlay(const PanelBackends &with) {
         overlay = makeOverlayBreakPresenter(
-            backends,
+            with,
             [](bool isPrimary) {
                 return new Placeholder(isPrimary ? QStringLiteral("Break")
                                                  : QStringLiteral("Reduced"),
@@ -158,6 +195,50 @@ TEST_F(KWinBreakCover, TheCoversLieOverEveryOutputAndEveryNativeWindow) {
             return true;
         },
         deadline));
+}
+
+// A strict break that gets the keyboard only after a native window took the focus: the grab
+// tells the cover it has the focus, and when KWin later gives a native window the keyboard the
+// cover hears nothing of it (KWin had already moved the X focus away). The break still takes
+// the focus back. The break's timers run by hand, so each step happens in this order.
+TEST_F(KWinBreakCover, TheFocusComesBackAfterTheKeyboardWasTakenWhileANativeWindowHadIt) {
+    auto timers = std::make_shared<ManualTimers>();
+    PanelBackends manual = backends;
+    manual.timers = timers;
+    makeOverlay(manual);
+    const QString before = startNative(QStringLiteral("org.example.Before"));
+    const auto nativeActive = [&] {
+        const auto w = desk.window(before);
+        return w && w->active;
+    };
+
+    KeyboardHolder holder;
+    ASSERT_TRUE(holder.held());
+    overlay->present(movement::TimerOnly{60}, Strictness::strict, makeUTCDate(2026, 3, 2, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline))
+        << describe(before);
+
+    desk.activate(before);
+    ASSERT_TRUE(desk.settle(deadline));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nativeActive() && !QGuiApplication::focusWindow(); },
+                                deadline))
+        << describe(before);
+
+    // The other program lets go; the break's next try takes the keyboard.
+    holder.release();
+    timers->advance(OverlayBreakPresenter::keyboardRetrySeconds);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != nullptr; }, deadline));
+
+    desk.activate(before);
+    ASSERT_TRUE(desk.settle(deadline));
+    ASSERT_TRUE(QTest::qWaitFor(nativeActive, deadline)) << describe(before);
+
+    timers->advance(OverlayBreakPresenter::raiseSeconds);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return covers(before) && coverActive(); }, deadline))
+        << describe(before);
+    overlay->dismiss();
+    timers->advance(OverlayBreakPresenter::fadeOutSeconds);
 }
 
 } // namespace

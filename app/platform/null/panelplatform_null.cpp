@@ -22,6 +22,10 @@ QScreen *NullPanelPlatform::mainScreen() const {
     return QGuiApplication::primaryScreen();
 }
 
+bool NullPanelPlatform::hasFocus() const {
+    return QGuiApplication::focusWindow() != nullptr;
+}
+
 PanelPlatform::Grab NullPanelPlatform::grabKeyboard(QWidget &) {
     if (!keyboardWarned_) {
         keyboardWarned_ = true;

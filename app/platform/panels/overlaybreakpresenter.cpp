@@ -289,7 +289,7 @@ void OverlayBreakPresenter::raiseAll() {
     }
     // A window that opened during the break may have taken the focus behind the cover; a
     // window of our own (a dialog of the break screen) keeps it.
-    if (primary && !QGuiApplication::focusWindow())
+    if (primary && !platform_->hasFocus())
         primary->activateWindow();
 }
 

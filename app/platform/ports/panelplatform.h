@@ -24,6 +24,10 @@ public:
     // The screen the user works on: the one holding the active window, else the one under
     // the mouse pointer, else the primary screen; none when there is no screen at all.
     virtual QScreen *mainScreen() const = 0;
+    // Whether one of this application's windows has the keyboard focus, as the window manager
+    // sees it: Qt's own idea comes from X focus events, which under XWayland do not always
+    // follow the compositor giving the keyboard to a native window.
+    virtual bool hasFocus() const = 0;
 
     enum class Grab {
         held,        // the keyboard now goes to the panel alone

@@ -192,14 +192,17 @@ bool X11PanelPlatform::nativeEventFilter(const QByteArray &eventType, void *mess
     return false; // Qt handles every event as well
 }
 
-QScreen *X11PanelPlatform::screenOfActiveWindow() const {
+std::optional<std::uint32_t> X11PanelPlatform::activeWindow() const {
     auto cookie =
         xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
     const auto reply = xcb::reply(xcb_get_property_reply, connection_, cookie);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return nullptr;
-    const xcb_window_t active =
-        *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+        return std::nullopt;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
+QScreen *X11PanelPlatform::screenOfActiveWindow() const {
+    const xcb_window_t active = activeWindow().value_or(XCB_WINDOW_NONE);
     // Our own panels say nothing of where the user works: the window manager names a break
     // panel for as long as it is up, and may go on naming it after it was hidden.
     if (active == XCB_WINDOW_NONE || panels_.contains(active))
@@ -227,6 +230,24 @@ QScreen *X11PanelPlatform::mainScreen() const {
     if (QScreen *underPointer = QGuiApplication::screenAt(QCursor::pos()))
         return underPointer;
     return QGuiApplication::primaryScreen();
+}
+
+bool X11PanelPlatform::hasFocus() const {
+    // A keyboard grab taken after the X focus had gone to a native window gives the grabbing
+    // window a FocusIn, and nothing tells it when the compositor gives the keyboard to another
+    // native window later; the window manager's active window says where the keyboard is.
+    const xcb_atom_t activeAtom = atom("_NET_ACTIVE_WINDOW");
+    const auto active = activeAtom == XCB_ATOM_NONE || !windowManagerSupports(activeAtom)
+                            ? std::nullopt
+                            : activeWindow();
+    if (!active)
+        return QGuiApplication::focusWindow() != nullptr;
+    if (*active == XCB_WINDOW_NONE)
+        return false;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [&](const QWindow *w) {
+        return w->handle() && static_cast<xcb_window_t>(w->winId()) == *active;
+    });
 }
 
 PanelPlatform::Grab X11PanelPlatform::grabKeyboard(QWidget &panel) {

@@ -35,6 +35,7 @@ public:
 
     void prepare(QWidget &panel, PanelRole role) override;
     QScreen *mainScreen() const override;
+    bool hasFocus() const override;
     Grab grabKeyboard(QWidget &panel) override;
     void releaseKeyboard(QWidget &panel) override;
 
@@ -52,6 +53,7 @@ private:
     X11PanelPlatform(xcb_connection_t *connection, std::uint32_t root);
     std::uint32_t atom(const char *name) const;
     QScreen *screenOfActiveWindow() const;
+    std::optional<std::uint32_t> activeWindow() const;
     std::optional<std::vector<std::uint32_t>> property(std::uint32_t window, std::uint32_t name,
                                                        std::uint32_t type) const;
     bool windowManagerSupports(std::uint32_t atom) const;

@@ -42,6 +42,10 @@ QScreen *GnomeShellPanelPlatform::mainScreen() const {
     return x11->mainScreen();
 }
 
+bool GnomeShellPanelPlatform::hasFocus() const {
+    return x11->hasFocus();
+}
+
 PanelPlatform::Grab GnomeShellPanelPlatform::grabKeyboard(QWidget &panel) {
     // Asked for a strict break only. The shell's shortcuts are held off at once, before the
     // X server has granted the grab (the cover may not be mapped yet): on this desktop they

@@ -196,6 +196,10 @@ void SwayPanelPlatform::prepare(QWidget &panel, PanelRole role) {
     covers.push_back({&panel, xWindow, panel.geometry(), 0});
 }
 
+bool SwayPanelPlatform::hasFocus() const {
+    return x11->hasFocus();
+}
+
 QScreen *SwayPanelPlatform::mainScreen() const {
     for (const SwayOutput &o : outputs)
         if (o.name == focusedOutput)

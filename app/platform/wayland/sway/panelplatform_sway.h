@@ -38,6 +38,7 @@ public:
 
     void prepare(QWidget &panel, PanelRole role) override;
     QScreen *mainScreen() const override;
+    bool hasFocus() const override;
     Grab grabKeyboard(QWidget &panel) override;
     void releaseKeyboard(QWidget &panel) override;
 
