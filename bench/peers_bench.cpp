@@ -9,6 +9,9 @@
 //   processes;
 //   CPU: utime + stime of those processes (and of the children they reaped) over the next 60 s.
 //
+// Each program is started once, unmeasured, before the rounds, so that none meets the new
+// desktop first.
+//
 // Every run has fresh, empty folders (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME),
 // holding only the setting that keeps a first-run dialog away, so that each program starts as
 // it does for a user who has dismissed it once.
@@ -197,7 +200,11 @@ void stop(QProcess &p) {
         std::fprintf(stderr, "a process of the program outlived SIGKILL\n");
 }
 
-std::optional<Run> runOnce(const Program &program, const Options &o, XWatch &x) {
+enum class Measure { all, nothing };
+
+// One start of the program, measured or not.
+std::optional<Run> runOnce(const Program &program, const Options &o, XWatch &x,
+                           Measure measure = Measure::all) {
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -243,6 +250,10 @@ std::optional<Run> runOnce(const Program &program, const Options &o, XWatch &x) 
     run.iconMs =
         x.waitEmbedded([root](qint64 pid) { return pid > 0 && processTree(root).contains(pid); },
                        t0, std::max(deadlineMs, 0));
+    if (measure == Measure::nothing) {
+        stop(p);
+        return run;
+    }
     while (Clock::now() < settleEnd && p.state() == QProcess::Running)
         QTest::qWait(
             std::clamp(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -396,10 +407,19 @@ int run(const Options &o) {
     XWatch x;
     const QByteArray loadBefore = loadAverage();
     std::printf("Orvane beside its peers on Xvfb + openbox + trayer: %d runs each, in turn; "
-                "memory %d s after the start, CPU over the %d s after that\n",
+                "memory %d s after the start, CPU over the %d s after that, after one unmeasured "
+                "start of each\n",
                 o.runs, o.settleSeconds, o.measureSeconds);
     std::printf("load average at the start: %s\n", loadBefore.constData());
     std::fflush(stdout);
+
+    // The first GTK 3 program on a new X server probes OpenGL for its visuals (loading Mesa's
+    // software renderer, some 50 MiB) and leaves the answer on the root window for every later
+    // one, as on any desktop that has been up a while: one unmeasured start of each program
+    // first, so that no program pays for the desktop being new.
+    for (const Program &program : programs)
+        if (!runOnce(program, o, x, Measure::nothing))
+            return 1;
 
     std::vector<std::vector<Run>> runs(programs.size());
     for (int round = 0; round < o.runs; ++round)
