@@ -5,8 +5,7 @@
 # round, with fresh folders every time. A peer that is not installed is skipped; this installs
 # nothing (on Debian: apt-get install workrave rsibreak). Run by hand, not in CI: it takes about
 # 21 minutes with the defaults (5 runs x 3 programs x 80 s, a first unmeasured start of each
-# and the stops). It ends with the
-# table in Markdown, as the README holds it.
+# and the stops). It ends with the table in Markdown, as the README holds it.
 #
 #   tools/bench-peers.sh [build-dir] [-- --runs N --settle-seconds S --measure-seconds S]
 set -euo pipefail
