@@ -15,8 +15,8 @@
 #include "desktop/orvaneprocess.h"
 #include "desktop/trayhost.h"
 #include "orvane/store/jsonstore.h"
-#include "platform/x11/xcbreply.h"
 #include "samplelog.h"
+#include "xwatch.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,14 +25,12 @@
 
 #include <xcb/xcb.h>
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -47,126 +45,6 @@ namespace {
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
-
-// Our own view of the X server: every change of the root's children.
-class XWatch {
-public:
-    XWatch() {
-        c_ = xcb_connect(nullptr, nullptr);
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        const auto atoms = xcb::internAtoms(c_, {"_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING"});
-        pidAtom_ = atoms[0];
-        nameAtom_ = atoms[1];
-        utf8_ = atoms[2];
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(c_);
-    }
-    ~XWatch() { xcb_disconnect(c_); }
-
-    // Forgets what happened so far.
-    void drain() {
-        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-        while (xcb::Event e{xcb_poll_for_event(c_)}) {
-        }
-    }
-
-    qint64 pidOf(xcb_window_t w) {
-        const auto r = xcb::reply(xcb_get_property_reply, c_,
-                                  xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1));
-        if (!r || xcb_get_property_value_length(r.get()) < 4)
-            return -1;
-        return *static_cast<const uint32_t *>(xcb_get_property_value(r.get()));
-    }
-    QString nameOf(xcb_window_t w) {
-        const auto r = xcb::reply(xcb_get_property_reply, c_,
-                                  xcb_get_property(c_, 0, w, nameAtom_, utf8_, 0, 256));
-        if (!r)
-            return {};
-        return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r.get())),
-                                 xcb_get_property_value_length(r.get()));
-    }
-
-    // The time from `t0` until a window of `pid` leaves the root for a tray and is mapped
-    // there.
-    std::optional<double> waitEmbedded(qint64 pid, Clock::time_point t0, int deadlineMs) {
-        xcb_window_t icon = 0;
-        return waitFor(
-            deadlineMs,
-            [&](xcb_generic_event_t *e) -> bool {
-                const auto type = e->response_type & 0x7f;
-                if (type == XCB_REPARENT_NOTIFY && !icon) {
-                    auto *r = reinterpret_cast<xcb_reparent_notify_event_t *>(e);
-                    if (r->parent == root_ || pidOf(r->window) != pid)
-                        return false;
-                    icon = r->window;
-                    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-                    xcb_change_window_attributes(c_, icon, XCB_CW_EVENT_MASK, &mask);
-                    const auto a = xcb::reply(xcb_get_window_attributes_reply, c_,
-                                              xcb_get_window_attributes(c_, icon));
-                    return a && a->map_state != XCB_MAP_STATE_UNMAPPED;
-                }
-                if (type == XCB_MAP_NOTIFY && icon)
-                    return reinterpret_cast<xcb_map_notify_event_t *>(e)->window == icon;
-                return false;
-            },
-            t0);
-    }
-
-    // The time from `t0` until a top-level window of `pid` named `name` is mapped; `mapped`
-    // gets the window.
-    std::optional<double> waitMapped(qint64 pid, const QString &name, Clock::time_point t0,
-                                     int deadlineMs, xcb_window_t &mapped) {
-        return waitFor(
-            deadlineMs,
-            [&](xcb_generic_event_t *e) -> bool {
-                if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                    return false;
-                const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
-                if (pidOf(w) != pid || nameOf(w) != name)
-                    return false;
-                mapped = w;
-                return true;
-            },
-            t0);
-    }
-
-    bool waitUnmapped(xcb_window_t w, int deadlineMs) {
-        const auto a =
-            xcb::reply(xcb_get_window_attributes_reply, c_, xcb_get_window_attributes(c_, w));
-        if (!a || a->map_state == XCB_MAP_STATE_UNMAPPED)
-            return true;
-        return waitFor(
-                   deadlineMs,
-                   [&](xcb_generic_event_t *e) {
-                       return (e->response_type & 0x7f) == XCB_UNMAP_NOTIFY &&
-                              reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window == w;
-                   },
-                   Clock::now())
-            .has_value();
-    }
-
-private:
-    std::optional<double> waitFor(int deadlineMs,
-                                  const std::function<bool(xcb_generic_event_t *)> &done,
-                                  Clock::time_point t0) {
-        const auto end = Clock::now() + std::chrono::milliseconds(deadlineMs);
-        pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
-        while (Clock::now() < end) {
-            while (xcb::Event e{xcb_poll_for_event(c_)})
-                if (done(e.get()))
-                    return msSince(t0);
-            ::poll(&fd, 1, 20);
-            // The program's own events (its output, its end) are Qt's to take.
-            QCoreApplication::processEvents();
-        }
-        return std::nullopt;
-    }
-
-    xcb_connection_t *c_;
-    xcb_window_t root_;
-    xcb_atom_t pidAtom_, nameAtom_, utf8_;
-};
 
 struct Options {
     QString orvane, orvanectl;
