@@ -3,11 +3,11 @@
 // screen; the first frame of a primary screen at 1920 x 1080; and the CPU of both screens
 // animating at their frame cadence, motion on. Run through tools/bench-break.sh.
 //
-// ORVANE_BENCH_FRAMES=N measures the animating screens over N frames of a hand-driven frame
-// clock (60 ticks a second of its time) instead of 6 s of the real one, and skips the start-up
-// figures: the same work on every run, for callgrind, where each scene's frames (every thread's
-// share) get a dump of their own. ORVANE_BENCH_SCENE=move.0 (as the figures name it) measures
-// that scene alone.
+// ORVANE_BENCH_FRAMES=N measures the animating screens over N ticks of a hand-driven frame
+// clock, as far apart as its timer has them, instead of 6 s of the real one, and skips the
+// start-up figures: the same work on every run, for callgrind, where each scene's frames (every
+// thread's share) get a dump of their own. ORVANE_BENCH_SCENE=move.0 (as the figures name it)
+// measures that scene alone.
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
 #include "screens/breakview.h"
@@ -242,8 +242,11 @@ int main(int argc, char **argv) {
         const double cpu0 = processCpuSeconds();
         wall.start();
         CALLGRIND_ZERO_STATS;
+        // Ticks as far apart as the clock's own timer has them, so that each widget's cadence
+        // falls on the ticks it does in use.
+        const double step = frameClock.tickInterval() / 1000.0;
         for (int k = 0; k < n; ++k) {
-            t += 1.0 / 60;
+            t += step;
             frameClock.tick();
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -252,12 +255,14 @@ int main(int argc, char **argv) {
         const double cpu = processCpuSeconds() - cpu0;
         qApp->removeEventFilter(&paints);
         frameClock.setTimeSource(nullptr);
-        measuredSeconds = n / 60.0;
-        QTextStream(stdout) << "  " << n << " frames: " << QString::number(1000.0 * cpu / n, 'f', 2)
-                            << " ms of CPU a frame, "
+        measuredSeconds = n * step;
+        QTextStream(stdout) << "  " << n << " ticks " << qRound(step * 1000)
+                            << " ms apart: " << QString::number(1000.0 * cpu / n, 'f', 2)
+                            << " ms of CPU a tick, "
                             << QString::number(wall.nsecsElapsed() * 1e-6 / n, 'f', 2)
-                            << " ms a frame of wall time\n";
-        return 100.0 * cpu / (static_cast<double>(wall.nsecsElapsed()) * 1e-9);
+                            << " ms of wall time\n";
+        // The share of one core the same work takes at the clock's real pace.
+        return 100.0 * cpu / measuredSeconds;
     };
     const auto cpuOver = [&paints, &measuredSeconds, &cpuOverFrames, frames](int ms,
                                                                              const QString &dump) {

@@ -291,12 +291,111 @@ void moon(QPainter &p, const Scene &s) {
     p.setPen(Qt::NoPen);
 }
 
+// The image a painter draws on and where its coordinates fall in it, when it moves by whole
+// pixels onto an opaque image of one pixel per point, and what it may draw into.
+struct Pixels {
+    QImage *image = nullptr;
+    QPoint origin;
+    QRegion region;
+};
+
+std::optional<Pixels> pixelsOf(QPainter &p) {
+    QPaintDevice *device = p.device();
+    if (!device || device->devType() != QInternal::Image || p.opacity() < 1.0)
+        return std::nullopt;
+    auto *image = static_cast<QImage *>(device);
+    if (image->devicePixelRatio() != 1.0 ||
+        (image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied))
+        return std::nullopt;
+    const QTransform &t = p.deviceTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (t.type() > QTransform::TxTranslate || !whole(t.dx()) || !whole(t.dy()))
+        return std::nullopt;
+    Pixels px{image,
+              QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy()))),
+              QRect(QPoint(0, 0), image->size())};
+    if (p.hasClipping())
+        px.region &= p.clipRegion().translated(px.origin);
+    return px;
+}
+
+// One ring screened straight into opaque pixels: each pixel covered by how far it lies within
+// the ring's edges, coloured by the vignette's share at its centre as the gradient would be.
+// Qt's path filler covers the whole height of a ring this large row by row, which cost more
+// than all the rest of the frame; this visits only the pixels along the ring, and differs
+// from it by a few levels on the antialiased edges.
+void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, double inner,
+                double alpha) {
+    const Vignette &v = s.vignette;
+    // The gradient's two ends, as its table holds them: premultiplied 8-bit colours.
+    const auto premultiplied = [&](double a) { return qPremultiply(s.accent(a).rgba()); };
+    const QRgb from = premultiplied(alpha), to = premultiplied(alpha * (1 - Vignette::strongest));
+    const double start = v.r1 > 0 ? std::clamp(v.r0 / v.r1, 0.0, 1.0) : 0.0;
+    const double cx = c.x() + px.origin.x(), cy = c.y() + px.origin.y();
+    const double vx = v.cx + px.origin.x(), vy = v.cy + px.origin.y();
+    const double reach = outer + 0.5, hole = inner - 0.5;
+    uchar *bits = const_cast<uchar *>(px.image->constBits());
+    const qsizetype stride = px.image->bytesPerLine();
+    const auto visit = [&](int y, int x0, int x1) {
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        const double py = y + 0.5;
+        for (int x = x0; x <= x1; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, py - cy);
+            double cover = std::clamp(outer - d + 0.5, 0.0, 1.0);
+            if (inner > 0)
+                cover -= std::clamp(inner - d + 0.5, 0.0, 1.0);
+            if (!(cover > 0))
+                continue;
+            const double g = v.r1 > 0 ? std::hypot(x + 0.5 - vx, py - vy) / v.r1 : 0.0;
+            const double u = g <= start ? 0.0 : std::min((g - start) / (1 - start), 1.0);
+            const QRgb dst = line[x];
+            const auto channel = [&](int f, int t, int dc) {
+                const double sc = f + (t - f) * u;
+                return static_cast<int>(std::lround(dc + cover * sc * (255 - dc) / 255.0));
+            };
+            line[x] = qRgba(channel(qRed(from), qRed(to), qRed(dst)),
+                            channel(qGreen(from), qGreen(to), qGreen(dst)),
+                            channel(qBlue(from), qBlue(to), qBlue(dst)), qAlpha(dst));
+        }
+    };
+    for (const QRect &r : px.region) {
+        const int y0 = std::max(r.top(), static_cast<int>(std::floor(cy - reach)));
+        const int y1 = std::min(r.bottom(), static_cast<int>(std::ceil(cy + reach)));
+        for (int y = y0; y <= y1; ++y) {
+            const double dy = std::abs(y + 0.5 - cy);
+            if (dy > reach)
+                continue;
+            const double xo = std::sqrt(reach * reach - dy * dy);
+            const double xi = hole > dy ? std::sqrt(hole * hole - dy * dy) : -1.0;
+            const auto span = [&](double a, double b) {
+                const int x0 = std::max(r.left(), static_cast<int>(std::floor(a - 0.5)));
+                const int x1 = std::min(r.right(), static_cast<int>(std::ceil(b - 0.5)));
+                if (x0 <= x1)
+                    visit(y, x0, x1);
+            };
+            if (xi < 0) {
+                span(cx - xo, cx + xo);
+            } else {
+                span(cx - xo, cx - xi);
+                span(cx + xi, cx + xo);
+            }
+        }
+    }
+}
+
 void ripples(QPainter &p, const Scene &s) {
     const QPointF c(0.5 * s.w, 0.58 * s.h);
+    const std::optional<Pixels> px = pixelsOf(p);
     for (double k : {0.0, 1.0 / 3, 2.0 / 3}) {
         const double pr = wrap(s.t / 3.6 + k);
         const double r = (0.1 + 0.46 * pr) * s.m;
         const double half = (2 + 7 * (1 - pr)) / 2;
+        const double a = (1 - pr) * 0.2 * s.dim;
+        if (px) {
+            screenRing(*px, s, c, r + half, std::max(r - half, 0.0), a);
+            continue;
+        }
         // The stroke as a filled ring: Qt's stroker is slow on circles this large.
         QPainterPath ring;
         ring.addEllipse(c, r + half, r + half);
@@ -304,7 +403,6 @@ void ripples(QPainter &p, const Scene &s) {
         // The vignette over a ring this large is not even: a gradient around the vignette's
         // middle gives each pixel its share.
         const Vignette &v = s.vignette;
-        const double a = (1 - pr) * 0.2 * s.dim;
         p.fillPath(ring, radial(QPointF(v.cx, v.cy), v.r0, v.r1,
                                 {s.accent(a), s.accent(a * (1 - Vignette::strongest))}));
     }
@@ -545,15 +643,21 @@ __attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &sof
     const int ww = (k1 - k0 + 1) * softStep;
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * ww);
     // Row r of the soft layer widened, each sum eight times its value.
+    // The soft row with its neighbours held at the edges, so that the loop below has no
+    // bounds to test and the compiler can vectorise it.
+    std::vector<std::uint32_t> held(static_cast<std::size_t>(k1 - k0 + 3));
     const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
         const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
-        for (int k = k0; k <= k1; ++k) {
-            const std::uint32_t a = in[std::max(k - 1, 0)], m = in[k],
-                                c = in[std::min(k + 1, sw - 1)];
+        for (int i = 0; i < static_cast<int>(held.size()); ++i)
+            held[static_cast<std::size_t>(i)] = in[std::clamp(k0 - 1 + i, 0, sw - 1)];
+        const std::uint32_t *h = held.data();
+        const int n = k1 - k0 + 1;
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t a = h[i], m = h[i + 1], c = h[i + 2];
             const std::uint32_t arb = a & 0x00FF00FFu, aag = (a >> 8) & 0x00FF00FFu;
             const std::uint32_t mrb = m & 0x00FF00FFu, mag = (m >> 8) & 0x00FF00FFu;
             const std::uint32_t crb = c & 0x00FF00FFu, cag = (c >> 8) & 0x00FF00FFu;
-            std::uint32_t *orb = rb + softStep * (k - k0), *oag = ag + softStep * (k - k0);
+            std::uint32_t *orb = rb + softStep * i, *oag = ag + softStep * i;
             orb[0] = 3 * arb + 5 * mrb;
             orb[1] = arb + 7 * mrb;
             orb[2] = 7 * mrb + crb;
