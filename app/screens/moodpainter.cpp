@@ -340,14 +340,16 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     const auto visit = [&](int y, int x0, int x1) {
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const double py = y + 0.5;
+        const double dyy = (py - cy) * (py - cy), gyy = (py - vy) * (py - vy);
         for (int x = x0; x <= x1; ++x) {
-            const double d = std::hypot(x + 0.5 - cx, py - cy);
+            const double dx = x + 0.5 - cx, d = std::sqrt(dx * dx + dyy);
             double cover = std::clamp(outer - d + 0.5, 0.0, 1.0);
             if (inner > 0)
                 cover -= std::clamp(inner - d + 0.5, 0.0, 1.0);
             if (!(cover > 0))
                 continue;
-            const double g = v.r1 > 0 ? std::hypot(x + 0.5 - vx, py - vy) / v.r1 : 0.0;
+            const double gx = x + 0.5 - vx;
+            const double g = v.r1 > 0 ? std::sqrt(gx * gx + gyy) / v.r1 : 0.0;
             const double u = g <= start ? 0.0 : std::min((g - start) / (1 - start), 1.0);
             const QRgb dst = line[x];
             const auto channel = [&](int f, int t, int dc) {
