@@ -96,6 +96,7 @@ protected:
 
 private:
     void repaintAll();
+    void repaintNow();
     void applyDone(bool animate);
 
     double diameter_;
@@ -111,6 +112,8 @@ private:
     // What the last repaint asked for, and the track, arc, glow and bloom as drawn now: a
     // scene animating behind the ring repaints it every frame.
     std::optional<MoodRingModel> requested_;
+    // An ease's frame waiting for the frame clock's next tick (see repaintAll).
+    bool repaintDue_ = false;
     GlowUnderlay<MoodRingModel> glow_;
 };
 
