@@ -163,6 +163,12 @@ MoodRing::MoodRing(double diameter, QWidget *parent)
         if (repaintDue_)
             repaintNow();
     });
+    lateRepaint_.setSingleShot(true);
+    lateRepaint_.setInterval(4 * FrameClock::frameIntervalMs);
+    connect(&lateRepaint_, &QTimer::timeout, this, [this] {
+        if (repaintDue_)
+            repaintNow();
+    });
 }
 
 MoodRing::~MoodRing() = default;
@@ -180,12 +186,9 @@ void MoodRing::repaintAll() {
     // more. The ease's frame waits for the clock's next tick, when the scene repaints anyway,
     // and shows the value of that moment; a clock that stops first is not waited for.
     if (FrameClock::shared().isTicking() && isVisible()) {
-        if (!repaintDue_)
-            QTimer::singleShot(4 * FrameClock::frameIntervalMs, this, [this] {
-                if (repaintDue_)
-                    repaintNow();
-            });
         repaintDue_ = true;
+        if (!lateRepaint_.isActive())
+            lateRepaint_.start();
         return;
     }
     repaintNow();
@@ -193,6 +196,7 @@ void MoodRing::repaintAll() {
 
 void MoodRing::repaintNow() {
     repaintDue_ = false;
+    lateRepaint_.stop();
     glow_.update();
     update();
 }
