@@ -2,12 +2,19 @@
 // the break (the controller performing its PresentBreak) until a panel is mapped on every
 // screen; the first frame of a primary screen at 1920 x 1080; and the CPU of both screens
 // animating at their frame cadence, motion on. Run through tools/bench-break.sh.
+//
+// ORVANE_BENCH_FRAMES=N measures the animating screens over N ticks of a hand-driven frame
+// clock, as far apart as its timer has them, instead of 6 s of the real one, and skips the
+// start-up figures: the same work on every run, for callgrind, where each scene's frames (every
+// thread's share) get a dump of their own. ORVANE_BENCH_SCENE=move.0 (as the figures name it)
+// measures that scene alone.
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
 #include "screens/breakview.h"
 #include "screens/moodbackdrop.h"
 #include "screens/moodchip.h"
 #include "shell/sessionwiring.h"
+#include "theme/frameclock.h"
 #include "theme/motion.h"
 
 #include "orvane/store/jsonstore.h"
@@ -24,6 +31,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <ctime>
@@ -144,9 +153,12 @@ int main(int argc, char **argv) {
     SessionController &session = *wiring.session;
     session.select(day);
 
+    const int frames = qEnvironmentVariableIntValue("ORVANE_BENCH_FRAMES");
+    const QString onlyScene = qEnvironmentVariable("ORVANE_BENCH_SCENE");
+
     // 1. Break asked -> a panel mapped on every screen.
     std::vector<double> toMapped, inStart;
-    for (int run = 0; run < 8; ++run) {
+    for (int run = 0; run < (frames > 0 ? 0 : 8); ++run) {
         QElapsedTimer t;
         t.start();
         session.start(); // enters the break and performs its PresentBreak before it returns
@@ -164,15 +176,19 @@ int main(int argc, char **argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         clock += std::chrono::minutes(1);
     }
-    out << "break asked -> every screen's panel mapped: " << figures(toMapped) << "\n";
-    out << "  of which the start itself (engine, effects, panels made and shown): "
-        << figures(inStart) << "\n";
+    if (frames > 0)
+        session.start();
+    else
+        out << "break asked -> every screen's panel mapped: " << figures(toMapped) << "\n";
+    if (frames == 0)
+        out << "  of which the start itself (engine, effects, panels made and shown): "
+            << figures(inStart) << "\n";
     out.flush();
 
     // 2. The first frame of a new primary screen at 1920 x 1080, painted into an image.
     std::vector<double> firstFrame, buildAndFirst;
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (int run = 0; run < 10; ++run) {
+    for (int run = 0; run < (frames > 0 ? 0 : 10); ++run) {
         QElapsedTimer whole;
         whole.start();
         BreakView view(session, moods, wiring.mediaFolder, true);
@@ -187,9 +203,8 @@ int main(int argc, char **argv) {
         firstFrame.push_back(static_cast<double>(frame.nsecsElapsed()) * 1e-6);
         buildAndFirst.push_back(static_cast<double>(whole.nsecsElapsed()) * 1e-6);
     }
-    out << "first frame of a primary screen at 1920 x 1080: " << figures(firstFrame) << "\n";
     std::vector<double> contentFrame;
-    for (int run = 0; run < 10; ++run) {
+    for (int run = 0; run < (frames > 0 ? 0 : 10); ++run) {
         BreakView view(session, moods, wiring.mediaFolder, true);
         view.resize(1920, 1080);
         view.finishFadeIn();
@@ -202,15 +217,58 @@ int main(int argc, char **argv) {
         }
         contentFrame.push_back(static_cast<double>(frame.nsecsElapsed()) * 1e-6);
     }
-    out << "  of which the content over the scene: " << figures(contentFrame) << "\n";
-    out << "  made, laid out and first frame: " << figures(buildAndFirst) << "\n";
+    if (frames == 0) {
+        out << "first frame of a primary screen at 1920 x 1080: " << figures(firstFrame) << "\n";
+        out << "  of which the content over the scene: " << figures(contentFrame) << "\n";
+        out << "  made, laid out and first frame: " << figures(buildAndFirst) << "\n";
+    }
     out.flush();
 
     // 3. Both screens shown, animating at their cadence, for 6 s: once for every scene of the
     // break's mood (the variety picks a new one for each break), so the figure does not
     // depend on which scene a run happens to land on.
     PaintCounter paints;
-    const auto cpuOver = [&paints](int ms) {
+    // The seconds the latest figure covered: the paint rates are per second of it.
+    double measuredSeconds = 6;
+    // N frames of a hand-driven clock, each painted and flushed before the next.
+    const auto cpuOverFrames = [&paints, &measuredSeconds](int n, const QString &dump) {
+        paints.counts.clear();
+        paints.pixels.clear();
+        FrameClock &frameClock = FrameClock::shared();
+        double t = frameClock.time();
+        frameClock.setTimeSource([&t] { return t; });
+        qApp->installEventFilter(&paints);
+        QElapsedTimer wall;
+        const double cpu0 = processCpuSeconds();
+        wall.start();
+        CALLGRIND_ZERO_STATS;
+        // Ticks as far apart as the clock's own timer has them, so that each widget's cadence
+        // falls on the ticks it does in use.
+        const double step = frameClock.tickInterval() / 1000.0;
+        for (int k = 0; k < n; ++k) {
+            t += step;
+            frameClock.tick();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        CALLGRIND_DUMP_STATS_AT(dump.toLatin1().constData());
+        const double cpu = processCpuSeconds() - cpu0;
+        qApp->removeEventFilter(&paints);
+        frameClock.setTimeSource(nullptr);
+        measuredSeconds = n * step;
+        QTextStream(stdout) << "  " << n << " ticks " << qRound(step * 1000)
+                            << " ms apart: " << QString::number(1000.0 * cpu / n, 'f', 2)
+                            << " ms of CPU a tick, "
+                            << QString::number(wall.nsecsElapsed() * 1e-6 / n, 'f', 2)
+                            << " ms of wall time\n";
+        // The share of one core the same work takes at the clock's real pace.
+        return 100.0 * cpu / measuredSeconds;
+    };
+    const auto cpuOver = [&paints, &measuredSeconds, &cpuOverFrames, frames](int ms,
+                                                                             const QString &dump) {
+        if (frames > 0)
+            return cpuOverFrames(frames, dump);
+        measuredSeconds = ms / 1000.0;
         paints.counts.clear();
         paints.pixels.clear();
         qApp->installEventFilter(&paints);
@@ -253,6 +311,15 @@ int main(int argc, char **argv) {
         session.start();
         warmUp();
     };
+    const auto paintRates = [&] {
+        QString line;
+        for (const auto &[name, n] : paints.counts)
+            line += QStringLiteral(" %1 %2 (%3 Mpx)")
+                        .arg(name)
+                        .arg(n / measuredSeconds, 0, 'f', 1)
+                        .arg(paints.pixels[name] / measuredSeconds / 1e6, 0, 'f', 1);
+        return QStringLiteral("  paints a second, all screens:") + line + QLatin1Char('\n');
+    };
     warmUp();
     std::map<QString, double> byLook;
     const std::size_t sceneCount = scenes(Mood::move).size();
@@ -262,30 +329,31 @@ int main(int argc, char **argv) {
         const QString looks = shownLooks();
         if (byLook.contains(looks))
             continue;
-        byLook[looks] = cpuOver(6000);
-        out << "two screens shown for 6 s (" << looks
-            << "): " << QString::number(byLook[looks], 'f', 1) << " % of one core\n";
+        if (!onlyScene.isEmpty() && !looks.startsWith(onlyScene + QLatin1Char(' '))) {
+            byLook[looks] = -1;
+            continue;
+        }
+        byLook[looks] = cpuOver(6000, looks);
+        out << "two screens shown for " << QString::number(measuredSeconds, 'f', 1) << " s ("
+            << looks << "): " << QString::number(byLook[looks], 'f', 1) << " % of one core\n";
+        out << paintRates();
         out.flush();
+        if (!onlyScene.isEmpty())
+            break; // the scenes alone below are this one's
     }
     double worst = 0;
+    int measured = 0;
     for (const auto &[looks, pct] : byLook)
-        worst = std::max(worst, pct);
-    out << "  worst of " << byLook.size() << " scenes: " << QString::number(worst, 'f', 1)
+        if (pct >= 0) {
+            worst = std::max(worst, pct);
+            ++measured;
+        }
+    out << "  worst of " << measured << " scenes: " << QString::number(worst, 'f', 1)
         << " % of one core\n";
     std::vector<BreakView *> views;
     for (QWidget *panel : platform.overlay->panels())
         if (auto *v = panel->findChild<BreakView *>())
             views.push_back(v);
-    const auto paintRates = [&] {
-        QString line;
-        for (const auto &[name, n] : paints.counts)
-            line += QStringLiteral(" %1 %2 (%3 Mpx)")
-                        .arg(name)
-                        .arg(n / 6.0, 0, 'f', 1)
-                        .arg(paints.pixels[name] / 6e6, 0, 'f', 1);
-        return QStringLiteral("  paints a second, all screens:") + line + QLatin1Char('\n');
-    };
-    out << paintRates();
     // The same with only the painted scenes, to tell the scene's share from the content's.
     // The views show their content again on each change of the session (the movement
     // verifier's progress comes four times a second): hidden again after each, once the
@@ -302,7 +370,8 @@ int main(int argc, char **argv) {
           &SessionController::movementProgressChanged, &SessionController::profilesChanged})
         QObject::connect(&session, signal, &app, hideContent);
     hideContent();
-    out << "  the painted scenes alone: " << QString::number(cpuOver(6000), 'f', 1)
+    out << "  the painted scenes alone: "
+        << QString::number(cpuOver(6000, QStringLiteral("scenes alone")), 'f', 1)
         << " % of one core\n";
     out << paintRates();
     session.send(ev::Stop{});

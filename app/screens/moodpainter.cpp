@@ -6,6 +6,7 @@
 #include "theme/shapes.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -291,12 +292,113 @@ void moon(QPainter &p, const Scene &s) {
     p.setPen(Qt::NoPen);
 }
 
+// The image a painter draws on and where its coordinates fall in it, when it moves by whole
+// pixels onto an opaque image of one pixel per point, and what it may draw into.
+struct Pixels {
+    QImage *image = nullptr;
+    QPoint origin;
+    QRegion region;
+};
+
+std::optional<Pixels> pixelsOf(QPainter &p) {
+    QPaintDevice *device = p.device();
+    if (!device || device->devType() != QInternal::Image || p.opacity() < 1.0)
+        return std::nullopt;
+    auto *image = static_cast<QImage *>(device);
+    if (image->devicePixelRatio() != 1.0 ||
+        (image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied))
+        return std::nullopt;
+    const QTransform &t = p.deviceTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (t.type() > QTransform::TxTranslate || !whole(t.dx()) || !whole(t.dy()))
+        return std::nullopt;
+    Pixels px{image,
+              QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy()))),
+              QRect(QPoint(0, 0), image->size())};
+    if (p.hasClipping())
+        px.region &= p.clipRegion().translated(px.origin);
+    return px;
+}
+
+// One ring screened straight into opaque pixels: each pixel covered by how far it lies within
+// the ring's edges, coloured by the vignette's share at its centre as the gradient would be.
+// Qt's path filler covers the whole height of a ring this large row by row, which cost more
+// than all the rest of the frame; this visits only the pixels along the ring, and differs
+// from it by a few levels on the antialiased edges.
+void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, double inner,
+                double alpha) {
+    const Vignette &v = s.vignette;
+    // The gradient's two ends, as its table holds them: premultiplied 8-bit colours.
+    const auto premultiplied = [&](double a) { return qPremultiply(s.accent(a).rgba()); };
+    const QRgb from = premultiplied(alpha), to = premultiplied(alpha * (1 - Vignette::strongest));
+    const double start = v.r1 > 0 ? std::clamp(v.r0 / v.r1, 0.0, 1.0) : 0.0;
+    const double cx = c.x() + px.origin.x(), cy = c.y() + px.origin.y();
+    const double vx = v.cx + px.origin.x(), vy = v.cy + px.origin.y();
+    const double reach = outer + 0.5, hole = inner - 0.5;
+    uchar *bits = const_cast<uchar *>(px.image->constBits());
+    const qsizetype stride = px.image->bytesPerLine();
+    const auto visit = [&](int y, int x0, int x1) {
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        const double py = y + 0.5;
+        const double dyy = (py - cy) * (py - cy), gyy = (py - vy) * (py - vy);
+        for (int x = x0; x <= x1; ++x) {
+            const double dx = x + 0.5 - cx, d = std::sqrt(dx * dx + dyy);
+            double cover = std::clamp(outer - d + 0.5, 0.0, 1.0);
+            if (inner > 0)
+                cover -= std::clamp(inner - d + 0.5, 0.0, 1.0);
+            if (!(cover > 0))
+                continue;
+            const double gx = x + 0.5 - vx;
+            const double g = v.r1 > 0 ? std::sqrt(gx * gx + gyy) / v.r1 : 0.0;
+            const double u = g <= start ? 0.0 : std::min((g - start) / (1 - start), 1.0);
+            const QRgb dst = line[x];
+            const auto channel = [&](int f, int t, int dc) {
+                const double sc = f + (t - f) * u;
+                return static_cast<int>(std::lround(dc + cover * sc * (255 - dc) / 255.0));
+            };
+            line[x] = qRgba(channel(qRed(from), qRed(to), qRed(dst)),
+                            channel(qGreen(from), qGreen(to), qGreen(dst)),
+                            channel(qBlue(from), qBlue(to), qBlue(dst)), qAlpha(dst));
+        }
+    };
+    for (const QRect &r : px.region) {
+        const int y0 = std::max(r.top(), static_cast<int>(std::floor(cy - reach)));
+        const int y1 = std::min(r.bottom(), static_cast<int>(std::ceil(cy + reach)));
+        for (int y = y0; y <= y1; ++y) {
+            const double dy = std::abs(y + 0.5 - cy);
+            if (dy > reach)
+                continue;
+            const double xo = std::sqrt(reach * reach - dy * dy);
+            const double xi = hole > dy ? std::sqrt(hole * hole - dy * dy) : -1.0;
+            const auto span = [&](double a, double b) {
+                const int x0 = std::max(r.left(), static_cast<int>(std::floor(a - 0.5)));
+                const int x1 = std::min(r.right(), static_cast<int>(std::ceil(b - 0.5)));
+                if (x0 <= x1)
+                    visit(y, x0, x1);
+            };
+            if (xi < 0) {
+                span(cx - xo, cx + xo);
+            } else {
+                span(cx - xo, cx - xi);
+                span(cx + xi, cx + xo);
+            }
+        }
+    }
+}
+
 void ripples(QPainter &p, const Scene &s) {
     const QPointF c(0.5 * s.w, 0.58 * s.h);
+    const std::optional<Pixels> px = pixelsOf(p);
     for (double k : {0.0, 1.0 / 3, 2.0 / 3}) {
         const double pr = wrap(s.t / 3.6 + k);
         const double r = (0.1 + 0.46 * pr) * s.m;
         const double half = (2 + 7 * (1 - pr)) / 2;
+        const double a = (1 - pr) * 0.2 * s.dim;
+        if (px) {
+            screenRing(*px, s, c, r + half, std::max(r - half, 0.0), a);
+            continue;
+        }
         // The stroke as a filled ring: Qt's stroker is slow on circles this large.
         QPainterPath ring;
         ring.addEllipse(c, r + half, r + half);
@@ -304,7 +406,6 @@ void ripples(QPainter &p, const Scene &s) {
         // The vignette over a ring this large is not even: a gradient around the vignette's
         // middle gives each pixel its share.
         const Vignette &v = s.vignette;
-        const double a = (1 - pr) * 0.2 * s.dim;
         p.fillPath(ring, radial(QPointF(v.cx, v.cy), v.r0, v.r1,
                                 {s.accent(a), s.accent(a * (1 - Vignette::strongest))}));
     }
@@ -363,6 +464,7 @@ static_assert(MoodPainter::softLayerScale * softStep == 1.0);
 // The buffers of one pixel size: the soft layer, the frame scaled up from it and the sharp
 // figures drawn over, and the vignette's share per soft-layer pixel. A few sizes are kept, most
 // recent first: a break covers two screens, the popover shows a wash, the island its own.
+// The frame is made only for painters the scene cannot be written straight into (see draw).
 struct Buffers {
     QSize frameSize;
     double scale = 0;
@@ -370,8 +472,9 @@ struct Buffers {
     QImage glow; // the gradient and the glows, at half the soft layer's resolution
     QImage frame;
     std::vector<std::uint16_t> keep; // vignette's share × 256, per soft pixel
-    // What the frame holds: a repaint of the same frame (a widget over the scene moved, the
-    // other screen showed it first) only copies it again.
+    // What the soft layer holds, and what the frame holds: a repaint of the same frame (a
+    // widget over the scene moved, the other screen showed it first) does not compose the
+    // soft layer again.
     struct Painted {
         MoodLook look;
         QSizeF size;
@@ -379,6 +482,7 @@ struct Buffers {
         bool breathes;
         friend bool operator==(const Painted &, const Painted &) = default;
     };
+    std::optional<Painted> composed;
     std::optional<Painted> painted;
 };
 
@@ -408,7 +512,6 @@ private:
         b.soft = QImage(soft, QImage::Format_ARGB32_Premultiplied);
         b.glow = QImage((soft.width() + 1) / 2, (soft.height() + 1) / 2,
                         QImage::Format_ARGB32_Premultiplied);
-        b.frame = QImage(soft * softStep, QImage::Format_RGB32);
         b.keep.resize(static_cast<std::size_t>(soft.width()) * soft.height());
         for (int j = 0; j < soft.height(); ++j)
             for (int i = 0; i < soft.width(); ++i) {
@@ -530,20 +633,34 @@ blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_
 
 // Four pixels per soft pixel along each side, bilinear with the pixel centres aligned and the
 // edges held: the weights are the fixed eighths 3:5, 1:7, 7:1, 5:3. Channels travel two to a
-// word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division.
-__attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &soft, QImage &frame) {
-    const int sw = soft.width(), sh = soft.height(), fw = frame.width();
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * fw);
-    // Row r of the soft layer widened to the frame's width, each sum eight times its value.
+// word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division. Only `area`
+// of the frame (in frame pixels) is written, into `out` with the frame's origin at `origin`:
+// a repaint of part of the screen scales up only that part.
+__attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &soft, QImage &out,
+                                                               QPoint origin, const QRect &area) {
+    const int sw = soft.width(), sh = soft.height();
+    if (area.isEmpty() || sw <= 0 || sh <= 0)
+        return;
+    // The soft columns the area needs, widened from the first of them.
+    const int k0 = area.left() / softStep, k1 = std::min(area.right() / softStep, sw - 1);
+    const int ww = (k1 - k0 + 1) * softStep;
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * ww);
+    // Row r of the soft layer widened, each sum eight times its value.
+    // The soft row with its neighbours held at the edges, so that the loop below has no
+    // bounds to test and the compiler can vectorise it.
+    std::vector<std::uint32_t> held(static_cast<std::size_t>(k1 - k0 + 3));
     const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
         const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
-        for (int k = 0; k < sw; ++k) {
-            const std::uint32_t a = in[std::max(k - 1, 0)], m = in[k],
-                                c = in[std::min(k + 1, sw - 1)];
+        for (int i = 0; i < static_cast<int>(held.size()); ++i)
+            held[static_cast<std::size_t>(i)] = in[std::clamp(k0 - 1 + i, 0, sw - 1)];
+        const std::uint32_t *h = held.data();
+        const int n = k1 - k0 + 1;
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t a = h[i], m = h[i + 1], c = h[i + 2];
             const std::uint32_t arb = a & 0x00FF00FFu, aag = (a >> 8) & 0x00FF00FFu;
             const std::uint32_t mrb = m & 0x00FF00FFu, mag = (m >> 8) & 0x00FF00FFu;
             const std::uint32_t crb = c & 0x00FF00FFu, cag = (c >> 8) & 0x00FF00FFu;
-            std::uint32_t *orb = rb + softStep * k, *oag = ag + softStep * k;
+            std::uint32_t *orb = rb + softStep * i, *oag = ag + softStep * i;
             orb[0] = 3 * arb + 5 * mrb;
             orb[1] = arb + 7 * mrb;
             orb[2] = 7 * mrb + crb;
@@ -555,32 +672,88 @@ __attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &sof
         }
     };
     const auto rowRb = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot) * fw;
+        return rows.data() + static_cast<std::size_t>(2 * slot) * ww;
     };
     const auto rowAg = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * fw;
+        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * ww;
     };
-    // Slots hold soft rows j − 1, j and j + 1 in turn.
-    int slotOf[3] = {0, 1, 2};
-    widen(0, rowRb(0), rowAg(0));
-    widen(0, rowRb(1), rowAg(1));
-    widen(std::min(1, sh - 1), rowRb(2), rowAg(2));
+    // Three slots of widened rows; a row is widened when first needed and kept while the
+    // rows below still blend with it.
+    int rowIn[3] = {-1, -1, -1};
+    const auto slotFor = [&](int r, int keep) {
+        for (int i = 0; i < 3; ++i)
+            if (rowIn[i] == r)
+                return i;
+        int victim = -1;
+        for (int i = 0; i < 3; ++i)
+            if (rowIn[i] != keep && (victim < 0 || rowIn[i] < rowIn[victim]))
+                victim = i;
+        rowIn[victim] = r;
+        widen(r, rowRb(victim), rowAg(victim));
+        return victim;
+    };
     constexpr int weights[softStep][2] = {{3, 5}, {1, 7}, {7, 1}, {5, 3}};
-    for (int j = 0; j < sh; ++j) {
-        if (j > 0) {
-            std::rotate(slotOf, slotOf + 1, slotOf + 3);
-            widen(std::min(j + 1, sh - 1), rowRb(slotOf[2]), rowAg(slotOf[2]));
-        }
-        for (int q = 0; q < softStep; ++q) {
-            const int y = softStep * j + q;
-            const int near = q < 2 ? slotOf[0] : slotOf[2];
-            const auto wn = static_cast<std::uint16_t>(q < 2 ? weights[q][0] : weights[q][1]);
-            const auto wm = static_cast<std::uint16_t>(8 - wn);
-            const std::uint32_t *nrb = rowRb(near), *nag = rowAg(near);
-            const std::uint32_t *mrb = rowRb(slotOf[1]), *mag = rowAg(slotOf[1]);
-            blendRows(nrb, nag, mrb, mag, wn, wm, reinterpret_cast<QRgb *>(frame.scanLine(y)), fw);
-        }
+    const int skip = area.left() - k0 * softStep;
+    const int n = std::min(area.width(), ww - skip);
+    const int bottom = std::min(area.bottom(), softStep * sh - 1);
+    for (int y = area.top(); y <= bottom; ++y) {
+        const int j = y / softStep, q = y % softStep;
+        const int nearRow = q < 2 ? std::max(j - 1, 0) : std::min(j + 1, sh - 1);
+        const int middle = slotFor(j, nearRow);
+        const int near = slotFor(nearRow, j);
+        const auto wn = static_cast<std::uint16_t>(q < 2 ? weights[q][0] : weights[q][1]);
+        const auto wm = static_cast<std::uint16_t>(8 - wn);
+        blendRows(rowRb(near) + skip, rowAg(near) + skip, rowRb(middle) + skip,
+                  rowAg(middle) + skip, wn, wm,
+                  reinterpret_cast<QRgb *>(out.scanLine(origin.y() + y)) + origin.x() + area.left(),
+                  n);
     }
+}
+
+// Where the scene can be written straight into the pixels the painter draws on: a raster
+// painter on an opaque image at one pixel per point, moved by whole pixels, drawing opaquely.
+// The backing store of a widget is such an image; the frame then need not be copied into it,
+// which was as costly as making it.
+struct Direct {
+    uchar *bits = nullptr;
+    QSize size;
+    qsizetype bytesPerLine = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    QPoint origin;  // where the frame's top left falls in the image
+    QRegion region; // what the painter may draw into, in the image's pixels
+};
+
+std::optional<Direct> directTarget(QPainter &painter, QSize frameSize) {
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() ||
+        painter.opacity() < 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    const auto *image = static_cast<const QImage *>(device);
+    if (image->devicePixelRatio() != 1.0 ||
+        (image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied))
+        return std::nullopt;
+    const QTransform &t = painter.deviceTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (t.type() > QTransform::TxTranslate || !whole(t.dx()) || !whole(t.dy()))
+        return std::nullopt;
+    Direct d;
+    d.origin = QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy())));
+    d.size = image->size();
+    d.bytesPerLine = image->bytesPerLine();
+    d.format = image->format();
+    // The engine paints into these very pixels: they are not shared with another image.
+    d.bits = const_cast<uchar *>(image->constBits());
+    QRegion clip = engine->systemClip();
+    if (clip.isEmpty())
+        clip = QRect(QPoint(0, 0), d.size);
+    d.region =
+        clip.intersected(QRect(QPoint(0, 0), d.size)).intersected(QRect(d.origin, frameSize));
+    return d;
 }
 
 } // namespace
@@ -604,17 +777,47 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
     static BufferCache cache;
     Buffers &b = cache.get(frameSize, scale, vignette);
     Buffers::Painted painted{look, size, t, dim, breathes};
-    if (b.painted != painted)
+    const bool composed = b.composed == painted;
+    const auto sharp = [&](QPainter &fp) {
+        fp.setPen(Qt::NoPen);
+        fp.setRenderHint(QPainter::Antialiasing);
+        fp.setCompositionMode(QPainter::CompositionMode_Screen);
+        sharpMotif(fp, s);
+    };
+    if (scale == 1.0) {
+        if (const std::optional<Direct> d = directTarget(painter, frameSize)) {
+            // The painter has nothing pending: the raster engine writes at once.
+            if (d->region.isEmpty())
+                return;
+            inPaintPool([&] {
+                if (!composed)
+                    paintSoftLayer(b, s);
+                QImage target(d->bits, d->size.width(), d->size.height(), d->bytesPerLine,
+                              d->format);
+                for (const QRect &r : d->region)
+                    scaleUp(b.soft, target, d->origin, r.translated(-d->origin));
+                QPainter fp(&target);
+                fp.setClipRegion(d->region);
+                fp.translate(d->origin);
+                sharp(fp);
+            });
+            b.composed = std::move(painted);
+            return;
+        }
+    }
+    if (b.painted != painted) {
+        if (b.frame.isNull())
+            b.frame = QImage(b.soft.size() * softStep, QImage::Format_RGB32);
         inPaintPool([&] {
-            paintSoftLayer(b, s);
-            scaleUp(b.soft, b.frame);
+            if (!composed)
+                paintSoftLayer(b, s);
+            scaleUp(b.soft, b.frame, QPoint(0, 0), b.frame.rect());
             QPainter fp(&b.frame);
             fp.scale(scale, scale);
-            fp.setPen(Qt::NoPen);
-            fp.setRenderHint(QPainter::Antialiasing);
-            fp.setCompositionMode(QPainter::CompositionMode_Screen);
-            sharpMotif(fp, s);
+            sharp(fp);
         });
+    }
+    b.composed = painted;
     b.painted = std::move(painted);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

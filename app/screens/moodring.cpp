@@ -2,6 +2,7 @@
 
 #include "screens/gaugeprogress.h"
 #include "theme/angles.h"
+#include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/pixelsteps.h"
 #include "theme/shadow.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +159,16 @@ MoodRing::MoodRing(double diameter, QWidget *parent)
         connect(v, &AnimatedValue::changed, this, &MoodRing::repaintAll);
     bloomRule_.update(false, Motion::reduceMotion());
     glow_.follow();
+    connect(&FrameClock::shared(), &FrameClock::ticked, this, [this] {
+        if (repaintDue_)
+            repaintNow();
+    });
+    lateRepaint_.setSingleShot(true);
+    lateRepaint_.setInterval(4 * FrameClock::frameIntervalMs);
+    connect(&lateRepaint_, &QTimer::timeout, this, [this] {
+        if (repaintDue_)
+            repaintNow();
+    });
 }
 
 MoodRing::~MoodRing() = default;
@@ -169,6 +181,22 @@ void MoodRing::repaintAll() {
     if (requested_ == drawn)
         return;
     requested_ = drawn;
+    // While the frame clock ticks, a scene animates beneath the ring: a frame of the ease
+    // between the scene's frames would repaint the scene under the ring and its glow once
+    // more. The ease's frame waits for the clock's next tick, when the scene repaints anyway,
+    // and shows the value of that moment; a clock that stops first is not waited for.
+    if (FrameClock::shared().isTicking() && isVisible()) {
+        repaintDue_ = true;
+        if (!lateRepaint_.isActive())
+            lateRepaint_.start();
+        return;
+    }
+    repaintNow();
+}
+
+void MoodRing::repaintNow() {
+    repaintDue_ = false;
+    lateRepaint_.stop();
     glow_.update();
     update();
 }

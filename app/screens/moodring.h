@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -96,6 +97,7 @@ protected:
 
 private:
     void repaintAll();
+    void repaintNow();
     void applyDone(bool animate);
 
     double diameter_;
@@ -111,6 +113,10 @@ private:
     // What the last repaint asked for, and the track, arc, glow and bloom as drawn now: a
     // scene animating behind the ring repaints it every frame.
     std::optional<MoodRingModel> requested_;
+    // An ease's frame waiting for the frame clock's next tick (see repaintAll), and the
+    // timer that shows it anyway when no tick comes.
+    bool repaintDue_ = false;
+    QTimer lateRepaint_;
     GlowUnderlay<MoodRingModel> glow_;
 };
 

@@ -8,6 +8,7 @@
 #include "screens/noise.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -264,6 +265,43 @@ TEST(MoodPainterRender, EveryMotifPaintsSomething) {
         l.glows = motif == M::aurora ? std::vector<std::uint32_t>{0x40C0A0}
                                      : std::vector<std::uint32_t>{};
         EXPECT_NE(paint(l, QSizeF(200, 150), 1.3, 1), none) << toString(motif);
+    }
+}
+
+// A painter on an opaque image at whole-pixel offsets gets the scene written straight into its
+// pixels; any other (here an image it cannot write into) gets a frame copied. Both show the
+// same, and only where the painter may draw: a repaint of two parts keeps the rest.
+TEST(MoodPainterRender, WrittenStraightIntoThePixelsAsCopiedFromAFrame) {
+    const QRegion parts = QRegion(20, 10, 90, 60) + QRegion(150, 120, 170, 70);
+    for (const auto &[mood, scene] :
+         {std::pair{Mood::move, 0}, {Mood::move, 1}, {Mood::away, 1}, {Mood::done, 0}}) {
+        const MoodLook &l = look(mood, scene);
+        const auto render = [&](QImage::Format format, const QRegion &clip) {
+            QImage out(330, 210, format);
+            out.fill(QColor(0x30, 0x30, 0x30));
+            QPainter p(&out);
+            if (!clip.isEmpty())
+                p.paintEngine()->setSystemClip(clip);
+            p.translate(7, 5);
+            MoodPainter::draw(p, QSizeF(320, 200), l, breathes(mood), 4321.5, 0.9);
+            p.end();
+            return out.convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage copied = render(QImage::Format_RGB888, {});
+        EXPECT_EQ(render(QImage::Format_RGB32, {}), copied) << toString(l.motif);
+        EXPECT_EQ(render(QImage::Format_ARGB32_Premultiplied, {}), copied) << toString(l.motif);
+        for (const QImage::Format format :
+             {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage partly = render(format, parts);
+            int wrong = 0;
+            for (int y = 0; y < partly.height(); ++y)
+                for (int x = 0; x < partly.width(); ++x) {
+                    const QRgb want =
+                        parts.contains(QPoint(x, y)) ? copied.pixel(x, y) : qRgb(0x30, 0x30, 0x30);
+                    wrong += partly.pixel(x, y) != want;
+                }
+            EXPECT_EQ(wrong, 0) << toString(l.motif) << " format " << format;
+        }
     }
 }
 

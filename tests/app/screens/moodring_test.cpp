@@ -1,7 +1,11 @@
+#include "screens/moodcanvas.h"
 #include "screens/moodring.h"
+#include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/theme.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -155,6 +159,59 @@ TEST_F(MoodRingWidgetTest, UnderReduceMotionTheDoneChangeStillEasesButNeverBloom
     EXPECT_LT(ring->model().checkOpacity, 1.0) << "the 0.2 s change is under way";
     EXPECT_TRUE(QTest::qWaitFor([&] { return ring->model().checkOpacity >= 1.0; }, 10000));
     EXPECT_DOUBLE_EQ(ring->model().bloomLayerOpacity, 0);
+}
+
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+// The ring of a break screen stands over the moving scene, and its arc eases on Qt's
+// animation timer whenever the progress moves: each frame of that ease between the scene's
+// own frames would repaint the scene beneath as well. The ease shows on the clock's ticks.
+TEST(MoodRingOverSceneTest, AnEaseRepaintsOnlyOnTheClocksTicks) {
+    Motion::overrideReduceMotion(false);
+    double now = 3000.0;
+    FrameClock::shared().setTimeSource([&now] { return now; });
+    {
+        QWidget screen;
+        screen.resize(400, 300);
+        auto *scene = new MoodCanvas(look(Mood::move, 0), false, &screen);
+        scene->setGeometry(screen.rect());
+        auto *ring = new MoodRing(120, &screen);
+        ring->setGeometry(140, 90, 120, 120);
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        ASSERT_TRUE(FrameClock::shared().isTicking());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        PaintCount scenePaints(scene), ringPaints(ring);
+
+        // Ticks by hand at the scene's cadence while the quarter second's ease runs, and a
+        // while after it.
+        ring->setProgress(0.5);
+        const double interval = scene->frameInterval();
+        const int intervalMs = static_cast<int>(interval * 1000);
+        int ticks = 0;
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < 600) {
+            if (wall.elapsed() >= ticks * intervalMs) {
+                now += interval;
+                FrameClock::shared().tick();
+                ++ticks;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        EXPECT_GE(ringPaints.count, 2) << "the ring shows its ease";
+        EXPECT_LE(scenePaints.count, ticks) << "no paint of the scene between its frames";
+    }
+    FrameClock::shared().setTimeSource({});
+    Motion::overrideReduceMotion(std::nullopt);
 }
 
 } // namespace
