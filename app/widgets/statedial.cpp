@@ -499,14 +499,28 @@ StateDial::StateDial(double diameter, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The dial only pictures what the centre content and the popover's texts say.
     setAccessibleName(QCoreApplication::translate("StateDial", "Session state"));
+    // The eases step on the frame clock's frames while it ticks for the dial, so that one
+    // repaint a frame covers them and the decoration; they repaint on their own only where it
+    // holds (reduce motion) or for a dial not on screen.
     for (AnimatedValue *v : {&arcFill_, &water_, &finished_, &kindChange_})
-        connect(v, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+        connect(v, &AnimatedValue::changed, this, [this] {
+            if (!FrameClock::shared().isTicking() || !isVisible())
+                update();
+        });
+    for (AnimatedValue *v : {&finished_, &kindChange_})
+        connect(v, &AnimatedValue::settled, this, [this] {
+            subscribeClock();
+            update();
+        });
     subscribeClock();
 }
 
 void StateDial::subscribeClock() {
     // A clip region that spares the centre costs Qt more than it saves: repaint the whole dial.
-    FrameClock::shared().subscribe(this, dialFrameInterval(kind_));
+    // A change of kind and the finished count move quickly, and take every frame while they
+    // do; the arc and the water creep, and the kind's own cadence serves them.
+    const bool quick = kindChange_.isAnimating() || finished_.isAnimating();
+    FrameClock::shared().subscribe(this, quick ? 1.0 / 60 : dialFrameInterval(kind_));
 }
 
 StateDial::~StateDial() {
@@ -539,6 +553,8 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
             water_.jumpTo(f);
         }
         finished_.springTo<Spring{0.4, 0.6}>(static_cast<double>(dialFinishedSegments(f)));
+        if (finished_.isAnimating())
+            subscribeClock();
     }
     tint_ = tint;
     // The same state again (the popover reads the session on every clock tick) paints nothing.
