@@ -520,7 +520,30 @@ void StateDial::subscribeClock() {
     // A change of kind and the finished count move quickly, and take every frame while they
     // do; the arc and the water creep, and the kind's own cadence serves them.
     const bool quick = kindChange_.isAnimating() || finished_.isAnimating();
-    FrameClock::shared().subscribe(this, quick ? 1.0 / 60 : dialFrameInterval(kind_));
+    FrameClock::shared().subscribe(this, quick ? 1.0 / 60 : dialFrameInterval(kind_),
+                                   [this] { update(frameRect()); });
+}
+
+QRect StateDial::frameRect() const {
+    // While a block runs and nothing eases, only the glow of the head at the arc's end pulses
+    // with time: a frame repaints that corner, and the popover's layers under it, alone.
+    const bool easing = kindChange_.isAnimating() || finished_.isAnimating() ||
+                        arcFill_.isAnimating() || water_.isAnimating();
+    if (kind_ != DialKind::focus || easing)
+        return rect();
+    const StateDialModel m = model(0);
+    const auto *comet = std::get_if<dial::Comet>(&m.decoration);
+    if (!comet)
+        return rect();
+    const QPointF head =
+        QRectF(rect()).center() + pointOnCircle({0, 0}, m.diameter / 2, comet->headAngle);
+    // The head, and its glow at its widest (a blur of 8 points reaches 1.5 times as far), with
+    // a point to spare for antialiasing.
+    constexpr double widestGlow = 8.0;
+    const double reach = comet->headDiameter / 2 + 1.5 * widestGlow + 2.0;
+    return QRectF(head.x() - reach, head.y() - reach, 2 * reach, 2 * reach)
+        .toAlignedRect()
+        .intersected(rect());
 }
 
 StateDial::~StateDial() {

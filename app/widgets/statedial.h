@@ -79,6 +79,8 @@ protected:
 
 private:
     void subscribeClock();
+    // What a frame of the clock repaints: the part that moves with time.
+    QRect frameRect() const;
 
     DialKind kind_ = DialKind::idle;
     DialKind previousKind_ = DialKind::idle;
