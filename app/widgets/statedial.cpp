@@ -564,14 +564,16 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
     }
     if (f != fill_) {
         // A running block moves its fill a little every second; a change that moves the arc
-        // by less than a point is invisible, and animating it would repaint all the time.
-        const bool visible = std::abs(f - fill_) * std::numbers::pi * diameter_ >= 1.0 ||
-                             arcFill_.isAnimating() || water_.isAnimating();
+        // by less than a point is invisible, and animating it would repaint all the time. An
+        // ease under way is left to finish: started again by each second's small change (the
+        // clock's second may come before the one-second ease ends), it never would.
+        const bool visible = std::abs(f - fill_) * std::numbers::pi * diameter_ >= 1.0;
+        const bool easing = isEasingFill();
         fill_ = f;
         if (visible) {
             arcFill_.animateTo(f, 1.0, Motion::linear());
             water_.animateTo(f, 1.0, Motion::easeInOut());
-        } else {
+        } else if (!easing) {
             arcFill_.jumpTo(f);
             water_.jumpTo(f);
         }

@@ -69,6 +69,7 @@ public:
     // The frame at clock t, with the eased values as they stand.
     StateDialModel model(double t) const;
     bool isChangingKind() const { return kindChange_.value() < 1.0; }
+    bool isEasingFill() const { return arcFill_.isAnimating() || water_.isAnimating(); }
 
     QSize sizeHint() const override;
 

@@ -92,6 +92,30 @@ TEST_F(StateDialWidget, ABlocksFrameRepaintsOnlyWhatTimeMoves) {
     clock.setTimeSource(nullptr);
 }
 
+// A block's fill moves a little every second. A visible step eases for a second; the small
+// steps that follow, coming while it eases, must not start it again each time, or the dial
+// would repaint at the animation timer's rate for the whole block.
+TEST_F(StateDialWidget, ABlocksSmallStepsLetTheFillsEaseFinish) {
+    Motion::setTestFactor(1);
+    StateDial dial(168);
+    dial.setState(DialKind::focus, 0.5, tint);
+    double fill = 0.3;
+    dial.setState(DialKind::focus, fill, tint);
+    ASSERT_TRUE(dial.isEasingFill()) << "a step of many points eases";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            fill -= 0.0002; // a tenth of a point
+            dial.setState(DialKind::focus, fill, tint);
+            return !dial.isEasingFill();
+        },
+        10000));
+    dial.setState(DialKind::focus, fill - 0.0002, tint);
+    EXPECT_FALSE(dial.isEasingFill());
+    EXPECT_NEAR(std::get<dial::Comet>(dial.model(0).decoration).headAngle, 360 * (fill - 0.0002),
+                1e-9)
+        << "the next small step lands at once";
+}
+
 TEST_F(StateDialWidget, FullArcRunsFromFaintToFullTint) {
     StateDial dial(168);
     dial.setState(DialKind::focus, 1, tint);
