@@ -11,7 +11,7 @@
 //   mapped.
 //
 //   orvane_bench_shell ORVANE ORVANECTL [--launches N] [--settle-seconds S]
-//                      [--idle-seconds S] [--ctl-runs N] [--second-launches N]
+//                      [--idle-seconds S] [--ctl-runs N] [--second-launches N] [--idle-only]
 #include "desktop/orvaneprocess.h"
 #include "desktop/trayhost.h"
 #include "orvane/store/jsonstore.h"
@@ -53,6 +53,9 @@ struct Options {
     int idleSeconds = 300;
     int ctlRuns = 50;
     int secondLaunches = 10;
+    // Only the idle CPU of the 3,000-entry case, after one launch: a few minutes instead of
+    // eight, for comparing builds.
+    bool idleOnly = false;
 };
 
 struct Figures {
@@ -87,6 +90,15 @@ double cpuSeconds(qint64 pid) {
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
+
+// The machine's load over the last 1, 5 and 15 minutes: figures from a busy machine run high.
+QByteArray loadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "unknown";
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    return fields.size() >= 3 ? fields[0] + ' ' + fields[1] + ' ' + fields[2] : "unknown";
 }
 
 bool waitForLaunchLine(const UserFolders &folders, int count) {
@@ -144,6 +156,8 @@ int run(const Options &o) {
     for (const LogCase &k :
          {LogCase{"starter library, no log", 0}, LogCase{"starter library, 3,000-entry log", 3000},
           LogCase{"starter library, 100,000-entry log", 100000}}) {
+        if (o.idleOnly && k.entries != 3000)
+            continue;
         UserFolders folders;
         if (k.entries) {
             const auto saved =
@@ -178,7 +192,12 @@ int run(const Options &o) {
         std::printf("  idle CPU, popover closed: %.3f s over %d s = %.4f s per minute "
                     "(target <= 0.02 s per minute)\n",
                     cpu, o.idleSeconds, cpu * 60.0 / o.idleSeconds);
+        std::printf("  load average %s\n", loadAverage().constData());
         std::fflush(stdout);
+        if (o.idleOnly) {
+            stop(*app);
+            continue;
+        }
 
         Figures ctl;
         for (int i = 0; i < o.ctlRuns; ++i) {
@@ -237,7 +256,17 @@ int main(int argc, char **argv) {
     Options o;
     o.orvane = args[1];
     o.orvanectl = args[2];
-    for (int i = 3; i + 1 < args.size(); i += 2) {
+    for (int i = 3; i < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--idle-only")) {
+            o.idleOnly = true;
+            o.launches = 1;
+            --i;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "%s needs a value\n", qPrintable(args[i]));
+            return 2;
+        }
         const int v = args[i + 1].toInt();
         if (args[i] == QLatin1String("--launches"))
             o.launches = v;

@@ -5,6 +5,8 @@
 #
 #   tools/bench-shell.sh [build-dir] [-- --launches N --settle-seconds S --idle-seconds S
 #                                        --ctl-runs N --second-launches N]
+#   tools/bench-shell.sh [build-dir] -- --idle-only [--settle-seconds S --idle-seconds S]
+#     only the idle CPU with a 3,000-entry log, popover closed, after one launch
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}

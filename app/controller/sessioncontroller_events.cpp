@@ -175,7 +175,18 @@ void SessionController::startVerifier(const MovementRequirement &requirement) {
 }
 
 void SessionController::clockTick() {
-    setNow(env_.clock());
+    const Date now = env_.clock();
+    if (!state_.isActive()) {
+        // Nothing counts down while idle: what the views show of the time (the day, a time of
+        // day) moves on with the minute, and telling them every second would rebuild the tray's
+        // menu and tooltip and the popover's model for nothing. The time itself stays fresh.
+        using std::chrono::floor, std::chrono::minutes;
+        if (floor<minutes>(now) == floor<minutes>(now_)) {
+            now_ = now;
+            return;
+        }
+    }
+    setNow(now);
     if (state_.isActive())
         send(ev::Tick{});
 }

@@ -12,11 +12,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numbers>
 
 namespace orvane::app {
 namespace {
@@ -59,9 +62,14 @@ void paintHaloText(QPainter &p, const QRectF &box, const QString &text, double p
     p.drawPath(path);
 }
 
+// The ring's inset from the design's edge.
+constexpr double ringInset = 2.1;
+// The sizes every icon is made at, for trays of any scale.
+constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64};
+
 void paintRing(QPainter &p, const MenuBarLabel &label) {
     const QRectF bounds(0, 0, designSize, designSize);
-    const QRectF inset = bounds.adjusted(2.1, 2.1, -2.1, -2.1);
+    const QRectF inset = bounds.adjusted(ringInset, ringInset, -ringInset, -ringInset);
     auto stroke = [&](const QPainterPath &path, QColor colour, double width, bool dashed) {
         QPen halo(haloColor, width + haloWidth, Qt::SolidLine, Qt::RoundCap);
         p.setPen(halo);
@@ -138,9 +146,23 @@ QImage paintTrayImage(const MenuBarLabel &label, int pixels) {
     return image;
 }
 
+TrayPicture trayPictureOf(const MenuBarLabel &label, int pixels) {
+    TrayPicture picture{label.image, label.minutes, false, -1};
+    if (label.image != LabelImage::ring)
+        return picture;
+    picture.dashed = label.dashed;
+    const double fraction = std::min(1.0, label.ringFraction);
+    if (fraction > 0) {
+        const double radius = (designSize / 2 - ringInset) * std::max(1, pixels) / designSize;
+        const double quarters = 4 * 2 * std::numbers::pi * radius;
+        picture.ringSteps = std::lround(fraction * quarters);
+    }
+    return picture;
+}
+
 QIcon trayIconFor(const MenuBarLabel &label) {
     QIcon icon;
-    for (int px : {16, 22, 24, 32, 48, 64})
+    for (int px : iconSizes)
         icon.addPixmap(QPixmap::fromImage(paintTrayImage(label, px)));
     return icon;
 }
@@ -189,9 +211,20 @@ TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
 
 TrayIcon::~TrayIcon() = default;
 
+int TrayIcon::iconPixels() const {
+    const QRect g = tray_->geometry();
+    if (!g.isValid() || g.isEmpty())
+        return std::end(iconSizes)[-1];
+    const QScreen *screen = QGuiApplication::screenAt(g.center());
+    const double ratio = screen ? screen->devicePixelRatio() : qGuiApp->devicePixelRatio();
+    return static_cast<int>(std::lround(std::min(g.width(), g.height()) * ratio));
+}
+
 void TrayIcon::show(const MenuBarLabel &label, const QString &line) {
-    if (!shown_ || !(label == label_)) {
-        label_ = label;
+    const TrayPicture picture = trayPictureOf(label, iconPixels());
+    label_ = label;
+    if (!shown_ || !(picture == picture_)) {
+        picture_ = picture;
         tray_->setIcon(trayIconFor(label));
         ++iconChanges_;
     }

@@ -23,6 +23,19 @@ QImage paintTrayImage(const MenuBarLabel &label, int pixels);
 QIcon trayIconFor(const MenuBarLabel &label);
 // The app's own icon, for windows and the desktop entry.
 QIcon appIcon();
+// What a label's icon pictures at `pixels`: two labels with the same picture look the same
+// in the tray. A running block's ring creeps on every second but moves by a quarter of a device
+// pixel only every few seconds, its minutes once a minute: handing the tray a new icon costs
+// the X server and the tray's host a round trip, so it is done only when the picture changes.
+struct TrayPicture {
+    LabelImage image = LabelImage::appIcon;
+    std::optional<std::int64_t> minutes;
+    bool dashed = false;
+    // The ring's end in quarter device pixels along it; -1 without an arc.
+    long ringSteps = -1;
+    friend bool operator==(const TrayPicture &, const TrayPicture &) = default;
+};
+TrayPicture trayPictureOf(const MenuBarLabel &label, int pixels);
 // Tooltips may be read as markup: the line is shown as text.
 QString escapedForTooltip(const QString &text);
 
@@ -49,8 +62,12 @@ signals:
     void leftClicked();
 
 private:
+    // The device pixels of the icon in the tray, or the largest size the icon is made at.
+    int iconPixels() const;
+
     QSystemTrayIcon *tray_;
     MenuBarLabel label_;
+    TrayPicture picture_;
     QString tooltip_;
     bool shown_ = false;
     int iconChanges_ = 0;

@@ -8,12 +8,35 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace orvane::app {
 
 namespace {
 // Critically damped, so a digit never bounces past its place.
 constexpr Spring rollSpring{0.35, 1.0};
+
+// A rolling clock draws the same two texts on every frame of its roll, and measuring their
+// digits shapes each one: the latest layouts are kept, by text and font. GUI thread only.
+struct LaidOut {
+    QString text;
+    QFont font;
+    TextUnits units;
+};
+constexpr std::size_t layoutsKept = 8;
+
+const TextUnits &laidOut(const QString &text, const QFont &font) {
+    static std::vector<LaidOut> kept;
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const LaidOut &l) {
+        return l.text == text && l.font == font;
+    });
+    if (it != kept.end())
+        return it->units;
+    if (kept.size() >= layoutsKept)
+        kept.erase(kept.begin());
+    kept.push_back({text, font, layoutDigitCells(text, QFontMetricsF(font))});
+    return kept.back().units;
+}
 } // namespace
 
 std::vector<RolledUnit> digitRollFrame(const TextUnits &from, double fromStart, const TextUnits &to,
@@ -62,13 +85,13 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, const std::vector<Rol
 void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,
                     const QString &from, const QString &to, double progress,
                     RollDirection direction) {
-    const QFontMetricsF fm(painter.font());
-    const TextUnits b = layoutDigitCells(to, fm);
+    const QFont font = painter.font();
+    const TextUnits b = laidOut(to, font);
     if (progress >= 1.0 || from == to) {
         paintTextUnits(painter, rect, alignment, b);
         return;
     }
-    const TextUnits a = layoutDigitCells(from, fm);
+    const TextUnits a = laidOut(from, font);
     paintDigitRoll(painter, rect,
                    digitRollFrame(a, alignedStart(rect, alignment, a.width), b,
                                   alignedStart(rect, alignment, b.width), progress, direction));

@@ -3,10 +3,12 @@
 #include "content/controlchars.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvane::app {
 
@@ -19,9 +21,35 @@ bool opensIsolate(QChar c) {
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
 }
 
+// The tray's tooltip and menu read the same few names again on every clock tick, and shaping
+// a text to elide it is the costliest thing an idle second does: the latest answers are kept.
+// Only called from the GUI thread, like the fonts it measures with.
+struct ElidedName {
+    QString text;
+    QFont font;
+    double width = 0;
+    QString result;
+};
+constexpr std::size_t elidedNamesKept = 16;
+
 QString elided(const QString &text, const NameRoom &room) {
     const double width = std::isfinite(room.width) ? std::max(room.width, 0.0) : 0.0;
-    return QFontMetricsF(room.font).elidedText(text, Qt::ElideRight, width);
+    static std::vector<ElidedName> kept;
+    // A font added later may measure the same QFont differently.
+    static const bool watching =
+        qGuiApp && QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                                    [] { kept.clear(); });
+    (void)watching;
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const ElidedName &e) {
+        return e.width == width && e.text == text && e.font == room.font;
+    });
+    if (it != kept.end())
+        return it->result;
+    if (kept.size() >= elidedNamesKept)
+        kept.erase(kept.begin());
+    kept.push_back(
+        {text, room.font, width, QFontMetricsF(room.font).elidedText(text, Qt::ElideRight, width)});
+    return kept.back().result;
 }
 
 // Each isolate the name opens is closed within it, and one it never opened is dropped: a

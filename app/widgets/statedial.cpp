@@ -499,14 +499,51 @@ StateDial::StateDial(double diameter, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The dial only pictures what the centre content and the popover's texts say.
     setAccessibleName(QCoreApplication::translate("StateDial", "Session state"));
+    // The eases step on the frame clock's frames while it ticks for the dial, so that one
+    // repaint a frame covers them and the decoration; they repaint on their own only where it
+    // holds (reduce motion) or for a dial not on screen.
     for (AnimatedValue *v : {&arcFill_, &water_, &finished_, &kindChange_})
-        connect(v, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+        connect(v, &AnimatedValue::changed, this, [this] {
+            if (!FrameClock::shared().isTicking() || !isVisible())
+                update();
+        });
+    for (AnimatedValue *v : {&finished_, &kindChange_})
+        connect(v, &AnimatedValue::settled, this, [this] {
+            subscribeClock();
+            update();
+        });
     subscribeClock();
 }
 
 void StateDial::subscribeClock() {
     // A clip region that spares the centre costs Qt more than it saves: repaint the whole dial.
-    FrameClock::shared().subscribe(this, dialFrameInterval(kind_));
+    // A change of kind and the finished count move quickly, and take every frame while they
+    // do; the arc and the water creep, and the kind's own cadence serves them.
+    const bool quick = kindChange_.isAnimating() || finished_.isAnimating();
+    FrameClock::shared().subscribe(this, quick ? 1.0 / 60 : dialFrameInterval(kind_),
+                                   [this] { update(frameRect()); });
+}
+
+QRect StateDial::frameRect() const {
+    // While a block runs and nothing eases, only the glow of the head at the arc's end pulses
+    // with time: a frame repaints that corner, and the popover's layers under it, alone.
+    const bool easing = kindChange_.isAnimating() || finished_.isAnimating() ||
+                        arcFill_.isAnimating() || water_.isAnimating();
+    if (kind_ != DialKind::focus || easing)
+        return rect();
+    const StateDialModel m = model(0);
+    const auto *comet = std::get_if<dial::Comet>(&m.decoration);
+    if (!comet)
+        return rect();
+    const QPointF head =
+        QRectF(rect()).center() + pointOnCircle({0, 0}, m.diameter / 2, comet->headAngle);
+    // The head, and its glow at its widest (a blur of 8 points reaches 1.5 times as far), with
+    // a point to spare for antialiasing.
+    constexpr double widestGlow = 8.0;
+    const double reach = comet->headDiameter / 2 + 1.5 * widestGlow + 2.0;
+    return QRectF(head.x() - reach, head.y() - reach, 2 * reach, 2 * reach)
+        .toAlignedRect()
+        .intersected(rect());
 }
 
 StateDial::~StateDial() {
@@ -527,18 +564,22 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
     }
     if (f != fill_) {
         // A running block moves its fill a little every second; a change that moves the arc
-        // by less than a point is invisible, and animating it would repaint all the time.
-        const bool visible = std::abs(f - fill_) * std::numbers::pi * diameter_ >= 1.0 ||
-                             arcFill_.isAnimating() || water_.isAnimating();
+        // by less than a point is invisible, and animating it would repaint all the time. An
+        // ease under way is left to finish: started again by each second's small change (the
+        // clock's second may come before the one-second ease ends), it never would.
+        const bool visible = std::abs(f - fill_) * std::numbers::pi * diameter_ >= 1.0;
+        const bool easing = isEasingFill();
         fill_ = f;
         if (visible) {
             arcFill_.animateTo(f, 1.0, Motion::linear());
             water_.animateTo(f, 1.0, Motion::easeInOut());
-        } else {
+        } else if (!easing) {
             arcFill_.jumpTo(f);
             water_.jumpTo(f);
         }
         finished_.springTo<Spring{0.4, 0.6}>(static_cast<double>(dialFinishedSegments(f)));
+        if (finished_.isAnimating())
+            subscribeClock();
     }
     tint_ = tint;
     // The same state again (the popover reads the session on every clock tick) paints nothing.

@@ -69,6 +69,7 @@ public:
     // The frame at clock t, with the eased values as they stand.
     StateDialModel model(double t) const;
     bool isChangingKind() const { return kindChange_.value() < 1.0; }
+    bool isEasingFill() const { return arcFill_.isAnimating() || water_.isAnimating(); }
 
     QSize sizeHint() const override;
 
@@ -79,6 +80,8 @@ protected:
 
 private:
     void subscribeClock();
+    // What a frame of the clock repaints: the part that moves with time.
+    QRect frameRect() const;
 
     DialKind kind_ = DialKind::idle;
     DialKind previousKind_ = DialKind::idle;

@@ -66,6 +66,36 @@ TEST(ControllerEvents, ATickInTheMiddleOfABlockWritesNothing) {
     EXPECT_TRUE(rig.fakes.idle.detectsInputIdle);
 }
 
+// The views redraw on nowChanged: while idle nothing counts down, so they hear of the time
+// when its minute changes; a running block tells them every second. now() is always fresh.
+TEST(ControllerEvents, AnIdleClockTellsTheViewsOnceAMinuteARunningOneEverySecond) {
+    ControllerRig rig;
+    Library lib;
+    lib.seed(rig);
+    auto &c = rig.launch();
+    int told = 0;
+    QObject::connect(&c, &SessionController::nowChanged, [&] { ++told; });
+    struct Case {
+        Date at;
+        int told;
+    };
+    for (const Case &k : {Case{at(9, 0, 1), 0}, Case{at(9, 0, 59), 0}, Case{at(9, 1, 0), 1},
+                          Case{at(9, 1, 30), 0}, Case{at(10, 0, 5), 1}}) {
+        told = 0;
+        rig.tickAt(k.at);
+        EXPECT_EQ(told, k.told) << formatISO8601(k.at);
+        EXPECT_EQ(c.now(), k.at);
+    }
+    c.start();
+    rig.settle();
+    ASSERT_TRUE(c.state().isActive());
+    for (int s = 6; s < 9; ++s) {
+        told = 0;
+        rig.tickAt(at(10, 0, s));
+        EXPECT_EQ(told, 1) << s;
+    }
+}
+
 TEST(ControllerEvents, ATickIntoAMovementBreakCarriesOutEveryEffectInOrder) {
     ControllerRig rig;
     Library lib;

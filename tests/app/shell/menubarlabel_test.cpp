@@ -108,6 +108,66 @@ TEST(MenuBarLabelTest, TheIconShowsTheRingAndLeavesTheRestTransparent) {
     }
 }
 
+int largestChannelChange(const QImage &a, const QImage &b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            most = std::max({most, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                             std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha())});
+        }
+    return most;
+}
+
+// A running block's label changes every second; the tray gets a new icon only when the picture
+// does: each minute, and when the ring moved far enough to show. An icon kept looks as the
+// new label would.
+TEST(MenuBarLabelTest, ABlocksSecondsHandTheTrayANewIconOnlyWhenThePictureChanges) {
+    TrayIcon tray(nullptr); // no tray here: the icon is made at its largest size
+    constexpr int seconds = 25 * 60;
+    MenuBarLabel shown;
+    int worst = 0;
+    for (int s = 0; s <= seconds; s += 1) {
+        const int left = seconds - s;
+        const MenuBarLabel label{LabelImage::ring, (left + 59) / 60,
+                                 static_cast<double>(left) / seconds, false};
+        const int before = tray.iconChanges();
+        tray.show(label, QStringLiteral("line"));
+        EXPECT_EQ(tray.label(), label) << "the label is the latest, drawn or not";
+        if (tray.iconChanges() != before) {
+            shown = label;
+            continue;
+        }
+        ASSERT_EQ(label.minutes, shown.minutes) << s << " s: a new minute is a new icon";
+        if (s % 7 == 0)
+            worst = std::max(
+                worst, largestChannelChange(paintTrayImage(shown, 64), paintTrayImage(label, 64)));
+    }
+    EXPECT_LT(tray.iconChanges(), seconds / 2) << "not one icon a second";
+    EXPECT_LE(worst, 96) << "a kept icon differs only on the ring's antialiased end";
+
+    struct Case {
+        const char *name;
+        MenuBarLabel label;
+        bool newIcon;
+    };
+    for (const Case &c : {
+             Case{"paused", {LabelImage::ring, 1, 0.0, true}, true},
+             Case{"a break", {LabelImage::cup, 5, 0, false}, true},
+             Case{"the break's ring share draws nothing", {LabelImage::cup, 5, 0.5, false}, false},
+             Case{"stopped", {}, true},
+             Case{"still stopped", {}, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        const int before = tray.iconChanges();
+        tray.show(c.label, QStringLiteral("line"));
+        EXPECT_EQ(tray.iconChanges(), before + (c.newIcon ? 1 : 0));
+    }
+    // The last quarter pixel of a ring still shows an arc; none shows none.
+    EXPECT_NE(trayPictureOf({LabelImage::ring, 1, 1e-6, false}, 64),
+              trayPictureOf({LabelImage::ring, 1, 0.0, false}, 64));
+}
+
 TEST(MenuBarLabelTest, TheTooltipShowsMarkupAsText) {
     EXPECT_EQ(escapedForTooltip(QStringLiteral("<b>Day</b> & night")),
               QStringLiteral("&lt;b&gt;Day&lt;/b&gt; &amp; night"));

@@ -1,6 +1,10 @@
 #include "widgettest.h"
 
+#include "theme/frameclock.h"
 #include "widgets/statedial.h"
+
+#include <QPaintEvent>
+#include <QTest>
 
 #include <numbers>
 
@@ -36,6 +40,80 @@ TEST_F(StateDialWidget, CometHeadRidesOnTheEndOfTheArc) {
         EXPECT_TRUE(whiteish(onRing(image, c.headAt))) << "fill " << c.fill;
         EXPECT_FALSE(whiteish(onRing(image, c.notAt))) << "fill " << c.fill;
     }
+}
+
+// What the widget repainted, from its paint events.
+struct Repainted : QObject {
+    explicit Repainted(QWidget &w) { w.installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// A running block's dial pulses only the glow of its head: a frame of the clock repaints that
+// corner, and every pixel that time changes lies inside it.
+TEST_F(StateDialWidget, ABlocksFrameRepaintsOnlyWhatTimeMoves) {
+    Motion::overrideReduceMotion(false);
+    double t = 100;
+    FrameClock &clock = FrameClock::shared();
+    clock.setTimeSource([&] { return t; });
+    for (double fill : {0.9, 0.5, 0.13, 1.0}) {
+        SCOPED_TRACE(fill);
+        StateDial dial(168);
+        dial.setState(DialKind::focus, fill, tint);
+        dial.resize(dial.sizeHint());
+        dial.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dial));
+        QCoreApplication::processEvents();
+        Repainted repainted(dial);
+        t += 0.05;
+        clock.tick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.region.isEmpty(); }, 10000));
+        const QRect part = repainted.region.boundingRect();
+        EXPECT_LT(part.width() * part.height(), dial.width() * dial.height() / 8);
+        const QImage before = render(dial);
+        // The glow's pulse spans its whole range within 2.5 s.
+        int inside = 0;
+        for (double later : {0.3, 0.6, 0.9, 1.25, 1.9}) {
+            t += later;
+            const QImage after = render(dial);
+            int outside = 0;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y))
+                        ++(part.contains(x, y) ? inside : outside);
+            EXPECT_EQ(outside, 0) << "at +" << later << " s";
+        }
+        EXPECT_GT(inside, 0) << "the glow pulses";
+    }
+    clock.setTimeSource(nullptr);
+}
+
+// A block's fill moves a little every second. A visible step eases for a second; the small
+// steps that follow, coming while it eases, must not start it again each time, or the dial
+// would repaint at the animation timer's rate for the whole block.
+TEST_F(StateDialWidget, ABlocksSmallStepsLetTheFillsEaseFinish) {
+    Motion::setTestFactor(1);
+    StateDial dial(168);
+    dial.setState(DialKind::focus, 0.5, tint);
+    double fill = 0.3;
+    dial.setState(DialKind::focus, fill, tint);
+    ASSERT_TRUE(dial.isEasingFill()) << "a step of many points eases";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            fill -= 0.0002; // a tenth of a point
+            dial.setState(DialKind::focus, fill, tint);
+            return !dial.isEasingFill();
+        },
+        10000));
+    dial.setState(DialKind::focus, fill - 0.0002, tint);
+    EXPECT_FALSE(dial.isEasingFill());
+    EXPECT_NEAR(std::get<dial::Comet>(dial.model(0).decoration).headAngle, 360 * (fill - 0.0002),
+                1e-9)
+        << "the next small step lands at once";
 }
 
 TEST_F(StateDialWidget, FullArcRunsFromFaintToFullTint) {
