@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -61,7 +62,7 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
     makeServices(setupDone);
     // Every hook before the tray, the menu or a D-Bus request can reach them.
     makeWindows();
-    makePopoverAndMenu();
+    makeMenu();
     goLive(setupDone);
 }
 
@@ -172,18 +173,26 @@ void AppShell::makeWindows() {
     intents_->onShowPopover = [this] { showPopover(); };
 }
 
-void AppShell::makePopoverAndMenu() {
-    SessionController &session = *wiring_.session;
-    QApplication::setWindowIcon(appIcon());
+void AppShell::makePopover() {
     // Without a tray there is no icon to open it from: it is a plain titled window instead.
     popover_ = std::make_unique<Popover>(
-        session, *moods_, [this] { windows_->openLibrary(); },
+        *wiring_.session, *moods_, [this] { windows_->openLibrary(); },
         !QSystemTrayIcon::isSystemTrayAvailable());
     connect(popover_.get(), &Popover::settingsRequested, this,
             [this] { windows_->openSettings(); });
     connect(popover_.get(), &Popover::quitRequested, this,
             [this] { requestQuit(QStringLiteral("popover")); });
+}
 
+Popover &AppShell::popover() {
+    if (!popover_)
+        makePopover();
+    return *popover_;
+}
+
+void AppShell::makeMenu() {
+    SessionController &session = *wiring_.session;
+    QApplication::setWindowIcon(appIcon());
     menu_ = std::make_unique<StatusMenu>(session, *log_, clock_);
     menu_->openPopover = [this] { showPopover(); };
     menu_->openSettings = [this] { windows_->openSettings(); };
@@ -210,6 +219,8 @@ void AppShell::goLive(bool setupDone) {
     }
     if (!setupDone)
         windows_->showSetup(SetupMode::welcome);
+    // Ready before the first click can come, without holding up the icon.
+    QTimer::singleShot(0, this, [this] { popover(); });
 }
 
 AppShell::~AppShell() {
@@ -267,11 +278,11 @@ bool AppShell::relaunch(const QString &program) {
 }
 
 void AppShell::showPopover() {
-    popover_->showNear(tray_ ? tray_->anchor() : std::nullopt);
+    popover().showNear(tray_ ? tray_->anchor() : std::nullopt);
 }
 
 void AppShell::togglePopover() {
-    popover_->toggleNear(tray_ ? tray_->anchor() : std::nullopt);
+    popover().toggleNear(tray_ ? tray_->anchor() : std::nullopt);
 }
 
 void AppShell::updateTray() {
