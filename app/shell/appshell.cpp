@@ -58,6 +58,7 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
     answerSignals();
     openSettingsAndLog();
     makeSession();
+    showTrayIcon();
     const bool setupDone = settings_->value(QStringLiteral("onboardingDone"), false).toBool();
     makeServices(setupDone);
     // Every hook before the tray, the menu or a D-Bus request can reach them.
@@ -116,6 +117,12 @@ void AppShell::makeSession() {
     env.moods = moods_.get();
     env.log = log_.get();
     wiring_ = wireSession(std::move(env));
+}
+
+void AppShell::showTrayIcon() {
+    // Its menu and tooltip come with goLive(); until the event loop runs nobody can click it.
+    tray_ = std::make_unique<TrayIcon>(nullptr);
+    tray_->showIcon(MenuBarLabel::of(wiring_.session->state(), wiring_.session->now()));
 }
 
 void AppShell::makeServices(bool setupDone) {
@@ -203,7 +210,7 @@ void AppShell::makeMenu() {
 void AppShell::goLive(bool setupDone) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppShell::finish);
 
-    tray_ = std::make_unique<TrayIcon>(menu_->menu());
+    tray_->setMenu(menu_->menu());
     connect(tray_.get(), &TrayIcon::leftClicked, this, &AppShell::togglePopover);
     for (auto signal : {&SessionController::stateChanged, &SessionController::nowChanged,
                         &SessionController::selectedRoutineIDChanged,

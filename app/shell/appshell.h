@@ -33,8 +33,8 @@ class TrayIcon;
 using Popover = PopoverWindow;
 
 // The composition root: builds the settings, the catalogue, the log, the adapters and the one
-// controller in that order, wires every hook, then puts the tray, its menu and the D-Bus
-// requests live; the popover follows once the event loop runs. Build it on the GUI thread after the
+// controller in that order, shows the tray icon, wires every hook, then puts the tray's menu
+// and the D-Bus requests live; the popover follows once the event loop runs. Build it on the GUI thread after the
 // QApplication and after the instance claim; it lives until the process ends.
 class AppShell final : public QObject {
     Q_OBJECT
@@ -75,6 +75,8 @@ private:
     void answerSignals();
     void openSettingsAndLog();
     void makeSession();
+    // The icon needs only the session's state; the rest of the shell follows behind it.
+    void showTrayIcon();
     void makeServices(bool setupDone);
     void makeWindows();
     void makeMenu();

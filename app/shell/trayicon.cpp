@@ -166,18 +166,15 @@ QString escapedForTooltip(const QString &text) {
 
 TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent), tray_(new QSystemTrayIcon(this)) {
-    tray_->setContextMenu(menu);
-    // The menu opens on a right click, often right after the popover closed.
-    if (menu)
-        new PopupKeeper(menu);
+    setMenu(menu);
     connect(tray_, &QSystemTrayIcon::activated, this,
-            [this, menu](QSystemTrayIcon::ActivationReason reason) {
+            [this](QSystemTrayIcon::ActivationReason reason) {
                 // A left click with Control held opens the menu, as a right click does. Asked of
                 // the window system: the tray may tell of the click without the keys.
                 if (reason == QSystemTrayIcon::Trigger &&
                     QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
-                    if (menu && !menu->isVisible())
-                        menu->popup(QCursor::pos());
+                    if (menu_ && !menu_->isVisible())
+                        menu_->popup(QCursor::pos());
                     return;
                 }
                 // A second click soon after the first comes as a double click: each click
@@ -188,6 +185,27 @@ TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
 }
 
 TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::setMenu(QMenu *menu) {
+    if (!menu || menu == menu_)
+        return;
+    menu_ = menu;
+    tray_->setContextMenu(menu);
+    // The menu opens on a right click, often right after the popover closed.
+    new PopupKeeper(menu);
+}
+
+void TrayIcon::showIcon(const MenuBarLabel &label) {
+    if (!shown_ || !(label == label_)) {
+        label_ = label;
+        tray_->setIcon(trayIconFor(label));
+        ++iconChanges_;
+    }
+    if (!shown_) {
+        shown_ = true;
+        tray_->show();
+    }
+}
 
 void TrayIcon::show(const MenuBarLabel &label, const QString &line) {
     if (!shown_ || !(label == label_)) {
