@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -116,6 +117,10 @@ void AppShell::makeSession() {
     env.calendar = calendar ? *calendar : Calendar::utc(firstDay);
     env.moods = moods_.get();
     env.log = log_.get();
+    // A long log is read beside the start-up: the tray icon needs only the session's state.
+    env.runLogRead = [](std::function<void()> read) {
+        QThreadPool::globalInstance()->start(std::move(read));
+    };
     wiring_ = wireSession(std::move(env));
 }
 
