@@ -65,6 +65,9 @@ struct Figures {
         std::sort(s.begin(), s.end());
         return s.empty() ? 0 : s[s.size() / 2];
     }
+    double min() const {
+        return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
+    }
     double max() const {
         return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
     }
@@ -171,9 +174,9 @@ int run(const Options &o) {
         }
         std::unique_ptr<OrvaneProcess> app;
         const Figures exec = launchTimes(o, x, folders, app);
-        std::printf(
-            "\n[%s]\n  exec -> icon embedded: median %.1f ms, max %.1f ms (target <= 150 ms)\n",
-            k.name, exec.median(), exec.max());
+        std::printf("\n[%s]\n  exec -> icon embedded: min %.1f / median %.1f / max %.1f ms "
+                    "(target <= %d ms)\n",
+                    k.name, exec.min(), exec.median(), exec.max(), k.entries > 3000 ? 120 : 60);
         std::fflush(stdout);
         const qint64 pid = app->process.processId();
         if (k.entries == 0)
@@ -183,7 +186,7 @@ int run(const Options &o) {
         std::printf("  idle RSS %d s after start: %.1f MiB (target <= %d MiB)\n", o.settleSeconds,
                     rss / 1024.0, k.entries > 3000 ? 80 : 45);
         std::fflush(stdout);
-        if (k.entries != 3000)
+        if (k.entries != 3000 || o.idleSeconds <= 0)
             continue;
 
         const double cpu0 = cpuSeconds(pid);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the shell as a user meets it, on a private headless desktop with a real XEmbed tray:
 # launch to tray icon, idle memory and CPU, `orvanectl timelines` and a second launch bringing
-# the popover. Takes about eight minutes with the defaults (a minute's settling, five idle).
+# the popover. Takes about eight minutes with the defaults (a minute's settling, five idle);
+# `--idle-seconds 0 --settle-seconds 0` measures the launches alone, in seconds.
 #
 #   tools/bench-shell.sh [build-dir] [-- --launches N --settle-seconds S --idle-seconds S
 #                                        --ctl-runs N --second-launches N]

@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -86,6 +87,10 @@ public:
         FileWriter writeFile = {};
         // How long to wait before each retry of a file that could not be saved.
         SaveBackoff saveRetry = {};
+        // Runs the read of the log on another thread, so that a long log does not hold up the
+        // start-up: whatever needs the log before it is read waits for it, and it is taken up
+        // by itself once read. Unset: the log is read with the other files.
+        std::function<void(std::function<void()>)> runLogRead = {};
     };
 
     // The first half of the start-up: has the temporary files that saves killed half-way left
@@ -105,7 +110,8 @@ public:
     const SessionState &state() const { return state_; }
     const std::vector<Profile> &profiles() const { return profiles_; }
     const std::vector<Routine> &routines() const { return routines_; }
-    const std::vector<SessionLogEntry> &log() const { return log_; }
+    // Waits for the log while it is still being read.
+    const std::vector<SessionLogEntry> &log() const;
     const std::vector<BlockedAttempt> &attempts() const { return attempts_; }
     const SessionSettings &settings() const { return settings_; }
     // Saves "settings.json" on every write, also when the value is unchanged.
@@ -244,6 +250,13 @@ private:
 
     // Stores.
     template <class T> std::optional<T> load(Store<T> &store);
+    // What load() makes of a read: the value, else the default's way with the broken file.
+    template <class T> std::optional<T> take(Store<T> &store, Result<std::optional<T>> read);
+    // The log read elsewhere (Environment::runLogRead), and its wait and take-up.
+    void readLogElsewhere();
+    void awaitLog() const;
+    void takeUpLog();
+    void logLoaded();
     template <class T> void persist(Store<T> &store, const T &value);
     // The only way the log changes: appended in place and saved, the store's thread reading
     // the elements where they lie, so no entry is ever replaced or the log reassigned.
@@ -307,6 +320,14 @@ private:
     std::vector<Profile> profiles_;
     std::vector<Routine> routines_;
     std::vector<SessionLogEntry> log_;
+    // Valid while the log is being read elsewhere.
+    std::future<Result<std::optional<std::vector<SessionLogEntry>>>> logRead_;
+    // The start-up's "Loaded" line, as the files were read, for when the log is taken up.
+    struct LoadedFiles {
+        QString phase;
+        std::size_t blocks = 0, timelines = 0, attempts = 0;
+    };
+    LoadedFiles loaded_;
     std::vector<BlockedAttempt> attempts_;
     SessionSettings settings_;
     std::optional<Uuid> selectedRoutineID_;

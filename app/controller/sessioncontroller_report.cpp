@@ -36,7 +36,7 @@ Fallback fallbackFor(BlockKind kind) {
 
 std::vector<BlockReportRow> SessionController::blockReport(Date from, Date to) const {
     std::vector<BlockReportRow> rows;
-    for (BlockTotal &total : Stats::byBlock(log_, from, to, env_.calendar)) {
+    for (BlockTotal &total : Stats::byBlock(log(), from, to, env_.calendar)) {
         BlockReportRow row;
         if (const Profile *block = profile(total.blockID)) {
             row.name = QString::fromStdString(block->name);

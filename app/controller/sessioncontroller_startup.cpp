@@ -56,20 +56,18 @@ SessionController::SessionController(Adapters adapters, Environment environment,
     state_ = load(stateStore_).value_or(SessionState::idle());
     profiles_ = load(profileStore_).value_or(std::vector<Profile>{});
     routines_ = load(routineStore_).value_or(std::vector<Routine>{});
-    log_ = load(logStore_).value_or(std::vector<SessionLogEntry>{});
+    if (env_.runLogRead)
+        readLogElsewhere();
+    else
+        log_ = load(logStore_).value_or(std::vector<SessionLogEntry>{});
     attempts_ = load(attemptStore_).value_or(std::vector<BlockedAttempt>{});
     settings_ = load(settingsStore_).value_or(SessionSettings{});
 
     logger_.info(LogArea::store, QStringLiteral("Data folder: ") + env_.dataFolder);
-    logger_.info(
-        LogArea::store,
-        QStringLiteral("Loaded: state ") + logLabel(state_.phase) + QStringLiteral(", ") +
-            QString::number(static_cast<qint64>(profiles_.size())) + QStringLiteral(" blocks, ") +
-            QString::number(static_cast<qint64>(routines_.size())) +
-            QStringLiteral(" timelines, ") + QString::number(static_cast<qint64>(log_.size())) +
-            QStringLiteral(" log entries, ") +
-            QString::number(static_cast<qint64>(attempts_.size())) +
-            QStringLiteral(" blocked tries"));
+    loaded_ = {logLabel(state_.phase), profiles_.size(), routines_.size(), attempts_.size()};
+    // A log read elsewhere is counted when it is taken up.
+    if (!logRead_.valid())
+        logLoaded();
 
     installStarterLibraryIfNeeded();
 
@@ -137,10 +135,25 @@ void SessionController::startUp() {
 }
 
 SessionController::~SessionController() {
+    // A log still being read is taken up first: the read's call back must find us, and a
+    // broken file is set aside whenever the app quits.
+    awaitLog();
     // The adapters live on; they must not call back into a controller that is gone.
     a_.guard->setOnBlocked({});
     a_.idle->setEventListener({});
     a_.verifier->setProgressListener({});
+}
+
+void SessionController::logLoaded() {
+    logger_.info(
+        LogArea::store,
+        QStringLiteral("Loaded: state ") + loaded_.phase + QStringLiteral(", ") +
+            QString::number(static_cast<qint64>(loaded_.blocks)) + QStringLiteral(" blocks, ") +
+            QString::number(static_cast<qint64>(loaded_.timelines)) +
+            QStringLiteral(" timelines, ") + QString::number(static_cast<qint64>(log_.size())) +
+            QStringLiteral(" log entries, ") +
+            QString::number(static_cast<qint64>(loaded_.attempts)) +
+            QStringLiteral(" blocked tries"));
 }
 
 void SessionController::restoreAfterLaunch() {

@@ -13,7 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <system_error>
@@ -40,12 +42,16 @@ void reserveRoomToGrow(std::vector<SessionLogEntry> &log) {
 
 template <class T> std::optional<T> SessionController::load(Store<T> &s) {
     auto value = s.store.load();
-    if (value) {
-        if constexpr (std::is_same_v<T, std::vector<SessionLogEntry>>)
-            if (*value)
-                reserveRoomToGrow(**value);
+    if constexpr (std::is_same_v<T, std::vector<SessionLogEntry>>)
+        if (value && *value)
+            reserveRoomToGrow(**value);
+    return take(s, std::move(value));
+}
+
+template <class T>
+std::optional<T> SessionController::take(Store<T> &s, Result<std::optional<T>> value) {
+    if (value)
         return std::move(*value);
-    }
 
     const auto &url = s.store.url();
     logger_.error(LogArea::store, fileName(url) +
@@ -58,6 +64,43 @@ template <class T> std::optional<T> SessionController::load(Store<T> &s) {
                                                      "will not be written until the next launch"));
     }
     return std::nullopt;
+}
+
+void SessionController::readLogElsewhere() {
+    auto read =
+        std::make_shared<std::promise<Result<std::optional<std::vector<SessionLogEntry>>>>>();
+    logRead_ = read->get_future();
+    env_.runLogRead([this, read, store = logStore_.store] {
+        try {
+            auto value = store.load();
+            if (value && *value)
+                reserveRoomToGrow(**value);
+            // Asked before the value is handed over: until then the destructor waits, so the
+            // controller is still there to take the call.
+            QMetaObject::invokeMethod(
+                this, [this] { awaitLog(); }, Qt::QueuedConnection);
+            read->set_value(std::move(value));
+        } catch (...) {
+            read->set_exception(std::current_exception());
+        }
+    });
+}
+
+void SessionController::awaitLog() const {
+    if (!logRead_.valid())
+        return;
+    // Only when it arrives changes, not what the log is: every reader gets the whole log.
+    const_cast<SessionController *>(this)->takeUpLog();
+}
+
+void SessionController::takeUpLog() {
+    log_ = take(logStore_, logRead_.get()).value_or(std::vector<SessionLogEntry>{});
+    logLoaded();
+}
+
+const std::vector<SessionLogEntry> &SessionController::log() const {
+    awaitLog();
+    return log_;
 }
 
 // Values are copied for the store's thread: all are small but the log, which is shared.
@@ -74,6 +117,7 @@ template <class T> void SessionController::persist(Store<T> &s, const T &value) 
 }
 
 void SessionController::persistLog() {
+    awaitLog();
     if (logStore_.frozen)
         return;
     // Elements below `count` are never changed again and stay where they are for as long as
@@ -87,6 +131,8 @@ void SessionController::persistLog() {
 }
 
 void SessionController::appendToLog(const SessionLogEntry &entry) {
+    // Behind every entry of the file, never in place of them.
+    awaitLog();
     if (log_.size() == log_.capacity())
         makeRoomInLog();
     log_.push_back(entry);
@@ -229,11 +275,13 @@ Timers &SessionController::timers() {
 }
 
 void SessionController::waitForPendingSaves() {
+    awaitLog();
     saves_.waitUntilIdle();
     reportSaves();
 }
 
 void SessionController::flushSavesForQuit(Seconds limit) {
+    awaitLog();
     quitting_ = true;
     saveRetryTimer_.reset();
     const Seconds bounded = limit > 0 ? std::min(limit, 3600.0) : 0.0;

@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -57,11 +59,12 @@ AppShell::AppShell(InstanceClaim &claim, OrvaneServiceBus *service, WallClock cl
     answerSignals();
     openSettingsAndLog();
     makeSession();
+    showTrayIcon();
     const bool setupDone = settings_->value(QStringLiteral("onboardingDone"), false).toBool();
     makeServices(setupDone);
     // Every hook before the tray, the menu or a D-Bus request can reach them.
     makeWindows();
-    makePopoverAndMenu();
+    makeMenu();
     goLive(setupDone);
 }
 
@@ -114,7 +117,17 @@ void AppShell::makeSession() {
     env.calendar = calendar ? *calendar : Calendar::utc(firstDay);
     env.moods = moods_.get();
     env.log = log_.get();
+    // A long log is read beside the start-up: the tray icon needs only the session's state.
+    env.runLogRead = [](std::function<void()> read) {
+        QThreadPool::globalInstance()->start(std::move(read));
+    };
     wiring_ = wireSession(std::move(env));
+}
+
+void AppShell::showTrayIcon() {
+    // Its menu and tooltip come with goLive(); until the event loop runs nobody can click it.
+    tray_ = std::make_unique<TrayIcon>(nullptr);
+    tray_->showIcon(MenuBarLabel::of(wiring_.session->state(), wiring_.session->now()));
 }
 
 void AppShell::makeServices(bool setupDone) {
@@ -172,18 +185,26 @@ void AppShell::makeWindows() {
     intents_->onShowPopover = [this] { showPopover(); };
 }
 
-void AppShell::makePopoverAndMenu() {
-    SessionController &session = *wiring_.session;
-    QApplication::setWindowIcon(appIcon());
+void AppShell::makePopover() {
     // Without a tray there is no icon to open it from: it is a plain titled window instead.
     popover_ = std::make_unique<Popover>(
-        session, *moods_, [this] { windows_->openLibrary(); },
+        *wiring_.session, *moods_, [this] { windows_->openLibrary(); },
         !QSystemTrayIcon::isSystemTrayAvailable());
     connect(popover_.get(), &Popover::settingsRequested, this,
             [this] { windows_->openSettings(); });
     connect(popover_.get(), &Popover::quitRequested, this,
             [this] { requestQuit(QStringLiteral("popover")); });
+}
 
+Popover &AppShell::popover() {
+    if (!popover_)
+        makePopover();
+    return *popover_;
+}
+
+void AppShell::makeMenu() {
+    SessionController &session = *wiring_.session;
+    QApplication::setWindowIcon(appIcon());
     menu_ = std::make_unique<StatusMenu>(session, *log_, clock_);
     menu_->openPopover = [this] { showPopover(); };
     menu_->openSettings = [this] { windows_->openSettings(); };
@@ -194,7 +215,7 @@ void AppShell::makePopoverAndMenu() {
 void AppShell::goLive(bool setupDone) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppShell::finish);
 
-    tray_ = std::make_unique<TrayIcon>(menu_->menu());
+    tray_->setMenu(menu_->menu());
     connect(tray_.get(), &TrayIcon::leftClicked, this, &AppShell::togglePopover);
     for (auto signal : {&SessionController::stateChanged, &SessionController::nowChanged,
                         &SessionController::selectedRoutineIDChanged,
@@ -210,6 +231,8 @@ void AppShell::goLive(bool setupDone) {
     }
     if (!setupDone)
         windows_->showSetup(SetupMode::welcome);
+    // Ready before the first click can come, without holding up the icon.
+    QTimer::singleShot(0, this, [this] { popover(); });
 }
 
 AppShell::~AppShell() {
@@ -267,11 +290,11 @@ bool AppShell::relaunch(const QString &program) {
 }
 
 void AppShell::showPopover() {
-    popover_->showNear(tray_ ? tray_->anchor() : std::nullopt);
+    popover().showNear(tray_ ? tray_->anchor() : std::nullopt);
 }
 
 void AppShell::togglePopover() {
-    popover_->toggleNear(tray_ ? tray_->anchor() : std::nullopt);
+    popover().toggleNear(tray_ ? tray_->anchor() : std::nullopt);
 }
 
 void AppShell::updateTray() {

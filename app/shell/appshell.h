@@ -33,9 +33,9 @@ class TrayIcon;
 using Popover = PopoverWindow;
 
 // The composition root: builds the settings, the catalogue, the log, the adapters and the one
-// controller in that order, wires every hook, then puts the tray, its menu and the D-Bus
-// requests live. Build it on the GUI thread after the QApplication and after the instance
-// claim; it lives until the process ends.
+// controller in that order, shows the tray icon, wires every hook, then puts the tray's menu
+// and the D-Bus requests live; the popover follows once the event loop runs. Build it on the GUI thread after the
+// QApplication and after the instance claim; it lives until the process ends.
 class AppShell final : public QObject {
     Q_OBJECT
 
@@ -64,7 +64,8 @@ public:
     AppLog &log() { return *log_; }
     TrayIcon &tray() { return *tray_; }
     StatusMenu &statusMenu() { return *menu_; }
-    Popover &popover() { return *popover_; }
+    // Built on first use, or soon after the tray icon is up, whichever comes first.
+    Popover &popover();
     ShellWindows &windows() { return *windows_; }
     // The one model server status, for every window that shows it.
     ModelServerStatus &modelServerStatus() { return *modelServer_; }
@@ -74,9 +75,14 @@ private:
     void answerSignals();
     void openSettingsAndLog();
     void makeSession();
+    // The icon needs only the session's state; the rest of the shell follows behind it.
+    void showTrayIcon();
     void makeServices(bool setupDone);
     void makeWindows();
-    void makePopoverAndMenu();
+    void makeMenu();
+    // The popover's window and the fonts it lays out are the largest part of the start-up;
+    // nobody sees it before a click, so the tray icon does not wait for it.
+    void makePopover();
     void goLive(bool setupDone);
 
     // The one way out once a quit is decided: every window closes and the process ends,

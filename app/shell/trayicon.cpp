@@ -188,18 +188,15 @@ QString escapedForTooltip(const QString &text) {
 
 TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent), tray_(new QSystemTrayIcon(this)) {
-    tray_->setContextMenu(menu);
-    // The menu opens on a right click, often right after the popover closed.
-    if (menu)
-        new PopupKeeper(menu);
+    setMenu(menu);
     connect(tray_, &QSystemTrayIcon::activated, this,
-            [this, menu](QSystemTrayIcon::ActivationReason reason) {
+            [this](QSystemTrayIcon::ActivationReason reason) {
                 // A left click with Control held opens the menu, as a right click does. Asked of
                 // the window system: the tray may tell of the click without the keys.
                 if (reason == QSystemTrayIcon::Trigger &&
                     QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
-                    if (menu && !menu->isVisible())
-                        menu->popup(QCursor::pos());
+                    if (menu_ && !menu_->isVisible())
+                        menu_->popup(QCursor::pos());
                     return;
                 }
                 // A second click soon after the first comes as a double click: each click
@@ -220,7 +217,16 @@ int TrayIcon::iconPixels() const {
     return static_cast<int>(std::lround(std::min(g.width(), g.height()) * ratio));
 }
 
-void TrayIcon::show(const MenuBarLabel &label, const QString &line) {
+void TrayIcon::setMenu(QMenu *menu) {
+    if (!menu || menu == menu_)
+        return;
+    menu_ = menu;
+    tray_->setContextMenu(menu);
+    // The menu opens on a right click, often right after the popover closed.
+    new PopupKeeper(menu);
+}
+
+void TrayIcon::setPicture(const MenuBarLabel &label) {
     const TrayPicture picture = trayPictureOf(label, iconPixels());
     label_ = label;
     if (!shown_ || !(picture == picture_)) {
@@ -228,6 +234,18 @@ void TrayIcon::show(const MenuBarLabel &label, const QString &line) {
         tray_->setIcon(trayIconFor(label));
         ++iconChanges_;
     }
+}
+
+void TrayIcon::showIcon(const MenuBarLabel &label) {
+    setPicture(label);
+    if (!shown_) {
+        shown_ = true;
+        tray_->show();
+    }
+}
+
+void TrayIcon::show(const MenuBarLabel &label, const QString &line) {
+    setPicture(label);
     const QString tooltip = escapedForTooltip(line);
     if (!shown_ || tooltip != tooltip_) {
         tooltip_ = tooltip;

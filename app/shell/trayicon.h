@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -46,10 +47,15 @@ class TrayIcon final : public QObject {
     Q_OBJECT
 
 public:
+    // Without a menu until setMenu() gives one.
     explicit TrayIcon(QMenu *menu, QObject *parent = nullptr);
     ~TrayIcon() override;
 
+    void setMenu(QMenu *menu);
     void show(const MenuBarLabel &label, const QString &line);
+    // The icon alone: a tooltip's line is set in a font, and laying out the first text of
+    // the process costs more than the rest of the icon, so the line may follow at once.
+    void showIcon(const MenuBarLabel &label);
     // Where the tray put the icon, when it says.
     std::optional<QRect> anchor() const;
     bool trayAvailable() const;
@@ -64,8 +70,11 @@ signals:
 private:
     // The device pixels of the icon in the tray, or the largest size the icon is made at.
     int iconPixels() const;
+    // A new icon for the label, when its picture differs from the one the tray holds.
+    void setPicture(const MenuBarLabel &label);
 
     QSystemTrayIcon *tray_;
+    QPointer<QMenu> menu_;
     MenuBarLabel label_;
     TrayPicture picture_;
     QString tooltip_;

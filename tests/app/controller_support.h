@@ -86,6 +86,8 @@ struct ControllerRig {
         }
         return writeFileAtomically(path, produce);
     };
+    // Where the log is read; with the other files unless a test gives a place.
+    std::function<void(std::function<void()>)> runLogRead;
     std::unique_ptr<SessionController> controller;
 
     ControllerRig() { QDir().mkpath(data); }
@@ -103,6 +105,7 @@ struct ControllerRig {
         env.runClock = false;
         env.timers = &timers;
         env.writeFile = writeFile;
+        env.runLogRead = runLogRead;
         if (calendar)
             env.calendar = *calendar;
         controller = std::make_unique<SessionController>(adapters, std::move(env));
