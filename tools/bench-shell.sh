@@ -5,6 +5,11 @@
 #
 #   tools/bench-shell.sh [build-dir] [-- --launches N --settle-seconds S --idle-seconds S
 #                                        --ctl-runs N --second-launches N]
+#
+# Memory alone, in about four minutes: idle RSS and Pss of five fresh starts per log size and
+# what the last one maps, grouped by mapping:
+#
+#   tools/bench-shell.sh build -- --memory-runs 5 --settle-seconds 20
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
