@@ -3,6 +3,7 @@
 #include "platform/log/applog.h"
 #include "platform/ports/instanceclaim.h"
 #include "platform/services/desktopmotion.h"
+#include "platform/services/startupmemory.h"
 #include "shell/appshell.h"
 #include "theme/motion.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char *argv[]) {
     readDesktopReducesMotion(
         &app, [](std::optional<bool> reduce) { Motion::setDesktopReducesMotion(reduce); });
     AppShell shell(*claim, &service);
+    // What the start freed goes back once its deferred work is done too; the idle app is
+    // smaller by about a megabyte.
+    releaseStartupMemoryAfter(&app, std::chrono::seconds(5));
     if (!exported)
         shell.log().warn(LogArea::app,
                          QStringLiteral("The command service is not on the session bus; "

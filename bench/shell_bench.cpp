@@ -12,6 +12,11 @@
 //
 //   orvane_bench_shell ORVANE ORVANECTL [--launches N] [--settle-seconds S]
 //                      [--idle-seconds S] [--ctl-runs N] [--second-launches N] [--idle-only]
+//                      [--memory-runs N]
+//
+// --memory-runs N measures memory only: for each log size, N fresh starts, each settled
+// --settle-seconds, VmRSS and Pss as min / median / max, then the last run's mappings grouped
+// (heap, anonymous, each shared object, fonts, the rest) from /proc/PID/smaps.
 #include "desktop/orvaneprocess.h"
 #include "desktop/trayhost.h"
 #include "orvane/store/jsonstore.h"
@@ -56,6 +61,7 @@ struct Options {
     // Only the idle CPU of the 3,000-entry case, after one launch: a few minutes instead of
     // eight, for comparing builds.
     bool idleOnly = false;
+    int memoryRuns = 0;
 };
 
 struct Figures {
@@ -71,6 +77,9 @@ struct Figures {
     double max() const {
         return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
     }
+    double min() const {
+        return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
+    }
 };
 
 long rssKiB(qint64 pid) {
@@ -80,6 +89,124 @@ long rssKiB(qint64 pid) {
     for (const QByteArray &line : f.readAll().split('\n'))
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// Rss and Pss of one group of mappings, in KiB.
+struct MappedSize {
+    long rss = 0, pss = 0, anonymous = 0;
+};
+
+// What a mapping is, in the words of the breakdown: the heap, anonymous memory, a shared object
+// by name, a font file by name, or the file's path.
+QString mappingGroup(const QByteArray &path) {
+    if (path.isEmpty())
+        return QStringLiteral("[anonymous]");
+    const QString p = QString::fromUtf8(path);
+    const QString name = p.section(QLatin1Char('/'), -1);
+    if (p.startsWith(QLatin1String("/usr/share/fonts/")))
+        return QStringLiteral("font ") + name;
+    if (p.contains(QLatin1String("fontconfig")))
+        return QStringLiteral("fontconfig cache ") + name;
+    if (name.contains(QLatin1String(".so")))
+        return name.section(QLatin1String(".so"), 0, 0) + QStringLiteral(".so");
+    return p;
+}
+
+// The kind of a group, for the subtotals.
+QString mappingKind(const QString &group) {
+    if (group.startsWith(QLatin1String("font ")))
+        return QStringLiteral("fonts");
+    if (group.startsWith(QLatin1String("fontconfig")))
+        return QStringLiteral("fontconfig cache");
+    if (group.endsWith(QLatin1String(".so")))
+        return QStringLiteral("shared objects");
+    if (group.startsWith(QLatin1Char('[')))
+        return group;
+    return QStringLiteral("other files");
+}
+
+std::vector<std::pair<QString, MappedSize>> mappings(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/smaps").arg(pid));
+    std::vector<std::pair<QString, MappedSize>> groups;
+    if (!f.open(QIODevice::ReadOnly))
+        return groups;
+    const auto add = [&](const QString &group, MappedSize s) {
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const auto &g) { return g.first == group; });
+        if (it == groups.end())
+            groups.push_back({group, s});
+        else {
+            it->second.rss += s.rss;
+            it->second.pss += s.pss;
+            it->second.anonymous += s.anonymous;
+        }
+    };
+    QString group;
+    MappedSize size;
+    bool open = false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.isEmpty() || fields[0].isEmpty())
+            continue;
+        if (fields[0].contains('-') && !fields[0].endsWith(':')) {
+            if (open)
+                add(group, size);
+            // address perms offset dev inode [path]
+            group =
+                mappingGroup(fields.size() > 5 ? line.mid(line.indexOf(fields[5])) : QByteArray());
+            size = {};
+            open = true;
+        } else if (fields[0] == "Rss:") {
+            size.rss = fields.value(1).toLong();
+        } else if (fields[0] == "Pss:") {
+            size.pss = fields.value(1).toLong();
+        } else if (fields[0] == "Anonymous:") {
+            size.anonymous = fields.value(1).toLong();
+        }
+    }
+    if (open)
+        add(group, size);
+    std::sort(groups.begin(), groups.end(),
+              [](const auto &a, const auto &b) { return a.second.rss > b.second.rss; });
+    return groups;
+}
+
+void printMappings(qint64 pid) {
+    const auto groups = mappings(pid);
+    std::vector<std::pair<QString, MappedSize>> kinds;
+    for (const auto &[group, size] : groups) {
+        const QString kind = mappingKind(group);
+        auto it = std::find_if(kinds.begin(), kinds.end(),
+                               [&](const auto &k) { return k.first == kind; });
+        if (it == kinds.end())
+            kinds.push_back({kind, size});
+        else {
+            it->second.rss += size.rss;
+            it->second.pss += size.pss;
+            it->second.anonymous += size.anonymous;
+        }
+    }
+    std::printf("  mappings by kind (KiB):        Rss     Pss    Anon\n");
+    for (const auto &[kind, s] : kinds)
+        std::printf("    %-26s %7ld %7ld %7ld\n", qPrintable(kind), s.rss, s.pss, s.anonymous);
+    std::printf("  largest mappings (KiB):         Rss     Pss    Anon\n");
+    int shown = 0;
+    for (const auto &[group, s] : groups) {
+        if (shown++ == 30 || s.rss < 64)
+            break;
+        std::printf("    %-26s %7ld %7ld %7ld\n", qPrintable(group.right(26)), s.rss, s.pss,
+                    s.anonymous);
+    }
+}
+
+long pssKiB(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').front().toLong();
     return -1;
 }
 
@@ -147,6 +274,56 @@ Figures launchTimes(const Options &o, XWatch &x, UserFolders &folders,
     return f;
 }
 
+void saveLog(UserFolders &folders, std::size_t entries) {
+    if (!entries)
+        return;
+    const auto saved = JSONStore<std::vector<SessionLogEntry>>(
+                           (folders.data + QStringLiteral("/Orvane/log.json")).toStdString())
+                           .save(makeLog(entries));
+    if (!saved) {
+        std::fprintf(stderr, "cannot write the log: %s\n", saved.error().message.c_str());
+        std::exit(1);
+    }
+}
+
+// Memory only: fresh starts per log size, each settled, and what the last one maps.
+int runMemory(const Options &o, XWatch &x) {
+    std::printf("Idle memory %d s after start (%d runs each)\n", o.settleSeconds, o.memoryRuns);
+    for (const LogCase &k :
+         {LogCase{"3,000-entry log", 3000}, LogCase{"100,000-entry log", 100000}}) {
+        UserFolders folders;
+        saveLog(folders, k.entries);
+        Figures rss, pss;
+        std::unique_ptr<OrvaneProcess> app;
+        for (int i = 0; i < o.memoryRuns; ++i) {
+            if (app) {
+                stop(*app);
+                app.reset();
+            }
+            x.drain();
+            const auto t0 = Clock::now();
+            app = std::make_unique<OrvaneProcess>(o.orvane, folders);
+            if (!app->process.waitForStarted(30000) ||
+                !x.waitEmbedded(app->process.processId(), t0, 60000)) {
+                std::fprintf(stderr, "the program did not start or show its icon\n");
+                return 1;
+            }
+            waitForLaunchLine(folders, i + 1);
+            QTest::qWait(std::max(0, o.settleSeconds * 1000 - static_cast<int>(msSince(t0))));
+            const qint64 pid = app->process.processId();
+            rss.samples.push_back(rssKiB(pid) / 1024.0);
+            pss.samples.push_back(pssKiB(pid) / 1024.0);
+        }
+        std::printf("\n[%s]\n  VmRSS min / median / max: %.1f / %.1f / %.1f MiB\n"
+                    "  Pss   min / median / max: %.1f / %.1f / %.1f MiB\n",
+                    k.name, rss.min(), rss.median(), rss.max(), pss.min(), pss.median(), pss.max());
+        printMappings(app->process.processId());
+        std::fflush(stdout);
+        stop(*app);
+    }
+    return 0;
+}
+
 int run(const Options &o) {
     TrayHost tray;
     if (!tray.waitUntilReady()) {
@@ -154,6 +331,8 @@ int run(const Options &o) {
         return 1;
     }
     XWatch x;
+    if (o.memoryRuns > 0)
+        return runMemory(o, x);
     std::printf("Shell on Xvfb + openbox + trayer (%d launches each)\n", o.launches);
 
     for (const LogCase &k :
@@ -162,16 +341,7 @@ int run(const Options &o) {
         if (o.idleOnly && k.entries != 3000)
             continue;
         UserFolders folders;
-        if (k.entries) {
-            const auto saved =
-                JSONStore<std::vector<SessionLogEntry>>(
-                    (folders.data + QStringLiteral("/Orvane/log.json")).toStdString())
-                    .save(makeLog(k.entries));
-            if (!saved) {
-                std::fprintf(stderr, "cannot write the log: %s\n", saved.error().message.c_str());
-                return 1;
-            }
-        }
+        saveLog(folders, k.entries);
         std::unique_ptr<OrvaneProcess> app;
         const Figures exec = launchTimes(o, x, folders, app);
         std::printf("\n[%s]\n  exec -> icon embedded: min %.1f / median %.1f / max %.1f ms "
@@ -281,6 +451,8 @@ int main(int argc, char **argv) {
             o.ctlRuns = v;
         else if (args[i] == QLatin1String("--second-launches"))
             o.secondLaunches = v;
+        else if (args[i] == QLatin1String("--memory-runs"))
+            o.memoryRuns = v;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(args[i]));
             return 2;

@@ -8,6 +8,11 @@
 #                                        --ctl-runs N --second-launches N]
 #   tools/bench-shell.sh [build-dir] -- --idle-only [--settle-seconds S --idle-seconds S]
 #     only the idle CPU with a 3,000-entry log, popover closed, after one launch
+#
+# Memory alone, in about four minutes: idle RSS and Pss of five fresh starts per log size and
+# what the last one maps, grouped by mapping:
+#
+#   tools/bench-shell.sh build -- --memory-runs 5 --settle-seconds 20
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}

@@ -2,10 +2,10 @@
 
 #include "theme/themeresources.h"
 
-#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -216,10 +216,16 @@ const SymbolEntry *findEntry(QStringView name) {
 QRawFont &iconFont() {
     static QRawFont font = [] {
         ensureThemeResources();
-        QFile file(QStringLiteral(":/orvane/fonts/MaterialIcons-Regular.ttf"));
-        if (!file.open(QIODevice::ReadOnly))
+        // Stored uncompressed, the font is read where the program lies instead of in a copy
+        // on the heap; the face keeps the bytes for as long as it lives.
+        const QResource file(QStringLiteral(":/orvane/fonts/MaterialIcons-Regular.ttf"));
+        if (!file.isValid())
             return QRawFont();
-        return QRawFont(file.readAll(), outlineEm);
+        const QByteArray bytes =
+            file.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), file.size())
+                : file.uncompressedData();
+        return QRawFont(bytes, outlineEm);
     }();
     return font;
 }
