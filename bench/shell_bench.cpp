@@ -77,9 +77,6 @@ struct Figures {
     double max() const {
         return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
     }
-    double min() const {
-        return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
-    }
 };
 
 long rssKiB(qint64 pid) {
