@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -58,8 +60,13 @@ struct OrvaneProcess {
         // What it says goes to its log file. Its output is not the test runner's: a copy it
         // relaunches outlives this handle, and one holding ctest's output open keeps ctest
         // waiting.
+        // What it writes to stderr all the same (Qt's fatal messages, a sanitizer's report)
+        // goes to a file in its state folder, for a failing test to show.
+        const QString home = environment.value(QStringLiteral("XDG_STATE_HOME"));
+        errorFile = home.isEmpty() ? QString() : home + QStringLiteral("/orvane-stderr.txt");
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
+        process.setStandardErrorFile(errorFile.isEmpty() ? QProcess::nullDevice() : errorFile,
+                                     QIODevice::Append);
         process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         process.start(program, args);
     }
@@ -72,6 +79,14 @@ struct OrvaneProcess {
     OrvaneProcess(const OrvaneProcess &) = delete;
     OrvaneProcess &operator=(const OrvaneProcess &) = delete;
     void signal(int s) const { ::kill(static_cast<pid_t>(process.processId()), s); }
+    // What the process (and any copy it relaunched) wrote to stderr so far.
+    std::string errors() const {
+        QFile f(errorFile);
+        if (errorFile.isEmpty() || !f.open(QIODevice::ReadOnly))
+            return "(no stderr kept)";
+        return "stderr: " + f.readAll().toStdString();
+    }
+    QString errorFile;
 };
 
 } // namespace orvane::app::testing

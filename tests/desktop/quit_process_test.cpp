@@ -290,7 +290,7 @@ TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
 
     ASSERT_TRUE(app.process.waitForFinished(deadline))
         << "the quit was taken and the process runs on: " << folders.logText().toStdString();
-    EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit) << app.errors();
     EXPECT_EQ(app.process.exitCode(), 0);
     const QString asked = c.way == Way::sigterm    ? QStringLiteral("Signal 15: quitting")
                           : c.way == Way::language ? QStringLiteral("Quit (language)")
