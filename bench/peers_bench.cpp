@@ -18,6 +18,7 @@
 //
 //   orvane_bench_peers ORVANE [--runs N] [--settle-seconds S] [--measure-seconds S]
 #include "desktop/trayhost.h"
+#include "loadaverage.h"
 #include "xwatch.h"
 
 #include <QCoreApplication>
@@ -339,13 +340,7 @@ QByteArray firstLine(const QString &path, const QByteArray &key) {
     return {};
 }
 
-QByteArray loadAverage() {
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.mid(0, 3).join(' ');
-}
+using orvane::bench::loadAverage;
 
 QString machine() {
     cpu_set_t set;

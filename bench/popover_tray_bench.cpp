@@ -11,6 +11,7 @@
 //   orvane_bench_popover_tray [--clicks N] [--idle-seconds S]
 #include "controller/sessioncontroller.h"
 #include "desktop/trayhost.h"
+#include "loadaverage.h"
 #include "platform/ports/instanceclaim.h"
 #include "shell/appshell.h"
 #include "shell/popover/popoverwindow.h"
@@ -163,14 +164,7 @@ double selfCpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// The machine's load over the last 1, 5 and 15 minutes: figures from a busy machine run high.
-QByteArray loadAverage() {
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return "unknown";
-    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
-    return fields.size() >= 3 ? fields[0] + ' ' + fields[1] + ' ' + fields[2] : "unknown";
-}
+using orvane::bench::loadAverage;
 
 struct Share {
     double self = 0, server = 0;

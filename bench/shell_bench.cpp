@@ -19,6 +19,7 @@
 // (heap, anonymous, each shared object, fonts, the rest) from /proc/PID/smaps.
 #include "desktop/orvaneprocess.h"
 #include "desktop/trayhost.h"
+#include "loadaverage.h"
 #include "orvane/store/jsonstore.h"
 #include "samplelog.h"
 #include "xwatch.h"
@@ -219,14 +220,7 @@ double cpuSeconds(qint64 pid) {
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
 }
 
-// The machine's load over the last 1, 5 and 15 minutes: figures from a busy machine run high.
-QByteArray loadAverage() {
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return "unknown";
-    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
-    return fields.size() >= 3 ? fields[0] + ' ' + fields[1] + ' ' + fields[2] : "unknown";
-}
+using orvane::bench::loadAverage;
 
 bool waitForLaunchLine(const UserFolders &folders, int count) {
     return QTest::qWaitFor(
@@ -351,7 +345,7 @@ int run(const Options &o) {
         QTest::qWait(o.settleSeconds * 1000);
         const long rss = rssKiB(pid);
         std::printf("  idle RSS %d s after start: %.1f MiB (target <= %d MiB)\n", o.settleSeconds,
-                    rss / 1024.0, k.entries > 3000 ? 80 : 45);
+                    rss / 1024.0, k.entries > 3000 ? 60 : 40);
         std::fflush(stdout);
         if (k.entries != 3000 || o.idleSeconds <= 0)
             continue;
@@ -360,7 +354,7 @@ int run(const Options &o) {
         QTest::qWait(o.idleSeconds * 1000);
         const double cpu = cpuSeconds(pid) - cpu0;
         std::printf("  idle CPU, popover closed: %.3f s over %d s = %.4f s per minute "
-                    "(target <= 0.02 s per minute)\n",
+                    "(target <= 0.01 s per minute)\n",
                     cpu, o.idleSeconds, cpu * 60.0 / o.idleSeconds);
         std::printf("  load average %s\n", loadAverage().constData());
         std::fflush(stdout);

@@ -292,6 +292,28 @@ void moon(QPainter &p, const Scene &s) {
     p.setPen(Qt::NoPen);
 }
 
+// An opaque image of one pixel per point under a paint device, and where a painter moved by
+// whole pixels puts its origin in it; nothing for any other device or move.
+struct OpaqueImage {
+    const QImage *image = nullptr;
+    QPoint origin;
+};
+
+std::optional<OpaqueImage> opaqueImageOf(const QPaintDevice *device, const QTransform &t) {
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    const auto *image = static_cast<const QImage *>(device);
+    if (image->devicePixelRatio() != 1.0 ||
+        (image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied))
+        return std::nullopt;
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (t.type() > QTransform::TxTranslate || !whole(t.dx()) || !whole(t.dy()))
+        return std::nullopt;
+    return OpaqueImage{
+        image, QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy())))};
+}
+
 // The image a painter draws on and where its coordinates fall in it, when it moves by whole
 // pixels onto an opaque image of one pixel per point, and what it may draw into.
 struct Pixels {
@@ -301,21 +323,14 @@ struct Pixels {
 };
 
 std::optional<Pixels> pixelsOf(QPainter &p) {
-    QPaintDevice *device = p.device();
-    if (!device || device->devType() != QInternal::Image || p.opacity() < 1.0)
+    if (p.opacity() < 1.0)
         return std::nullopt;
-    auto *image = static_cast<QImage *>(device);
-    if (image->devicePixelRatio() != 1.0 ||
-        (image->format() != QImage::Format_RGB32 &&
-         image->format() != QImage::Format_ARGB32_Premultiplied))
+    const std::optional<OpaqueImage> target = opaqueImageOf(p.device(), p.deviceTransform());
+    if (!target)
         return std::nullopt;
-    const QTransform &t = p.deviceTransform();
-    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-    if (t.type() > QTransform::TxTranslate || !whole(t.dx()) || !whole(t.dy()))
-        return std::nullopt;
-    Pixels px{image,
-              QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy()))),
-              QRect(QPoint(0, 0), image->size())};
+    // The painter's own device: the image it was opened on, not a copy.
+    Pixels px{const_cast<QImage *>(target->image), target->origin,
+              QRect(QPoint(0, 0), target->image->size())};
     if (p.hasClipping())
         px.region &= p.clipRegion().translated(px.origin);
     return px;
@@ -729,20 +744,13 @@ std::optional<Direct> directTarget(QPainter &painter, QSize frameSize) {
         painter.opacity() < 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return std::nullopt;
-    QPaintDevice *device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
+    const std::optional<OpaqueImage> target =
+        opaqueImageOf(engine->paintDevice(), painter.deviceTransform());
+    if (!target)
         return std::nullopt;
-    const auto *image = static_cast<const QImage *>(device);
-    if (image->devicePixelRatio() != 1.0 ||
-        (image->format() != QImage::Format_RGB32 &&
-         image->format() != QImage::Format_ARGB32_Premultiplied))
-        return std::nullopt;
-    const QTransform &t = painter.deviceTransform();
-    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-    if (t.type() > QTransform::TxTranslate || !whole(t.dx()) || !whole(t.dy()))
-        return std::nullopt;
+    const QImage *image = target->image;
     Direct d;
-    d.origin = QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy())));
+    d.origin = target->origin;
     d.size = image->size();
     d.bytesPerLine = image->bytesPerLine();
     d.format = image->format();

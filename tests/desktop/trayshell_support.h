@@ -4,6 +4,7 @@
 // the tray, and clicks on it as a hand makes them.
 
 #include "../app/shell/shell_support.h"
+#include "fakes/paintcounter.h"
 #include "orvane/store/jsonstore.h"
 #include "platform/ports/instanceclaim.h"
 #include "shell/appshell.h"
@@ -64,15 +65,6 @@ struct Home {
         s.setValue(QStringLiteral("selectedRoutine"),
                    QString::fromStdString(timeline.routine.id.toString()));
     }
-};
-
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override {
-        count += e->type() == QEvent::Paint;
-        return false;
-    }
-    int count = 0;
 };
 
 // Qt's window for the icon in the tray. Qt may make it anew (when the tray takes it in again),

@@ -4,6 +4,7 @@
 #include "app/palette_support.h"
 #include "controller_support.h"
 #include "fakes/manualanimationdriver.h"
+#include "fakes/paintcounter.h"
 #include "theme/outsidename.h"
 
 #include "screens/emergencyexitview.h"
@@ -696,18 +697,11 @@ TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
     center.setContent(model, false);
     center.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&center));
-    struct Paints : QObject {
-        bool eventFilter(QObject *, QEvent *e) override {
-            count += e->type() == QEvent::Paint;
-            return false;
-        }
-        int count = 0;
-    } paints;
     int ticks = 0;
     const auto counting =
         QObject::connect(&FrameClock::shared(), &FrameClock::ticked, [&ticks] { ++ticks; });
     QCoreApplication::processEvents();
-    center.installEventFilter(&paints);
+    testing::PaintCounter paints(&center);
     model.clock = QStringLiteral("24:58");
     center.setContent(model, true);
     ASSERT_TRUE(center.clock().isRolling());

@@ -1,3 +1,4 @@
+#include "fakes/paintcounter.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodchip.h"
 #include "screens/moodemblem.h"
@@ -166,14 +167,7 @@ TEST_F(EmblemWidgetTest, ElapsedOrReduceMotionRunNoClock) {
     EXPECT_DOUBLE_EQ(still.sceneTime(), emblemPoseTime) << "the finished pose";
 }
 
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override {
-        count += e->type() == QEvent::Paint;
-        return false;
-    }
-    int count = 0;
-};
+using orvane::app::testing::PaintCounter;
 
 // The chip of a break screen stands over the moving scene: each of its frames repaints the
 // scene beneath it as well. It moves on the scene's frames and adds none of its own, and a
@@ -195,7 +189,7 @@ TEST_F(EmblemWidgetTest, AChipOverAMovingSceneRepaintsOnlyOnTheScenesFrames) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     };
     settle();
-    PaintCount scenePaints(scene), emblemPaints(chip->emblem());
+    PaintCounter scenePaints(scene), emblemPaints(chip->emblem());
 
     // A second of ticks at 60 a second, as a faster subscriber elsewhere would drive them.
     const double interval = scene->frameInterval();

@@ -1,3 +1,4 @@
+#include "fakes/paintcounter.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodring.h"
 #include "theme/frameclock.h"
@@ -161,14 +162,7 @@ TEST_F(MoodRingWidgetTest, UnderReduceMotionTheDoneChangeStillEasesButNeverBloom
     EXPECT_DOUBLE_EQ(ring->model().bloomLayerOpacity, 0);
 }
 
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override {
-        count += e->type() == QEvent::Paint;
-        return false;
-    }
-    int count = 0;
-};
+using orvane::app::testing::PaintCounter;
 
 // The ring of a break screen stands over the moving scene, and its arc eases on Qt's
 // animation timer whenever the progress moves: each frame of that ease between the scene's
@@ -188,7 +182,7 @@ TEST(MoodRingOverSceneTest, AnEaseRepaintsOnlyOnTheClocksTicks) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
         ASSERT_TRUE(FrameClock::shared().isTicking());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        PaintCount scenePaints(scene), ringPaints(ring);
+        PaintCounter scenePaints(scene), ringPaints(ring);
 
         // Ticks by hand at the scene's cadence while the quarter second's ease runs, and a
         // while after it.

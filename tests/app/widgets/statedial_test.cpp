@@ -1,3 +1,4 @@
+#include "fakes/paintcounter.h"
 #include "widgettest.h"
 
 #include "theme/frameclock.h"
@@ -42,17 +43,6 @@ TEST_F(StateDialWidget, CometHeadRidesOnTheEndOfTheArc) {
     }
 }
 
-// What the widget repainted, from its paint events.
-struct Repainted : QObject {
-    explicit Repainted(QWidget &w) { w.installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-    QRegion region;
-};
-
 // A running block's dial pulses only the glow of its head: a frame of the clock repaints that
 // corner, and every pixel that time changes lies inside it.
 TEST_F(StateDialWidget, ABlocksFrameRepaintsOnlyWhatTimeMoves) {
@@ -68,7 +58,7 @@ TEST_F(StateDialWidget, ABlocksFrameRepaintsOnlyWhatTimeMoves) {
         dial.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dial));
         QCoreApplication::processEvents();
-        Repainted repainted(dial);
+        testing::PaintCounter repainted(&dial);
         t += 0.05;
         clock.tick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.region.isEmpty(); }, 10000));
