@@ -34,8 +34,8 @@ using Popover = PopoverWindow;
 
 // The composition root: builds the settings, the catalogue, the log, the adapters and the one
 // controller in that order, shows the tray icon, wires every hook, then puts the tray's menu
-// and the D-Bus requests live; the popover follows once the event loop runs. Build it on the GUI thread after the
-// QApplication and after the instance claim; it lives until the process ends.
+// and the D-Bus requests live; the popover follows once the event loop runs. Build it on the GUI
+// thread after the QApplication and after the instance claim; it lives until the process ends.
 class AppShell final : public QObject {
     Q_OBJECT
 
