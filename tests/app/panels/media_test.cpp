@@ -186,12 +186,18 @@ TEST_F(MediaFixture, OnlyAPlainFileNameInsideTheMediaFolderPointsAnywhere) {
 // An empty folder would resolve against wherever the process runs.
 TEST_F(MediaFixture, WithoutAMediaFolderNothingIsFoundAndNothingIsCopied) {
     EXPECT_FALSE(MediaFiles::fileFor(QString(), {StepMedia::Kind::image, "A.png"}).has_value());
-    const QString here = QDir::currentPath();
-    const QStringList before = QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    auto imported = MediaLibrary::importFile(writePicture(QStringLiteral("a.png")), QString());
+    const QString picture = writePicture(QStringLiteral("a.png"));
+    // Run from an empty folder of its own: the test programs share theirs with each other.
+    const QString was = QDir::currentPath();
+    QTemporaryDir here;
+    ASSERT_TRUE(here.isValid());
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    auto imported = MediaLibrary::importFile(picture, QString());
+    const QStringList left = QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QDir::setCurrent(was);
     ASSERT_FALSE(imported.has_value());
     EXPECT_EQ(imported.error().kind, Error::Kind::writeFailed);
-    EXPECT_EQ(QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(MediaFixture, AllowedTypesArePicturesThenMovies) {
