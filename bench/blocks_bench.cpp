@@ -6,6 +6,7 @@
 #include "library/appspanel.h"
 #include "library/blockeditor.h"
 #include "library/blockspane.h"
+#include "qtbenchmarkmain.h"
 #include "widgets/segmentbar.h"
 
 #include <orvane/store/jsonstore.h>
@@ -157,11 +158,6 @@ BENCHMARK(BM_NameKeystrokeDurable)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ORVANE_REDUCE_MOTION", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "fakes/manualanimationdriver.h"
 #include "fakes/manualtimers.h"
 #include "platform/ai/modelserversettings.h"
+#include "qtbenchmarkmain.h"
 #include "theme/motion.h"
 #include "theme/paintlayer.h"
 #include "theme/theme.h"
@@ -446,11 +447,5 @@ BENCHMARK(BM_MotionSendPulse)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

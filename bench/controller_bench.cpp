@@ -1,6 +1,7 @@
 // The controller's cost per clock tick: one that changes nothing (every second of a run), and
 // one that ends a block and so appends to and saves a log of 100,000 entries.
 #include "benchcontroller.h"
+#include "qtbenchmarkmain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,10 +121,5 @@ BENCHMARK(BM_AddDraftOf7Into200Blocks)->Unit(benchmark::kMillisecond)->Iteration
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "library/librarywindow.h"
 #include "library/packgallery.h"
 #include "library/timelinespane.h"
+#include "qtbenchmarkmain.h"
 #include "theme/motion.h"
 
 #include "orvane/store/jsonstore.h"
@@ -110,12 +111,7 @@ BENCHMARK(BM_GalleryShown)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ORVANE_REDUCE_MOTION", "1");
-    QApplication app(argc, argv);
-    Motion::overrideReduceMotion(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv,
+                                               [] { Motion::overrideReduceMotion(true); });
 }

@@ -17,6 +17,7 @@
 #include "library/timelinecard.h"
 #include "library/timelineeditor.h"
 #include "library/timelinespane.h"
+#include "qtbenchmarkmain.h"
 #include "theme/motion.h"
 
 #include <QApplication>
@@ -115,17 +116,19 @@ BlockEditor *editorOf(QWidget *root) {
     return static_cast<BlocksPane *>(root)->editor();
 }
 
+QWidget *openFirstBlock(SessionController &c) {
+    c.showBlocks(c.profiles().front().id);
+    return new BlocksPane(c, noApps());
+}
+
+void chooseBlockAll(QWidget *root) {
+    for (ModeCard *card : editorOf(root)->modePanel()->cards())
+        if (card->mode() == BlockMode::blockAll)
+            card->click();
+}
+
 void BM_RuleCardChosen(benchmark::State &s) {
-    paintFrames(s, {[](SessionController &c) {
-                        c.showBlocks(c.profiles().front().id);
-                        return new BlocksPane(c, noApps());
-                    },
-                    [](QWidget *root) {
-                        for (ModeCard *card : editorOf(root)->modePanel()->cards())
-                            if (card->mode() == BlockMode::blockAll)
-                                card->click();
-                    },
-                    [](QWidget *root) {
+    paintFrames(s, {openFirstBlock, chooseBlockAll, [](QWidget *root) {
                         // The two cards that change.
                         QRegion r;
                         for (ModeCard *card : editorOf(root)->modePanel()->cards())
@@ -137,16 +140,7 @@ void BM_RuleCardChosen(benchmark::State &s) {
 BENCHMARK(BM_RuleCardChosen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_RulePanelComingIn(benchmark::State &s) {
-    paintFrames(s, {[](SessionController &c) {
-                        c.showBlocks(c.profiles().front().id);
-                        return new BlocksPane(c, noApps());
-                    },
-                    [](QWidget *root) {
-                        for (ModeCard *card : editorOf(root)->modePanel()->cards())
-                            if (card->mode() == BlockMode::blockAll)
-                                card->click();
-                    },
-                    [](QWidget *root) {
+    paintFrames(s, {openFirstBlock, chooseBlockAll, [](QWidget *root) {
                         // The new lower panel as it fades in, where the pane shows it.
                         return QRegion(areaOf(root, editorOf(root)->details())) &
                                QRegion(QRect(QPoint(), root->size()));
@@ -245,11 +239,5 @@ BENCHMARK(BM_PlanMarkerMoving)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // alone, a whole tick with the open popover's state holder listening, and the today card's
 // statistics, which are recomputed only when the log, the tries, the goal or the day change.
 #include "benchcontroller.h"
+#include "qtbenchmarkmain.h"
 #include "samplelog.h"
 #include "shell/popover/menubarstate.h"
 #include "shell/popover/popovermodel.h"
@@ -69,10 +70,5 @@ BENCHMARK(BM_TodayCardStats)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

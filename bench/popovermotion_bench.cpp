@@ -6,6 +6,7 @@
 #include "app/cuepanel_support.h"
 #include "platform/panels/cuepanel.h"
 #include "platform/panels/floatingpanel.h"
+#include "qtbenchmarkmain.h"
 #include "screens/moodcue.h"
 #include "shell/popover/actionsrow.h"
 #include "shell/popover/popovermotion.h"
@@ -168,10 +169,5 @@ BENCHMARK(BM_UncompositedCueFrame)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // changes nothing, and a whole controller tick with the pane listening.
 //   QT_QPA_PLATFORM=offscreen build/bench/orvane_bench_report
 #include "benchcontroller.h"
+#include "qtbenchmarkmain.h"
 #include "report/statspane.h"
 #include "report/weekmodel.h"
 #include "samplelog.h"
@@ -125,12 +126,6 @@ BENCHMARK(BM_TickChangingNothing)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ORVANE_REDUCE_MOTION", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

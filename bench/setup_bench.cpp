@@ -6,6 +6,7 @@
 #include "benchcontroller.h"
 #include "content/personapack.h"
 #include "fakes/manualanimationdriver.h"
+#include "qtbenchmarkmain.h"
 #include "setup/aibutton.h"
 #include "setup/appsstep.h"
 #include "setup/introplayer.h"
@@ -458,12 +459,5 @@ BENCHMARK(BM_FinishWithAPack)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    // Offscreen unless the caller names a platform (QT_QPA_PLATFORM=xcb under a desktop).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv);
 }

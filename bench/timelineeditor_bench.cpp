@@ -7,6 +7,7 @@
 #include "library/plantable.h"
 #include "library/timelinecanvas.h"
 #include "library/timelineeditor.h"
+#include "qtbenchmarkmain.h"
 #include "theme/motion.h"
 
 #include <QApplication>
@@ -147,11 +148,6 @@ BENCHMARK(BM_CanvasLayout100)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Motion::overrideReduceMotion(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv,
+                                               [] { Motion::overrideReduceMotion(true); });
 }

@@ -1,5 +1,6 @@
 // Painting cost of the state dial, and the cost of an idle popover-sized window while the
 // frame clock runs. Offscreen; motion on, so every decoration moves.
+#include "qtbenchmarkmain.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/theme.h"
@@ -159,12 +160,6 @@ BENCHMARK(BM_IdlePopoverCpu)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benc
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Motion::overrideReduceMotion(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::app::bench::runQtBenchmarks(argc, argv,
+                                               [] { Motion::overrideReduceMotion(false); });
 }
