@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QAudioOutput>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QMediaPlayer>
@@ -69,7 +70,19 @@ LoopingVideo::LoopingVideo(const QUrl &url, Controls controls, qreal cornerRadiu
         applyControlsOpacity();
     }
 
-    player_->setSource(url_);
+    // A local file is handed over open rather than by its name. Given a name, Qt 6.4's
+    // GStreamer player lets its decoder link the outputs on its own thread while this thread
+    // is still in the seek that ends setSource, and the two can wait on each other for ever:
+    // a frozen window over every screen. Fed from this thread, the decoder has no data and
+    // so no outputs until setSource has returned.
+    auto *file = new QFile(url_.toLocalFile(), this);
+    if (url_.isLocalFile() && file->open(QIODevice::ReadOnly)) {
+        player_->setSourceDevice(file, url_);
+    } else {
+        // The player says for itself what is wrong with a file that cannot be read.
+        delete file;
+        player_->setSource(url_);
+    }
     player_->play();
 }
 
