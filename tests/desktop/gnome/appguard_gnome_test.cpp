@@ -210,14 +210,28 @@ TEST_F(GnomeGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
 TEST_F(GnomeGuard, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) {
     const quint64 notesWin = start(notes);
     const quint64 mailWin = start(mail);
-    eyes.activate(notesWin);
+    // The shell may give the newest window its focus after it is listed, over an activation
+    // asked for before that: the user clicks again until the shell has it at the front.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto w = eyes.window(notesWin);
+            if (w && w->focused)
+                return true;
+            eyes.activate(notesWin);
+            return false;
+        },
+        deadline))
+        << eyes.describe(notesWin);
     ASSERT_NO_FATAL_FAILURE(makeGuard());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto front = workspace->frontmost();
             return front && front->appId == notes;
         },
-        deadline));
+        deadline))
+        << "the workspace's front app: "
+        << (workspace->frontmost() ? workspace->frontmost()->appId.toStdString() : "none")
+        << "; the shell: " << eyes.describe(notesWin);
 
     eyes.activate(mailWin); // unread by the workspace until the event loop runs again
     guard->apply(guardBlock(orvane::BlockMode::onlyApps, {notes.toStdString()}));
