@@ -210,21 +210,18 @@ TEST_F(GnomeGuard, ANewWindowOfABlockedAppIsHiddenAtOnce) {
 TEST_F(GnomeGuard, AnAppThatCameToTheFrontAsTheBlockBeganIsHiddenWithoutATry) {
     const quint64 notesWin = start(notes);
     const quint64 mailWin = start(mail);
-    // The shell may give the newest window its focus after it is listed, over an activation
-    // asked for before that: the user clicks again until the shell has it at the front.
+    ASSERT_NO_FATAL_FAILURE(makeGuard());
+    // The shell may give Mail, the newest window, its focus a while after it lists it, and so
+    // after a click on Notes: the user clicks Notes again until both the shell and the
+    // workspace have it at the front. (A focus Mail takes later is one more activation of Mail,
+    // as the test's own below.)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto w = eyes.window(notesWin);
-            if (w && w->focused)
-                return true;
-            eyes.activate(notesWin);
-            return false;
-        },
-        deadline))
-        << eyes.describe(notesWin);
-    ASSERT_NO_FATAL_FAILURE(makeGuard());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
+            if (!w || !w->focused) {
+                eyes.activate(notesWin);
+                return false;
+            }
             const auto front = workspace->frontmost();
             return front && front->appId == notes;
         },

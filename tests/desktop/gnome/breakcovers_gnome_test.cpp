@@ -150,16 +150,26 @@ TEST_P(GnomeCovers, TheSwitcherAndTheOverviewCannotLeaveAStrictBreak) {
             // Without the hold the overview opens: the test sees a shortcut that leaks. (The
             // switcher finds no other app to switch to in this session, so it shows nothing
             // either way; that it was stopped shows in the strict case alone.) The shell
-            // notes the key before its overview begins to open, so wait for the opening.
+            // notes the key before its overview begins to open, so wait for the opening. A
+            // grab the shell still holds for a moment (the switcher's, as it closes) keeps
+            // the overview shut for that press: the shell has noted it and answered the next
+            // call without opening. The user then presses the key again.
+            qsizetype presses = 1;
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     state = eyes.state();
-                    return escaped(state);
+                    if (escaped(state))
+                        return true;
+                    if (state.shortcuts.mid(before).count(shortcut.name) >= presses) {
+                        eyes.pressKeys(shortcut.keys);
+                        ++presses;
+                    }
+                    return false;
                 },
                 deadline))
                 << what << ": focus pid " << state.focusPid << " (own " << own
                 << "), overview opened " << state.overviewShowings - start.overviewShowings
-                << " times";
+                << " times after " << presses << " presses";
         }
         // Back to the cover for the next shortcut.
         if (state.overview || state.modal)

@@ -14,6 +14,11 @@ int main(int argc, char **argv) {
     const QString id =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("org.orvane.Probe");
     QGuiApplication::setDesktopFileName(id);
+    // Qt's Wayland client asks the compositor to activate its window again whenever its focus
+    // object changes, through a token the compositor hands back later; the window can then take
+    // the focus back a while after the test (as a user) brought another app to the front. Most
+    // apps do not do that: this one asks for the focus only as it maps a window.
+    QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
     std::vector<std::unique_ptr<QWidget>> windows;
     const auto open = [&] {
         auto w = std::make_unique<QWidget>();
