@@ -45,6 +45,12 @@ int main(int argc, char **argv) {
         return 2;
     }
     QGuiApplication::setDesktopFileName(args.at(1));
+    // Qt's Wayland client asks the compositor to activate its window again whenever its focus
+    // object changes, through a token the compositor hands back later; the window can then take
+    // the focus back a while after the test (as a user or a taskbar) brought another window to
+    // the front. Most apps do not do that: this one takes the focus only as the compositor
+    // gives it.
+    QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
     Window window;
     window.setTitle(args.value(2, args.at(1)));
     window.resize(240, 160);
