@@ -9,7 +9,8 @@
 //
 // BM_HeldBytesPerEntry/<form> is what the loaded log keeps allocated, per entry, as a plain list
 // of entries and as the app holds it (SessionLog): the growth of the allocator's bytes in use
-// over the load, counter bytes_per_entry. BM_LoadHeld is BM_Load into the form the app holds.
+// over the load, counter bytes_per_entry. BM_EncodeHeld and BM_LoadHeld are BM_Encode and BM_Load
+// with the form the app holds.
 
 #include "orvane/model/sessionlog.h"
 #include "orvane/store/jsonstore.h"
@@ -77,6 +78,19 @@ void BM_Encode(benchmark::State &state) {
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// The same from the log as the app holds it.
+void BM_EncodeHeld(benchmark::State &state) {
+    const SessionLog log(theLog());
+    for (auto _ : state) {
+        auto text = encodeJSON(log);
+        if (!text) {
+            state.SkipWithError(text.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(text->data());
+    }
 }
 
 void BM_Decode(benchmark::State &state) {
@@ -244,6 +258,7 @@ void BM_LoadPeakMemory(benchmark::State &state) {
 }
 
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeHeld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
