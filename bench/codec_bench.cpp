@@ -6,7 +6,13 @@
 // --load-peak FILE), so nothing the benchmark itself built counts: the child reports the
 // growth of its peak resident set over the load, and BM_LoadPeakMemory turns it into the
 // counters peak_rss_bytes and peak_rss_per_file_byte.
+//
+// BM_HeldBytesPerEntry/<form> is what the loaded log keeps allocated, per entry, as a plain list
+// of entries and as the app holds it (SessionLog): the growth of the allocator's bytes in use
+// over the load, counter bytes_per_entry. BM_EncodeHeld and BM_LoadHeld are BM_Encode and BM_Load
+// with the form the app holds.
 
+#include "orvane/model/sessionlog.h"
 #include "orvane/store/jsonstore.h"
 #include "samplelog.h"
 
@@ -23,6 +29,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +80,19 @@ void BM_Encode(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// The same from the log as the app holds it.
+void BM_EncodeHeld(benchmark::State &state) {
+    const SessionLog log(theLog());
+    for (auto _ : state) {
+        auto text = encodeJSON(log);
+        if (!text) {
+            state.SkipWithError(text.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(text->data());
+    }
+}
+
 void BM_Decode(benchmark::State &state) {
     const auto text = encodeJSON(theLog());
     const JsonBytes bytes(*text);
@@ -119,6 +139,51 @@ void BM_Load(benchmark::State &state) {
         benchmark::DoNotOptimize((*log)->data());
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(store.url()));
+}
+
+// The same, into the log as the app holds it.
+void BM_LoadHeld(benchmark::State &state) {
+    TempFolder dir;
+    const JSONStore<SessionLog> store(dir.path / "log.json");
+    if (!JSONStore<std::vector<SessionLogEntry>>(store.url()).save(theLog())) {
+        state.SkipWithError("cannot write the log");
+        return;
+    }
+    for (auto _ : state) {
+        auto log = store.load();
+        if (!log || !*log || (*log)->size() != kEntries) {
+            state.SkipWithError("cannot read the log back");
+            return;
+        }
+        benchmark::DoNotOptimize((*log)->size());
+    }
+}
+
+// Bytes the allocator has handed out and not taken back, in its arenas and mapped on their own.
+std::size_t allocatedBytes() {
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+template <class Log> void BM_HeldBytesPerEntry(benchmark::State &state) {
+    TempFolder dir;
+    const JSONStore<Log> store(dir.path / "log.json");
+    if (!JSONStore<std::vector<SessionLogEntry>>(store.url()).save(theLog())) {
+        state.SkipWithError("cannot write the log");
+        return;
+    }
+    double perEntry = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocatedBytes();
+        auto log = store.load();
+        const std::size_t after = allocatedBytes();
+        if (!log || !*log || (*log)->size() != kEntries) {
+            state.SkipWithError("cannot read the log back");
+            return;
+        }
+        perEntry = static_cast<double>(after - before) / static_cast<double>(kEntries);
+    }
+    state.counters["bytes_per_entry"] = perEntry;
 }
 
 // A field of /proc/self/status in bytes (VmRSS, VmHWM).
@@ -193,9 +258,15 @@ void BM_LoadPeakMemory(benchmark::State &state) {
 }
 
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeHeld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHeld)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_HeldBytesPerEntry, std::vector<SessionLogEntry>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_TEMPLATE(BM_HeldBytesPerEntry, SessionLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

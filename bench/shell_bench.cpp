@@ -198,6 +198,25 @@ void printMappings(qint64 pid) {
     }
 }
 
+// The last run's smaps_rollup totals and its thread count.
+void printRollup(qint64 pid) {
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+        return;
+    std::printf("  smaps_rollup (KiB):");
+    for (const QByteArray &line : rollup.readAll().split('\n'))
+        for (const char *key : {"Rss:", "Pss:", "Pss_Anon:", "Pss_File:", "Anonymous:"})
+            if (line.startsWith(key))
+                std::printf(
+                    " %s %s", key,
+                    line.mid(int(std::strlen(key))).simplified().split(' ').front().constData());
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("Threads:"))
+            std::printf("; threads %s", line.mid(8).trimmed().constData());
+    std::printf("\n");
+}
+
 long pssKiB(qint64 pid) {
     QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
@@ -308,6 +327,8 @@ int runMemory(const Options &o, XWatch &x) {
         std::printf("\n[%s]\n  VmRSS min / median / max: %.1f / %.1f / %.1f MiB\n"
                     "  Pss   min / median / max: %.1f / %.1f / %.1f MiB\n",
                     k.name, rss.min(), rss.median(), rss.max(), pss.min(), pss.median(), pss.max());
+        std::printf("  load average %s\n", loadAverage().constData());
+        printRollup(app->process.processId());
         printMappings(app->process.processId());
         std::fflush(stdout);
         stop(*app);

@@ -1,7 +1,8 @@
 // Today's summary, the streak and the week's per-block totals, as the popover recomputes them
 // every second while it is open, on a log of 100,000 entries over ten years: "popover" calls
-// the three functions, "overview" gets the same in one walk. shuffled:1 runs on the log in
-// random order, the worst a clock set back could do.
+// the three functions, "overview" gets the same in one walk, "overviewHeld" on the log as the
+// app holds it (SessionLog). shuffled:1 runs on the log in random order, the worst a clock set
+// back could do.
 #include "orvane/stats/stats.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@ const Calendar &berlin() {
 
 struct Fixture {
     std::vector<SessionLogEntry> log;
+    SessionLog held; // the same entries as the app holds them
     Date now;
 };
 
@@ -74,6 +76,7 @@ Fixture makeFixture(bool shuffled) {
         for (int i = 0; i < 200; ++i)
             std::swap(f.log[pick(random)], f.log[pick(random)]);
     }
+    f.held = SessionLog(f.log);
     return f;
 }
 
@@ -109,6 +112,14 @@ void overview(benchmark::State &state) {
         benchmark::DoNotOptimize(Stats::overview(f.log, f.now, berlin()));
 }
 BENCHMARK(overview)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same walk over the log as the app holds it.
+void overviewHeld(benchmark::State &state) {
+    const Fixture &f = fixture(state.range(0) != 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Stats::overview(f.held, f.now, berlin()));
+}
+BENCHMARK(overviewHeld)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void summary(benchmark::State &state) {
     const Fixture &f = fixture(state.range(0) != 0);

@@ -8,6 +8,7 @@
 #include "orvane/model/blockedattempt.h"
 #include "orvane/model/profile.h"
 #include "orvane/model/routine.h"
+#include "orvane/model/sessionlog.h"
 #include "orvane/model/sessionlogentry.h"
 #include "orvane/plan/drafttimeline.h"
 #include "orvane/session/sessionengine.h"
@@ -111,7 +112,7 @@ public:
     const std::vector<Profile> &profiles() const { return profiles_; }
     const std::vector<Routine> &routines() const { return routines_; }
     // Waits for the log while it is still being read.
-    const std::vector<SessionLogEntry> &log() const;
+    const SessionLog &log() const;
     const std::vector<BlockedAttempt> &attempts() const { return attempts_; }
     const SessionSettings &settings() const { return settings_; }
     // Saves "settings.json" on every write, also when the value is unchanged.
@@ -262,7 +263,6 @@ private:
     // the elements where they lie, so no entry is ever replaced or the log reassigned.
     void appendToLog(const SessionLogEntry &entry);
     void persistLog();
-    void makeRoomInLog();
     // Told on the store's thread; the lines are written on the GUI thread.
     void noteSaveReport(const SaveReport &report);
     void noteCleanup(const std::filesystem::path &file, const Result<std::size_t> &removed);
@@ -319,9 +319,9 @@ private:
     SessionState state_;
     std::vector<Profile> profiles_;
     std::vector<Routine> routines_;
-    std::vector<SessionLogEntry> log_;
+    SessionLog log_;
     // Valid while the log is being read elsewhere.
-    std::future<Result<std::optional<std::vector<SessionLogEntry>>>> logRead_;
+    std::future<Result<std::optional<SessionLog>>> logRead_;
     // The start-up's "Loaded" line, as the files were read, for when the log is taken up.
     struct LoadedFiles {
         QString phase;
@@ -342,18 +342,10 @@ private:
     Store<SessionState> stateStore_;
     Store<std::vector<Profile>> profileStore_;
     Store<std::vector<Routine>> routineStore_;
-    Store<std::vector<SessionLogEntry>> logStore_;
+    Store<SessionLog> logStore_;
     Store<std::vector<BlockedAttempt>> attemptStore_;
     Store<SessionSettings> settingsStore_;
 
-    // The log's saves read its elements on the store's thread while the GUI thread appends
-    // behind them. Each save holds the share that was current when it was asked for; when the
-    // log must move to a larger buffer while a save still reads the old one, the old buffer is
-    // parked in that share and lives until the last such save is done.
-    struct LogShare {
-        std::vector<SessionLogEntry> retired;
-    };
-    std::shared_ptr<LogShare> logShare_ = std::make_shared<LogShare>();
     // What the store's thread reported, for the GUI thread to log and act on.
     struct Cleanup {
         std::filesystem::path file;

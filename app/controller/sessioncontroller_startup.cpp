@@ -36,8 +36,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
                                                     env_.writeFile)},
       routineStore_{JSONStore<std::vector<Routine>>(fileIn(env_.dataFolder, "routines.json"),
                                                     env_.writeFile)},
-      logStore_{JSONStore<std::vector<SessionLogEntry>>(fileIn(env_.dataFolder, "log.json"),
-                                                        env_.writeFile)},
+      logStore_{JSONStore<SessionLog>(fileIn(env_.dataFolder, "log.json"), env_.writeFile)},
       attemptStore_{JSONStore<std::vector<BlockedAttempt>>(fileIn(env_.dataFolder, "attempts.json"),
                                                            env_.writeFile)},
       settingsStore_{
@@ -59,7 +58,7 @@ SessionController::SessionController(Adapters adapters, Environment environment,
     if (env_.runLogRead)
         readLogElsewhere();
     else
-        log_ = load(logStore_).value_or(std::vector<SessionLogEntry>{});
+        log_ = load(logStore_).value_or(SessionLog{});
     attempts_ = load(attemptStore_).value_or(std::vector<BlockedAttempt>{});
     settings_ = load(settingsStore_).value_or(SessionSettings{});
 

@@ -10,13 +10,10 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <iterator>
 #include <memory>
-#include <span>
 #include <string>
 #include <system_error>
 
@@ -28,24 +25,10 @@ QString fileName(const std::filesystem::path &p) {
     return QString::fromStdString(p.filename().string());
 }
 
-// The log grows by one entry per finished block: keep room for as many again, so that moving
-// it to a larger buffer is rare. Room not yet written takes address space, not memory.
-std::size_t roomToGrow(std::size_t size) {
-    return std::max<std::size_t>(256, size * 2);
-}
-
-void reserveRoomToGrow(std::vector<SessionLogEntry> &log) {
-    log.reserve(roomToGrow(log.size()));
-}
-
 } // namespace
 
 template <class T> std::optional<T> SessionController::load(Store<T> &s) {
-    auto value = s.store.load();
-    if constexpr (std::is_same_v<T, std::vector<SessionLogEntry>>)
-        if (value && *value)
-            reserveRoomToGrow(**value);
-    return take(s, std::move(value));
+    return take(s, s.store.load());
 }
 
 template <class T>
@@ -67,14 +50,11 @@ std::optional<T> SessionController::take(Store<T> &s, Result<std::optional<T>> v
 }
 
 void SessionController::readLogElsewhere() {
-    auto read =
-        std::make_shared<std::promise<Result<std::optional<std::vector<SessionLogEntry>>>>>();
+    auto read = std::make_shared<std::promise<Result<std::optional<SessionLog>>>>();
     logRead_ = read->get_future();
     env_.runLogRead([this, read, store = logStore_.store] {
         try {
             auto value = store.load();
-            if (value && *value)
-                reserveRoomToGrow(**value);
             // Asked before the value is handed over: until then the destructor waits, so the
             // controller is still there to take the call.
             QMetaObject::invokeMethod(
@@ -94,18 +74,18 @@ void SessionController::awaitLog() const {
 }
 
 void SessionController::takeUpLog() {
-    log_ = take(logStore_, logRead_.get()).value_or(std::vector<SessionLogEntry>{});
+    log_ = take(logStore_, logRead_.get()).value_or(SessionLog{});
     logLoaded();
 }
 
-const std::vector<SessionLogEntry> &SessionController::log() const {
+const SessionLog &SessionController::log() const {
     awaitLog();
     return log_;
 }
 
 // Values are copied for the store's thread: all are small but the log, which is shared.
 template <class T> void SessionController::persist(Store<T> &s, const T &value) {
-    if constexpr (std::is_same_v<T, std::vector<SessionLogEntry>>) {
+    if constexpr (std::is_same_v<T, SessionLog>) {
         if (&value == &log_) {
             persistLog();
             return;
@@ -120,42 +100,17 @@ void SessionController::persistLog() {
     awaitLog();
     if (logStore_.frozen)
         return;
-    // Elements below `count` are never changed again and stay where they are for as long as
-    // the share lives: appends go behind them, and a move to a larger buffer parks them in it.
-    const SessionLogEntry *first = log_.data();
-    const std::size_t count = log_.size();
+    // A copy shares the entries, and stays as it is while appends go on behind it.
     saves_.submit(logStore_.store.url(),
-                  [store = logStore_.store, share = logShare_, first, count] {
-                      return store.save(std::span<const SessionLogEntry>(first, count));
-                  });
+                  [store = logStore_.store, log = log_] { return store.save(log); });
 }
 
 void SessionController::appendToLog(const SessionLogEntry &entry) {
     // Behind every entry of the file, never in place of them.
     awaitLog();
-    if (log_.size() == log_.capacity())
-        makeRoomInLog();
     log_.push_back(entry);
     emit logChanged();
     persistLog();
-}
-
-void SessionController::makeRoomInLog() {
-    std::vector<SessionLogEntry> larger;
-    larger.reserve(roomToGrow(log_.size()));
-    if (logShare_.use_count() == 1) {
-        // No save reads the elements (the acquire pairs with the release of the last save that
-        // let go of the share): they may move.
-        std::atomic_thread_fence(std::memory_order_acquire);
-        std::move(log_.begin(), log_.end(), std::back_inserter(larger));
-        log_ = std::move(larger);
-        return;
-    }
-    // A save still reads them: copy, and park the buffer with the saves that read it.
-    larger.assign(log_.begin(), log_.end());
-    logShare_->retired = std::move(log_);
-    log_ = std::move(larger);
-    logShare_ = std::make_shared<LogShare>();
 }
 
 void SessionController::noteSaveReport(const SaveReport &report) {
@@ -314,8 +269,7 @@ void SessionController::flushSavesForQuit(Seconds limit) {
 template std::optional<SessionState> SessionController::load(Store<SessionState> &);
 template std::optional<std::vector<Profile>> SessionController::load(Store<std::vector<Profile>> &);
 template std::optional<std::vector<Routine>> SessionController::load(Store<std::vector<Routine>> &);
-template std::optional<std::vector<SessionLogEntry>>
-SessionController::load(Store<std::vector<SessionLogEntry>> &);
+template std::optional<SessionLog> SessionController::load(Store<SessionLog> &);
 template std::optional<std::vector<BlockedAttempt>>
 SessionController::load(Store<std::vector<BlockedAttempt>> &);
 template std::optional<SessionSettings> SessionController::load(Store<SessionSettings> &);
@@ -324,8 +278,7 @@ template void SessionController::persist(Store<std::vector<Profile>> &,
                                          const std::vector<Profile> &);
 template void SessionController::persist(Store<std::vector<Routine>> &,
                                          const std::vector<Routine> &);
-template void SessionController::persist(Store<std::vector<SessionLogEntry>> &,
-                                         const std::vector<SessionLogEntry> &);
+template void SessionController::persist(Store<SessionLog> &, const SessionLog &);
 template void SessionController::persist(Store<std::vector<BlockedAttempt>> &,
                                          const std::vector<BlockedAttempt> &);
 template void SessionController::persist(Store<SessionSettings> &, const SessionSettings &);

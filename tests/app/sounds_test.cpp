@@ -1,4 +1,5 @@
 #include "library/filechoosers.h"
+#include "platform/sound/deferredsoundoutput.h"
 #include "platform/sound/soundplayer.h"
 #include "platform/sound/startsound.h"
 
@@ -440,6 +441,44 @@ TEST(SoundPlayer, MissingOrUnreadableFilesPlayNothingAndAreTriedAgain) {
     EXPECT_EQ(f.output->entries(),
               (QStringList{QStringLiteral("load mine.ogg"), QStringLiteral("load mine.ogg"),
                            QStringLiteral("play mine.ogg 0.8")}));
+}
+
+// The audio stack costs memory and a thread from the moment the output is picked: nothing is
+// picked until a sound is really loaded, and then once, and the first sound still plays.
+TEST(SoundPlayer, TheOutputIsPickedAtTheFirstSoundThatPlays) {
+    std::map<QString, QVariant> settings{{QStringLiteral("soundsEnabled"), false}};
+    int picked = 0;
+    FakeSoundOutput *output = nullptr;
+    auto deferred = std::make_unique<DeferredSoundOutput>([&]() -> std::unique_ptr<SoundOutput> {
+        ++picked;
+        auto o = std::make_unique<FakeSoundOutput>();
+        output = o.get();
+        return o;
+    });
+    const DeferredSoundOutput *watched = deferred.get();
+    QTemporaryDir media;
+    SoundPlayer player(std::move(deferred), media.path(), [&](const QString &k) {
+        auto it = settings.find(k);
+        return it == settings.end() ? QVariant() : it->second;
+    });
+    EXPECT_FALSE(player.isEnabled());
+    player.play(Sound::workStart);                            // sounds off
+    player.playKey(QStringLiteral("none"), true);             // plays nothing
+    player.playKey(QStringLiteral("file:missing.ogg"), true); // no file
+    EXPECT_EQ(picked, 0);
+    EXPECT_FALSE(watched->chosen());
+
+    settings.erase(QStringLiteral("soundsEnabled"));
+    player.play(Sound::healthStart);
+    player.playKey(QStringLiteral("start_bell"));
+    player.play(Sound::healthStart);
+    EXPECT_EQ(picked, 1);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->entries(), (QStringList{QStringLiteral("load health_start.wav"),
+                                              QStringLiteral("play health_start.wav 0.8"),
+                                              QStringLiteral("load start_bell.wav"),
+                                              QStringLiteral("play start_bell.wav 0.8"),
+                                              QStringLiteral("play health_start.wav 0.8")}));
 }
 
 TEST(SoundPlayer, CueForEachEnteredPhase) {

@@ -6,6 +6,7 @@
 #include "orvane/model/blockedattempt.h"
 #include "orvane/model/profile.h"
 #include "orvane/model/routine.h"
+#include "orvane/model/sessionlog.h"
 #include "orvane/model/sessionlogentry.h"
 
 #include "store/codec_p.h"
@@ -122,6 +123,9 @@ template <> struct Codec<SessionLogEntry> {
             field("startedAt", &SessionLogEntry::startedAt));
     }
 };
+
+// The log held compactly reads and writes the same array as std::vector<SessionLogEntry>.
+template <> struct IsOwnList<SessionLog> : std::true_type {};
 
 template <> struct Codec<Schedule::TimeOfDay> {
     static constexpr auto fields() {

@@ -30,7 +30,7 @@ inline std::int64_t micros(Date date) {
 }
 
 // end - start, or 0 when that is not positive.
-inline Int128 lengthMicros(const SessionLogEntry &e) {
+inline Int128 lengthMicros(const EntryView &e) {
     const Int128 d = Int128{micros(e.endedAt)} - Int128{micros(e.startedAt)};
     return d > 0 ? d : 0;
 }
@@ -60,7 +60,7 @@ struct DayTotals {
     Int128 reps = 0;
     Int128 steps = 0;
 
-    void addMoveBreak(const SessionLogEntry &e) {
+    void addMoveBreak(const EntryView &e) {
         switch (e.outcome) {
         case Outcome::completed:
             ++completedBreaks;
@@ -81,7 +81,7 @@ struct DayTotals {
         }
     }
 
-    void addFocus(const SessionLogEntry &e) {
+    void addFocus(const EntryView &e) {
         focusMicros += lengthMicros(e);
         switch (e.outcome) {
         case Outcome::completed:
@@ -97,7 +97,7 @@ struct DayTotals {
         }
     }
 
-    void add(const SessionLogEntry &e) {
+    void add(const EntryView &e) {
         switch (e.kind) {
         case BlockKind::focus:
             addFocus(e);
@@ -132,7 +132,7 @@ public:
         : wanted_(dayNumber(calendar.localDay(day))), window_(wanted_, calendar),
           start_(calendar.startOfDay(day)) {}
 
-    [[gnu::always_inline]] void add(const SessionLogEntry &e, LocalDayCursor &cursor) {
+    [[gnu::always_inline]] void add(const EntryView &e, LocalDayCursor &cursor) {
         if (window_.mayHold(micros(e.startedAt)) &&
             dayNumber(cursor.localDay(e.startedAt)) == wanted_)
             totals_.add(e);
@@ -157,7 +157,7 @@ public:
           reach_(static_cast<std::int64_t>(logSize) + 2 +
                  static_cast<std::int64_t>(calendar.skippedDays().size())) {}
 
-    [[gnu::always_inline]] void add(const SessionLogEntry &e, LocalDayCursor &cursor) {
+    [[gnu::always_inline]] void add(const EntryView &e, LocalDayCursor &cursor) {
         if (!isMoveBreak(e.kind) ||
             (e.outcome != Outcome::completed && e.outcome != Outcome::skipped) ||
             micros(e.startedAt) >= todayEnd_)
@@ -221,7 +221,7 @@ class BlockGroups {
 public:
     BlockGroups(Date from, Date to) : from_(from), to_(to) {}
 
-    [[gnu::always_inline]] void add(const SessionLogEntry &e, LocalDayCursor &cursor) {
+    [[gnu::always_inline]] void add(const EntryView &e, LocalDayCursor &cursor) {
         if (e.startedAt < from_ || e.startedAt >= to_)
             return;
         const Int128 length = Int128{micros(e.endedAt)} - Int128{micros(e.startedAt)};
@@ -232,10 +232,10 @@ public:
         std::optional<Uuid> blockID;
         if (e.blockID) {
             key = e.blockID->toString();
-            blockID = e.blockID;
+            blockID = *e.blockID;
         } else if (e.kind == BlockKind::focus) {
-            key = e.profileID.toString();
-            blockID = e.profileID;
+            key = e.profileID->toString();
+            blockID = *e.profileID;
         } else if (e.blockName) {
             key = *e.blockName;
         } else {
@@ -251,9 +251,9 @@ public:
         }
         Group &g = groups_[it->second];
         if (e.blockName)
-            g.total.name = e.blockName;
+            g.total.name = *e.blockName;
         if (e.blockSymbol)
-            g.total.symbol = e.blockSymbol;
+            g.total.symbol = *e.blockSymbol;
         g.micros += length;
         ++g.total.runs;
         g.byDay[dayNumber(cursor.localDay(e.startedAt))] += length;

@@ -6,15 +6,26 @@ namespace orvane::Stats {
 
 using namespace detail;
 
-std::vector<BlockTotal> byBlock(std::span<const SessionLogEntry> log, Date from, Date to,
-                                const Calendar &calendar) {
+namespace {
+
+template <class Log>
+std::vector<BlockTotal> byBlockOf(const Log &log, Date from, Date to, const Calendar &calendar) {
     BlockGroups groups(from, to);
     LocalDayCursor cursor(calendar);
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        prefetchAhead(log, i);
-        groups.add(log[i], cursor);
-    }
+    forEachEntry(log, [&](const EntryView &e) { groups.add(e, cursor); });
     return std::move(groups).totals(calendar);
 }
+
+} // namespace
+
+std::vector<BlockTotal> byBlock(std::span<const SessionLogEntry> log, Date from, Date to,
+                                const Calendar &calendar) {
+    return byBlockOf(log, from, to, calendar);
+}
+template <HeldLog Log>
+std::vector<BlockTotal> byBlock(const Log &log, Date from, Date to, const Calendar &calendar) {
+    return byBlockOf(log, from, to, calendar);
+}
+template std::vector<BlockTotal> byBlock(const SessionLog &, Date, Date, const Calendar &);
 
 } // namespace orvane::Stats

@@ -10,22 +10,22 @@ namespace orvane::Stats {
 
 using namespace detail;
 
-std::map<Date, DaySummary> summarize(std::span<const SessionLogEntry> log,
-                                     const Calendar &calendar) {
+namespace {
+
+template <class Log>
+std::map<Date, DaySummary> summarizeLog(const Log &log, const Calendar &calendar) {
     std::unordered_map<std::int64_t, DayTotals> days;
     LocalDayCursor cursor(calendar);
     std::int64_t currentDay = 0;
     DayTotals *current = nullptr;
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        prefetchAhead(log, i);
-        const SessionLogEntry &e = log[i];
+    forEachEntry(log, [&](const EntryView &e) {
         const std::int64_t day = dayNumber(cursor.localDay(e.startedAt));
         if (!current || day != currentDay) {
             current = &days[day]; // references into an unordered_map survive rehashing
             currentDay = day;
         }
         current->add(e);
-    }
+    });
     std::vector<std::int64_t> order;
     order.reserve(days.size());
     for (const auto &entry : days)
@@ -41,31 +41,21 @@ std::map<Date, DaySummary> summarize(std::span<const SessionLogEntry> log,
     return out;
 }
 
-DaySummary summary(Date day, std::span<const SessionLogEntry> log, const Calendar &calendar) {
+template <class Log> DaySummary summaryOf(Date day, const Log &log, const Calendar &calendar) {
     OneDay totals(day, calendar);
     LocalDayCursor cursor(calendar);
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        prefetchAhead(log, i);
-        totals.add(log[i], cursor);
-    }
+    forEachEntry(log, [&](const EntryView &e) { totals.add(e, cursor); });
     return totals.summary();
 }
 
-std::int64_t streak(std::span<const SessionLogEntry> log, Date today, const Calendar &calendar) {
+template <class Log> std::int64_t streakOf(const Log &log, Date today, const Calendar &calendar) {
     StreakMarks marks(log.size(), today, calendar);
     LocalDayCursor cursor(calendar);
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        prefetchAhead(log, i);
-        marks.add(log[i], cursor);
-    }
+    forEachEntry(log, [&](const EntryView &e) { marks.add(e, cursor); });
     return marks.count(calendar);
 }
 
-Date weekStart(Date of, const Calendar &calendar) {
-    return calendar.startOfWeek(of);
-}
-
-Overview overview(std::span<const SessionLogEntry> log, Date now, const Calendar &calendar) {
+template <class Log> Overview overviewOf(const Log &log, Date now, const Calendar &calendar) {
     Overview out;
     out.weekStart = calendar.startOfWeek(now);
     out.weekEnd = calendar.startOfDay(out.weekStart, 7).value_or(out.weekStart);
@@ -73,17 +63,55 @@ Overview overview(std::span<const SessionLogEntry> log, Date now, const Calendar
     StreakMarks marks(log.size(), now, calendar);
     BlockGroups week(out.weekStart, out.weekEnd);
     LocalDayCursor cursor(calendar);
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        prefetchAhead(log, i);
-        const SessionLogEntry &e = log[i];
+    forEachEntry(log, [&](const EntryView &e) {
         today.add(e, cursor);
         marks.add(e, cursor);
         week.add(e, cursor);
-    }
+    });
     out.today = today.summary();
     out.streak = marks.count(calendar);
     out.week = std::move(week).totals(calendar);
     return out;
 }
+
+} // namespace
+
+std::map<Date, DaySummary> summarize(std::span<const SessionLogEntry> log,
+                                     const Calendar &calendar) {
+    return summarizeLog(log, calendar);
+}
+template <HeldLog Log>
+std::map<Date, DaySummary> summarize(const Log &log, const Calendar &calendar) {
+    return summarizeLog(log, calendar);
+}
+template std::map<Date, DaySummary> summarize(const SessionLog &, const Calendar &);
+
+DaySummary summary(Date day, std::span<const SessionLogEntry> log, const Calendar &calendar) {
+    return summaryOf(day, log, calendar);
+}
+template <HeldLog Log> DaySummary summary(Date day, const Log &log, const Calendar &calendar) {
+    return summaryOf(day, log, calendar);
+}
+template DaySummary summary(Date, const SessionLog &, const Calendar &);
+
+std::int64_t streak(std::span<const SessionLogEntry> log, Date today, const Calendar &calendar) {
+    return streakOf(log, today, calendar);
+}
+template <HeldLog Log> std::int64_t streak(const Log &log, Date today, const Calendar &calendar) {
+    return streakOf(log, today, calendar);
+}
+template std::int64_t streak(const SessionLog &, Date, const Calendar &);
+
+Date weekStart(Date of, const Calendar &calendar) {
+    return calendar.startOfWeek(of);
+}
+
+Overview overview(std::span<const SessionLogEntry> log, Date now, const Calendar &calendar) {
+    return overviewOf(log, now, calendar);
+}
+template <HeldLog Log> Overview overview(const Log &log, Date now, const Calendar &calendar) {
+    return overviewOf(log, now, calendar);
+}
+template Overview overview(const SessionLog &, Date, const Calendar &);
 
 } // namespace orvane::Stats

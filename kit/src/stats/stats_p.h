@@ -1,11 +1,14 @@
 #pragma once
 
+#include "orvane/model/sessionlog.h"
 #include "orvane/model/sessionlogentry.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace orvane::detail {
 
@@ -33,6 +36,45 @@ inline void prefetchAhead(std::span<const SessionLogEntry> log, std::size_t i) {
     constexpr std::size_t ahead = 32;
     if (i + ahead < log.size())
         __builtin_prefetch(&log[i + ahead].startedAt);
+}
+
+// What the statistics read of an entry, whichever form the log is held in. The pointers are
+// null where the entry has no such value.
+struct EntryView {
+    Date startedAt;
+    Date endedAt;
+    BlockKind kind;
+    Outcome outcome;
+    const Uuid *profileID;
+    const MovementResult *movement;
+    const Uuid *blockID;
+    const std::string *blockName;
+    const std::string *blockSymbol;
+};
+
+template <class T> const T *valueOf(const std::optional<T> &v) {
+    return v ? &*v : nullptr;
+}
+
+// Calls f with a view of each entry, in log order.
+template <class F> void forEachEntry(std::span<const SessionLogEntry> log, F &&f) {
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        prefetchAhead(log, i);
+        const SessionLogEntry &e = log[i];
+        f(EntryView{e.startedAt, e.endedAt, e.kind, e.outcome, &e.profileID, valueOf(e.movement),
+                    valueOf(e.blockID), valueOf(e.blockName), valueOf(e.blockSymbol)});
+    }
+}
+
+template <class F> void forEachEntry(const SessionLog &log, F &&f) {
+    log.forEachRun([&](std::span<const SessionLog::Record> run) {
+        for (const SessionLog::Record &r : run) {
+            const SessionLog::Block &b = log.block(r);
+            f(EntryView{r.startedAt, r.endedAt, r.blockKind(), r.outcomeKind(), &b.profileID,
+                        log.movement(r), valueOf(b.blockID), valueOf(b.blockName),
+                        valueOf(b.blockSymbol)});
+        }
+    });
 }
 
 } // namespace orvane::detail

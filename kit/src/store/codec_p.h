@@ -58,6 +58,10 @@ template <class T> struct IsVector<std::span<const T>> : std::true_type {};
 template <class T> struct IsSet : std::false_type {};
 template <class T> struct IsSet<std::set<T>> : std::true_type {};
 template <class T> struct IsVariant : std::false_type {};
+// A list type of our own, stored as an array of its value_type like a std::vector: it has
+// size(), reserve(n), push_back(value), and readInto(i, value), which writes element i over a
+// value so that its texts reuse their room. Specialised next to the type's description.
+template <class T> struct IsOwnList : std::false_type {};
 template <class... Ts> struct IsVariant<std::variant<Ts...>> : std::true_type {};
 
 template <class T>
@@ -372,6 +376,19 @@ template <class T> void write(Writer &w, const T &v) {
                 w.expect(start + (w.size() - start) * v.size() * 5 / 4);
         }
         w.endArray();
+    } else if constexpr (IsOwnList<T>::value) {
+        w.beginArray();
+        typename T::value_type e{};
+        const std::size_t start = w.size();
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            v.readInto(i, e);
+            w.pushIndex(i);
+            write(w, e);
+            w.popIndex();
+            if (i == 0 && v.size() > 16)
+                w.expect(start + (w.size() - start) * v.size() * 5 / 4);
+        }
+        w.endArray();
     } else if constexpr (IsVariant<T>::value) {
         std::visit(
             [&](const auto &c) {
@@ -460,7 +477,7 @@ template <class T> constexpr const char *typeName() {
         return "Double";
     else if constexpr (std::is_same_v<T, bool>)
         return "Bool";
-    else if constexpr (IsVector<T>::value || IsSet<T>::value)
+    else if constexpr (IsVector<T>::value || IsSet<T>::value || IsOwnList<T>::value)
         return "Array<Any>";
     else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Uuid> ||
                        std::is_same_v<T, Date> || std::is_enum_v<T>)
@@ -656,6 +673,24 @@ template <class T> T read(simdjson::dom::element e) {
                     out.push_back(read<E>(child));
                 else
                     out.insert(read<E>(child)); // a set keeps a repeated member once
+            });
+        }
+        return out;
+    } else if constexpr (IsOwnList<T>::value) {
+        using E = typename T::value_type;
+        simdjson::dom::array arr;
+        if (e.get_array().get(arr) != SUCCESS)
+            mismatch<T>(e);
+        T out;
+        out.reserve(arr.size());
+        std::size_t i = 0;
+        for (auto child : arr) {
+            atIndex(i++, [&] {
+                if (child.is_null())
+                    failDecoding(Error::Kind::valueNotFound, std::string("Expected ") +
+                                                                 typeName<E>() +
+                                                                 " but found null instead.");
+                out.push_back(read<E>(child));
             });
         }
         return out;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "orvane/model/blockedattempt.h"
+#include "orvane/model/sessionlog.h"
 #include "orvane/model/sessionlogentry.h"
 #include "orvane/stats/calendar.h"
 #include "orvane/util/date.h"
 #include "orvane/util/uuid.h"
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -61,22 +63,31 @@ struct BlockTotal {
 // Nothing is cached: every call reads the whole list it is given. The log need not be in
 // time order (the clock can be set back); every result is the same for any order, except
 // where a rule below names "log order". Sums are kept in whole microseconds, so the seconds
-// do not depend on the order of the entries either.
+// do not depend on the order of the entries either. Each function that reads the log takes
+// it as a list of entries or as the SessionLog the app holds, with the same results (the
+// second form is a template only so that `{}` still names an empty list of entries).
 namespace Stats {
+
+template <class T>
+concept HeldLog = std::same_as<T, SessionLog>;
 
 // Every day on which an entry started, by the day's start, with that day's totals. An entry
 // counts wholly on the day it started, also when it runs past midnight.
 std::map<Date, DaySummary> summarize(std::span<const SessionLogEntry> log,
                                      const Calendar &calendar);
+template <HeldLog Log>
+std::map<Date, DaySummary> summarize(const Log &log, const Calendar &calendar);
 
 // The totals of the calendar day that contains `day`; an empty summary of that day's start
 // when nothing started on it.
 DaySummary summary(Date day, std::span<const SessionLogEntry> log, const Calendar &calendar);
+template <HeldLog Log> DaySummary summary(Date day, const Log &log, const Calendar &calendar);
 
 // The number of consecutive days that keep the streak, counted back from today when today
 // keeps it, otherwise from yesterday: a day that has not kept it yet neither counts nor
 // breaks it. Days the zone skipped altogether are stepped over.
 std::int64_t streak(std::span<const SessionLogEntry> log, Date today, const Calendar &calendar);
+template <HeldLog Log> std::int64_t streak(const Log &log, Date today, const Calendar &calendar);
 
 // The entries that started at or after `from` and before `to` and last longer than zero,
 // grouped by block, most seconds first (equal seconds by id). An entry groups by its block
@@ -85,6 +96,8 @@ std::int64_t streak(std::span<const SessionLogEntry> log, Date today, const Cale
 // and symbol of the last entry in log order that has one.
 std::vector<BlockTotal> byBlock(std::span<const SessionLogEntry> log, Date from, Date to,
                                 const Calendar &calendar);
+template <HeldLog Log>
+std::vector<BlockTotal> byBlock(const Log &log, Date from, Date to, const Calendar &calendar);
 
 // The start of the week (beginning on the calendar's first weekday) that contains the date.
 Date weekStart(Date of, const Calendar &calendar);
@@ -102,6 +115,7 @@ struct Overview {
     friend bool operator==(const Overview &, const Overview &) = default;
 };
 Overview overview(std::span<const SessionLogEntry> log, Date now, const Calendar &calendar);
+template <HeldLog Log> Overview overview(const Log &log, Date now, const Calendar &calendar);
 
 // The attempts at or after `from` and, when given, before `to`, in the order given.
 std::vector<BlockedAttempt> attempts(std::span<const BlockedAttempt> attempts, Date from,
