@@ -8,6 +8,7 @@
 #include "platform/null/idletimesource_null.h"
 #include "platform/null/notificationsink_null.h"
 #include "platform/null/soundoutput_null.h"
+#include "platform/sound/deferredsoundoutput.h"
 #include "platform/sound/soundoutput_qt.h"
 #include "platform/wayland/idletimesource_wayland.h"
 #include "platform/x11/idletimesource_x11.h"
@@ -84,11 +85,11 @@ std::unique_ptr<Notifier> makeNotifier(AppLog &log) {
 
 std::unique_ptr<SoundPlayer> makeSoundPlayer(const QString &mediaFolder, const QSettings &settings,
                                              AppLog &log) {
-    std::unique_ptr<SoundOutput> output;
-    if (QtSoundOutput::hasDevice())
-        output = std::make_unique<QtSoundOutput>(log);
-    else
-        output = std::make_unique<NullSoundOutput>(log);
+    auto output = std::make_unique<DeferredSoundOutput>([&log]() -> std::unique_ptr<SoundOutput> {
+        if (QtSoundOutput::hasDevice())
+            return std::make_unique<QtSoundOutput>(log);
+        return std::make_unique<NullSoundOutput>(log);
+    });
     return std::make_unique<SoundPlayer>(
         std::move(output), mediaFolder,
         [&settings](const QString &key) { return settings.value(key); });

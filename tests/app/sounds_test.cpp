@@ -1,4 +1,5 @@
 #include "library/filechoosers.h"
+#include "platform/sound/deferredsoundoutput.h"
 #include "platform/sound/soundplayer.h"
 #include "platform/sound/startsound.h"
 
@@ -440,6 +441,31 @@ TEST(SoundPlayer, MissingOrUnreadableFilesPlayNothingAndAreTriedAgain) {
     EXPECT_EQ(f.output->entries(),
               (QStringList{QStringLiteral("load mine.ogg"), QStringLiteral("load mine.ogg"),
                            QStringLiteral("play mine.ogg 0.8")}));
+}
+
+// The output is chosen when the player first loads a sound, and only then: a run that plays
+// nothing never asks the sound server for its devices.
+TEST(SoundPlayer, TheOutputIsChosenOnceAtTheFirstSound) {
+    int choices = 0;
+    FakeSoundOutput *chosen = nullptr;
+    auto deferred = std::make_unique<DeferredSoundOutput>([&]() -> std::unique_ptr<SoundOutput> {
+        ++choices;
+        auto output = std::make_unique<FakeSoundOutput>();
+        chosen = output.get();
+        return output;
+    });
+    SoundPlayer player(std::move(deferred), QString(), [](const QString &) { return QVariant(); });
+    EXPECT_EQ(choices, 0);
+    player.play(Sound::blocked);
+    player.play(Sound::workStart);
+    player.play(Sound::blocked);
+    EXPECT_EQ(choices, 1);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->entries(), (QStringList{QStringLiteral("load blocked.wav"),
+                                              QStringLiteral("play blocked.wav 0.8"),
+                                              QStringLiteral("load work_start.wav"),
+                                              QStringLiteral("play work_start.wav 0.8"),
+                                              QStringLiteral("play blocked.wav 0.8")}));
 }
 
 TEST(SoundPlayer, CueForEachEnteredPhase) {
