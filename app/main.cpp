@@ -40,10 +40,11 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    // Read once, off the way of the first paint: views move until the desktop says otherwise.
+    AppShell shell(*claim, &service);
+    // Read once, off the way of the tray icon and the first paint: views move until the
+    // desktop says otherwise.
     readDesktopReducesMotion(
         &app, [](std::optional<bool> reduce) { Motion::setDesktopReducesMotion(reduce); });
-    AppShell shell(*claim, &service);
     // What the start freed goes back once its deferred work is done too; the idle app is
     // smaller by about a megabyte.
     releaseStartupMemoryAfter(&app, std::chrono::seconds(5));

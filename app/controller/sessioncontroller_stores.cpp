@@ -350,11 +350,16 @@ void SessionController::setSettings(const SessionSettings &settings) {
 void SessionController::setSelectedRoutineID(std::optional<Uuid> id) {
     const bool changed = selectedRoutineID_ != id;
     selectedRoutineID_ = id;
-    if (id)
-        env_.defaults->setValue(QStringLiteral("selectedRoutine"),
-                                QString::fromStdString(id->toString()));
-    else
-        env_.defaults->remove(QStringLiteral("selectedRoutine"));
+    // Only a change is written: each write rewrites the settings file and waits for the disk,
+    // and every launch sets the selection it read.
+    const QString key = QStringLiteral("selectedRoutine");
+    if (id) {
+        const QString value = QString::fromStdString(id->toString());
+        if (env_.defaults->value(key).toString() != value)
+            env_.defaults->setValue(key, value);
+    } else if (env_.defaults->contains(key)) {
+        env_.defaults->remove(key);
+    }
     if (changed) {
         emit selectedRoutineIDChanged();
         setStartStep(0);

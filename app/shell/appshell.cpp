@@ -8,6 +8,7 @@
 #include "platform/log/logdescribe.h"
 #include "platform/ports/filereveal.h"
 #include "platform/ports/instanceclaim.h"
+#include "platform/ports/windowsystem.h"
 #include "platform/services/quitsignals.h"
 #include "platform/xdg/autostart_xdg.h"
 #include "platform/xdg/xdgfolders.h"
@@ -25,7 +26,6 @@
 #include <QLocale>
 #include <QSystemTrayIcon>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -93,7 +93,8 @@ void AppShell::openSettingsAndLog() {
     log_ = std::make_unique<AppLog>(AppLog::defaultFolder());
     LaunchLog::Facts facts = LaunchLog::currentFacts();
     facts.appLanguage = language;
-    LaunchLog::begin(*log_, *settings_, facts);
+    // The run marker goes to the disk once the icon is shown (afterIconShown()).
+    LaunchLog::header(*log_, *settings_, facts);
     LaunchLog::installTerminateHandler(*log_);
     log_->info(LogArea::app, QStringLiteral("One instance held through the ") + claim_.means());
 
@@ -128,6 +129,8 @@ void AppShell::showTrayIcon() {
     // Its menu and tooltip come with goLive(); until the event loop runs nobody can click it.
     tray_ = std::make_unique<TrayIcon>(nullptr);
     tray_->showIcon(MenuBarLabel::of(wiring_.session->state(), wiring_.session->now()));
+    // The tray takes the icon in while the rest of the shell is built.
+    sendQueuedWindowRequests();
 }
 
 void AppShell::makeServices(bool setupDone) {
@@ -231,8 +234,16 @@ void AppShell::goLive(bool setupDone) {
     }
     if (!setupDone)
         windows_->showSetup(SetupMode::welcome);
+    tray_->afterShown([this] { afterIconShown(); }, std::chrono::seconds(1));
+}
+
+void AppShell::afterIconShown() {
+    // A quit that came first has already written the marker's end.
+    if (finished_)
+        return;
+    LaunchLog::markRunning(*settings_);
     // Ready before the first click can come, without holding up the icon.
-    QTimer::singleShot(0, this, [this] { popover(); });
+    popover();
 }
 
 AppShell::~AppShell() {

@@ -34,8 +34,9 @@ using Popover = PopoverWindow;
 
 // The composition root: builds the settings, the catalogue, the log, the adapters and the one
 // controller in that order, shows the tray icon, wires every hook, then puts the tray's menu
-// and the D-Bus requests live; the popover follows once the event loop runs. Build it on the GUI
-// thread after the QApplication and after the instance claim; it lives until the process ends.
+// and the D-Bus requests live; the run marker's sync and the popover follow once the tray has
+// taken the icon in. Build it on the GUI thread after the QApplication and after the instance
+// claim; it lives until the process ends.
 class AppShell final : public QObject {
     Q_OBJECT
 
@@ -84,6 +85,9 @@ private:
     // nobody sees it before a click, so the tray icon does not wait for it.
     void makePopover();
     void goLive(bool setupDone);
+    // What waits for the icon to be in the tray: the run marker's trip to the disk and the
+    // popover.
+    void afterIconShown();
 
     // The one way out once a quit is decided: every window closes and the process ends,
     // whatever is open. What must be done before the end hangs on aboutToQuit (finish()).

@@ -5,7 +5,9 @@
 #include "theme/angles.h"
 #include "theme/symbols.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -15,11 +17,14 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <numbers>
+#include <utility>
 
 namespace orvane::app {
 namespace {
@@ -117,6 +122,36 @@ void paintSymbolWithBadge(QPainter &p, const MenuBarLabel &label) {
     p.drawRoundedRect(pill, 4.2, 4.2);
     paintHaloText(p, pill.adjusted(1.0, 0, -1.0, 0), text, 7.2);
 }
+
+// Qt's own window for an icon in an XEmbed tray, once the icon is shown there.
+QWidget *xembedIconWindow() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (QByteArrayView(w->metaObject()->className()) == "QSystemTrayIconSys")
+            return w;
+    return nullptr;
+}
+
+// Runs `done` on the turn after the first paint of the widget it watches; it goes with the
+// widget.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QWidget *widget, std::function<void()> done)
+        : QObject(widget), done_(std::move(done)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint has reached the screen.
+            QTimer::singleShot(0, watched, std::move(done_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> done_;
+};
 
 } // namespace
 
@@ -255,6 +290,19 @@ void TrayIcon::show(const MenuBarLabel &label, const QString &line) {
         shown_ = true;
         tray_->show();
     }
+}
+
+void TrayIcon::afterShown(std::function<void()> then, std::chrono::milliseconds longest) {
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    const auto once = [pending] {
+        if (auto run = std::exchange(*pending, nullptr))
+            run();
+    };
+    QTimer::singleShot(longest, this, once);
+    if (QWidget *window = shown_ ? xembedIconWindow() : nullptr)
+        new FirstPaint(window, once);
+    else
+        QTimer::singleShot(0, this, once);
 }
 
 std::optional<QRect> TrayIcon::anchor() const {

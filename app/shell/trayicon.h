@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -56,6 +57,11 @@ public:
     // The icon alone: a tooltip's line is set in a font, and laying out the first text of
     // the process costs more than the rest of the icon, so the line may follow at once.
     void showIcon(const MenuBarLabel &label);
+    // Calls `then` once, when the icon shown by showIcon() or show() has been taken into the
+    // tray and painted there: the start-up's remaining work waits for that, not the icon for
+    // it. When the icon has no window of its own to wait for (a D-Bus tray, no tray), `then`
+    // runs on the event loop's next turn; after `longest` it runs in any case.
+    void afterShown(std::function<void()> then, std::chrono::milliseconds longest);
     // Where the tray put the icon, when it says.
     std::optional<QRect> anchor() const;
     bool trayAvailable() const;

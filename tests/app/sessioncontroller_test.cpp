@@ -3,9 +3,12 @@
 #include "content/personapack.h"
 #include "orvane/store/jsonstore.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace orvane;
 using namespace orvane::app;
@@ -397,6 +400,29 @@ TEST(ControllerStartup, AStaleSelectionFallsBackToTheFirstTimeline) {
               lib.day.id.toString());
     EXPECT_EQ(rig.logLinesContaining(QStringLiteral("Selected timeline: \"Day\" (3 steps)")).size(),
               1);
+}
+
+// A launch that finds its saved selection still there leaves the settings as they were: a
+// write would rewrite the settings file, and wait for the disk, at every start.
+TEST(ControllerStartup, ASelectionThatStillHoldsIsNotWrittenAgain) {
+    ControllerRig rig;
+    Library lib;
+    lib.seed(rig);
+    rig.defaults->setValue(QStringLiteral("selectedRoutine"),
+                           QString::fromStdString(lib.day.id.toString()));
+    rig.defaults->sync();
+    // A rewrite replaces the file: the new one has another inode.
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(rig.defaults->fileName()).constData(), &st) == 0 ? st.st_ino
+                                                                                         : ino_t{0};
+    };
+    const ino_t before = inode();
+    ASSERT_NE(before, ino_t{0});
+    auto &c = rig.launch();
+    EXPECT_EQ(c.selectedRoutineID(), lib.day.id);
+    rig.defaults->sync();
+    EXPECT_EQ(inode(), before);
 }
 
 // ---- Selection and start

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -25,6 +26,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace orvane::app {
 namespace {
@@ -185,6 +189,48 @@ TEST(TrayDesktopTest, TheIconIsTakenInAndClicksOpenThePopoverAndTheMenu) {
         p.drawImage(static_cast<int>(i) * 200 + 12, 12, sheet[i]);
     p.end();
     EXPECT_TRUE(all.save(shots().filePath(QStringLiteral("tray-icons-by-phase.png"))));
+}
+
+// The icon is shown first; what waits for it follows once the tray has taken it in, or at once
+// when there is no tray: the run marker reaches the disk, and the popover is built before any
+// click asks for it.
+TEST(TrayDesktopTest, TheRunMarkerAndThePopoverFollowTheIcon) {
+    for (const bool withTray : {true, false}) {
+        SCOPED_TRACE(withTray ? "with a tray" : "without a tray");
+        std::optional<TrayHost> tray;
+        if (withTray) {
+            tray.emplace();
+            ASSERT_TRUE(tray->waitUntilReady());
+        }
+        Home home;
+        HeldClaim claim;
+        const QString settingsFile =
+            home.dir.filePath(QStringLiteral("XDG_CONFIG_HOME/Orvane/Orvane.conf"));
+        const auto markerOnDisk = [&] {
+            QFile file(settingsFile);
+            return file.open(QIODevice::ReadOnly) &&
+                   file.readAll().contains("log.runInProgress=true");
+        };
+        const auto popoverBuilt = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(),
+                               [](QWidget *w) { return qobject_cast<PopoverWindow *>(w); });
+        };
+        AppShell shell(claim, nullptr);
+        EXPECT_FALSE(markerOnDisk()) << "the icon waits for no disk";
+        if (withTray) {
+            EXPECT_FALSE(popoverBuilt()) << "nor for the popover";
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    QWidget *icon = trayWidget();
+                    return icon && tray->isEmbedded(icon->winId());
+                },
+                20000))
+                << "the tray took the icon in";
+        }
+        EXPECT_TRUE(QTest::qWaitFor(markerOnDisk, 20000));
+        EXPECT_TRUE(QTest::qWaitFor(popoverBuilt, 20000));
+    }
 }
 
 TEST(TrayDesktopTest, ARunningTimelineGoesOnAfterAQuit) {

@@ -121,6 +121,8 @@ struct AppLog::Impl {
     std::uint64_t syncCompleted = 0;
     std::uint64_t linesWritten = 0;
     std::uint64_t linesOnDisk = 0;
+    // Set once the writer thread has opened the file (or found it cannot), under the mutex.
+    bool opened = false;
 
     // Touched on the writer thread only. A plain descriptor with no buffer of its own: each
     // line reaches the file (the kernel's page cache) as soon as it is written, so a process
@@ -203,6 +205,8 @@ struct AppLog::Impl {
     void run() {
         std::unique_lock lock(mutex);
         open();
+        opened = true;
+        synced.notify_all();
         for (;;) {
             wake.wait(lock,
                       [&] { return stopping || !queue.empty() || syncRequested != syncCompleted; });
@@ -248,7 +252,11 @@ AppLog::AppLog(const QString &folder, bool toSyslog) : d(std::make_unique<Impl>(
     if (toSyslog)
         ::openlog("orvane", LOG_PID, LOG_USER);
     d->worker = std::thread([this] { d->run(); });
-    flush(); // the file is open before the first caller's line
+    // The file is open before the constructor returns. Waiting for a flush here would also
+    // wait for the disk, at every launch before the tray icon, for a file nothing was written
+    // to yet.
+    std::unique_lock lock(d->mutex);
+    d->synced.wait(lock, [&] { return d->opened; });
 }
 
 AppLog::~AppLog() {

@@ -118,7 +118,7 @@ QStringList preferredLanguages(const QProcessEnvironment &env) {
     return out;
 }
 
-void begin(AppLog &log, QSettings &settings, const Facts &f) {
+void header(AppLog &log, const QSettings &settings, const Facts &f) {
     log.info(LogArea::app, QString(70, QLatin1Char('=')));
     log.info(LogArea::app, QStringLiteral("Orvane ") + f.version + QStringLiteral(" (") + f.build +
                                QStringLiteral(") Release, Linux desktop (not sandboxed)"));
@@ -137,9 +137,17 @@ void begin(AppLog &log, QSettings &settings, const Facts &f) {
         if (!report.isEmpty())
             log.warn(LogArea::app, QStringLiteral("Newest crash report: ") + report);
     }
+}
+
+void markRunning(QSettings &settings) {
     settings.setValue(QLatin1String(runInProgressKey), true);
     // On disk at once: a crash a second later must still be noticed at the next launch.
     settings.sync();
+}
+
+void begin(AppLog &log, QSettings &settings, const Facts &f) {
+    header(log, settings, f);
+    markRunning(settings);
 }
 
 void end(AppLog &log, QSettings &settings) {

@@ -38,7 +38,13 @@ Facts currentFacts();
 // uiLanguages() follows each tag with its expansions ("de-DE, de-Latn-DE, de").
 QStringList preferredLanguages(const QProcessEnvironment &environment);
 
+// header() then markRunning().
 void begin(AppLog &log, QSettings &settings, const Facts &facts);
+// The launch header, and the notice when the previous run never reached end().
+void header(AppLog &log, const QSettings &settings, const Facts &facts);
+// Sets the marker and waits until it is on the disk: a start-up with something to show first
+// calls it once that is shown, header() before.
+void markRunning(QSettings &settings);
 void end(AppLog &log, QSettings &settings);
 
 // The newest file in `folder` whose name begins with "Orvane" or names the orvane program,

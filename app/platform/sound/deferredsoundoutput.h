@@ -21,7 +21,7 @@ public:
     std::unique_ptr<LoadedSound> load(const QUrl &url) override {
         if (!chosen_)
             chosen_ = choose_();
-        return chosen_->load(url);
+        return chosen_ ? chosen_->load(url) : nullptr;
     }
 
     bool chosen() const { return chosen_ != nullptr; }
