@@ -659,38 +659,54 @@ __attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &sof
     // The soft columns the area needs, widened from the first of them.
     const int k0 = area.left() / softStep, k1 = std::min(area.right() / softStep, sw - 1);
     const int ww = (k1 - k0 + 1) * softStep;
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * ww);
-    // Row r of the soft layer widened, each sum eight times its value.
-    // The soft row with its neighbours held at the edges, so that the loop below has no
-    // bounds to test and the compiler can vectorise it.
-    std::vector<std::uint32_t> held(static_cast<std::size_t>(k1 - k0 + 3));
+    // Each widened row with room for a last vector word past its end.
+    const int stride = ww + 8;
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * stride);
+    // Row r of the soft layer widened, each sum eight times its value. Each soft pixel is
+    // first repeated four times, with its neighbours held at the edges; every widened pixel
+    // is then three of those repeats, 4 and 8 apart, under weights that repeat every four
+    // pixels: one loop of whole vector words with no shuffles, where the pixel-by-pixel form
+    // cost more than the blending of every frame row.
+    const int cols = k1 - k0 + 1;
+    using V = std::uint32_t __attribute__((vector_size(32)));
+    constexpr int lanes = sizeof(V) / sizeof(std::uint32_t);
+    std::vector<std::uint32_t> repeated(
+        static_cast<std::size_t>(2 * (softStep * (cols + 2) + lanes)));
+    std::uint32_t *repRb = repeated.data();
+    std::uint32_t *repAg = repRb + softStep * (cols + 2) + lanes;
     const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
         const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
-        for (int i = 0; i < static_cast<int>(held.size()); ++i)
-            held[static_cast<std::size_t>(i)] = in[std::clamp(k0 - 1 + i, 0, sw - 1)];
-        const std::uint32_t *h = held.data();
-        const int n = k1 - k0 + 1;
-        for (int i = 0; i < n; ++i) {
-            const std::uint32_t a = h[i], m = h[i + 1], c = h[i + 2];
-            const std::uint32_t arb = a & 0x00FF00FFu, aag = (a >> 8) & 0x00FF00FFu;
-            const std::uint32_t mrb = m & 0x00FF00FFu, mag = (m >> 8) & 0x00FF00FFu;
-            const std::uint32_t crb = c & 0x00FF00FFu, cag = (c >> 8) & 0x00FF00FFu;
-            std::uint32_t *orb = rb + softStep * i, *oag = ag + softStep * i;
-            orb[0] = 3 * arb + 5 * mrb;
-            orb[1] = arb + 7 * mrb;
-            orb[2] = 7 * mrb + crb;
-            orb[3] = 5 * mrb + 3 * crb;
-            oag[0] = 3 * aag + 5 * mag;
-            oag[1] = aag + 7 * mag;
-            oag[2] = 7 * mag + cag;
-            oag[3] = 5 * mag + 3 * cag;
+        for (int i = 0; i < cols + 2; ++i) {
+            const std::uint32_t v = in[std::clamp(k0 - 1 + i, 0, sw - 1)];
+            const std::uint32_t vrb = v & 0x00FF00FFu, vag = (v >> 8) & 0x00FF00FFu;
+            for (int k = 0; k < softStep; ++k) {
+                repRb[softStep * i + k] = vrb;
+                repAg[softStep * i + k] = vag;
+            }
         }
+        // The widened pixel 4i + k is 3:5, 1:7, 7:1 or 5:3 of the soft pixel i and the one
+        // before or after it.
+        static_assert(softStep == 4 && lanes % softStep == 0 && lanes <= 8);
+        const V left = {3, 1, 0, 0, 3, 1, 0, 0}, middle = {5, 7, 7, 5, 5, 7, 7, 5},
+                right = {0, 0, 1, 3, 0, 0, 1, 3};
+        const auto spread = [&](const std::uint32_t *rep, std::uint32_t *to) {
+            for (int o = 0; o < softStep * cols; o += lanes) {
+                V a, m, c;
+                std::memcpy(&a, rep + o, sizeof a);
+                std::memcpy(&m, rep + o + softStep, sizeof m);
+                std::memcpy(&c, rep + o + 2 * softStep, sizeof c);
+                const V sum = a * left + m * middle + c * right;
+                std::memcpy(to + o, &sum, sizeof sum);
+            }
+        };
+        spread(repRb, rb);
+        spread(repAg, ag);
     };
     const auto rowRb = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot) * ww;
+        return rows.data() + static_cast<std::size_t>(2 * slot) * stride;
     };
     const auto rowAg = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * ww;
+        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * stride;
     };
     // Three slots of widened rows; a row is widened when first needed and kept while the
     // rows below still blend with it.
