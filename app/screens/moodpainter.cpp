@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -353,6 +354,12 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     const double reach = outer + 0.5, hole = inner - 0.5;
     uchar *bits = const_cast<uchar *>(px.image->constBits());
     const qsizetype stride = px.image->bytesPerLine();
+    // Per pixel only what changes along the row: no rounding call (every sum is positive, so
+    // adding a half and cutting rounds it alike) and no division.
+    const double invR1 = v.r1 > 0 ? 1.0 / v.r1 : 0.0;
+    const double invSpan = start < 1 ? 1.0 / (1 - start) : std::numeric_limits<double>::infinity();
+    const double fr = qRed(from), fg = qGreen(from), fb = qBlue(from);
+    const double tr = qRed(to) - fr, tg = qGreen(to) - fg, tb = qBlue(to) - fb;
     const auto visit = [&](int y, int x0, int x1) {
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const double py = y + 0.5;
@@ -365,16 +372,15 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
             if (!(cover > 0))
                 continue;
             const double gx = x + 0.5 - vx;
-            const double g = v.r1 > 0 ? std::sqrt(gx * gx + gyy) / v.r1 : 0.0;
-            const double u = g <= start ? 0.0 : std::min((g - start) / (1 - start), 1.0);
+            const double g = std::sqrt(gx * gx + gyy) * invR1;
+            const double u = g <= start ? 0.0 : std::min((g - start) * invSpan, 1.0);
+            const double k = cover * (1.0 / 255.0);
             const QRgb dst = line[x];
-            const auto channel = [&](int f, int t, int dc) {
-                const double sc = f + (t - f) * u;
-                return static_cast<int>(std::lround(dc + cover * sc * (255 - dc) / 255.0));
+            const auto channel = [&](double f, double df, int dc) {
+                return static_cast<int>(dc + k * (f + df * u) * (255 - dc) + 0.5);
             };
-            line[x] = qRgba(channel(qRed(from), qRed(to), qRed(dst)),
-                            channel(qGreen(from), qGreen(to), qGreen(dst)),
-                            channel(qBlue(from), qBlue(to), qBlue(dst)), qAlpha(dst));
+            line[x] = qRgba(channel(fr, tr, qRed(dst)), channel(fg, tg, qGreen(dst)),
+                            channel(fb, tb, qBlue(dst)), qAlpha(dst));
         }
     };
     for (const QRect &r : px.region) {
