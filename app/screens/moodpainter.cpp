@@ -652,6 +652,32 @@ blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_
     }
 }
 
+// Pixels of the widened row per step of spreadRepeats.
+constexpr int spreadLanes = 8;
+
+// The widened pixel 4i + k of a row whose soft pixels are each repeated four times in `rep`
+// (the first one held before the row's start): 3:5, 1:7, 7:1 or 5:3 of soft pixel i and the
+// one before or after it, so three repeats 4 and 8 apart under weights that repeat every four
+// pixels. The two channels of a word each fit 16 bits with their sums, so the words multiply
+// as 16-bit lanes. Reads up to 2 * 4 + spreadLanes words past `count` in `rep` and writes up
+// to spreadLanes - 1 past it in `to`.
+__attribute__((target_clones("avx2", "default"))) void spreadRepeats(const std::uint32_t *rep,
+                                                                     std::uint32_t *to, int count) {
+    using V = std::uint16_t __attribute__((vector_size(32)));
+    static_assert(sizeof(V) == spreadLanes * sizeof(std::uint32_t) && softStep == 4);
+    const V left = {3, 3, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 0, 0, 0, 0};
+    const V middle = {5, 5, 7, 7, 7, 7, 5, 5, 5, 5, 7, 7, 7, 7, 5, 5};
+    const V right = {0, 0, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 1, 1, 3, 3};
+    for (int o = 0; o < count; o += spreadLanes) {
+        V a, m, c;
+        std::memcpy(&a, rep + o, sizeof a);
+        std::memcpy(&m, rep + o + 4, sizeof m);
+        std::memcpy(&c, rep + o + 8, sizeof c);
+        const V sum = a * left + m * middle + c * right;
+        std::memcpy(to + o, &sum, sizeof sum);
+    }
+}
+
 // Four pixels per soft pixel along each side, bilinear with the pixel centres aligned and the
 // edges held: the weights are the fixed eighths 3:5, 1:7, 7:1, 5:3. Channels travel two to a
 // word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division. Only `area`
@@ -674,39 +700,27 @@ __attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &sof
     // pixels: one loop of whole vector words with no shuffles, where the pixel-by-pixel form
     // cost more than the blending of every frame row.
     const int cols = k1 - k0 + 1;
-    using V = std::uint32_t __attribute__((vector_size(32)));
-    constexpr int lanes = sizeof(V) / sizeof(std::uint32_t);
+    constexpr int lanes = spreadLanes;
     std::vector<std::uint32_t> repeated(
         static_cast<std::size_t>(2 * (softStep * (cols + 2) + lanes)));
     std::uint32_t *repRb = repeated.data();
     std::uint32_t *repAg = repRb + softStep * (cols + 2) + lanes;
     const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
         const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
-        for (int i = 0; i < cols + 2; ++i) {
-            const std::uint32_t v = in[std::clamp(k0 - 1 + i, 0, sw - 1)];
+        using Q = std::uint32_t __attribute__((vector_size(softStep * sizeof(std::uint32_t))));
+        const auto repeat = [&](int i, std::uint32_t v) {
             const std::uint32_t vrb = v & 0x00FF00FFu, vag = (v >> 8) & 0x00FF00FFu;
-            for (int k = 0; k < softStep; ++k) {
-                repRb[softStep * i + k] = vrb;
-                repAg[softStep * i + k] = vag;
-            }
-        }
-        // The widened pixel 4i + k is 3:5, 1:7, 7:1 or 5:3 of the soft pixel i and the one
-        // before or after it.
-        static_assert(softStep == 4 && lanes % softStep == 0 && lanes <= 8);
-        const V left = {3, 1, 0, 0, 3, 1, 0, 0}, middle = {5, 7, 7, 5, 5, 7, 7, 5},
-                right = {0, 0, 1, 3, 0, 0, 1, 3};
-        const auto spread = [&](const std::uint32_t *rep, std::uint32_t *to) {
-            for (int o = 0; o < softStep * cols; o += lanes) {
-                V a, m, c;
-                std::memcpy(&a, rep + o, sizeof a);
-                std::memcpy(&m, rep + o + softStep, sizeof m);
-                std::memcpy(&c, rep + o + 2 * softStep, sizeof c);
-                const V sum = a * left + m * middle + c * right;
-                std::memcpy(to + o, &sum, sizeof sum);
-            }
+            const Q qrb = {vrb, vrb, vrb, vrb}, qag = {vag, vag, vag, vag};
+            std::memcpy(repRb + softStep * i, &qrb, sizeof qrb);
+            std::memcpy(repAg + softStep * i, &qag, sizeof qag);
         };
-        spread(repRb, rb);
-        spread(repAg, ag);
+        // The neighbours at both ends held; only those two need a bound.
+        repeat(0, in[std::max(k0 - 1, 0)]);
+        for (int i = 1; i <= cols; ++i)
+            repeat(i, in[k0 - 1 + i]);
+        repeat(cols + 1, in[std::min(k0 + cols, sw - 1)]);
+        spreadRepeats(repRb, rb, softStep * cols);
+        spreadRepeats(repAg, ag, softStep * cols);
     };
     const auto rowRb = [&](int slot) {
         return rows.data() + static_cast<std::size_t>(2 * slot) * stride;
