@@ -481,6 +481,13 @@ void sharpMotif(QPainter &p, const Scene &s) {
 // Device pixels per side of one soft-layer pixel.
 constexpr int softStep = 4;
 static_assert(MoodPainter::softLayerScale * softStep == 1.0);
+// Soft-layer pixels per side of one pixel of the glows' layer: 4 on a screen-sized frame,
+// where a glow spans dozens of that layer's pixels even so and the picture stays within three
+// levels of the finer one, for a quarter of the cost; 2 on a smaller one (the cue, the
+// washes), where it would not.
+int glowStepFor(QSize frameSize) {
+    return std::max(frameSize.width(), frameSize.height()) >= 1280 ? 4 : 2;
+}
 
 // The buffers of one pixel size: the soft layer, the frame scaled up from it and the sharp
 // figures drawn over, and the vignette's share per soft-layer pixel. A few sizes are kept, most
@@ -490,7 +497,8 @@ struct Buffers {
     QSize frameSize;
     double scale = 0;
     QImage soft;
-    QImage glow; // the gradient and the glows, at half the soft layer's resolution
+    QImage glow; // the gradient and the glows, at 1 / glowStep of the soft layer's resolution
+    int glowStep = 2;
     QImage frame;
     std::vector<std::uint16_t> keep; // vignette's share × 256, per soft pixel
     // What the soft layer holds, and what the frame holds: a repaint of the same frame (a
@@ -531,7 +539,9 @@ private:
         const QSize soft((frameSize.width() + softStep - 1) / softStep,
                          (frameSize.height() + softStep - 1) / softStep);
         b.soft = QImage(soft, QImage::Format_ARGB32_Premultiplied);
-        b.glow = QImage((soft.width() + 1) / 2, (soft.height() + 1) / 2,
+        b.glowStep = glowStepFor(frameSize);
+        b.glow = QImage((soft.width() + b.glowStep - 1) / b.glowStep,
+                        (soft.height() + b.glowStep - 1) / b.glowStep,
                         QImage::Format_ARGB32_Premultiplied);
         b.keep.resize(static_cast<std::size_t>(soft.width()) * soft.height());
         for (int j = 0; j < soft.height(); ++j)
@@ -576,27 +586,29 @@ void fillGradient(QImage &image, const Scene &s, double pixelsPerPoint) {
 
 // The soft layer's pixels: the look's gradient, the glows and the soft motif screened over it,
 // then the vignette. The gradient and the glows, the softest of all (each glow a radial fade
-// across most of the screen), are painted at half the layer's resolution again and scaled up
-// into it: a glow there costs a quarter, and differs by a few levels at most.
+// across most of the screen), are painted at a lower resolution again (see glowStepFor) and
+// scaled up into it: a glow there costs a quarter or a sixteenth, and differs by a few levels
+// at most.
 void paintSoftLayer(Buffers &b, const Scene &s) {
     QImage &layer = b.soft;
     const double layerScale = b.scale / softStep;
     if (s.look.glows.empty() || b.glow.isNull()) {
         fillGradient(layer, s, layerScale);
     } else {
-        fillGradient(b.glow, s, layerScale / 2);
+        const double glowStep = b.glowStep;
+        fillGradient(b.glow, s, layerScale / glowStep);
         {
             QPainter gp(&b.glow);
             gp.setRenderHint(QPainter::Antialiasing);
             gp.setPen(Qt::NoPen);
-            gp.scale(layerScale / 2, layerScale / 2);
+            gp.scale(layerScale / glowStep, layerScale / glowStep);
             gp.setCompositionMode(QPainter::CompositionMode_Screen);
             glows(gp, s);
         }
         QPainter lp(&layer);
         lp.setCompositionMode(QPainter::CompositionMode_Source);
         lp.setRenderHint(QPainter::SmoothPixmapTransform);
-        lp.drawImage(QRectF(0, 0, 2.0 * b.glow.width(), 2.0 * b.glow.height()), b.glow);
+        lp.drawImage(QRectF(0, 0, glowStep * b.glow.width(), glowStep * b.glow.height()), b.glow);
     }
     {
         QPainter lp(&layer);
