@@ -142,8 +142,11 @@ void moonHalo(QPainter &p, const Scene &s) {
 
 void sun(QPainter &p, const Scene &s) {
     const QPointF c(0.5 * s.w, 0.96 * s.h);
-    const QBrush rayBrush(radial(c, 0, 0.9 * s.m, {s.accent(0.16 * s.dim), s.accent(0)}));
-    const double reach = 1.3 * s.m;
+    const double fade = 0.9 * s.m;
+    const QBrush rayBrush(radial(c, 0, fade, {s.accent(0.16 * s.dim), s.accent(0)}));
+    // The rays reach 1.3 of the longer side, but their fill is clear from 0.9 on: filling
+    // only that far draws the same pixels in half the area.
+    const double reach = std::min(1.3 * s.m, fade + 2);
     QPainterPath rays;
     for (int i = 0; i < 16; ++i) {
         const double a = 2 * pi * i / 16 + s.t / 46;
