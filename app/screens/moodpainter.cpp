@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -141,8 +142,11 @@ void moonHalo(QPainter &p, const Scene &s) {
 
 void sun(QPainter &p, const Scene &s) {
     const QPointF c(0.5 * s.w, 0.96 * s.h);
-    const QBrush rayBrush(radial(c, 0, 0.9 * s.m, {s.accent(0.16 * s.dim), s.accent(0)}));
-    const double reach = 1.3 * s.m;
+    const double fade = 0.9 * s.m;
+    const QBrush rayBrush(radial(c, 0, fade, {s.accent(0.16 * s.dim), s.accent(0)}));
+    // The rays reach 1.3 of the longer side, but their fill is clear from 0.9 on: filling
+    // only that far draws the same pixels in half the area.
+    const double reach = std::min(1.3 * s.m, fade + 2);
     QPainterPath rays;
     for (int i = 0; i < 16; ++i) {
         const double a = 2 * pi * i / 16 + s.t / 46;
@@ -353,6 +357,12 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     const double reach = outer + 0.5, hole = inner - 0.5;
     uchar *bits = const_cast<uchar *>(px.image->constBits());
     const qsizetype stride = px.image->bytesPerLine();
+    // Per pixel only what changes along the row: no rounding call (every sum is positive, so
+    // adding a half and cutting rounds it alike) and no division.
+    const double invR1 = v.r1 > 0 ? 1.0 / v.r1 : 0.0;
+    const double invSpan = start < 1 ? 1.0 / (1 - start) : std::numeric_limits<double>::infinity();
+    const double fr = qRed(from), fg = qGreen(from), fb = qBlue(from);
+    const double tr = qRed(to) - fr, tg = qGreen(to) - fg, tb = qBlue(to) - fb;
     const auto visit = [&](int y, int x0, int x1) {
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const double py = y + 0.5;
@@ -365,16 +375,15 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
             if (!(cover > 0))
                 continue;
             const double gx = x + 0.5 - vx;
-            const double g = v.r1 > 0 ? std::sqrt(gx * gx + gyy) / v.r1 : 0.0;
-            const double u = g <= start ? 0.0 : std::min((g - start) / (1 - start), 1.0);
+            const double g = std::sqrt(gx * gx + gyy) * invR1;
+            const double u = g <= start ? 0.0 : std::min((g - start) * invSpan, 1.0);
+            const double k = cover * (1.0 / 255.0);
             const QRgb dst = line[x];
-            const auto channel = [&](int f, int t, int dc) {
-                const double sc = f + (t - f) * u;
-                return static_cast<int>(std::lround(dc + cover * sc * (255 - dc) / 255.0));
+            const auto channel = [&](double f, double df, int dc) {
+                return static_cast<int>(dc + k * (f + df * u) * (255 - dc) + 0.5);
             };
-            line[x] = qRgba(channel(qRed(from), qRed(to), qRed(dst)),
-                            channel(qGreen(from), qGreen(to), qGreen(dst)),
-                            channel(qBlue(from), qBlue(to), qBlue(dst)), qAlpha(dst));
+            line[x] = qRgba(channel(fr, tr, qRed(dst)), channel(fg, tg, qGreen(dst)),
+                            channel(fb, tb, qBlue(dst)), qAlpha(dst));
         }
     };
     for (const QRect &r : px.region) {
@@ -475,6 +484,13 @@ void sharpMotif(QPainter &p, const Scene &s) {
 // Device pixels per side of one soft-layer pixel.
 constexpr int softStep = 4;
 static_assert(MoodPainter::softLayerScale * softStep == 1.0);
+// Soft-layer pixels per side of one pixel of the glows' layer: 4 on a screen-sized frame,
+// where a glow spans dozens of that layer's pixels even so and the picture stays within three
+// levels of the finer one, for a quarter of the cost; 2 on a smaller one (the cue, the
+// washes), where it would not.
+int glowStepFor(QSize frameSize) {
+    return std::max(frameSize.width(), frameSize.height()) >= 1280 ? 4 : 2;
+}
 
 // The buffers of one pixel size: the soft layer, the frame scaled up from it and the sharp
 // figures drawn over, and the vignette's share per soft-layer pixel. A few sizes are kept, most
@@ -484,7 +500,8 @@ struct Buffers {
     QSize frameSize;
     double scale = 0;
     QImage soft;
-    QImage glow; // the gradient and the glows, at half the soft layer's resolution
+    QImage glow; // the gradient and the glows, at 1 / glowStep of the soft layer's resolution
+    int glowStep = 2;
     QImage frame;
     std::vector<std::uint16_t> keep; // vignette's share × 256, per soft pixel
     // What the soft layer holds, and what the frame holds: a repaint of the same frame (a
@@ -525,7 +542,9 @@ private:
         const QSize soft((frameSize.width() + softStep - 1) / softStep,
                          (frameSize.height() + softStep - 1) / softStep);
         b.soft = QImage(soft, QImage::Format_ARGB32_Premultiplied);
-        b.glow = QImage((soft.width() + 1) / 2, (soft.height() + 1) / 2,
+        b.glowStep = glowStepFor(frameSize);
+        b.glow = QImage((soft.width() + b.glowStep - 1) / b.glowStep,
+                        (soft.height() + b.glowStep - 1) / b.glowStep,
                         QImage::Format_ARGB32_Premultiplied);
         b.keep.resize(static_cast<std::size_t>(soft.width()) * soft.height());
         for (int j = 0; j < soft.height(); ++j)
@@ -570,27 +589,29 @@ void fillGradient(QImage &image, const Scene &s, double pixelsPerPoint) {
 
 // The soft layer's pixels: the look's gradient, the glows and the soft motif screened over it,
 // then the vignette. The gradient and the glows, the softest of all (each glow a radial fade
-// across most of the screen), are painted at half the layer's resolution again and scaled up
-// into it: a glow there costs a quarter, and differs by a few levels at most.
+// across most of the screen), are painted at a lower resolution again (see glowStepFor) and
+// scaled up into it: a glow there costs a quarter or a sixteenth, and differs by a few levels
+// at most.
 void paintSoftLayer(Buffers &b, const Scene &s) {
     QImage &layer = b.soft;
     const double layerScale = b.scale / softStep;
     if (s.look.glows.empty() || b.glow.isNull()) {
         fillGradient(layer, s, layerScale);
     } else {
-        fillGradient(b.glow, s, layerScale / 2);
+        const double glowStep = b.glowStep;
+        fillGradient(b.glow, s, layerScale / glowStep);
         {
             QPainter gp(&b.glow);
             gp.setRenderHint(QPainter::Antialiasing);
             gp.setPen(Qt::NoPen);
-            gp.scale(layerScale / 2, layerScale / 2);
+            gp.scale(layerScale / glowStep, layerScale / glowStep);
             gp.setCompositionMode(QPainter::CompositionMode_Screen);
             glows(gp, s);
         }
         QPainter lp(&layer);
         lp.setCompositionMode(QPainter::CompositionMode_Source);
         lp.setRenderHint(QPainter::SmoothPixmapTransform);
-        lp.drawImage(QRectF(0, 0, 2.0 * b.glow.width(), 2.0 * b.glow.height()), b.glow);
+        lp.drawImage(QRectF(0, 0, glowStep * b.glow.width(), glowStep * b.glow.height()), b.glow);
     }
     {
         QPainter lp(&layer);
@@ -646,6 +667,32 @@ blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_
     }
 }
 
+// Pixels of the widened row per step of spreadRepeats.
+constexpr int spreadLanes = 8;
+
+// The widened pixel 4i + k of a row whose soft pixels are each repeated four times in `rep`
+// (the first one held before the row's start): 3:5, 1:7, 7:1 or 5:3 of soft pixel i and the
+// one before or after it, so three repeats 4 and 8 apart under weights that repeat every four
+// pixels. The two channels of a word each fit 16 bits with their sums, so the words multiply
+// as 16-bit lanes. Reads up to 2 * 4 + spreadLanes words past `count` in `rep` and writes up
+// to spreadLanes - 1 past it in `to`.
+__attribute__((target_clones("avx2", "default"))) void spreadRepeats(const std::uint32_t *rep,
+                                                                     std::uint32_t *to, int count) {
+    using V = std::uint16_t __attribute__((vector_size(32)));
+    static_assert(sizeof(V) == spreadLanes * sizeof(std::uint32_t) && softStep == 4);
+    const V left = {3, 3, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 0, 0, 0, 0};
+    const V middle = {5, 5, 7, 7, 7, 7, 5, 5, 5, 5, 7, 7, 7, 7, 5, 5};
+    const V right = {0, 0, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 1, 1, 3, 3};
+    for (int o = 0; o < count; o += spreadLanes) {
+        V a, m, c;
+        std::memcpy(&a, rep + o, sizeof a);
+        std::memcpy(&m, rep + o + 4, sizeof m);
+        std::memcpy(&c, rep + o + 8, sizeof c);
+        const V sum = a * left + m * middle + c * right;
+        std::memcpy(to + o, &sum, sizeof sum);
+    }
+}
+
 // Four pixels per soft pixel along each side, bilinear with the pixel centres aligned and the
 // edges held: the weights are the fixed eighths 3:5, 1:7, 7:1, 5:3. Channels travel two to a
 // word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division. Only `area`
@@ -659,38 +706,42 @@ __attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &sof
     // The soft columns the area needs, widened from the first of them.
     const int k0 = area.left() / softStep, k1 = std::min(area.right() / softStep, sw - 1);
     const int ww = (k1 - k0 + 1) * softStep;
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * ww);
-    // Row r of the soft layer widened, each sum eight times its value.
-    // The soft row with its neighbours held at the edges, so that the loop below has no
-    // bounds to test and the compiler can vectorise it.
-    std::vector<std::uint32_t> held(static_cast<std::size_t>(k1 - k0 + 3));
+    // Each widened row with room for a last vector word past its end.
+    const int stride = ww + 8;
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * stride);
+    // Row r of the soft layer widened, each sum eight times its value. Each soft pixel is
+    // first repeated four times, with its neighbours held at the edges; every widened pixel
+    // is then three of those repeats, 4 and 8 apart, under weights that repeat every four
+    // pixels: one loop of whole vector words with no shuffles, where the pixel-by-pixel form
+    // cost more than the blending of every frame row.
+    const int cols = k1 - k0 + 1;
+    constexpr int lanes = spreadLanes;
+    std::vector<std::uint32_t> repeated(
+        static_cast<std::size_t>(2 * (softStep * (cols + 2) + lanes)));
+    std::uint32_t *repRb = repeated.data();
+    std::uint32_t *repAg = repRb + softStep * (cols + 2) + lanes;
     const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
         const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
-        for (int i = 0; i < static_cast<int>(held.size()); ++i)
-            held[static_cast<std::size_t>(i)] = in[std::clamp(k0 - 1 + i, 0, sw - 1)];
-        const std::uint32_t *h = held.data();
-        const int n = k1 - k0 + 1;
-        for (int i = 0; i < n; ++i) {
-            const std::uint32_t a = h[i], m = h[i + 1], c = h[i + 2];
-            const std::uint32_t arb = a & 0x00FF00FFu, aag = (a >> 8) & 0x00FF00FFu;
-            const std::uint32_t mrb = m & 0x00FF00FFu, mag = (m >> 8) & 0x00FF00FFu;
-            const std::uint32_t crb = c & 0x00FF00FFu, cag = (c >> 8) & 0x00FF00FFu;
-            std::uint32_t *orb = rb + softStep * i, *oag = ag + softStep * i;
-            orb[0] = 3 * arb + 5 * mrb;
-            orb[1] = arb + 7 * mrb;
-            orb[2] = 7 * mrb + crb;
-            orb[3] = 5 * mrb + 3 * crb;
-            oag[0] = 3 * aag + 5 * mag;
-            oag[1] = aag + 7 * mag;
-            oag[2] = 7 * mag + cag;
-            oag[3] = 5 * mag + 3 * cag;
-        }
+        using Q = std::uint32_t __attribute__((vector_size(softStep * sizeof(std::uint32_t))));
+        const auto repeat = [&](int i, std::uint32_t v) {
+            const std::uint32_t vrb = v & 0x00FF00FFu, vag = (v >> 8) & 0x00FF00FFu;
+            const Q qrb = {vrb, vrb, vrb, vrb}, qag = {vag, vag, vag, vag};
+            std::memcpy(repRb + softStep * i, &qrb, sizeof qrb);
+            std::memcpy(repAg + softStep * i, &qag, sizeof qag);
+        };
+        // The neighbours at both ends held; only those two need a bound.
+        repeat(0, in[std::max(k0 - 1, 0)]);
+        for (int i = 1; i <= cols; ++i)
+            repeat(i, in[k0 - 1 + i]);
+        repeat(cols + 1, in[std::min(k0 + cols, sw - 1)]);
+        spreadRepeats(repRb, rb, softStep * cols);
+        spreadRepeats(repAg, ag, softStep * cols);
     };
     const auto rowRb = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot) * ww;
+        return rows.data() + static_cast<std::size_t>(2 * slot) * stride;
     };
     const auto rowAg = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * ww;
+        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * stride;
     };
     // Three slots of widened rows; a row is widened when first needed and kept while the
     // rows below still blend with it.
