@@ -79,11 +79,33 @@ private:
     std::function<bool(QObject *)> when_;
 };
 
-// Paint events by widget class, to see what an open popover repaints.
+// A widget by its class, or for a plain QWidget (a container, or a small class of our own
+// without a meta-object) by its name and its parents' up to the first that has a class of
+// its own: what a count of "QWidget" is made of.
+QByteArray widgetName(const QObject *o) {
+    QByteArray name = o->metaObject()->className();
+    if (name != "QWidget")
+        return name;
+    name.clear();
+    for (const QObject *at = o; at; at = at->parent()) {
+        const QByteArray cls = at->metaObject()->className();
+        const QByteArray own = at->objectName().isEmpty() ? "?" : at->objectName().toLatin1();
+        name = (cls == "QWidget" ? own : cls) + (name.isEmpty() ? "" : "/" + name);
+        if (cls != "QWidget")
+            break;
+    }
+    return "QWidget(" + name + ")";
+}
+
+// Paint events by widget class, to see what an open popover repaints, and the frame clock's
+// ticks over the same stretch.
 struct PaintCounts : QObject {
+    PaintCounts() {
+        connect(&FrameClock::shared(), &FrameClock::ticked, this, [this] { ++ticks; });
+    }
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() == QEvent::Paint && o->isWidgetType())
-            ++counts[o->metaObject()->className()];
+            ++counts[widgetName(o)];
         return false;
     }
     std::vector<std::pair<int, QByteArray>> top(std::size_t n) const {
@@ -95,14 +117,16 @@ struct PaintCounts : QObject {
         return v;
     }
     void print(int seconds) const {
-        std::printf("    frame clock every %d ms; paints a second, by widget:",
-                    FrameClock::shared().isTicking() ? FrameClock::shared().tickInterval() : 0);
-        for (const auto &[count, name] : top(16))
+        std::printf("    frame clock every %d ms, %.1f ticks a second; paints a second, by widget:",
+                    FrameClock::shared().isTicking() ? FrameClock::shared().tickInterval() : 0,
+                    ticks / double(seconds));
+        for (const auto &[count, name] : top(24))
             std::printf(" %s %.1f;", name.constData() + (name.startsWith("orvane::app::") ? 13 : 0),
                         count / double(seconds));
         std::printf("\n");
     }
     QHash<QByteArray, int> counts;
+    int ticks = 0;
 };
 
 double ms(Clock::time_point a, Clock::time_point b) {

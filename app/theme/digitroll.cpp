@@ -70,10 +70,28 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, const std::vector<Rol
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     const double base = painter.opacity();
+    // A fading digit takes its strength in its pen's colour rather than in the painter's
+    // opacity: Qt copies text at full opacity straight from its glyph cache, and at any other
+    // opacity it goes span by span, which for a clock's digits means its thread pool, in
+    // pieces, on every frame of a roll.
+    const QPen pen = painter.pen();
+    const bool solid = pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern &&
+                       pen.brush().transform().isIdentity();
+    if (solid)
+        painter.setOpacity(1.0);
     for (const RolledUnit &u : frame) {
         if (u.opacity <= 0)
             continue;
-        painter.setOpacity(base * std::min(1.0, u.opacity));
+        const double opacity = base * std::min(1.0, u.opacity);
+        if (solid) {
+            QColor ink = pen.color();
+            ink.setAlphaF(static_cast<float>(ink.alphaF() * opacity));
+            QPen faded = pen;
+            faded.setColor(ink);
+            painter.setPen(faded);
+        } else {
+            painter.setOpacity(opacity);
+        }
         const QRectF cell(u.x, rect.top() + u.lift * line, u.width, rect.height());
         painter.drawText(
             cell, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
@@ -95,6 +113,46 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignme
     paintDigitRoll(painter, rect,
                    digitRollFrame(a, alignedStart(rect, alignment, a.width), b,
                                   alignedStart(rect, alignment, b.width), progress, direction));
+}
+
+namespace {
+std::vector<RolledUnit> rollFrame(const QFont &font, const QRectF &rect, Qt::Alignment alignment,
+                                  const QString &from, const QString &to, double progress,
+                                  RollDirection direction) {
+    const TextUnits &b = laidOut(to, font);
+    const double toStart = alignedStart(rect, alignment, b.width);
+    if (progress >= 1.0 || from == to) {
+        std::vector<RolledUnit> still;
+        for (const TextUnit &u : b.units)
+            still.push_back({u.text, toStart + u.x, u.width, 0.0, 1.0});
+        return still;
+    }
+    // Copied: a second layout may push the first out of the kept ones.
+    const TextUnits a = laidOut(from, font);
+    return digitRollFrame(a, alignedStart(rect, alignment, a.width), b, toStart, progress,
+                          direction);
+}
+} // namespace
+
+QRectF digitRollChange(const QFont &font, const QRectF &rect, Qt::Alignment alignment,
+                       RollDirection direction, const RollMoment &before, const RollMoment &after,
+                       double margin) {
+    const std::vector<RolledUnit> first =
+        rollFrame(font, rect, alignment, before.from, before.to, before.progress, direction);
+    const std::vector<RolledUnit> second =
+        rollFrame(font, rect, alignment, after.from, after.to, after.progress, direction);
+    QRectF changed;
+    const auto add = [&](const std::vector<RolledUnit> &frame,
+                         const std::vector<RolledUnit> &other) {
+        for (const RolledUnit &u : frame) {
+            if (u.opacity <= 0 || std::find(other.begin(), other.end(), u) != other.end())
+                continue;
+            changed |= QRectF(u.x - margin, rect.top(), u.width + 2 * margin, rect.height());
+        }
+    };
+    add(first, second);
+    add(second, first);
+    return changed;
 }
 
 DigitRoll::DigitRoll(QString text, QObject *parent)

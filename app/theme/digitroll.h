@@ -3,7 +3,9 @@
 #include "theme/animatedvalue.h"
 #include "theme/digitcells.h"
 
+#include <QFont>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -43,6 +45,21 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, const std::vector<Rol
 void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,
                     const QString &from, const QString &to, double progress,
                     RollDirection direction = RollDirection::up);
+
+// One frame of a roll: `from` rolling into `to`, `progress` of the way.
+struct RollMoment {
+    QString from;
+    QString to;
+    double progress = 1;
+};
+
+// The part of `rect` that differs between two frames drawn as the function above draws them
+// with one font: the cells of the pieces that moved, faded or changed, `margin` wider at each
+// side for the glyphs' edges, as tall as `rect`. Digits that stand still in both are left
+// out; empty when the frames look the same (the end of one roll and the start of the next).
+QRectF digitRollChange(const QFont &font, const QRectF &rect, Qt::Alignment alignment,
+                       RollDirection direction, const RollMoment &before, const RollMoment &after,
+                       double margin);
 
 // The one counting helper of the views: holds the shown text and the change in progress.
 // A change rolls with a spring of about 0.35 s; under reduce motion (or when not animated)

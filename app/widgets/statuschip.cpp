@@ -2,6 +2,7 @@
 
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/paintlayer.h"
 #include "theme/style.h"
 #include "theme/typography.h"
 #include "widgets/surfaces.h"
@@ -53,22 +54,22 @@ StatusChipModel statusChipRing(StatusChipModel model, bool live, bool reduceMoti
     return model;
 }
 
-void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipModel &m,
-                     const Theme &theme, const QRectF &exposed) {
+namespace {
+
+void paintRing(QPainter &painter, const QPointF &centre, double diameter, double width,
+               const QColor &color) {
+    painter.setPen(QPen(color, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, diameter / 2, diameter / 2);
+}
+
+} // namespace
+
+void paintStatusChipBody(QPainter &painter, const QRectF &rect, const StatusChipModel &m,
+                         const Theme &theme, const QRectF &exposed) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintOvCapsule(painter, rect, std::nullopt, theme);
-    const QPointF centre(rect.left() + paddingH + box / 2, rect.center().y());
-    if (m.ring && m.ringOpacity > 0) {
-        const double d = dot * m.ringScale;
-        painter.setPen(QPen(withOpacity(m.color, m.ringOpacity), 1.5 * m.ringScale));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, d / 2, d / 2);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m.color);
-    painter.drawEllipse(centre, dot / 2, dot / 2);
-
     const QRectF textRect(rect.left() + paddingH + box + spacing, rect.top(),
                           rect.width() - 2 * paddingH - box - spacing, rect.height());
     if (exposed.isValid() && !exposed.intersects(textRect)) {
@@ -93,6 +94,26 @@ void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipMode
         drawText(m.text, 1);
     }
     painter.restore();
+}
+
+void paintStatusChipDot(QPainter &painter, const QRectF &rect, const StatusChipModel &m) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(rect.left() + paddingH + box / 2, rect.center().y());
+    if (m.ring && m.ringOpacity > 0)
+        paintRing(painter, centre, dot * m.ringScale, 1.5 * m.ringScale,
+                  withOpacity(m.color, m.ringOpacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m.color);
+    painter.drawEllipse(centre, dot / 2, dot / 2);
+    painter.restore();
+}
+
+void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipModel &m,
+                     const Theme &theme, const QRectF &exposed) {
+    // The text stands clear of the ring at its widest, so the body may come first whole.
+    paintStatusChipBody(painter, rect, m, theme, exposed);
+    paintStatusChipDot(painter, rect, m);
 }
 
 StatusChip::StatusChip(const QString &text, const QColor &color, bool live, QWidget *parent)
@@ -161,15 +182,27 @@ void StatusChip::updateClock() {
         FrameClock::shared().unsubscribe(this);
 }
 
-void StatusChip::paintEvent(QPaintEvent *event) {
+void StatusChip::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    paintStatusChip(p, QRectF(rect()), model(FrameClock::shared().time()),
-                    Theme::fromPalette(palette()), QRectF(event->rect()));
+    const Theme theme = Theme::fromPalette(palette());
+    const StatusChipModel m = model(FrameClock::shared().time());
+    const QRectF r(rect());
+    const bool crossFading = m.change < 1 && m.previousText != m.text;
+    const Body body{size(),
+                    m.text,
+                    crossFading ? m.previousText : m.text,
+                    crossFading ? m.change : 1.0,
+                    materialFill(theme).rgba(),
+                    primaryStyle(theme).rgba()};
+    body_.paint(p, rect(), body, [&](QPainter &lp) { paintStatusChipBody(lp, r, m, theme); });
+    paintStatusChipDot(p, r, m);
 }
 
 void StatusChip::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        body_.reset();
         update();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 #include "theme/theme.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +31,11 @@ StatusChipModel statusChipRing(StatusChipModel model, bool live, bool reduceMoti
 // frames repaint only the dot).
 void paintStatusChip(QPainter &painter, const QRectF &rect, const StatusChipModel &model,
                      const Theme &theme, const QRectF &exposed = {});
+// Its two parts: the capsule with the text, which stays the same from one frame of the ring
+// to the next, and the dot with the ring over it.
+void paintStatusChipBody(QPainter &painter, const QRectF &rect, const StatusChipModel &model,
+                         const Theme &theme, const QRectF &exposed = {});
+void paintStatusChipDot(QPainter &painter, const QRectF &rect, const StatusChipModel &model);
 
 // A coloured dot and a short text in a capsule, with a pulsing ring while something is live.
 class StatusChip : public QWidget {
@@ -55,12 +62,24 @@ protected:
 private:
     void updateClock();
 
+    // The capsule and its text as last drawn, copied under each frame of the ring.
+    struct Body {
+        QSize size;
+        QString text;
+        QString previousText;
+        double change = 1;
+        QRgb material = 0;
+        QRgb ink = 0;
+        friend bool operator==(const Body &, const Body &) = default;
+    };
+
     QString text_;
     QString previousText_;
     QColor color_;
     QColor previousColor_;
     bool live_ = false;
     AnimatedValue change_{1.0};
+    PaintLayer<Body> body_{PaintLayer<Body>::Where::caller};
 };
 
 } // namespace orvane::app

@@ -169,6 +169,7 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     // The column and the exit page take turns; a hidden one takes no room, so the popup is as
     // tall as the page it shows.
     pages_ = new QWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
     pagesLayout_ = new QVBoxLayout(pages_);
     pagesLayout_->setContentsMargins(0, 0, 0, 0);
     pagesLayout_->setSpacing(0);
@@ -177,10 +178,12 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     outer->addWidget(pages_);
 
     column_ = new QWidget;
+    column_->setObjectName(QStringLiteral("column"));
     auto *columnLayout = new QVBoxLayout(column_);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
     auto *top = new QWidget(column_);
+    top->setObjectName(QStringLiteral("top"));
     auto *topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(16, 16, 16, 16);
     topLayout->setSpacing(16);
@@ -197,8 +200,11 @@ PopoverView::PopoverView(SessionController &controller, MoodVariety &moods, QWid
     today_ = new TodayCard(top);
     topLayout->addWidget(today_);
     columnLayout->addWidget(top);
-    columnLayout->addWidget(new Divider(column_));
+    auto *divider = new Divider(column_);
+    divider->setObjectName(QStringLiteral("divider"));
+    columnLayout->addWidget(divider);
     auto *bottom = new QWidget(column_);
+    bottom->setObjectName(QStringLiteral("bottom"));
     auto *bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(16, 16, 16, 16);
     footer_ = new PopoverFooter(bottom);
@@ -263,6 +269,7 @@ void PopoverView::buildHeader(QVBoxLayout *layout) {
 
 void PopoverView::buildNowLine(QVBoxLayout *layout) {
     nowLine_ = new QWidget;
+    nowLine_->setObjectName(QStringLiteral("nowLine"));
     auto *v = new QVBoxLayout(nowLine_);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
@@ -273,6 +280,7 @@ void PopoverView::buildNowLine(QVBoxLayout *layout) {
     nowRule_->setFont(textFont(TextStyle::caption));
     v->addWidget(nowRule_);
     auto *capsule = new NextCapsule(nowLine_);
+    capsule->setObjectName(QStringLiteral("nextCapsule"));
     capsule->setFont(textFont(TextStyle::caption, FontWeight::medium));
     nextCapsule_ = capsule;
     v->addWidget(nextCapsule_, 0, Qt::AlignHCenter);

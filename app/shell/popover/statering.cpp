@@ -15,9 +15,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTextOption>
@@ -217,17 +220,35 @@ void RingCenter::clockChanged() {
     followRoll(rolling);
     if (rolling)
         return;
+    repaintClock();
+}
+
+void RingCenter::repaintClock() {
     // A roll's last frames move its digits by less than a pixel: they would show the same.
-    if (clockLayer_.holds(clockPicture()))
+    const ClockPicture next = clockPicture();
+    if (paintedClock_ && *paintedClock_ == next)
         return;
-    update(clockBounds());
+    update(clockChange(next));
+}
+
+QRect RingCenter::clockChange(const ClockPicture &next) const {
+    const ClockPicture *shown = paintedClock_ ? &*paintedClock_ : nullptr;
+    if (!shown || shown->font != next.font || shown->ink != next.ink)
+        return clockBounds();
+    // A frame of a roll moves the digits that change, which for a clock counting seconds is
+    // the last one: the rest of the row, and the dial and the wash behind it, stay as they are.
+    constexpr double glyphEdge = 2;
+    return digitRollChange(next.font, rows().clock, Qt::AlignHCenter | Qt::AlignVCenter,
+                           clock_->direction(), {shown->from, shown->to, shown->progress},
+                           {next.from, next.to, next.progress}, glyphEdge)
+        .toAlignedRect()
+        .intersected(rect());
 }
 
 void RingCenter::rollFrame() {
     if (!clock_->isRolling())
         followRoll(false);
-    if (!clockLayer_.holds(clockPicture()))
-        update(clockBounds());
+    repaintClock();
 }
 
 void RingCenter::followRoll(bool rolling) {
@@ -304,7 +325,7 @@ QSize RingCenter::sizeHint() const {
     return {static_cast<int>(ringCenterWidth), static_cast<int>(ringDialDiameter)};
 }
 
-void RingCenter::paintEvent(QPaintEvent *) {
+void RingCenter::paintEvent(QPaintEvent *event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -312,6 +333,18 @@ void RingCenter::paintEvent(QPaintEvent *) {
     const Rows r = rows();
 
     const ClockPicture clock = clockPicture();
+    // The screen shows this picture from now on where this paint reaches, and everywhere only
+    // if it reaches all that differs from the last (a paint for the dial behind may cover a
+    // corner of a rolling digit): else the next frame of the roll repaints the whole row.
+    // A paint into something else (a grab, a graphics effect's picture) leaves it as it is.
+    QBackingStore *store = backingStore();
+    if (store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice()) {
+        const QRect differs = clockChange(clock);
+        if (differs.isEmpty() || event->region().contains(differs))
+            paintedClock_ = clock;
+        else
+            paintedClock_.reset();
+    }
     clockLayer_.paint(p, clockBounds(), clock, [&](QPainter &lp) {
         lp.setFont(clock.font);
         lp.setPen(clock.ink);
@@ -360,6 +393,7 @@ void RingCenter::changeEvent(QEvent *event) {
         rows_.reset();
         clockFont_.reset();
         clockLayer_.reset();
+        paintedClock_.reset();
         labelsLayer_.reset();
         update();
     }

@@ -146,6 +146,10 @@ private:
     const ClockFontFor &clockFace() const;
     ClockPicture clockPicture() const;
     QRect clockBounds() const;
+    // What differs between the clock as last painted and `next`: the digits that roll, or
+    // the whole row when the texts, the font or the ink changed.
+    QRect clockChange(const ClockPicture &next) const;
+    void repaintClock();
     void clockChanged();
     // While the digits roll, their frames come on the frame clock's ticks.
     void rollFrame();
@@ -159,6 +163,7 @@ private:
     QColor color_;
     bool rollOnClock_ = false;
     PaintLayer<ClockPicture> clockLayer_{PaintLayer<ClockPicture>::Where::caller};
+    std::optional<ClockPicture> paintedClock_;
     PaintLayer<LabelsPicture> labelsLayer_{PaintLayer<LabelsPicture>::Where::caller};
 };
 

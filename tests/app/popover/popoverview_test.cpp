@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -721,6 +722,71 @@ TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
     EXPECT_LE(paints.count, ticks) << ticks << " frames of the clock";
     Motion::setTestFactor(0);
     Motion::overrideReduceMotion(std::nullopt);
+}
+
+// A second of a running block rolls the last digit only: its frames repaint that digit's cell,
+// not the whole row with the dial and the wash behind it, and what the screen shows after each
+// frame is what a fresh paint of the whole centre shows. A roll that changes the text's width
+// moves every digit, and repaints the row.
+TEST(RingCenterClock, ARollRepaintsTheDigitsThatMoveAndTheScreenMatchesAFreshPaint) {
+    struct Case {
+        const char *from;
+        const char *to;
+        bool leftStill; // the left third of the row is never repainted
+    };
+    for (const Case &c : {Case{"24:59", "24:58", true}, Case{"10:00", "9:59", false}}) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        Motion::overrideReduceMotion(false);
+        Motion::setTestFactor(1);
+        ManualAnimationDriver driver;
+        double now = 1000;
+        FrameClock::shared().setTimeSource([&now] { return now; });
+        const auto restore = qScopeGuard([] {
+            FrameClock::shared().setTimeSource({});
+            Motion::setTestFactor(0);
+            Motion::overrideReduceMotion(std::nullopt);
+        });
+        RingCenter center;
+        center.resize(200, 200);
+        StateRingModel model;
+        model.clockPointSize = 44;
+        model.clock = QString::fromLatin1(c.from);
+        center.setContent(model, false);
+        center.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&center));
+        QCoreApplication::processEvents();
+        testing::PaintCounter paints(&center);
+        model.clock = QString::fromLatin1(c.to);
+        center.setContent(model, true);
+        ASSERT_TRUE(center.clock().isRolling());
+        int frames = 0;
+        int screenPaints = 0;
+        QRegion repainted;
+        // A frame of the roll's own cadence each time, so that each is due and painted; the
+        // fresh paints to compare with are counted apart.
+        for (; frames < 400 && center.clock().isRolling(); ++frames) {
+            paints.count = 0;
+            paints.region = QRegion();
+            driver.advanceBy(1.0 / 30);
+            now += 1.0 / 30;
+            FrameClock::shared().tick();
+            QCoreApplication::processEvents();
+            screenPaints += paints.count;
+            repainted += paints.region;
+            const QImage shown = center.screen()
+                                     ->grabWindow(center.winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = center.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown, fresh) << "frame " << frames;
+        }
+        ASSERT_FALSE(center.clock().isRolling());
+        EXPECT_GT(screenPaints, 2) << "the roll is seen";
+        const QRect leftThird(0, 0, center.width() / 3, center.height());
+        EXPECT_EQ(!repainted.intersects(leftThird), c.leftStill)
+            << "repainted " << repainted.boundingRect().x() << "+"
+            << repainted.boundingRect().width();
+    }
 }
 
 } // namespace
