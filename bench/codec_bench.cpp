@@ -122,29 +122,11 @@ void BM_Save(benchmark::State &state) {
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(store.url()));
 }
 
-// read the whole file + parse + typed decode
-void BM_Load(benchmark::State &state) {
+// Read the whole file, parse, and decode into `Held`: the plain list of entries, or the log as
+// the app holds it.
+template <class Held> void loadLog(benchmark::State &state) {
     TempFolder dir;
-    const JSONStore<std::vector<SessionLogEntry>> store(dir.path / "log.json");
-    if (!store.save(theLog())) {
-        state.SkipWithError("cannot write the log");
-        return;
-    }
-    for (auto _ : state) {
-        auto log = store.load();
-        if (!log || !*log || (*log)->size() != kEntries) {
-            state.SkipWithError("cannot read the log back");
-            return;
-        }
-        benchmark::DoNotOptimize((*log)->data());
-    }
-    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(store.url()));
-}
-
-// The same, into the log as the app holds it.
-void BM_LoadHeld(benchmark::State &state) {
-    TempFolder dir;
-    const JSONStore<SessionLog> store(dir.path / "log.json");
+    const JSONStore<Held> store(dir.path / "log.json");
     if (!JSONStore<std::vector<SessionLogEntry>>(store.url()).save(theLog())) {
         state.SkipWithError("cannot write the log");
         return;
@@ -155,8 +137,17 @@ void BM_LoadHeld(benchmark::State &state) {
             state.SkipWithError("cannot read the log back");
             return;
         }
-        benchmark::DoNotOptimize((*log)->size());
+        benchmark::DoNotOptimize(**log);
     }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(store.url()));
+}
+
+void BM_Load(benchmark::State &state) {
+    loadLog<std::vector<SessionLogEntry>>(state);
+}
+
+void BM_LoadHeld(benchmark::State &state) {
+    loadLog<SessionLog>(state);
 }
 
 // Bytes the allocator has handed out and not taken back, in its arenas and mapped on their own.

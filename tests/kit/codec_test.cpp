@@ -1,3 +1,4 @@
+#include "datafile.h"
 #include "model/model_codec_p.h"
 #include "samples.h"
 
@@ -17,13 +18,7 @@ using namespace orvane;
 
 namespace {
 
-std::string dataFile(const std::string &name) {
-    std::ifstream in(std::string(ORVANE_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using orvane::testing::dataFile;
 
 enum class FileType { profiles, routines, log, attempts };
 

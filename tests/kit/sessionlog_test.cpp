@@ -1,5 +1,6 @@
 // The log as the app holds it gives back exactly the entries put in, reads and writes the same
 // file as a list of entries, gives the same statistics, and its copies stay as they were.
+#include "datafile.h"
 #include "samples.h"
 
 #include "orvane/model/sessionlog.h"
@@ -22,13 +23,7 @@ using namespace orvane;
 
 namespace {
 
-std::string dataFile(const std::string &name) {
-    std::ifstream in(std::string(ORVANE_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using orvane::testing::dataFile;
 
 std::vector<SessionLogEntry> asList(const SessionLog &log) {
     std::vector<SessionLogEntry> out;

@@ -651,7 +651,7 @@ template <class T> T read(simdjson::dom::element e) {
                          "Cannot initialize " + std::string(EnumNames<T>::typeName) +
                              " from invalid String value " + std::string(s));
         return *v;
-    } else if constexpr (IsVector<T>::value || IsSet<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsSet<T>::value || IsOwnList<T>::value) {
         using E = typename T::value_type;
         simdjson::dom::array arr;
         if (e.get_array().get(arr) != SUCCESS)
@@ -661,6 +661,8 @@ template <class T> T read(simdjson::dom::element e) {
             out.reserve(arr.size());
             if (out.capacity() * sizeof(E) >= hugeBuffer)
                 adviseHugePages(out.data(), out.capacity() * sizeof(E));
+        } else if constexpr (IsOwnList<T>::value) {
+            out.reserve(arr.size());
         }
         std::size_t i = 0;
         for (auto child : arr) {
@@ -669,28 +671,10 @@ template <class T> T read(simdjson::dom::element e) {
                     failDecoding(Error::Kind::valueNotFound, std::string("Expected ") +
                                                                  typeName<E>() +
                                                                  " but found null instead.");
-                if constexpr (IsVector<T>::value)
+                if constexpr (IsVector<T>::value || IsOwnList<T>::value)
                     out.push_back(read<E>(child));
                 else
                     out.insert(read<E>(child)); // a set keeps a repeated member once
-            });
-        }
-        return out;
-    } else if constexpr (IsOwnList<T>::value) {
-        using E = typename T::value_type;
-        simdjson::dom::array arr;
-        if (e.get_array().get(arr) != SUCCESS)
-            mismatch<T>(e);
-        T out;
-        out.reserve(arr.size());
-        std::size_t i = 0;
-        for (auto child : arr) {
-            atIndex(i++, [&] {
-                if (child.is_null())
-                    failDecoding(Error::Kind::valueNotFound, std::string("Expected ") +
-                                                                 typeName<E>() +
-                                                                 " but found null instead.");
-                out.push_back(read<E>(child));
             });
         }
         return out;
