@@ -9,9 +9,9 @@
 #include "platform/null/notificationsink_null.h"
 #include "platform/null/soundoutput_null.h"
 #include "platform/sound/deferredsoundoutput.h"
-#include "platform/sound/soundoutput_qt.h"
 #include "platform/wayland/idletimesource_wayland.h"
 #include "platform/x11/idletimesource_x11.h"
+#include "widgets/mediamodule.h"
 
 #include <QDBusConnection>
 #include <QSettings>
@@ -85,9 +85,12 @@ std::unique_ptr<Notifier> makeNotifier(AppLog &log) {
 
 std::unique_ptr<SoundPlayer> makeSoundPlayer(const QString &mediaFolder, const QSettings &settings,
                                              AppLog &log) {
+    // Without the media module there is nothing to play on, as without a sound device.
     auto output = std::make_unique<DeferredSoundOutput>([&log]() -> std::unique_ptr<SoundOutput> {
-        if (QtSoundOutput::hasDevice())
-            return std::make_unique<QtSoundOutput>(log);
+        const MediaModule *media = MediaModule::ofThisProgram();
+        if (media && media->hasAudioOutput())
+            return std::unique_ptr<SoundOutput>(media->newSoundOutput(
+                [&log](const QString &line) { log.warn(LogArea::sound, line); }));
         return std::make_unique<NullSoundOutput>(log);
     });
     return std::make_unique<SoundPlayer>(

@@ -16,7 +16,7 @@ namespace orvane::app {
 // offers, each falling back to its null twin: idle time from the X server, else from a desktop
 // service on the session bus, else unknown; sleep, wake and lock from the login manager and
 // the screen locker; notifications through the session bus's notification server; sounds
-// through Qt Multimedia when there is an audio output.
+// through Qt Multimedia (the media module) when there is an audio output.
 struct PlatformServices {
     std::unique_ptr<IdleMonitor> idleMonitor;
     std::unique_ptr<Notifier> notifier;

@@ -1,19 +1,16 @@
 #include "widgets/loopingvideo.h"
 
 #include "theme/shapes.h"
+#include "widgets/mediamodule.h"
 #include "widgets/ovbutton.h"
 #include "widgets/pointerfeedback.h"
 #include "widgets/videocontrols.h"
 
 #include <QApplication>
-#include <QAudioOutput>
-#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVideoSink>
 
 #include <algorithm>
 
@@ -33,18 +30,9 @@ QRectF fittedVideoRect(const QSizeF &frame, const QRectF &area) {
 }
 
 LoopingVideo::LoopingVideo(const QUrl &url, Controls controls, qreal cornerRadius, QWidget *parent)
-    : QWidget(parent), url_(url), cornerRadius_(cornerRadius), player_(new QMediaPlayer(this)),
-      audio_(new QAudioOutput(this)), sink_(new QVideoSink(this)) {
+    : QWidget(parent), url_(url), cornerRadius_(cornerRadius) {
     setAccessibleName(tr("Video"));
     setMinimumSize(1, 1);
-    player_->setAudioOutput(audio_);
-    player_->setVideoSink(sink_);
-    player_->setLoops(QMediaPlayer::Infinite);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-        frame_ = frame;
-        image_ = QImage();
-        update();
-    });
 
     if (controls == Controls::floating) {
         // A click on the picture takes the keys (Space plays and pauses), Tab goes on to the
@@ -53,14 +41,10 @@ LoopingVideo::LoopingVideo(const QUrl &url, Controls controls, qreal cornerRadiu
         controls_ = new VideoControls(this);
         connect(controls_, &VideoControls::playToggled, this, &LoopingVideo::togglePlay);
         connect(controls_, &VideoControls::muteToggled, this, &LoopingVideo::toggleMute);
-        connect(controls_, &VideoControls::seekRequested, player_, &QMediaPlayer::setPosition);
-        connect(player_, &QMediaPlayer::playbackStateChanged, controls_,
-                [this](QMediaPlayer::PlaybackState state) {
-                    controls_->setPlaying(state == QMediaPlayer::PlayingState);
-                });
-        connect(audio_, &QAudioOutput::mutedChanged, controls_, &VideoControls::setMuted);
-        connect(player_, &QMediaPlayer::durationChanged, controls_, &VideoControls::setDuration);
-        connect(player_, &QMediaPlayer::positionChanged, controls_, &VideoControls::setPosition);
+        connect(controls_, &VideoControls::seekRequested, this, [this](qint64 position) {
+            if (playback_)
+                playback_->setPosition(position);
+        });
         for (QWidget *w : {static_cast<QWidget *>(controls_->playButton()),
                            static_cast<QWidget *>(controls_->positionBar()),
                            static_cast<QWidget *>(controls_->muteButton())})
@@ -70,45 +54,43 @@ LoopingVideo::LoopingVideo(const QUrl &url, Controls controls, qreal cornerRadiu
         applyControlsOpacity();
     }
 
-    // A local file is handed over open rather than by its name. Given a name, Qt 6.4's
-    // GStreamer player lets its decoder link the outputs on its own thread while this thread
-    // is still in the seek that ends setSource, and the two can wait on each other for ever:
-    // a frozen window over every screen. Fed from this thread, the decoder has no data and
-    // so no outputs until setSource has returned.
-    auto *file = new QFile(url_.toLocalFile(), this);
-    if (url_.isLocalFile() && file->open(QIODevice::ReadOnly)) {
-        player_->setSourceDevice(file, url_);
-    } else {
-        // The player says for itself what is wrong with a file that cannot be read.
-        delete file;
-        player_->setSource(url_);
+    const MediaModule *media = MediaModule::ofThisProgram();
+    if (!media)
+        return;
+    VideoPlayback::Listener listener;
+    listener.frameChanged = [this] { update(); };
+    if (controls_) {
+        listener.playingChanged = [this](bool playing) { controls_->setPlaying(playing); };
+        listener.mutedChanged = [this](bool muted) { controls_->setMuted(muted); };
+        listener.durationChanged = [this](qint64 ms) { controls_->setDuration(ms); };
+        listener.positionChanged = [this](qint64 ms) { controls_->setPosition(ms); };
     }
-    player_->play();
+    // It starts playing at once.
+    playback_ = media->newVideoPlayback(url_, this, std::move(listener));
 }
 
 LoopingVideo::~LoopingVideo() {
-    // The player goes after this object's own fields, with the other children: a last frame
-    // it hands over while it stops must not reach them.
-    disconnect(sink_, nullptr, this, nullptr);
-    player_->pause();
-    player_->setVideoOutput(static_cast<QObject *>(nullptr));
+    // Before this object's own fields go: nothing the player hands over while it stops reaches
+    // them. The player itself goes after, with the other children.
+    playback_.reset();
 }
 
 QImage LoopingVideo::currentFrame() const {
-    if (image_.isNull() && frame_.isValid())
-        image_ = frame_.toImage();
-    return image_;
+    return playback_ ? playback_->currentFrame() : QImage();
 }
 
 void LoopingVideo::togglePlay() {
-    if (player_->playbackState() == QMediaPlayer::PlayingState)
-        player_->pause();
+    if (!playback_)
+        return;
+    if (playback_->playing())
+        playback_->pause();
     else
-        player_->play();
+        playback_->play();
 }
 
 void LoopingVideo::toggleMute() {
-    audio_->setMuted(!audio_->isMuted());
+    if (playback_)
+        playback_->setMuted(!playback_->muted());
 }
 
 void LoopingVideo::paintEvent(QPaintEvent *) {
@@ -158,10 +140,13 @@ void LoopingVideo::keyPressEvent(QKeyEvent *event) {
         toggleMute();
         break;
     case Qt::Key_Left:
-        player_->setPosition(std::max<qint64>(0, player_->position() - arrowStepMs));
+        if (playback_)
+            playback_->setPosition(std::max<qint64>(0, playback_->position() - arrowStepMs));
         break;
     case Qt::Key_Right:
-        player_->setPosition(std::min(player_->duration(), player_->position() + arrowStepMs));
+        if (playback_)
+            playback_->setPosition(
+                std::min(playback_->duration(), playback_->position() + arrowStepMs));
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "theme/animatedvalue.h"
+#include "widgets/videoplayback.h"
 
 #include <QImage>
 #include <QUrl>
-#include <QVideoFrame>
 #include <QWidget>
+
+#include <memory>
 
 class QAudioOutput;
 class QMediaPlayer;
-class QVideoSink;
 
 namespace orvane::app {
 
@@ -30,7 +31,9 @@ QRectF fittedVideoRect(const QSizeF &frame, const QRectF &area);
 // click or a key.
 //
 // The frames are drawn here rather than by a video widget: Qt's video widget puts its own
-// native window over its area, and nothing drawn beside it could float over the picture.
+// native window over its area, and nothing drawn beside it could float over the picture. They
+// come from the media module, loaded with the first video; where it cannot be loaded the video
+// stays black, as one whose file does not play.
 class LoopingVideo final : public QWidget {
     Q_OBJECT
 
@@ -42,8 +45,9 @@ public:
     ~LoopingVideo() override;
 
     QUrl url() const { return url_; }
-    QMediaPlayer *player() const { return player_; }
-    QAudioOutput *audioOutput() const { return audio_; }
+    // Null where the media module cannot be loaded.
+    QMediaPlayer *player() const { return playback_ ? playback_->player() : nullptr; }
+    QAudioOutput *audioOutput() const { return playback_ ? playback_->audioOutput() : nullptr; }
     // Null for a video without controls.
     VideoControls *controls() const { return controls_; }
     // Whether the controls are to be seen now (their fade may still run).
@@ -75,12 +79,8 @@ private:
 
     QUrl url_;
     qreal cornerRadius_;
-    QMediaPlayer *player_;
-    QAudioOutput *audio_;
-    QVideoSink *sink_;
-    QVideoFrame frame_;
-    mutable QImage image_;              // frame_ as a picture, made when first drawn
     VideoControls *controls_ = nullptr; // a child, gone with it
+    std::unique_ptr<VideoPlayback> playback_;
     AnimatedValue controlsOpacity_{0.0};
     bool hovered_ = false;
     bool keyboardInside_ = false;

@@ -6,8 +6,9 @@
 // work is done. Nothing of ours can make that teardown idle: it runs after every object of ours
 // is gone, whatever the order we destroy them in. Later Qt releases take the lock there.
 //
-// Until the Qt we build against does, these definitions stand in front of libpulse's own (the
-// executable's symbols come first in the dynamic linker's search): they note which threaded
+// Until the Qt we build against does, these definitions stand in front of libpulse's own: in the
+// media module, which the dynamic linker searches before the libraries it brought (Qt Multimedia,
+// libpulse), and in a program that links them, whose symbols come first: they note which threaded
 // loop each context runs on, and disconnect or release a context under that loop's lock when the
 // caller is not the loop's own thread. The lock is recursive, so a caller that already holds it,
 // as every careful caller does, sees no change. Each call goes on to libpulse's own function.

@@ -10,7 +10,7 @@
 namespace orvane::app {
 
 struct QtSoundOutput::Shared {
-    AppLog &log;
+    Warn warn;
     bool saidNoDevice = false;
 
     // False, after one log line, when there is nothing to play on.
@@ -21,7 +21,7 @@ struct QtSoundOutput::Shared {
         }
         if (!saidNoDevice) {
             saidNoDevice = true;
-            log.warn(LogArea::sound, QStringLiteral("No sound device: sounds are not played"));
+            warn(QStringLiteral("No sound device: sounds are not played"));
         }
         return false;
     }
@@ -94,7 +94,8 @@ private:
 
 } // namespace
 
-QtSoundOutput::QtSoundOutput(AppLog &log) : shared_(std::make_shared<Shared>(Shared{log, false})) {}
+QtSoundOutput::QtSoundOutput(Warn warn)
+    : shared_(std::make_shared<Shared>(Shared{std::move(warn), false})) {}
 
 QtSoundOutput::~QtSoundOutput() = default;
 
