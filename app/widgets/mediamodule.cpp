@@ -30,8 +30,9 @@ QString installedPath() {
     const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     if (program.isEmpty())
         return {};
-    return QFileInfo(program).absolutePath() + QStringLiteral("/") +
-           QStringLiteral(ORVANE_MEDIA_MODULE_FROM_PROGRAM);
+    // Kept as 8-bit text in the program, where the install test reads it.
+    return QFileInfo(program).absolutePath() + QLatin1Char('/') +
+           QLatin1String(ORVANE_MEDIA_MODULE_FROM_PROGRAM);
 }
 
 } // namespace

@@ -44,6 +44,18 @@ for f in bin/orvane bin/orvanectl \
 done
 [ ! -e "$prefix/etc/xdg/autostart" ] || fail "something was put in etc/xdg/autostart"
 
+# Sounds and videos: the program opens its media module at the place it was built to look, from
+# its own folder, and starts without Qt Multimedia.
+module_path=$(strings "$prefix/bin/orvane" | grep -E '^[^ ]*/orvane-media\.so$' || true)
+[ -n "$module_path" ] && [ "$(wc -l <<<"$module_path")" -eq 1 ] ||
+    fail "the program names no one media module: $module_path"
+[ -f "$prefix/bin/$module_path" ] || fail "the media module is not at bin/$module_path"
+if readelf -d "$prefix/bin/orvane" | grep -q 'NEEDED.*libQt6Multimedia'; then
+    fail "the program itself links Qt Multimedia"
+fi
+readelf -d "$prefix/bin/$module_path" | grep -q 'NEEDED.*libQt6Multimedia' ||
+    fail "the media module does not link Qt Multimedia"
+
 entry=$prefix/share/applications/org.orvane.Orvane.desktop
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.orvane.Orvane.metainfo.xml" >/dev/null ||
