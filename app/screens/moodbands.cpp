@@ -45,40 +45,73 @@ inline void screen(QRgb &pixel, std::uint32_t s, std::uint32_t cover) {
     pixel = cover >= 255 ? out : mix255(out, cover, d);
 }
 
-// Screen over whole pixels, each with its own colour: four pixels' channels at a time in 16-bit
-// lanes, the same rounding as one by one. The rows wholly inside a shape are most of its pixels.
-__attribute__((target_clones("avx2", "default"))) void
-screenWhole(QRgb *pixels, const std::uint32_t *colours, int n) {
-    using Bytes = std::uint8_t __attribute__((vector_size(16)));
-    using Wide = std::uint16_t __attribute__((vector_size(32)));
+// Screen over whole pixels four at a time, their channels in 16-bit lanes: the same rounding
+// as one by one. The pixels wholly inside a shape are most of its pixels.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Lanes = std::uint16_t __attribute__((vector_size(32)));
+using Floats = float __attribute__((vector_size(64)));
+
+inline __attribute__((always_inline)) void screenFour(QRgb *pixels, Lanes s) {
+    Bytes d;
+    std::memcpy(&d, pixels, sizeof d);
+    Lanes x = (255 - s) * (255 - __builtin_convertvector(d, Lanes));
+    x = (x + (x >> 8) + 0x80) >> 8;
+    const Bytes out = __builtin_convertvector(255 - x, Bytes);
+    std::memcpy(pixels, &out, sizeof out);
+}
+
+// n whole pixels under one colour.
+__attribute__((target_clones("avx2", "default"))) void screenRun(QRgb *pixels, std::uint32_t colour,
+                                                                 int n) {
+    Bytes c;
+    for (int l = 0; l < 16; ++l)
+        c[l] = static_cast<std::uint8_t>(colour >> (8 * (l % 4)));
+    const Lanes s = __builtin_convertvector(c, Lanes);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        screenFour(pixels + i, s);
+    for (; i < n; ++i)
+        screen(pixels[i], colour, 255);
+}
+
+// An 8-bit premultiplied colour `k` of the way from clear to a 16-bit premultiplied one, its
+// channels as the filler's gradient table rounds them.
+struct Ramp {
+    float channel[4]; // blue, green, red, alpha: the order of a pixel's bytes
+
+    explicit Ramp(const QRgba64 &c)
+        : channel{c.blue() / 257.0f, c.green() / 257.0f, c.red() / 257.0f, c.alpha() / 257.0f} {}
+
+    std::uint32_t at(float k) const {
+        std::uint32_t out = 0;
+        for (int l = 0; l < 4; ++l)
+            out |= static_cast<std::uint32_t>(channel[l] * k + 0.5f) << (8 * l);
+        return out;
+    }
+};
+
+// n whole pixels under a colour that runs evenly along them: `ramp` at k0 + i · dk for pixel i,
+// each k within [0, 1].
+__attribute__((target_clones("avx2", "default"))) void screenRamp(QRgb *pixels, const Ramp &ramp,
+                                                                  float k0, float dk, int n) {
+    Floats c, at;
+    for (int l = 0; l < 16; ++l) {
+        c[l] = ramp.channel[l % 4];
+        at[l] = static_cast<float>(l / 4);
+    }
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        Bytes s, d;
-        std::memcpy(&s, colours + i, sizeof s);
-        std::memcpy(&d, pixels + i, sizeof d);
-        Wide x =
-            (255 - __builtin_convertvector(s, Wide)) * (255 - __builtin_convertvector(d, Wide));
-        x = (x + (x >> 8) + 0x80) >> 8;
-        const Bytes out = __builtin_convertvector(255 - x, Bytes);
-        std::memcpy(pixels + i, &out, sizeof out);
+        const Floats s = c * (k0 + (at + static_cast<float>(i)) * dk) + 0.5f;
+        screenFour(pixels + i, __builtin_convertvector(s, Lanes));
     }
     for (; i < n; ++i)
-        screen(pixels[i], colours[i], 255);
+        screen(pixels[i], ramp.at(k0 + static_cast<float>(i) * dk), 255);
 }
 
 // The filler's coverage of a pixel from the share of its area inside: 256 levels, the whole
 // pixel counting as 255.
 std::uint32_t coverage(double share) {
     return share > 0 ? static_cast<std::uint32_t>(std::min(share * 256, 255.0)) : 0;
-}
-
-// An 8-bit premultiplied pixel `k` of the way from clear to a 16-bit premultiplied colour.
-std::uint32_t scaled(const QRgba64 &c, double k) {
-    const auto channel = [k](unsigned v) {
-        return static_cast<std::uint32_t>(v * k / 257.0 + 0.5);
-    };
-    return qRgba(static_cast<int>(channel(c.red())), static_cast<int>(channel(c.green())),
-                 static_cast<int>(channel(c.blue())), static_cast<int>(channel(c.alpha())));
 }
 
 // A whole index within [lo, hi] of a value that may be anything, even not finite.
@@ -133,7 +166,7 @@ void screenStreak(QImage &layer, const SoftStreak &st) {
     const int j1 = clampIndex(std::ceil(cy + spanY), 0, lh);
     uchar *bits = layer.bits();
     const qsizetype stride = layer.bytesPerLine();
-    std::vector<std::uint32_t> colours(static_cast<std::size_t>(lw));
+    const Ramp ramp(st.middle);
     for (int j = j0; j < j1; ++j) {
         const double dy = j + 0.5 - cy;
         // The columns of this row whose centres lie within `across` of the middle line and
@@ -180,15 +213,24 @@ void screenStreak(QImage &layer, const SoftStreak &st) {
             const std::uint32_t c = coverage(cover);
             // Clear at both ends, the full colour halfway: the gradient at the pixel's centre.
             if (c > 0)
-                screen(line[i], scaled(st.middle, std::max(1 - au / half, 0.0)), c);
+                screen(line[i], ramp.at(static_cast<float>(std::max(1 - au / half, 0.0))), c);
         };
         for (int i = i0; i < w0; ++i)
             edge(i);
-        for (int i = w0; i < w1; ++i) {
-            const double u = (i + 0.5 - cx) * ux + dy * uy;
-            colours[static_cast<std::size_t>(i - w0)] = scaled(st.middle, 1 - std::abs(u) / half);
+        // Clear at both ends, so the colour turns where u = 0: one even run on either side.
+        const double u0 = (w0 + 0.5 - cx) * ux + dy * uy;
+        const int turn =
+            std::abs(ux) < 1e-12
+                ? w1
+                : std::clamp(clampIndex(std::ceil(cx - dy * uy / ux - 0.5), 0, lw), w0, w1);
+        for (const auto &[from, to] : {std::pair{w0, turn}, {turn, w1}}) {
+            if (from >= to)
+                continue;
+            const double u = u0 + (from - w0) * ux;
+            const double sign = u + (to - from - 1) * ux / 2 < 0 ? -1 : 1;
+            screenRamp(line + from, ramp, static_cast<float>(1 - sign * u / half),
+                       static_cast<float>(-sign * ux / half), to - from);
         }
-        screenWhole(line + w0, colours.data(), w1 - w0);
         for (int i = w1; i < i1; ++i)
             edge(i);
     }
@@ -331,24 +373,56 @@ void screenHill(QImage &layer, const SoftHill &hill) {
                 screen(pixel(i, j), rowColour[static_cast<std::size_t>(j)], c);
         }
     }
-    std::vector<std::uint32_t> colours(static_cast<std::size_t>(lw));
+    // Where along each row the whole pixels start and stop: between two columns, in the rows
+    // one of them has whole and the other not. The lines are smooth, so these are few, and a
+    // row goes by whole runs rather than column by column.
+    std::vector<std::pair<int, int>> turns; // row, column
+    // A line that zigzags down and up the rows from column to column would make as many of them
+    // as pixels: that one is gone through column by column instead.
+    const std::size_t mostTurns = 2 * static_cast<std::size_t>(lw + lh);
+    const auto whole = [&](int i, int j) {
+        return fullFrom[static_cast<std::size_t>(i)] <= j &&
+               j < fullTo[static_cast<std::size_t>(i)];
+    };
+    for (int i = i0 + 1; i < i1 && turns.size() <= mostTurns; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        // The rows in one of the two ranges and not the other: between the first and second
+        // of their four ends in order, and between the third and fourth.
+        int ends[4] = {fullFrom[k - 1], fullTo[k - 1], fullFrom[k], fullTo[k]};
+        std::sort(std::begin(ends), std::end(ends));
+        for (int e = 0; e < 4; e += 2)
+            for (int j = ends[e]; j < ends[e + 1]; ++j)
+                turns.emplace_back(j, i);
+    }
+    const bool byTurns = turns.size() <= mostTurns;
+    std::sort(turns.begin(), turns.end());
+    auto turn = turns.begin();
     for (int j = rowsFrom; j < rowsTo; ++j) {
-        std::fill(colours.begin(), colours.end(), rowColour[static_cast<std::size_t>(j)]);
+        const std::uint32_t colour = rowColour[static_cast<std::size_t>(j)];
         auto *line = reinterpret_cast<QRgb *>(bits + j * stride);
-        const auto whole = [&](int i) {
-            return fullFrom[static_cast<std::size_t>(i)] <= j &&
-                   j < fullTo[static_cast<std::size_t>(i)];
-        };
-        for (int i = i0; i < i1;) {
-            if (!whole(i)) {
-                ++i;
-                continue;
+        int start = -1;
+        const auto flip = [&](int i) {
+            if (start >= 0) {
+                screenRun(line + start, colour, i - start);
+                start = -1;
+            } else {
+                start = i;
             }
-            const int from = i;
-            while (i < i1 && whole(i))
-                ++i;
-            screenWhole(line + from, colours.data(), i - from);
+        };
+        if (whole(i0, j))
+            start = i0;
+        if (byTurns) {
+            while (turn != turns.end() && turn->first < j)
+                ++turn;
+            for (; turn != turns.end() && turn->first == j; ++turn)
+                flip(turn->second);
+        } else {
+            for (int i = i0 + 1; i < i1; ++i)
+                if (whole(i, j) != whole(i - 1, j))
+                    flip(i);
         }
+        if (start >= 0)
+            screenRun(line + start, colour, i1 - start);
     }
 }
 

@@ -199,6 +199,9 @@ TEST(MoodBands, NothingIsWrittenOutsideTheImageWhateverTheShape) {
     }
 
     using Line = std::vector<QPointF>;
+    Line zigzag;
+    for (int x = 0; x <= 40; x += 2)
+        zigzag.emplace_back(x, x % 4 ? 29.5 : 0.5);
     struct HillCase {
         const char *what;
         Line top, bottom;
@@ -210,6 +213,7 @@ TEST(MoodBands, NothingIsWrittenOutsideTheImageWhateverTheShape) {
          {{-3, 40}, {-2, -10}, {41, 50}, {43, -5}},
          {{-3, 31}, {43, 31}},
          true},
+        {"zigzagging down and up the whole height", zigzag, {{0, 31}, {40, 31}}, true},
         {"ending inside a column", {{10.2, 5}, {10.7, 6}}, {{10.2, 29.5}, {10.7, 29.5}}, true},
         {"below the image", {{0, 31}, {40, 35}}, {{0, 50}, {40, 50}}, false},
         {"right of the image", {{41, 0}, {90, 0}}, {{41, 30}, {90, 30}}, false},
