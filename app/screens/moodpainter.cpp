@@ -1,11 +1,10 @@
 #include "screens/moodpainter.h"
 
+#include "screens/moodbands.h"
 #include "screens/moodfigures.h"
 #include "screens/noise.h"
 #include "theme/paintlayer.h"
-#include "theme/shapes.h"
 
-#include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,7 +109,12 @@ void glows(QPainter &p, const Scene &s) {
     }
 }
 
-void hills(QPainter &p, const Scene &s, double T, double S) {
+// The hills and the streaks are written straight into the soft layer's pixels (see moodbands.h).
+void hills(QImage &layer, const Scene &s, double layerScale, double T, double S) {
+    const auto premultiplied = [&](double a) { return qPremultiply(s.accent(a).rgba64()); };
+    // Only as far right as the layer shows: a broken width must not make millions of points.
+    const double shown = layer.width() / layerScale;
+    std::vector<QPointF> top;
     for (int i = 0; i < 3; ++i) {
         double d = T / (9 * i + 26);
         if (i % 2 == 1)
@@ -120,17 +124,28 @@ void hills(QPainter &p, const Scene &s, double T, double S) {
         const double f = 1.1 + 0.35 * i;
         const double p1 = 1.9 * i + d;
         const double p2 = 1.7 * p1;
-        QPainterPath path(QPointF(0, s.h));
-        for (double x = 0; x <= s.w + 8; x += 8) {
+        top.clear();
+        double x = 0;
+        for (; x <= s.w + 8 && x <= shown + 16; x += 8) {
             const double u = 2 * pi * x / s.w;
-            path.lineTo(x, base + A * (std::sin(f * u + p1) + 0.45 * std::sin(2.6 * u + p2)));
+            const double y = base + A * (std::sin(f * u + p1) + 0.45 * std::sin(2.6 * u + p2));
+            top.emplace_back(x * layerScale, y * layerScale);
         }
-        path.lineTo(s.w, s.h);
-        path.closeSubpath();
-        QLinearGradient g(0, base - A, 0, s.h);
-        g.setColorAt(0, s.accent((0.1 + 0.04 * i) * S));
-        g.setColorAt(1, s.accent(0.02));
-        p.fillPath(path, g);
+        // Closed down to the bottom right corner, or cut off past what the layer shows.
+        const double bottomY = s.h * layerScale;
+        std::vector<QPointF> bottom{{0, bottomY}};
+        if (x <= s.w + 8) {
+            bottom.emplace_back(top.back().x(), bottomY);
+        } else {
+            bottom.emplace_back(s.w * layerScale, bottomY);
+            bottom.push_back(top.back());
+        }
+        screenHill(layer, {.top = top,
+                           .bottom = bottom,
+                           .y0 = (base - A) * layerScale,
+                           .y1 = bottomY,
+                           .from = premultiplied((0.1 + 0.04 * i) * S),
+                           .to = premultiplied(0.02)});
     }
 }
 
@@ -164,22 +179,18 @@ void sun(QPainter &p, const Scene &s) {
                radial(c, 0, R, {s.accent(0.85 * s.dim), s.accent(0.35 * s.dim), s.accent(0)}));
 }
 
-void streaks(QPainter &p, const Scene &s) {
+void streaks(QImage &layer, const Scene &s, double layerScale) {
     for (int i = 0; i < 8; ++i) {
         const double q = noise(12.9898 * i + 704.097);
         const double pr = wrap(0.125 * i + s.t / (4.2 + 2.4 * q));
         const double cy = (1.25 - 1.5 * pr) * s.h;
         const double th = (0.018 + 0.03 * q) * s.h;
-        p.save();
-        p.translate(0.5 * s.w, cy);
-        p.rotate(-16);
-        const QRectF rect(-0.9 * s.m, -th / 2, 1.8 * s.m, th);
-        QLinearGradient g(rect.left(), 0, rect.right(), 0);
-        g.setColorAt(0, s.accent(0));
-        g.setColorAt(0.5, s.accent(0.2 * std::sin(pi * pr) * s.dim));
-        g.setColorAt(1, s.accent(0));
-        p.fillPath(continuousRoundedRect(rect, th / 2), g);
-        p.restore();
+        const double a = 0.2 * std::sin(pi * pr) * s.dim;
+        screenStreak(layer, {.centre = QPointF(0.5 * s.w, cy) * layerScale,
+                             .angle = -16 * pi / 180,
+                             .length = 1.8 * s.m * layerScale,
+                             .thickness = th * layerScale,
+                             .middle = qPremultiply(s.accent(a).rgba64())});
     }
 }
 
@@ -234,23 +245,45 @@ void auroraBands(QImage &layer, const Scene &s, double layerScale) {
 void softMotif(QPainter &p, const Scene &s) {
     using M = MoodLook::Motif;
     switch (s.look.motif) {
-    case M::hills:
-        hills(p, s, s.t, s.dim);
-        break;
-    case M::dunes:
-        hills(p, s, 3 * s.t, 1.5 * s.dim);
-        break;
     case M::moon:
         moonHalo(p, s);
         break;
     case M::sun:
         sun(p, s);
         break;
+    case M::none:
+    case M::aurora: // straight into the layer's pixels (see pixelMotif)
+    case M::hills:
+    case M::dunes:
     case M::streaks:
-        streaks(p, s);
+    case M::stars:
+    case M::ripples:
+    case M::sparks:
+    case M::snow:
+    case M::fireflies:
+        break;
+    }
+}
+
+// The soft motifs written straight into the layer's pixels.
+void pixelMotif(QImage &layer, const Scene &s, double layerScale) {
+    using M = MoodLook::Motif;
+    switch (s.look.motif) {
+    case M::aurora:
+        auroraBands(layer, s, layerScale);
+        break;
+    case M::hills:
+        hills(layer, s, layerScale, s.t, s.dim);
+        break;
+    case M::dunes:
+        hills(layer, s, layerScale, 3 * s.t, 1.5 * s.dim);
+        break;
+    case M::streaks:
+        streaks(layer, s, layerScale);
         break;
     case M::none:
-    case M::aurora: // straight into the layer's pixels
+    case M::moon:
+    case M::sun:
     case M::stars:
     case M::ripples:
     case M::sparks:
@@ -621,8 +654,7 @@ void paintSoftLayer(Buffers &b, const Scene &s) {
         lp.setCompositionMode(QPainter::CompositionMode_Screen);
         softMotif(lp, s);
     }
-    if (s.look.motif == MoodLook::Motif::aurora)
-        auroraBands(layer, s, layerScale);
+    pixelMotif(layer, s, layerScale);
     const int lw = layer.width(), lh = layer.height();
     for (int j = 0; j < lh; ++j) {
         auto *line = reinterpret_cast<QRgb *>(layer.scanLine(j));

@@ -238,6 +238,18 @@ TEST(MoodPainterRender, AnEmptyOrBrokenSizeDrawsNothing) {
             << size.width() << "x" << size.height();
 }
 
+// A width from a broken layout is drawn only as far as the pixels go: the hills' line is not
+// followed across all of it.
+TEST(MoodPainterRender, AHugeWidthDrawsItsHillsOnlyAsFarAsThePixelsGo) {
+    for (const auto &[mood, scene] : {std::pair{Mood::rest, 0}, {Mood::move, 3}}) {
+        const MoodLook &l = look(mood, scene);
+        MoodLook bare = l;
+        bare.motif = MoodLook::Motif::none;
+        EXPECT_NE(paint(l, QSizeF(1e12, 150), 10, 1), paint(bare, QSizeF(1e12, 150), 10, 1))
+            << toString(l.motif);
+    }
+}
+
 TEST(MoodPainterRender, BrokenTimeAndDimCountAsStillAndFull) {
     const MoodLook &l = look(Mood::away, 0);
     EXPECT_EQ(paint(l, QSizeF(200, 150), nan, 1), paint(l, QSizeF(200, 150), 0, 1));

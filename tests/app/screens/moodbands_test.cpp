@@ -1,0 +1,236 @@
+// The soft bands written straight into pixels: as Qt's antialiased gradient fill in screen
+// blending draws them, and never outside the image, whatever the shape.
+#include "screens/moodbands.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+using namespace orvane::app;
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double degree = std::numbers::pi / 180;
+
+QRgba64 premultiplied(QColor c, double alpha) {
+    c.setAlphaF(alpha);
+    return qPremultiply(c.rgba64());
+}
+
+// A backdrop with some variety, opaque as the soft layer is.
+QImage backdrop(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(40 + x % 50, 20 + y % 70, 90));
+    return image;
+}
+
+// The largest difference of any channel and how many pixels differ by more than 2 levels.
+std::pair<int, int> difference(const QImage &a, const QImage &b) {
+    int most = 0, over = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            most = std::max(most, d);
+            over += d > 2;
+        }
+    return {most, over};
+}
+
+QPainter &screening(QPainter &p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setCompositionMode(QPainter::CompositionMode_Screen);
+    return p;
+}
+
+TEST(MoodBands, StreaksAsQtsGradientFillDrawsThem) {
+    const QColor colour(0xFF, 0xA0, 0x8A);
+    struct Case {
+        QPointF centre;
+        double degrees, length, thickness, alpha;
+    };
+    const Case cases[] = {
+        {{120, 80}, -16, 420, 9.5, 0.2}, // across the whole image, as the scenes have them
+        {{100, 70}, -16, 150, 6.2, 0.6}, // both round ends inside
+        {{60, 40}, 0, 90, 3.3, 1},       // level
+        {{150, 90}, 90, 120, 7.7, 0.9},  // upright, over the bottom edge
+        {{10, 150}, 37, 200, 0.6, 1},    // thinner than a pixel, over the left and bottom edges
+        {{180, 5}, -120, 80, 14, 0.5},   // over the top and right edges
+    };
+    for (const Case &c : cases) {
+        const QImage base = backdrop({200, 160});
+        QImage want = base, got = base;
+        {
+            QPainter p(&want);
+            screening(p).translate(c.centre);
+            p.rotate(c.degrees);
+            const QRectF rect(-c.length / 2, -c.thickness / 2, c.length, c.thickness);
+            QLinearGradient g(rect.left(), 0, rect.right(), 0);
+            QColor clear = colour, middle = colour;
+            clear.setAlphaF(0);
+            middle.setAlphaF(c.alpha);
+            g.setColorAt(0, clear);
+            g.setColorAt(0.5, middle);
+            g.setColorAt(1, clear);
+            QPainterPath capsule;
+            capsule.addRoundedRect(rect, c.thickness / 2, c.thickness / 2);
+            p.fillPath(capsule, g);
+        }
+        screenStreak(got, {c.centre, c.degrees * degree, c.length, c.thickness,
+                           premultiplied(colour, c.alpha)});
+        ASSERT_NE(want, base) << c.degrees;
+        const auto [most, over] = difference(want, got);
+        EXPECT_LE(most, 3) << c.degrees << " thickness " << c.thickness;
+        EXPECT_LE(over, 4) << c.degrees << " thickness " << c.thickness;
+    }
+}
+
+TEST(MoodBands, HillsAsQtsGradientFillDrawsThem) {
+    const QColor colour(0xFF, 0xD2, 0x7A);
+    struct Case {
+        double base, amplitude, step, right; // the top line and where the area ends
+        double y0, y1, from, to;             // the gradient
+    };
+    const Case cases[] = {
+        {110, 12, 2, 203, 96, 160, 0.27, 0.02}, // as the scenes have them, past the right edge
+        {60, 40, 7.3, 150, 10, 140, 1, 0.1},    // steep, ending inside
+        {150, 9, 0.5, 200, 140, 170, 0.5, 0.5}, // finer than the pixels, over the bottom edge
+    };
+    for (const Case &c : cases) {
+        std::vector<QPointF> top;
+        for (double x = 0; x <= c.right; x += c.step)
+            top.emplace_back(x, c.base + c.amplitude * std::sin(x / 17) * std::cos(x / 41));
+        const double bottomY = 157.5;
+        const std::vector<QPointF> bottom{{0, bottomY}, {top.back().x() - 3, bottomY}, top.back()};
+        const QImage base = backdrop({200, 160});
+        QImage want = base, got = base;
+        {
+            QPainter p(&want);
+            QPainterPath area(bottom.front());
+            for (const QPointF &point : top)
+                area.lineTo(point);
+            area.lineTo(bottom[1]);
+            area.closeSubpath();
+            QColor a = colour, b = colour;
+            a.setAlphaF(c.from);
+            b.setAlphaF(c.to);
+            QLinearGradient g(0, c.y0, 0, c.y1);
+            g.setColorAt(0, a);
+            g.setColorAt(1, b);
+            screening(p).fillPath(area, g);
+        }
+        screenHill(got, {top, bottom, c.y0, c.y1, premultiplied(colour, c.from),
+                         premultiplied(colour, c.to)});
+        ASSERT_NE(want, base) << c.base;
+        const auto [most, over] = difference(want, got);
+        EXPECT_LE(most, 3) << c.base;
+        EXPECT_LE(over, 4) << c.base;
+    }
+}
+
+// An image whose rows lie inside a larger buffer with marked bytes all around, so that a write
+// past any of its edges shows even without a memory checker.
+struct Guarded {
+    static constexpr int width = 40, height = 30, pad = 8;
+    static constexpr std::uint8_t mark = 0xA5;
+    std::vector<std::uint8_t> buffer =
+        std::vector<std::uint8_t>(static_cast<std::size_t>((height + 2 * pad) * stride()), mark);
+    QImage image{buffer.data() + pad * stride() + pad * 4, width, height, stride(),
+                 QImage::Format_ARGB32_Premultiplied};
+
+    static constexpr int stride() { return (width + 2 * pad) * 4; }
+
+    Guarded() { image.fill(qRgb(30, 40, 50)); }
+
+    int marksLost() const {
+        int lost = 0;
+        for (int y = 0; y < height + 2 * pad; ++y)
+            for (int x = 0; x < stride(); ++x) {
+                const bool inside =
+                    y >= pad && y < pad + height && x >= pad * 4 && x < (pad + width) * 4;
+                lost += !inside && buffer[static_cast<std::size_t>(y * stride() + x)] != mark;
+            }
+        return lost;
+    }
+};
+
+TEST(MoodBands, NothingIsWrittenOutsideTheImageWhateverTheShape) {
+    const QRgba64 white = premultiplied(Qt::white, 1);
+    struct StreakCase {
+        const char *what;
+        SoftStreak streak;
+        bool draws;
+    };
+    const StreakCase streaks[] = {
+        {"over every edge", {{20, 15}, 0.3, 500, 80, white}, true},
+        {"through a corner", {{0, 0}, 45 * degree, 30, 6, white}, true},
+        {"along the bottom edge", {{20, 29.9}, 0, 60, 3, white}, true},
+        {"just off the right edge", {{43.5, 15}, 90 * degree, 100, 5, white}, false},
+        {"far away", {{1e300, -1e300}, 1, 1e9, 1e9, white}, false},
+        {"no thickness", {{20, 15}, 0.3, 30, 0, white}, false},
+        {"no length", {{20, 15}, 0.3, 0, 5, white}, false},
+        {"negative thickness", {{20, 15}, 0.3, 30, -5, white}, false},
+        {"a centre not a number", {{nan, 15}, 0.3, 30, 5, white}, false},
+        {"an angle not finite", {{20, 15}, inf, 30, 5, white}, false},
+        {"endless", {{20, 15}, 0.3, inf, inf, white}, false},
+    };
+    for (const StreakCase &c : streaks) {
+        Guarded g;
+        const QImage before = g.image.copy();
+        screenStreak(g.image, c.streak);
+        EXPECT_EQ(g.marksLost(), 0) << c.what;
+        EXPECT_EQ(g.image != before, c.draws) << c.what;
+    }
+
+    using Line = std::vector<QPointF>;
+    Line zigzag;
+    for (int x = 0; x <= 40; x += 2)
+        zigzag.emplace_back(x, x % 4 ? 29.5 : 0.5);
+    struct HillCase {
+        const char *what;
+        Line top, bottom;
+        bool draws;
+    };
+    const HillCase hills[] = {
+        {"wider and taller than the image", {{-50, -20}, {90, -30}}, {{-50, 70}, {90, 60}}, true},
+        {"a steep line over the side edges",
+         {{-3, 40}, {-2, -10}, {41, 50}, {43, -5}},
+         {{-3, 31}, {43, 31}},
+         true},
+        {"zigzagging down and up the whole height", zigzag, {{0, 31}, {40, 31}}, true},
+        {"ending inside a column", {{10.2, 5}, {10.7, 6}}, {{10.2, 29.5}, {10.7, 29.5}}, true},
+        {"below the image", {{0, 31}, {40, 35}}, {{0, 50}, {40, 50}}, false},
+        {"right of the image", {{41, 0}, {90, 0}}, {{41, 30}, {90, 30}}, false},
+        {"no width", {{10, 0}, {10, 5}}, {{10, 30}, {10, 30}}, false},
+        {"one point", {{10, 0}}, {{10, 30}, {20, 30}}, false},
+        {"going back", {{30, 0}, {10, 0}}, {{10, 30}, {30, 30}}, false},
+        {"a height not a number", {{0, 0}, {20, nan}}, {{0, 30}, {20, 30}}, false},
+        {"a point at infinity", {{0, 0}, {inf, 0}}, {{0, 30}, {20, 30}}, false},
+        {"far away", {{-1e300, 1e300}, {1e300, 1e300}}, {{-1e300, 2e300}, {1e300, 2e300}}, false},
+    };
+    for (const HillCase &c : hills) {
+        Guarded g;
+        const QImage before = g.image.copy();
+        screenHill(g.image, {c.top, c.bottom, 0, 30, white, white});
+        EXPECT_EQ(g.marksLost(), 0) << c.what;
+        EXPECT_EQ(g.image != before, c.draws) << c.what;
+    }
+}
+
+} // namespace
