@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -153,6 +154,44 @@ private:
     std::function<void()> done_;
 };
 
+// The label's icon, painted the first time the tray asks for a picture of it. Painting every
+// size costs more than the rest of the icon's start; an XEmbed tray asks once it has taken the
+// icon in, so the dock request does not wait for the pictures. Each question is answered from
+// the icon trayIconFor() makes, as its own engine answers it, so the tray gets the same pixels.
+class LabelIconEngine final : public QIconEngine {
+public:
+    explicit LabelIconEngine(const MenuBarLabel &label) : label_(label) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        // At a ratio of 1 the icon hands the question to its engine as it stands.
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("orvane.label"); }
+    QIconEngine *clone() const override { return new LabelIconEngine(*this); }
+
+private:
+    const QIcon &icon() {
+        if (!icon_)
+            icon_ = trayIconFor(label_);
+        return *icon_;
+    }
+
+    MenuBarLabel label_;
+    std::optional<QIcon> icon_;
+};
+
 } // namespace
 
 QImage paintTrayImage(const MenuBarLabel &label, int pixels) {
@@ -266,7 +305,7 @@ void TrayIcon::setPicture(const MenuBarLabel &label) {
     label_ = label;
     if (!shown_ || !(picture == picture_)) {
         picture_ = picture;
-        tray_->setIcon(trayIconFor(label));
+        tray_->setIcon(QIcon(new LabelIconEngine(label)));
         ++iconChanges_;
     }
 }
