@@ -162,7 +162,8 @@ class LabelIconEngine final : public QIconEngine {
 public:
     explicit LabelIconEngine(const MenuBarLabel &label) : label_(label) {}
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
         const QPaintDevice *device = painter->device();
         const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
         painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
@@ -349,6 +350,10 @@ std::optional<QRect> TrayIcon::anchor() const {
     if (!g.isValid() || g.isEmpty())
         return std::nullopt;
     return g;
+}
+
+bool TrayIcon::hasIconWindow() const {
+    return shown_ && xembedIconWindow();
 }
 
 bool TrayIcon::trayAvailable() const {
