@@ -45,8 +45,8 @@ int main(int argc, char *argv[]) {
     // desktop says otherwise.
     readDesktopReducesMotion(
         &app, [](std::optional<bool> reduce) { Motion::setDesktopReducesMotion(reduce); });
-    // What the start freed goes back once its deferred work is done too; the idle app is
-    // smaller by about a megabyte.
+    // What the start freed, and the program's pages only the start ran, go back once its
+    // deferred work is done too.
     releaseStartupMemoryAfter(&app, std::chrono::seconds(5));
     if (!exported)
         shell.log().warn(LogArea::app,

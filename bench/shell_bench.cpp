@@ -4,6 +4,7 @@
 //   exec → icon embedded: from starting the program to its tray window taken into the tray and
 //   mapped there (seen on an X connection of our own: ReparentNotify from the root, then
 //   MapNotify), with the starter library, with a year's log (3,000 entries) and with 100,000;
+//   exec → icon painted: on to its picture shown there (its pixels read back until they differ);
 //   idle RSS: VmRSS a while after the start (60 s), per log size;
 //   idle CPU: utime + stime of the idle program, popover closed, over 5 minutes;
 //   orvanectl timelines: wall time of the whole command, start to exit, median of many;
@@ -257,9 +258,9 @@ struct LogCase {
 };
 
 // Launches the program `launches` times on the same folders; returns the exec → embedded times
-// and leaves the last copy running in `last`.
+// (and in `painted` the exec → picture shown ones) and leaves the last copy running in `last`.
 Figures launchTimes(const Options &o, XWatch &x, UserFolders &folders,
-                    std::unique_ptr<OrvaneProcess> &last) {
+                    std::unique_ptr<OrvaneProcess> &last, Figures &painted) {
     Figures f;
     for (int i = 0; i < o.launches; ++i) {
         if (last) {
@@ -279,6 +280,8 @@ Figures launchTimes(const Options &o, XWatch &x, UserFolders &folders,
             std::exit(1);
         }
         f.samples.push_back(*t);
+        if (const auto p = x.waitPainted(t0, 10000))
+            painted.samples.push_back(*p);
         waitForLaunchLine(folders, i + 1);
     }
     return f;
@@ -355,10 +358,14 @@ int run(const Options &o) {
         UserFolders folders;
         saveLog(folders, k.entries);
         std::unique_ptr<OrvaneProcess> app;
-        const Figures exec = launchTimes(o, x, folders, app);
+        Figures painted;
+        const Figures exec = launchTimes(o, x, folders, app, painted);
         std::printf("\n[%s]\n  exec -> icon embedded: min %.1f / median %.1f / max %.1f ms "
                     "(target <= %d ms)\n",
                     k.name, exec.min(), exec.median(), exec.max(), k.entries > 3000 ? 120 : 60);
+        std::printf("  exec -> icon painted:  min %.1f / median %.1f / max %.1f ms (%zu of %zu)\n",
+                    painted.min(), painted.median(), painted.max(), painted.samples.size(),
+                    exec.samples.size());
         std::fflush(stdout);
         const qint64 pid = app->process.processId();
         if (k.entries == 0)

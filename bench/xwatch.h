@@ -1,7 +1,8 @@
 #pragma once
 
 // The benchmarks' own view of the X server under a real XEmbed tray: when a program's icon is
-// taken into the tray, when one of its windows is mapped or unmapped. It watches every change
+// taken into the tray and when it shows its picture there, when one of its windows is mapped or
+// unmapped. It watches every change
 // of the root's children on a connection of its own, so it sees the program as the tray does.
 
 #include "platform/x11/xcbreply.h"
@@ -14,11 +15,14 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace orvane::app::testing {
 
@@ -92,7 +96,7 @@ public:
     std::optional<double> waitEmbedded(const std::function<bool(qint64)> &ours,
                                        Clock::time_point t0, int deadlineMs) {
         xcb_window_t icon = 0;
-        return waitFor(
+        const std::optional<double> embedded = waitFor(
             deadlineMs,
             [&](xcb_generic_event_t *e) -> bool {
                 const auto type = e->response_type & 0x7f;
@@ -112,6 +116,29 @@ public:
                 return false;
             },
             t0);
+        lastIcon_ = icon;
+        return embedded;
+    }
+
+    // The time from `t0` until the icon last taken in shows a picture: its pixels, read back
+    // from the server, are no longer all alike, as the tray's bare background is. Taken in,
+    // an icon is only a window: the program paints it when its event loop runs. Where the
+    // window first shows what was there before (an earlier copy's icon), the time is that of
+    // the first change, and none when nothing changes within a second and a half. The tray
+    // painting its own background around a new icon looks the same from here, so a launch
+    // now and then reads early: compare medians.
+    std::optional<double> waitPainted(Clock::time_point t0, int deadlineMs) {
+        const std::vector<uint32_t> first = pixelsOf(lastIcon_);
+        const bool stale = !uniform(first);
+        const auto end = Clock::now() +
+                         std::chrono::milliseconds(stale ? std::min(deadlineMs, 1500) : deadlineMs);
+        while (lastIcon_ && Clock::now() < end) {
+            const std::vector<uint32_t> now = pixelsOf(lastIcon_);
+            if (!now.empty() && (stale ? now != first : !uniform(now)))
+                return msSince(t0);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return std::nullopt;
     }
 
     // The time from `t0` until a top-level window of `pid` named `name` is mapped; `mapped`
@@ -148,6 +175,29 @@ public:
     }
 
 private:
+    // The window's pixels as the server has them (colour only); none when it cannot say.
+    std::vector<uint32_t> pixelsOf(xcb_window_t w) {
+        if (!w)
+            return {};
+        const auto g = xcb::reply(xcb_get_geometry_reply, c_, xcb_get_geometry(c_, w));
+        if (!g)
+            return {};
+        const auto image = xcb::reply(
+            xcb_get_image_reply, c_,
+            xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, g->width, g->height, ~0u));
+        if (!image)
+            return {};
+        const auto *data = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image.get()));
+        std::vector<uint32_t> pixels(data, data + xcb_get_image_data_length(image.get()) / 4);
+        for (uint32_t &p : pixels)
+            p &= 0xFFFFFF;
+        return pixels;
+    }
+    static bool uniform(const std::vector<uint32_t> &pixels) {
+        return std::all_of(pixels.begin(), pixels.end(),
+                           [&](uint32_t p) { return p == pixels.front(); });
+    }
+
     static double msSince(Clock::time_point t0) {
         return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
@@ -191,6 +241,7 @@ private:
     xcb_window_t root_;
     uint32_t idMask_;
     xcb_atom_t pidAtom_, nameAtom_, utf8_, traySelection_;
+    xcb_window_t lastIcon_ = 0;
 };
 
 } // namespace orvane::app::testing

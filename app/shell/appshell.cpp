@@ -207,8 +207,8 @@ Popover &AppShell::popover() {
 
 void AppShell::makeMenu() {
     SessionController &session = *wiring_.session;
-    QApplication::setWindowIcon(appIcon());
-    menu_ = std::make_unique<StatusMenu>(session, *log_, clock_);
+    // Built by dressTray(), or as it first opens.
+    menu_ = std::make_unique<StatusMenu>(session, *log_, clock_, StatusMenu::FirstBuild::whenAsked);
     menu_->openPopover = [this] { showPopover(); };
     menu_->openSettings = [this] { windows_->openSettings(); };
     menu_->revealFile = [this](const QString &path) { reveal_->reveal(path); };
@@ -224,10 +224,16 @@ void AppShell::goLive(bool setupDone) {
                         &SessionController::selectedRoutineIDChanged,
                         &SessionController::routinesChanged, &SessionController::profilesChanged})
         connect(wiring_.session.get(), signal, this, &AppShell::updateTray);
-    updateTray();
     if (service_)
         service_->setService(intents_.get());
 
+    // An icon in a window of its own is painted before its menu and tooltip are set in a
+    // font: the first text laid out fills Qt's font database, which takes longer than the
+    // rest of the start. Nobody can open the menu before the event loop runs, and it builds
+    // itself as it opens. A D-Bus tray reads the tooltip as soon as it can ask: it gets it at
+    // once.
+    if (!tray_->hasIconWindow())
+        dressTray();
     if (!tray_->trayAvailable()) {
         log_->info(LogArea::ui, QStringLiteral("No system tray: the popover opens as a window"));
         showPopover();
@@ -241,9 +247,19 @@ void AppShell::afterIconShown() {
     // A quit that came first has already written the marker's end.
     if (finished_)
         return;
+    dressTray();
     LaunchLog::markRunning(*settings_);
     // Ready before the first click can come, without holding up the icon.
     popover();
+}
+
+void AppShell::dressTray() {
+    if (trayDressed_)
+        return;
+    trayDressed_ = true;
+    QApplication::setWindowIcon(appIcon());
+    menu_->refresh();
+    updateTray();
 }
 
 AppShell::~AppShell() {

@@ -85,9 +85,11 @@ private:
     // nobody sees it before a click, so the tray icon does not wait for it.
     void makePopover();
     void goLive(bool setupDone);
-    // What waits for the icon to be in the tray: the run marker's trip to the disk and the
-    // popover.
+    // What waits for the icon to be in the tray: its menu and tooltip (unless dressed at
+    // once), the run marker's trip to the disk and the popover.
     void afterIconShown();
+    // The menu's first build, the tooltip and the windows' icon; once.
+    void dressTray();
 
     // The one way out once a quit is decided: every window closes and the process ends,
     // whatever is open. What must be done before the end hangs on aboutToQuit (finish()).
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<StatusMenu> menu_;
     std::unique_ptr<TrayIcon> tray_;
     bool finished_ = false;
+    bool trayDressed_ = false;
 };
 
 } // namespace orvane::app

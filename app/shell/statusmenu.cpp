@@ -33,7 +33,8 @@ QIcon symbolIcon(const QString &name) {
 
 } // namespace
 
-StatusMenu::StatusMenu(SessionController &session, AppLog &log, WallClock clock, QObject *parent)
+StatusMenu::StatusMenu(SessionController &session, AppLog &log, WallClock clock, FirstBuild first,
+                       QObject *parent)
     : QObject(parent), session_(session), log_(log), clock_(std::move(clock)),
       checkMarks_(std::make_unique<CheckMarkMenuStyle>()), menu_(std::make_unique<QMenu>()) {
     menu_->setObjectName(QStringLiteral("statusMenu"));
@@ -42,7 +43,8 @@ StatusMenu::StatusMenu(SessionController &session, AppLog &log, WallClock clock,
                         &SessionController::selectedRoutineIDChanged,
                         &SessionController::profilesChanged, &SessionController::nowChanged})
         connect(&session_, signal, this, &StatusMenu::refresh);
-    refresh();
+    if (first == FirstBuild::atOnce)
+        refresh();
 }
 
 StatusMenu::~StatusMenu() = default;

@@ -25,7 +25,13 @@ class StatusMenu final : public QObject {
     Q_OBJECT
 
 public:
-    StatusMenu(SessionController &session, AppLog &log, WallClock clock, QObject *parent = nullptr);
+    // When the menu is first built: at once, or when it first opens or refresh() is called. Its
+    // names are elided in the menu's font, and the first text a process lays out fills Qt's
+    // font database, which is worth not waiting for at start-up.
+    enum class FirstBuild { atOnce, whenAsked };
+
+    StatusMenu(SessionController &session, AppLog &log, WallClock clock,
+               FirstBuild first = FirstBuild::atOnce, QObject *parent = nullptr);
     ~StatusMenu() override;
 
     QMenu *menu() const { return menu_.get(); }

@@ -65,6 +65,9 @@ public:
     // Where the tray put the icon, when it says.
     std::optional<QRect> anchor() const;
     bool trayAvailable() const;
+    // Whether the shown icon is drawn by Qt into a window of its own in the tray (XEmbed), the
+    // window whose first paint afterShown() waits for.
+    bool hasIconWindow() const;
     QSystemTrayIcon &item() { return *tray_; }
     // How many icons were handed to the tray so far.
     int iconChanges() const { return iconChanges_; }

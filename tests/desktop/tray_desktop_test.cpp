@@ -41,6 +41,7 @@ using testing::HeldClaim;
 using testing::Home;
 using testing::PaintCounter;
 using testing::popupReport;
+using testing::restingIcon;
 using testing::shots;
 using testing::trayWidget;
 
@@ -230,6 +231,51 @@ TEST(TrayDesktopTest, TheRunMarkerAndThePopoverFollowTheIcon) {
         }
         EXPECT_TRUE(QTest::qWaitFor(markerOnDisk, 20000));
         EXPECT_TRUE(QTest::qWaitFor(popoverBuilt, 20000));
+    }
+}
+
+// The icon's first paint waits for no text: the menu's first build and the tooltip, set in a
+// font, follow it. The menu opens whole all the same when asked for before that: at once, before
+// the event loop's first turn, or with a right click as soon as the tray took the icon in.
+TEST(TrayDesktopTest, TheMenuAndTheTooltipFollowTheIconAndTheMenuOpensAtOnce) {
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady());
+    for (const bool beforeTheLoop : {true, false}) {
+        SCOPED_TRACE(beforeTheLoop ? "opened before the event loop ran"
+                                   : "opened with a right click as the icon came");
+        Home home;
+        HeldClaim claim;
+        AppShell shell(claim, nullptr);
+        StatusMenu &status = shell.statusMenu();
+        QMenu *menu = status.menu();
+        EXPECT_EQ(status.builds(), 0) << "the icon waits for no text";
+        EXPECT_TRUE(shell.tray().item().toolTip().isEmpty());
+        const auto offersQuit = [&] {
+            const QList<QAction *> actions = menu->actions();
+            return std::any_of(actions.begin(), actions.end(), [](QAction *a) {
+                return a->text() == QStringLiteral("Quit Orvane") && a->isEnabled();
+            });
+        };
+        if (beforeTheLoop) {
+            // What the tray's right click does.
+            menu->popup(QPoint(200, 200));
+            EXPECT_TRUE(offersQuit()) << "the menu builds itself as it opens";
+            menu->hide();
+        } else {
+            const std::optional<QRect> icon = restingIcon(tray, shell);
+            ASSERT_TRUE(icon) << "the tray took the icon in";
+            click(icon->center(), 3);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000))
+                << "a right click opens the menu" << popupReport(tray, menu);
+            EXPECT_TRUE(offersQuit());
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 10000));
+        }
+        const QString line = escapedForTooltip(statusMenuHeader(status.facts()));
+        EXPECT_FALSE(line.isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shell.tray().item().toolTip() == line; }, 20000))
+            << "the tooltip follows: " << shell.tray().item().toolTip().toStdString();
+        EXPECT_GE(status.builds(), 1);
     }
 }
 
