@@ -164,11 +164,11 @@ void sun(QImage &layer, const Scene &s, double pixelsPerPoint) {
     // Each ray fades to clear at 0.9 of the longer side, well before its tip: only that far is
     // visited. Each is its own fill: where two would meet they brighten like the rest.
     const double fade = 0.9 * s.m;
-    for (int i = 0; i < 16; ++i) {
-        const double a = 2 * pi * i / 16 + s.t / 46;
-        moodradial::screenRay(layer, c * pixelsPerPoint, a, 0.055, fade * pixelsPerPoint,
-                              s.look.accent, 0.16 * s.dim);
-    }
+    double angles[16];
+    for (int i = 0; i < 16; ++i)
+        angles[i] = 2 * pi * i / 16 + s.t / 46;
+    moodradial::screenRays(layer, c * pixelsPerPoint, angles, 0.055, fade * pixelsPerPoint,
+                           s.look.accent, 0.16 * s.dim);
     const double R = (0.2 + 0.012 * (0.5 + 0.5 * std::sin(2 * pi * s.t / 1.2))) * s.m;
     const moodradial::Stop stops[] = {{0, 0.85 * s.dim}, {0.5, 0.35 * s.dim}, {1, 0}};
     moodradial::screenFade(layer, c * pixelsPerPoint, R * pixelsPerPoint, s.look.accent, stops);

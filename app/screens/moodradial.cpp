@@ -16,7 +16,8 @@ namespace {
 // made from 16-bit stop colours in the same steps, so that a fill written here matches one
 // painted through QPainter to a level.
 constexpr int tableSize = 1024;
-using Table = std::array<std::uint32_t, tableSize>;
+// One clear entry more, past the end: what a position at or past the radius takes.
+using Table = std::array<std::uint32_t, tableSize + 1>;
 
 struct Colour16 {
     std::uint32_t r, g, b, a;
@@ -130,6 +131,19 @@ void stopsTable(Table &t, std::uint32_t rgb, std::span<const Stop> stops) {
     t[tableSize - 1] = last;
 }
 
+Table fadeTable(std::uint32_t rgb, std::span<const Stop> stops) {
+    Table table;
+    if (stops.size() == 1)
+        std::fill(table.begin(), table.end(), premultiplied8(colour16(rgb, stops[0].opacity)));
+    else if (stops.size() == 2)
+        twoStopTable(table, colour16(rgb, stops[0].opacity), colour16(rgb, stops[1].opacity),
+                     stops[0].at, stops[1].at);
+    else
+        stopsTable(table, rgb, stops);
+    table[tableSize] = 0;
+    return table;
+}
+
 bool usable(const QImage &layer) {
     return !layer.isNull() && (layer.format() == QImage::Format_ARGB32_Premultiplied ||
                                layer.format() == QImage::Format_RGB32);
@@ -172,13 +186,35 @@ screenSpan(std::uint32_t *dst, const std::uint32_t *src, const std::uint32_t *co
     }
 }
 
-// The fill's colour at `u` of its radius; nothing at or past it (or for a number that is not),
-// as QPainter fills only within the shape.
-std::uint32_t colourAt(const Table &table, double u) {
-    if (!(u < 1.0))
-        return 0;
-    return table[static_cast<std::size_t>(
-        std::clamp(static_cast<int>(u * (tableSize - 1) + 0.5), 0, tableSize - 1))];
+// The colours of n pixels along a row, the first `dx0` from the centre across and all `dy`
+// down, by their distance in radii: from half an entry past the radius on, the clear entry
+// (QPainter fills only within the shape). With `radius`, also how much of each pixel the
+// circle covers where its edge crosses it, into `cover`. The square roots and indices go a
+// vector at a time in the AVX2 clone.
+__attribute__((target_clones("avx2", "default"))) void colourRow(const Table &table, double dx0,
+                                                                 double dy, double radius, int n,
+                                                                 std::int32_t *__restrict index,
+                                                                 std::uint32_t *__restrict out,
+                                                                 std::uint32_t *__restrict cover) {
+    const double dyy = dy * dy, invRadius = 1.0 / radius;
+    for (int i = 0; i < n; ++i) {
+        const double dx = dx0 + i;
+        const double u = std::sqrt(dx * dx + dyy) * invRadius;
+        const double at = u * (tableSize - 1) + 0.5;
+        index[i] = static_cast<std::int32_t>(at < tableSize ? at : tableSize);
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = table[static_cast<std::size_t>(index[i])];
+    if (!cover)
+        return;
+    for (int i = 0; i < n; ++i) {
+        const double dx = dx0 + i;
+        const double inside = radius - std::sqrt(dx * dx + dyy) + 0.5;
+        // 0 … 255, in selects rather than branches, as the loop above.
+        const double c = inside * 256;
+        const double capped = c < 255.0 ? c : 255.0;
+        cover[i] = static_cast<std::uint32_t>(capped > 0.0 ? capped : 0.0) * 0x01010101u;
+    }
 }
 
 // The rows of `layer` a shape reaching from y0 to y1 (in pixels, not rounded) touches.
@@ -212,18 +248,11 @@ void screenFade(QImage &layer, QPointF centre, double radius, std::uint32_t rgb,
     if (!usable(layer) || stops.empty() || !std::isfinite(centre.x()) ||
         !std::isfinite(centre.y()) || !std::isfinite(radius) || !(radius > 0))
         return;
-    Table table;
-    if (stops.size() == 1)
-        table.fill(premultiplied8(colour16(rgb, stops[0].opacity)));
-    else if (stops.size() == 2)
-        twoStopTable(table, colour16(rgb, stops[0].opacity), colour16(rgb, stops[1].opacity),
-                     stops[0].at, stops[1].at);
-    else
-        stopsTable(table, rgb, stops);
-    const double cx = centre.x(), cy = centre.y(), invR = 1.0 / radius;
+    const Table table = fadeTable(rgb, stops);
+    const double cx = centre.x(), cy = centre.y();
     const int w = layer.width();
-    std::vector<std::uint32_t> src(static_cast<std::size_t>(w)),
-        cover(static_cast<std::size_t>(w), 0xFFFFFFFFu);
+    std::vector<std::uint32_t> src(static_cast<std::size_t>(w)), cover(static_cast<std::size_t>(w));
+    std::vector<std::int32_t> index(static_cast<std::size_t>(w));
     const auto [y0, y1] = rowsOf(layer, cy - radius, cy + radius);
     for (int y = y0; y < y1; ++y) {
         const double dy = y + 0.5 - cy, dyy = dy * dy;
@@ -234,25 +263,19 @@ void screenFade(QImage &layer, QPointF centre, double radius, std::uint32_t rgb,
         const int x1 = static_cast<int>(std::clamp(std::ceil(cx + half - 0.5) + 1, 0.0, double(w)));
         if (x0 >= x1)
             continue;
-        for (int x = x0; x < x1; ++x) {
-            const double dx = x + 0.5 - cx;
-            src[static_cast<std::size_t>(x - x0)] =
-                colourAt(table, std::sqrt(dx * dx + dyy) * invR);
-        }
+        colourRow(table, x0 + 0.5 - cx, dy, radius, x1 - x0, index.data(), src.data(),
+                  cover.data());
         screenSpan(reinterpret_cast<std::uint32_t *>(layer.scanLine(y)) + x0, src.data(),
                    cover.data(), x1 - x0);
     }
 }
 
-void screenRay(QImage &layer, QPointF apex, double angle, double halfWidth, double fade,
-               std::uint32_t rgb, double opacity) {
-    if (!usable(layer) || !std::isfinite(apex.x()) || !std::isfinite(apex.y()) ||
-        !std::isfinite(angle) || !std::isfinite(halfWidth) || !(halfWidth > 0) ||
-        halfWidth >= 1.5 || !std::isfinite(fade) || !(fade > 0))
-        return;
-    Table table;
-    twoStopTable(table, colour16(rgb, opacity), colour16(rgb, 0), 0, 1);
-    const double cx = apex.x(), cy = apex.y(), invFade = 1.0 / fade;
+namespace {
+
+// One ray of screenRays, with its colours and room for a row.
+void screenRay(QImage &layer, const Table &table, QPointF apex, double angle, double halfWidth,
+               double fade, std::uint32_t *src, std::uint32_t *cover, std::int32_t *index) {
+    const double cx = apex.x(), cy = apex.y();
     // The inward normals of the two long edges, and each one's half extent over a pixel.
     struct Edge {
         double nx, ny, small, large;
@@ -275,7 +298,6 @@ void screenRay(QImage &layer, QPointF apex, double angle, double halfWidth, doub
     const double left = cx + std::min({0.0, ex0, ex1, ax}) - 1;
     const double right = cx + std::max({0.0, ex0, ex1, ax}) + 1;
     const int w = layer.width();
-    std::vector<std::uint32_t> src(static_cast<std::size_t>(w)), cover(static_cast<std::size_t>(w));
     const auto [y0, y1] = rowsOf(layer, top, bottom);
     for (int y = y0; y < y1; ++y) {
         const double py = y + 0.5 - cy;
@@ -299,7 +321,7 @@ void screenRay(QImage &layer, QPointF apex, double angle, double halfWidth, doub
         const int x1 = static_cast<int>(std::clamp(std::ceil(hi) + 1, 0.0, double(w)));
         if (x0 >= x1)
             continue;
-        const double dx0 = x0 + 0.5 - cx, pyy = py * py;
+        const double dx0 = x0 + 0.5 - cx;
         double d1 = e1.nx * dx0 + e1.ny * py, d2 = e2.nx * dx0 + e2.ny * py;
         const double h1 = 0.5 * (e1.small + e1.large), h2 = 0.5 * (e2.small + e2.large);
         for (int x = x0; x < x1; ++x, d1 += e1.nx, d2 += e2.nx) {
@@ -310,27 +332,44 @@ void screenRay(QImage &layer, QPointF apex, double angle, double halfWidth, doub
                 // but at the apex itself.
                 c = edgeCover(d1, e1.small, e1.large) + edgeCover(d2, e2.small, e2.large) - 1;
             }
-            if (!(c > 0)) {
-                cover[k] = 0;
-                src[k] = 0;
-                continue;
-            }
-            const auto c8 = static_cast<std::uint32_t>(std::min(255.0, c * 256));
+            // Nothing covered leaves the pixel as it was whatever its colour.
+            const auto c8 = c > 0 ? static_cast<std::uint32_t>(std::min(255.0, c * 256)) : 0u;
             cover[k] = c8 * 0x01010101u;
-            const double dx = x + 0.5 - cx;
-            src[k] = colourAt(table, std::sqrt(dx * dx + pyy) * invFade);
         }
-        screenSpan(reinterpret_cast<std::uint32_t *>(layer.scanLine(y)) + x0, src.data(),
-                   cover.data(), x1 - x0);
+        colourRow(table, dx0, py, fade, x1 - x0, index, src, nullptr);
+        screenSpan(reinterpret_cast<std::uint32_t *>(layer.scanLine(y)) + x0, src, cover, x1 - x0);
     }
+}
+
+} // namespace
+
+void screenRays(QImage &layer, QPointF apex, std::span<const double> angles, double halfWidth,
+                double fade, std::uint32_t rgb, double opacity) {
+    if (!usable(layer) || !std::isfinite(apex.x()) || !std::isfinite(apex.y()) ||
+        !std::isfinite(halfWidth) || !(halfWidth > 0) || halfWidth >= 1.5 || !std::isfinite(fade) ||
+        !(fade > 0))
+        return;
+    const Stop stops[] = {{0, opacity}, {1, 0}};
+    const Table table = fadeTable(rgb, stops);
+    const int w = layer.width();
+    std::vector<std::uint32_t> src(static_cast<std::size_t>(w)), cover(static_cast<std::size_t>(w));
+    std::vector<std::int32_t> index(static_cast<std::size_t>(w));
+    for (const double angle : angles)
+        if (std::isfinite(angle))
+            screenRay(layer, table, apex, angle, halfWidth, fade, src.data(), cover.data(),
+                      index.data());
 }
 
 namespace {
 
-// One row of the scaled-up image from a row of vertically mixed pixels, `mixed` (channels two
-// to a word, 0x00RR00BB and 0x00AA00GG, padded by three held pixels before its start and
-// eight after its end): each output pixel mixes its two nearest in 256ths, truncated, as
-// QPainter's smooth scaling does. Eight output pixels at a time; made for AVX2 too.
+// QPainter's smooth scaling places each output pixel's centre in the source in 16.16 fixed
+// point, one unit short of where it falls: the weights of the two nearest source pixels, in
+// 256ths, are a 256th short of the exact eighths. Matching that keeps the picture as it was.
+
+// One row of the scaled-up image from a row of vertically mixed pixels (channels two to a
+// word, 0x00RR00BB in `rb` and 0x00AA00GG in `ag`, padded by three held pixels before its
+// start and eight after its end): each output pixel mixes its two nearest, truncated, as
+// QPainter does. Eight output pixels at a time; made for AVX2 too.
 __attribute__((target_clones("avx2", "default"))) void
 spreadRow(const std::uint32_t *rb, const std::uint32_t *ag, int step, std::uint32_t *out, int n) {
     using W = std::uint32_t __attribute__((vector_size(32)));
@@ -340,8 +379,8 @@ spreadRow(const std::uint32_t *rb, const std::uint32_t *ag, int step, std::uint3
     const bool four = step == 4;
     const W leftIdx = four ? W{0, 0, 1, 1, 1, 1, 2, 2} : W{0, 1, 1, 2, 2, 3, 3, 4};
     const W rightIdx = four ? W{1, 1, 2, 2, 2, 2, 3, 3} : W{1, 2, 2, 3, 3, 4, 4, 5};
-    const H wl = four ? H{96, 96, 32, 32, 224, 224, 160, 160, 96, 96, 32, 32, 224, 224, 160, 160}
-                      : H{64, 64, 192, 192, 64, 64, 192, 192, 64, 64, 192, 192, 64, 64, 192, 192};
+    const H wl = four ? H{97, 97, 33, 33, 225, 225, 161, 161, 97, 97, 33, 33, 225, 225, 161, 161}
+                      : H{65, 65, 193, 193, 65, 65, 193, 193, 65, 65, 193, 193, 65, 65, 193, 193};
     const H wr = 256 - wl;
     const int perGroup = 8 / step;
     int o = 0;
@@ -372,15 +411,47 @@ spreadRow(const std::uint32_t *rb, const std::uint32_t *ag, int step, std::uint3
         const int l = 3 + i - (four ? (k < 2 ? 1 : 0) : (k == 0 ? 1 : 0));
         std::uint32_t left = 0, rightW = 0;
         if (four) {
-            constexpr std::uint32_t w4[4] = {96, 32, 224, 160};
+            constexpr std::uint32_t w4[4] = {97, 33, 225, 161};
             left = w4[k];
         } else {
-            left = k == 0 ? 64 : 192;
+            left = k == 0 ? 65 : 193;
         }
         rightW = 256 - left;
         const std::uint32_t orb = ((rb[l] * left + rb[l + 1] * rightW) >> 8) & 0x00FF00FFu;
         const std::uint32_t oag = ((ag[l] * left + ag[l + 1] * rightW) >> 8) & 0x00FF00FFu;
         out[o] = orb | (oag << 8);
+    }
+}
+
+// Two rows mixed, `wt` and `wb` 256ths of each, truncated, into channels two to a word.
+// Eight pixels at a time in 16-bit lanes; made for AVX2 too.
+__attribute__((target_clones("avx2", "default"))) void
+mixRows(const std::uint32_t *top, const std::uint32_t *bottom, std::uint32_t wt, std::uint32_t wb,
+        std::uint32_t *rb, std::uint32_t *ag, int n) {
+    using W = std::uint32_t __attribute__((vector_size(32)));
+    using H = std::uint16_t __attribute__((vector_size(32)));
+    const auto ht = static_cast<std::uint16_t>(wt), hb = static_cast<std::uint16_t>(wb);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        W t, b;
+        std::memcpy(&t, top + i, sizeof t);
+        std::memcpy(&b, bottom + i, sizeof b);
+        const W channels[4] = {t & 0x00FF00FFu, (t >> 8) & 0x00FF00FFu, b & 0x00FF00FFu,
+                               (b >> 8) & 0x00FF00FFu};
+        H trb, tag, brb, bag;
+        std::memcpy(&trb, &channels[0], sizeof trb);
+        std::memcpy(&tag, &channels[1], sizeof tag);
+        std::memcpy(&brb, &channels[2], sizeof brb);
+        std::memcpy(&bag, &channels[3], sizeof bag);
+        const H mrb = (trb * ht + brb * hb) >> 8, mag = (tag * ht + bag * hb) >> 8;
+        std::memcpy(rb + i, &mrb, sizeof mrb);
+        std::memcpy(ag + i, &mag, sizeof mag);
+    }
+    for (; i < n; ++i) {
+        const std::uint32_t t = top[i], b = bottom[i];
+        rb[i] = (((t & 0x00FF00FFu) * wt + (b & 0x00FF00FFu) * wb) >> 8) & 0x00FF00FFu;
+        ag[i] =
+            ((((t >> 8) & 0x00FF00FFu) * wt + ((b >> 8) & 0x00FF00FFu) * wb) >> 8) & 0x00FF00FFu;
     }
 }
 
@@ -395,12 +466,13 @@ void scaleUp(const QImage &from, QImage &to, int step) {
     constexpr int before = 3, after = 8;
     std::vector<std::uint32_t> rb(static_cast<std::size_t>(fw + before + after)),
         ag(static_cast<std::size_t>(fw + before + after));
-    // The 256ths of the lower of two source rows (or columns) for each output row within one
-    // source pixel, and whether it lies before that pixel's centre.
+    // The 256ths of the lower of two source rows for output row k within one source pixel,
+    // and whether that row's centre lies before the source pixel's.
     const auto split = [step](int k, int &weight) {
-        // (k + ½) / step − ½ of a source pixel from its start: below zero, the one before.
+        // (k + ½) / step − ½ of a source pixel from its start: below zero, the one before;
+        // a 256th short, as above.
         const int eighths = step == 4 ? 2 * k - 3 : 4 * k - 2; // of a source pixel, over 8
-        weight = ((eighths % 8 + 8) % 8) * 32;
+        weight = ((eighths % 8 + 8) % 8) * 32 - 1;
         return eighths < 0;
     };
     for (int y = 0; y < rows; ++y) {
@@ -416,14 +488,7 @@ void scaleUp(const QImage &from, QImage &to, int step) {
         const auto *top = reinterpret_cast<const std::uint32_t *>(from.constScanLine(r1));
         const auto *bottom = reinterpret_cast<const std::uint32_t *>(from.constScanLine(r2));
         const std::uint32_t idisty = 256 - static_cast<std::uint32_t>(disty), dy = disty;
-        for (int i = 0; i < fw; ++i) {
-            const std::uint32_t t = top[i], b = bottom[i];
-            rb[static_cast<std::size_t>(before + i)] =
-                (((t & 0x00FF00FFu) * idisty + (b & 0x00FF00FFu) * dy) >> 8) & 0x00FF00FFu;
-            ag[static_cast<std::size_t>(before + i)] =
-                ((((t >> 8) & 0x00FF00FFu) * idisty + ((b >> 8) & 0x00FF00FFu) * dy) >> 8) &
-                0x00FF00FFu;
-        }
+        mixRows(top, bottom, idisty, dy, rb.data() + before, ag.data() + before, fw);
         for (int i = 0; i < before; ++i) {
             rb[static_cast<std::size_t>(i)] = rb[before];
             ag[static_cast<std::size_t>(i)] = ag[before];

@@ -26,11 +26,11 @@ struct Stop {
 void screenFade(QImage &layer, QPointF centre, double radius, std::uint32_t rgb,
                 std::span<const Stop> stops);
 
-// A wedge from `apex` along `angle` (radians), `halfWidth` to each side, filled with one
-// colour fading from `opacity` at the apex to clear at `fade`: a sun ray, its long edges
-// antialiased by how much of each pixel they cover.
-void screenRay(QImage &layer, QPointF apex, double angle, double halfWidth, double fade,
-               std::uint32_t rgb, double opacity);
+// Wedges from `apex` along each of `angles` (radians), `halfWidth` to each side, filled with
+// one colour fading from `opacity` at the apex to clear at `fade`, each screened in on its own:
+// the sun's rays, their long edges antialiased by how much of each pixel they cover.
+void screenRays(QImage &layer, QPointF apex, std::span<const double> angles, double halfWidth,
+                double fade, std::uint32_t rgb, double opacity);
 
 // `from` scaled up `step` (2 or 4) times into `to`, from its top left, bilinear with the
 // pixel centres aligned and the edges held, as QPainter draws a smoothly scaled image: the
