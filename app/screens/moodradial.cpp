@@ -144,6 +144,45 @@ Table fadeTable(std::uint32_t rgb, std::span<const Stop> stops) {
     return table;
 }
 
+// The tables of the latest few fades, per thread: a scene's glows, rays and disc keep their
+// colours from frame to frame but while a breath or the daylight changes them.
+const Table &cachedTable(std::uint32_t rgb, std::span<const Stop> stops) {
+    constexpr std::size_t maxStops = 4, kept = 8;
+    struct Entry {
+        bool used = false;
+        std::uint32_t rgb = 0;
+        std::size_t count = 0;
+        std::array<Stop, maxStops> stops{};
+        Table table{};
+    };
+    thread_local std::array<Entry, kept> entries;
+    thread_local std::size_t next = 0;
+    const auto same = [&](const Entry &e) {
+        if (!e.used || e.rgb != rgb || e.count != stops.size())
+            return false;
+        for (std::size_t k = 0; k < stops.size(); ++k)
+            if (e.stops[k].at != stops[k].at || e.stops[k].opacity != stops[k].opacity)
+                return false;
+        return true;
+    };
+    if (stops.size() > maxStops) {
+        thread_local Table uncached;
+        uncached = fadeTable(rgb, stops);
+        return uncached;
+    }
+    for (const Entry &e : entries)
+        if (same(e))
+            return e.table;
+    Entry &e = entries[next];
+    next = (next + 1) % kept;
+    e.used = true;
+    e.rgb = rgb;
+    e.count = stops.size();
+    std::copy(stops.begin(), stops.end(), e.stops.begin());
+    e.table = fadeTable(rgb, stops);
+    return e.table;
+}
+
 bool usable(const QImage &layer) {
     return !layer.isNull() && (layer.format() == QImage::Format_ARGB32_Premultiplied ||
                                layer.format() == QImage::Format_RGB32);
@@ -248,7 +287,7 @@ void screenFade(QImage &layer, QPointF centre, double radius, std::uint32_t rgb,
     if (!usable(layer) || stops.empty() || !std::isfinite(centre.x()) ||
         !std::isfinite(centre.y()) || !std::isfinite(radius) || !(radius > 0))
         return;
-    const Table table = fadeTable(rgb, stops);
+    const Table &table = cachedTable(rgb, stops);
     const double cx = centre.x(), cy = centre.y();
     const int w = layer.width();
     std::vector<std::uint32_t> src(static_cast<std::size_t>(w)), cover(static_cast<std::size_t>(w));
@@ -322,20 +361,39 @@ void screenRay(QImage &layer, const Table &table, QPointF apex, double angle, do
         if (x0 >= x1)
             continue;
         const double dx0 = x0 + 0.5 - cx;
-        double d1 = e1.nx * dx0 + e1.ny * py, d2 = e2.nx * dx0 + e2.ny * py;
-        const double h1 = 0.5 * (e1.small + e1.large), h2 = 0.5 * (e2.small + e2.large);
-        for (int x = x0; x < x1; ++x, d1 += e1.nx, d2 += e2.nx) {
-            const auto k = static_cast<std::size_t>(x - x0);
-            double c = 1.0;
-            if (d1 < h1 || d2 < h2) {
+        // Pixels wholly inside both edges, found from where each edge is half a pixel's
+        // extent away: covered in full, the rest of the row by how much each edge leaves.
+        double lower = x0, upper = x1 - 1;
+        for (const Edge &e : {e1, e2}) {
+            const double h = 0.5 * (e.small + e.large), rest = h - e.ny * py;
+            if (e.nx > 1e-12)
+                lower = std::max(lower, rest / e.nx + cx - 0.5 + 1e-9);
+            else if (e.nx < -1e-12)
+                upper = std::min(upper, rest / e.nx + cx - 0.5 - 1e-9);
+            else if (rest > 0)
+                upper = lower - 1;
+        }
+        const int ia = static_cast<int>(std::clamp(std::ceil(lower), double(x0), double(x1)));
+        const int ib =
+            upper >= lower
+                ? static_cast<int>(std::clamp(std::floor(upper) + 1, double(ia), double(x1)))
+                : ia;
+        const auto edgePixels = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const double dx = x + 0.5 - cx;
+                const double d1 = e1.nx * dx + e1.ny * py, d2 = e2.nx * dx + e2.ny * py;
                 // Where the two edges cross one pixel they cut away parts that do not overlap
                 // but at the apex itself.
-                c = edgeCover(d1, e1.small, e1.large) + edgeCover(d2, e2.small, e2.large) - 1;
+                const double c =
+                    edgeCover(d1, e1.small, e1.large) + edgeCover(d2, e2.small, e2.large) - 1;
+                // Nothing covered leaves the pixel as it was whatever its colour.
+                const auto c8 = c > 0 ? static_cast<std::uint32_t>(std::min(255.0, c * 256)) : 0u;
+                cover[x - x0] = c8 * 0x01010101u;
             }
-            // Nothing covered leaves the pixel as it was whatever its colour.
-            const auto c8 = c > 0 ? static_cast<std::uint32_t>(std::min(255.0, c * 256)) : 0u;
-            cover[k] = c8 * 0x01010101u;
-        }
+        };
+        edgePixels(x0, ia);
+        std::fill(cover + (ia - x0), cover + (ib - x0), 0xFFFFFFFFu);
+        edgePixels(ib, x1);
         colourRow(table, dx0, py, fade, x1 - x0, index, src, nullptr);
         screenSpan(reinterpret_cast<std::uint32_t *>(layer.scanLine(y)) + x0, src, cover, x1 - x0);
     }
@@ -350,7 +408,7 @@ void screenRays(QImage &layer, QPointF apex, std::span<const double> angles, dou
         !(fade > 0))
         return;
     const Stop stops[] = {{0, opacity}, {1, 0}};
-    const Table table = fadeTable(rgb, stops);
+    const Table &table = cachedTable(rgb, stops);
     const int w = layer.width();
     std::vector<std::uint32_t> src(static_cast<std::size_t>(w)), cover(static_cast<std::size_t>(w));
     std::vector<std::int32_t> index(static_cast<std::size_t>(w));
