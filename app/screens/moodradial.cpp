@@ -285,7 +285,9 @@ double edgeCover(double d, double small, double large) {
 void screenFade(QImage &layer, QPointF centre, double radius, std::uint32_t rgb,
                 std::span<const Stop> stops) {
     if (!usable(layer) || stops.empty() || !std::isfinite(centre.x()) ||
-        !std::isfinite(centre.y()) || !std::isfinite(radius) || !(radius > 0))
+        !std::isfinite(centre.y()) || !std::isfinite(radius) || !(radius > 0) ||
+        !std::all_of(stops.begin(), stops.end(),
+                     [](const Stop &st) { return std::isfinite(st.at); }))
         return;
     const Table &table = cachedTable(rgb, stops);
     const double cx = centre.x(), cy = centre.y();

@@ -21,8 +21,9 @@ struct Stop {
 // nothing out of bounds.
 
 // A round fade of one colour (0xRRGGBB) out from `centre` to clear at `radius`, through
-// `stops` in increasing order, the first colour inside the first stop: a glow, a halo, the
-// sun's disc. Its edge is clear, so no pixel is partly covered.
+// `stops` in increasing order (from 0 to 1; at most four are kept from frame to frame), the
+// first colour inside the first stop: a glow, a halo, the sun's disc. The pixels its rim
+// crosses are covered by how much of each lies inside.
 void screenFade(QImage &layer, QPointF centre, double radius, std::uint32_t rgb,
                 std::span<const Stop> stops);
 

@@ -80,9 +80,11 @@ TEST(MoodRadial, FillsOffTheLayerOrWithBrokenMeasuresWriteNothingOutsideIt) {
         {"endless centre", {40, -inf}, 20, 0.5},
         {"angle not a number", {40, 30}, 20, nan},
     };
+    const moodradial::Stop broken[] = {{0, 0.7}, {nan, 0.25}, {1, 0}};
     for (const Case &c : cases) {
         GuardedLayer g(80, 60);
         moodradial::screenFade(g.layer, c.centre, c.radius, accent, glow);
+        moodradial::screenFade(g.layer, c.centre, c.radius, accent, broken);
         const double angles[] = {c.angle, c.angle + pi / 2};
         moodradial::screenRays(g.layer, c.centre, angles, 0.055, c.radius, accent, 0.6);
         moodradial::screenRays(g.layer, c.centre, angles, 1.2, c.radius, accent, 0.6);
