@@ -7,7 +7,8 @@
 // clock, as far apart as its timer has them, instead of 6 s of the real one, and skips the
 // start-up figures: the same work on every run, for callgrind, where each scene's frames (every
 // thread's share) get a dump of their own. ORVANE_BENCH_SCENE=move.0 (as the figures name it)
-// measures that scene alone.
+// measures that scene alone. ORVANE_BENCH_MOOD=away makes the break one that closes the whole
+// block, whose scenes (the moon among them) differ from a movement break's.
 #include "content/moodvariety.h"
 #include "controller/sessioncontroller.h"
 #include "screens/breakview.h"
@@ -126,8 +127,9 @@ int main(int argc, char **argv) {
 
     QTemporaryDir dir;
     const QString data = dir.filePath(QStringLiteral("data"));
+    const bool away = qEnvironmentVariable("ORVANE_BENCH_MOOD") == QLatin1String("away");
     const Profile walk = Profile::block(BlockMode::blockAll, "Walk", "figure.walk", 5, {},
-                                        movement::TimerOnly{600}, std::nullopt, false);
+                                        movement::TimerOnly{600}, std::nullopt, away);
     const Profile deep = Profile::block(BlockMode::onlyApps, "Deep work", "laptopcomputer", 25,
                                         {"code"}, movement::TimerOnly{60}, std::nullopt, false);
     const Routine day = Routine::make(Uuid::random(), "Day", "sun.max.fill",
@@ -322,7 +324,7 @@ int main(int argc, char **argv) {
     };
     warmUp();
     std::map<QString, double> byLook;
-    const std::size_t sceneCount = scenes(Mood::move).size();
+    const std::size_t sceneCount = scenes(away ? Mood::away : Mood::move).size();
     for (int tries = 0; tries < 12 && byLook.size() < sceneCount; ++tries) {
         if (tries > 0)
             nextBreak();

@@ -2,6 +2,7 @@
 
 #include "screens/moodbands.h"
 #include "screens/moodfigures.h"
+#include "screens/moodradial.h"
 #include "screens/noise.h"
 #include "theme/paintlayer.h"
 
@@ -90,7 +91,9 @@ struct Scene {
 
 // --- soft parts -------------------------------------------------------------------------------
 
-void glows(QPainter &p, const Scene &s) {
+// Written straight into the layer's pixels, `pixelsPerPoint` to a point, as are the halo and
+// the sun below: each fill visits only the pixels it colours.
+void glows(QImage &layer, const Scene &s, double pixelsPerPoint) {
     const MoodLook &look = s.look;
     const double phase = look.drift > 0 ? 2 * pi * s.t / look.drift : 0.0;
     double alpha = look.glowOpacity * s.dim;
@@ -103,9 +106,8 @@ void glows(QPainter &p, const Scene &s) {
         double r = (0.44 + 0.07 * std::sin(i + 0.6 * phase)) * s.m;
         if (s.breathes)
             r *= 0.9 + 0.14 * s.b;
-        const std::uint32_t hex = look.glows[k];
-        fillCircle(p, c, r,
-                   radial(c, 0, r, {rgb(hex, alpha), rgb(hex, 0.35 * alpha), rgb(hex, 0)}));
+        const moodradial::Stop stops[] = {{0, alpha}, {0.5, 0.35 * alpha}, {1, 0}};
+        moodradial::screenFade(layer, c * pixelsPerPoint, r * pixelsPerPoint, look.glows[k], stops);
     }
 }
 
@@ -149,34 +151,27 @@ void hills(QImage &layer, const Scene &s, double layerScale, double T, double S)
     }
 }
 
-void moonHalo(QPainter &p, const Scene &s) {
+void moonHalo(QImage &layer, const Scene &s, double pixelsPerPoint) {
     const QPointF c(0.72 * s.w, 0.22 * s.h);
     const double r = 0.042 * s.m, R = 0.16 * s.m;
-    fillCircle(p, c, R, radial(c, r, R, {s.accent(0.26 * s.dim), s.accent(0)}));
+    const double a = 0.26 * s.dim;
+    const moodradial::Stop stops[] = {{0, a}, {r / R, a}, {1, 0}};
+    moodradial::screenFade(layer, c * pixelsPerPoint, R * pixelsPerPoint, s.look.accent, stops);
 }
 
-void sun(QPainter &p, const Scene &s) {
+void sun(QImage &layer, const Scene &s, double pixelsPerPoint) {
     const QPointF c(0.5 * s.w, 0.96 * s.h);
+    // Each ray fades to clear at 0.9 of the longer side, well before its tip: only that far is
+    // visited. Each is its own fill: where two would meet they brighten like the rest.
     const double fade = 0.9 * s.m;
-    const QBrush rayBrush(radial(c, 0, fade, {s.accent(0.16 * s.dim), s.accent(0)}));
-    // The rays reach 1.3 of the longer side, but their fill is clear from 0.9 on: filling
-    // only that far draws the same pixels in half the area.
-    const double reach = std::min(1.3 * s.m, fade + 2);
-    QPainterPath rays;
-    for (int i = 0; i < 16; ++i) {
-        const double a = 2 * pi * i / 16 + s.t / 46;
-        QPolygonF tri;
-        tri << c << c + reach * QPointF(std::cos(a - 0.055), std::sin(a - 0.055))
-            << c + reach * QPointF(std::cos(a + 0.055), std::sin(a + 0.055));
-        // Each ray is its own fill: where two would meet they brighten like the rest.
-        QPainterPath ray;
-        ray.addPolygon(tri);
-        ray.closeSubpath();
-        p.fillPath(ray, rayBrush);
-    }
+    double angles[16];
+    for (int i = 0; i < 16; ++i)
+        angles[i] = 2 * pi * i / 16 + s.t / 46;
+    moodradial::screenRays(layer, c * pixelsPerPoint, angles, 0.055, fade * pixelsPerPoint,
+                           s.look.accent, 0.16 * s.dim);
     const double R = (0.2 + 0.012 * (0.5 + 0.5 * std::sin(2 * pi * s.t / 1.2))) * s.m;
-    fillCircle(p, c, R,
-               radial(c, 0, R, {s.accent(0.85 * s.dim), s.accent(0.35 * s.dim), s.accent(0)}));
+    const moodradial::Stop stops[] = {{0, 0.85 * s.dim}, {0.5, 0.35 * s.dim}, {1, 0}};
+    moodradial::screenFade(layer, c * pixelsPerPoint, R * pixelsPerPoint, s.look.accent, stops);
 }
 
 void streaks(QImage &layer, const Scene &s, double layerScale) {
@@ -242,29 +237,6 @@ void auroraBands(QImage &layer, const Scene &s, double layerScale) {
     }
 }
 
-void softMotif(QPainter &p, const Scene &s) {
-    using M = MoodLook::Motif;
-    switch (s.look.motif) {
-    case M::moon:
-        moonHalo(p, s);
-        break;
-    case M::sun:
-        sun(p, s);
-        break;
-    case M::none:
-    case M::aurora: // straight into the layer's pixels (see pixelMotif)
-    case M::hills:
-    case M::dunes:
-    case M::streaks:
-    case M::stars:
-    case M::ripples:
-    case M::sparks:
-    case M::snow:
-    case M::fireflies:
-        break;
-    }
-}
-
 // The soft motifs written straight into the layer's pixels.
 void pixelMotif(QImage &layer, const Scene &s, double layerScale) {
     using M = MoodLook::Motif;
@@ -281,9 +253,13 @@ void pixelMotif(QImage &layer, const Scene &s, double layerScale) {
     case M::streaks:
         streaks(layer, s, layerScale);
         break;
-    case M::none:
     case M::moon:
+        moonHalo(layer, s, layerScale);
+        break;
     case M::sun:
+        sun(layer, s, layerScale);
+        break;
+    case M::none:
     case M::stars:
     case M::ripples:
     case M::sparks:
@@ -633,26 +609,8 @@ void paintSoftLayer(Buffers &b, const Scene &s) {
     } else {
         const double glowStep = b.glowStep;
         fillGradient(b.glow, s, layerScale / glowStep);
-        {
-            QPainter gp(&b.glow);
-            gp.setRenderHint(QPainter::Antialiasing);
-            gp.setPen(Qt::NoPen);
-            gp.scale(layerScale / glowStep, layerScale / glowStep);
-            gp.setCompositionMode(QPainter::CompositionMode_Screen);
-            glows(gp, s);
-        }
-        QPainter lp(&layer);
-        lp.setCompositionMode(QPainter::CompositionMode_Source);
-        lp.setRenderHint(QPainter::SmoothPixmapTransform);
-        lp.drawImage(QRectF(0, 0, glowStep * b.glow.width(), glowStep * b.glow.height()), b.glow);
-    }
-    {
-        QPainter lp(&layer);
-        lp.setRenderHint(QPainter::Antialiasing);
-        lp.setPen(Qt::NoPen);
-        lp.scale(layerScale, layerScale);
-        lp.setCompositionMode(QPainter::CompositionMode_Screen);
-        softMotif(lp, s);
+        glows(b.glow, s, layerScale / glowStep);
+        moodradial::scaleUp(b.glow, layer, b.glowStep);
     }
     pixelMotif(layer, s, layerScale);
     const int lw = layer.width(), lh = layer.height();
