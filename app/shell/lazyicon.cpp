@@ -37,13 +37,20 @@ public:
                 out.append(QSize(s, s));
         return out;
     }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        const QIcon *icon = made(size);
-        return icon ? icon->actualSize(size, mode, state) : QSize();
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        // Measured without painting: the size picked, shrunk to fit what was asked.
+        if (isNull())
+            return {};
+        const int pixels = picked(size);
+        QSize actual(pixels, pixels);
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        // `size` is in device pixels already: the icon of one size must not scale it again.
         const QIcon *icon = made(size);
-        return icon ? icon->pixmap(size, mode, state) : QPixmap();
+        return icon ? icon->pixmap(size, 1.0, mode, state) : QPixmap();
     }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -55,15 +62,20 @@ public:
 
 private:
     // The size an icon holding every size picks for `size`: the smallest that covers its
-    // area, else the largest. It is painted once and kept as an icon of its own, which
-    // scales and draws it as the full one would.
+    // area, else the largest.
+    int picked(const QSize &size) const {
+        const long long area = static_cast<long long>(size.width()) * size.height();
+        const auto it = std::find_if(sizes_.begin(), sizes_.end(), [area](int s) {
+            return static_cast<long long>(s) * s >= area;
+        });
+        return it == sizes_.end() ? sizes_.back() : *it;
+    }
+    // That size, painted once and kept as an icon of its own, which scales and draws it as
+    // the full one would.
     const QIcon *made(const QSize &size) {
         if (isNull())
             return nullptr;
-        const long long area = static_cast<long long>(size.width()) * size.height();
-        auto it = std::find_if(sizes_.begin(), sizes_.end(),
-                               [area](int s) { return static_cast<long long>(s) * s >= area; });
-        const int pixels = it == sizes_.end() ? sizes_.back() : *it;
+        const int pixels = picked(size);
         auto found = made_->find(pixels);
         if (found == made_->end())
             found = made_->emplace(pixels, QIcon(QPixmap::fromImage(paint_(pixels)))).first;

@@ -204,14 +204,17 @@ TEST(MenuBarLabelTest, TheTrayIconPaintsTheSizesAskedForAndLooksAsOneMadeAtEvery
             const QSize size(px, px);
             EXPECT_EQ(icon.actualSize(size), whole.actualSize(size));
             EXPECT_EQ(icon.pixmap(size).toImage(), whole.pixmap(size).toImage());
-            const auto drawn = [&](const QIcon &i) {
-                QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            const auto drawn = [&](const QIcon &i, int ratio) {
+                QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
                 image.fill(Qt::transparent);
                 QPainter p(&image);
-                i.paint(&p, image.rect());
+                i.paint(&p, QRect(QPoint(), size));
                 return image;
             };
-            EXPECT_EQ(drawn(icon), drawn(whole)) << "as a tray's window paints it";
+            for (int ratio : {1, 2})
+                EXPECT_EQ(drawn(icon, ratio), drawn(whole, ratio))
+                    << "as a tray's window paints it, at " << ratio << " pixels a point";
         }
     }
 }
