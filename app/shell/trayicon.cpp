@@ -1,5 +1,6 @@
 #include "shell/trayicon.h"
 
+#include "shell/lazyicon.h"
 #include "shell/popupkeeper.h"
 #include "shell/shellresources.h"
 #include "theme/angles.h"
@@ -295,10 +296,8 @@ TrayPicture trayPictureOf(const MenuBarLabel &label, int pixels) {
 }
 
 QIcon trayIconFor(const MenuBarLabel &label) {
-    QIcon icon;
-    for (int px : iconSizes)
-        icon.addPixmap(QPixmap::fromImage(paintTrayImage(label, px)));
-    return icon;
+    return lazyIcon({std::begin(iconSizes), std::end(iconSizes)},
+                    [label](int px) { return paintTrayImage(label, px); });
 }
 
 QIcon appIcon() {

@@ -115,11 +115,13 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignme
                                   alignedStart(rect, alignment, b.width), progress, direction));
 }
 
-namespace {
-std::vector<RolledUnit> rollFrame(const QFont &font, const QRectF &rect, Qt::Alignment alignment,
-                                  const QString &from, const QString &to, double progress,
-                                  RollDirection direction) {
-    const TextUnits &b = laidOut(to, font);
+std::vector<RolledUnit> digitRollUnits(const QFont &font, const QRectF &rect,
+                                       Qt::Alignment alignment, const QString &from,
+                                       const QString &to, double progress,
+                                       RollDirection direction) {
+    // Copied, as the old text's below: laying out the other makes room among the kept ones,
+    // which moves them.
+    const TextUnits b = laidOut(to, font);
     const double toStart = alignedStart(rect, alignment, b.width);
     if (progress >= 1.0 || from == to) {
         std::vector<RolledUnit> still;
@@ -127,20 +129,18 @@ std::vector<RolledUnit> rollFrame(const QFont &font, const QRectF &rect, Qt::Ali
             still.push_back({u.text, toStart + u.x, u.width, 0.0, 1.0});
         return still;
     }
-    // Copied: a second layout may push the first out of the kept ones.
     const TextUnits a = laidOut(from, font);
     return digitRollFrame(a, alignedStart(rect, alignment, a.width), b, toStart, progress,
                           direction);
 }
-} // namespace
 
 QRectF digitRollChange(const QFont &font, const QRectF &rect, Qt::Alignment alignment,
                        RollDirection direction, const RollMoment &before, const RollMoment &after,
                        double margin) {
     const std::vector<RolledUnit> first =
-        rollFrame(font, rect, alignment, before.from, before.to, before.progress, direction);
+        digitRollUnits(font, rect, alignment, before.from, before.to, before.progress, direction);
     const std::vector<RolledUnit> second =
-        rollFrame(font, rect, alignment, after.from, after.to, after.progress, direction);
+        digitRollUnits(font, rect, alignment, after.from, after.to, after.progress, direction);
     QRectF changed;
     const auto add = [&](const std::vector<RolledUnit> &frame,
                          const std::vector<RolledUnit> &other) {

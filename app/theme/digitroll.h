@@ -46,6 +46,13 @@ void paintDigitRoll(QPainter &painter, const QRectF &rect, Qt::Alignment alignme
                     const QString &from, const QString &to, double progress,
                     RollDirection direction = RollDirection::up);
 
+// The pieces the function above draws, with the font given: at 1 or with equal texts, `to`
+// at rest in its digit cells.
+std::vector<RolledUnit> digitRollUnits(const QFont &font, const QRectF &rect,
+                                       Qt::Alignment alignment, const QString &from,
+                                       const QString &to, double progress,
+                                       RollDirection direction = RollDirection::up);
+
 // One frame of a roll: `from` rolling into `to`, `progress` of the way.
 struct RollMoment {
     QString from;

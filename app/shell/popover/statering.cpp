@@ -345,12 +345,29 @@ void RingCenter::paintEvent(QPaintEvent *event) {
         else
             paintedClock_.reset();
     }
-    clockLayer_.paint(p, clockBounds(), clock, [&](QPainter &lp) {
+    constexpr Qt::Alignment clockAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    StillClock still{{}, clock.progress >= 1.0 || clock.from == clock.to, clock.font, clock.ink};
+    std::vector<RolledUnit> moving;
+    for (RolledUnit &u : digitRollUnits(clock.font, r.clock, clockAlignment, clock.from, clock.to,
+                                        clock.progress, clock_->direction()))
+        (still.atRest || (u.lift == 0 && u.opacity >= 1) ? still.units : moving)
+            .push_back(std::move(u));
+    clockLayer_.paint(p, clockBounds(), still, [&](QPainter &lp) {
         lp.setFont(clock.font);
         lp.setPen(clock.ink);
-        paintDigitRoll(lp, r.clock, Qt::AlignHCenter | Qt::AlignVCenter, clock.from, clock.to,
-                       clock.progress, clock_->direction());
+        if (still.atRest)
+            paintDigitRoll(lp, r.clock, clockAlignment, clock.from, clock.to, clock.progress,
+                           clock_->direction());
+        else
+            paintDigitRoll(lp, r.clock, still.units);
     });
+    if (!moving.empty()) {
+        p.save();
+        p.setFont(clock.font);
+        p.setPen(clock.ink);
+        paintDigitRoll(p, r.clock, moving);
+        p.restore();
+    }
 
     const LabelsPicture labels{title_,      counter_,     color_, primaryStyle(theme),
                                titleFont(), counterFont()};

@@ -2,6 +2,7 @@
 
 #include "shell/popover/timelinehalo.h"
 #include "theme/animatedvalue.h"
+#include "theme/digitroll.h"
 #include "theme/paintlayer.h"
 #include "theme/theme.h"
 #include "widgets/statedialmodel.h"
@@ -15,10 +16,10 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace orvane::app {
 
-class DigitRoll;
 class StateDial;
 
 // The ring's look by phase.
@@ -121,6 +122,15 @@ private:
         QColor ink;
         friend bool operator==(const ClockPicture &, const ClockPicture &) = default;
     };
+    // The clock's row as kept between paints: the digits that stand still. The frames of a
+    // roll draw only the digits that move over it, so the rest is not laid out again on each.
+    struct StillClock {
+        std::vector<RolledUnit> units;
+        bool atRest = true;
+        QFont font;
+        QColor ink;
+        friend bool operator==(const StillClock &, const StillClock &) = default;
+    };
     struct LabelsPicture {
         QString title, counter;
         QColor color, ink;
@@ -162,7 +172,7 @@ private:
     QString counter_;
     QColor color_;
     bool rollOnClock_ = false;
-    PaintLayer<ClockPicture> clockLayer_{PaintLayer<ClockPicture>::Where::caller};
+    PaintLayer<StillClock> clockLayer_{PaintLayer<StillClock>::Where::caller};
     std::optional<ClockPicture> paintedClock_;
     PaintLayer<LabelsPicture> labelsLayer_{PaintLayer<LabelsPicture>::Where::caller};
 };

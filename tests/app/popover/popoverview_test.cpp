@@ -20,6 +20,7 @@
 #include "theme/digitroll.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/style.h"
 #include "widgets/statedial.h"
 #include "widgets/statuschip.h"
 #include "widgets/textline.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -786,6 +788,63 @@ TEST(RingCenterClock, ARollRepaintsTheDigitsThatMoveAndTheScreenMatchesAFreshPai
         EXPECT_EQ(!repainted.intersects(leftThird), c.leftStill)
             << "repainted " << repainted.boundingRect().x() << "+"
             << repainted.boundingRect().width();
+    }
+}
+
+// The frames of a roll draw the digits that stand still from a kept picture and the moving
+// ones over it: each frame shows every digit once, as the whole row drawn at once does.
+TEST(RingCenterClock, ARollFrameShowsTheRowAsDrawnWhole) {
+    for (const auto &[from, to] : {std::pair{"24:59", "24:58"}, std::pair{"10:00", "9:59"}}) {
+        SCOPED_TRACE(std::string(from) + " -> " + to);
+        Motion::overrideReduceMotion(false);
+        Motion::setTestFactor(1);
+        ManualAnimationDriver driver;
+        const auto restore = qScopeGuard([] {
+            Motion::setTestFactor(0);
+            Motion::overrideReduceMotion(std::nullopt);
+        });
+        RingCenter center;
+        center.resize(200, 200);
+        StateRingModel model;
+        model.clockPointSize = 44;
+        model.clock = QString::fromLatin1(from);
+        center.setContent(model, false);
+        model.clock = QString::fromLatin1(to);
+        center.setContent(model, true);
+        const QFont font = center.clockFont();
+        const double line = QFontMetricsF(Theme::timerFont(44)).height();
+        const QRectF row(0, center.titleCapsule().top() - 4 - line, center.width(), line);
+        int rolled = 0;
+        for (int frame = 0; frame < 400 && center.clock().isRolling(); ++frame) {
+            driver.advanceBy(1.0 / 30);
+            const double drawn =
+                ringClockDrawnProgress(center.clock().progress(), QFontMetricsF(font).height(), 1);
+            QImage shown(center.size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::transparent);
+            center.render(&shown, {}, {}, QWidget::DrawChildren);
+            QImage whole(center.size(), QImage::Format_ARGB32_Premultiplied);
+            whole.fill(Qt::transparent);
+            {
+                QPainter p(&whole);
+                p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                p.setFont(font);
+                p.setPen(primaryStyle(Theme::fromPalette(center.palette())));
+                paintDigitRoll(p, row, Qt::AlignHCenter | Qt::AlignVCenter,
+                               center.clock().previous(), center.clock().text(), drawn,
+                               RollDirection::down);
+            }
+            int worst = 0;
+            for (int y = 0; y < static_cast<int>(std::floor(row.bottom())); ++y)
+                for (int x = 0; x < center.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+                    worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)),
+                                      std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                }
+            ASSERT_LE(worst, 2) << "frame " << frame << " at " << drawn;
+            rolled += drawn > 0 && drawn < 1;
+        }
+        EXPECT_GT(rolled, 2) << "frames in the middle of the roll";
     }
 }
 

@@ -1,9 +1,13 @@
+#include "shell/lazyicon.h"
 #include "shell/menubarlabel.h"
 #include "shell/trayicon.h"
 
 #include "shell_support.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +175,48 @@ TEST(MenuBarLabelTest, ABlocksSecondsHandTheTrayANewIconOnlyWhenThePictureChange
 TEST(MenuBarLabelTest, TheTooltipShowsMarkupAsText) {
     EXPECT_EQ(escapedForTooltip(QStringLiteral("<b>Day</b> & night")),
               QStringLiteral("&lt;b&gt;Day&lt;/b&gt; &amp; night"));
+}
+
+// The tray shows its icon at one size: a new picture is painted at the sizes asked for, and
+// each of them, whatever size is asked, looks as an icon painted at every size looks.
+TEST(MenuBarLabelTest, TheTrayIconPaintsTheSizesAskedForAndLooksAsOneMadeAtEverySize) {
+    std::vector<int> painted;
+    const QIcon lazy = lazyIcon({16, 24, 32}, [&painted](int px) {
+        painted.push_back(px);
+        return paintTrayImage({LabelImage::ring, 7, 0.4, false}, px);
+    });
+    EXPECT_TRUE(painted.empty()) << "nothing painted before it is asked";
+    (void)lazy.pixmap(QSize(24, 24));
+    (void)QIcon(lazy).pixmap(QSize(24, 24));
+    EXPECT_EQ(painted, std::vector<int>{24}) << "one size, once, for the icon and its copies";
+
+    for (const MenuBarLabel &label : {MenuBarLabel{LabelImage::ring, 25, 0.6, false},
+                                      MenuBarLabel{LabelImage::ring, 3, 0.2, true}, MenuBarLabel{},
+                                      MenuBarLabel{LabelImage::figureWalk, 4, 0, false}}) {
+        const QIcon icon = trayIconFor(label);
+        QIcon whole;
+        for (const QSize &size : icon.availableSizes())
+            whole.addPixmap(QPixmap::fromImage(paintTrayImage(label, size.width())));
+        ASSERT_EQ(icon.availableSizes(), whole.availableSizes());
+        ASSERT_FALSE(icon.isNull());
+        for (int px : {12, 16, 20, 22, 24, 28, 32, 40, 48, 64, 100}) {
+            SCOPED_TRACE(px);
+            const QSize size(px, px);
+            EXPECT_EQ(icon.actualSize(size), whole.actualSize(size));
+            EXPECT_EQ(icon.pixmap(size).toImage(), whole.pixmap(size).toImage());
+            const auto drawn = [&](const QIcon &i, int ratio) {
+                QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                i.paint(&p, QRect(QPoint(), size));
+                return image;
+            };
+            for (int ratio : {1, 2})
+                EXPECT_EQ(drawn(icon, ratio), drawn(whole, ratio))
+                    << "as a tray's window paints it, at " << ratio << " pixels a point";
+        }
+    }
 }
 
 } // namespace

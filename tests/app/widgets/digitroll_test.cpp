@@ -115,6 +115,34 @@ TEST_F(DigitRolls, ACountdownRollsItsDigitsDown) {
     EXPECT_EQ(roll.direction(), RollDirection::down);
 }
 
+// The rows of a roll are laid out once and kept, a few at a time; a frame whose new text was
+// kept and whose old one was not must still be made of those two texts, however the kept ones
+// moved to make room: the same frame twice is no change.
+TEST_F(DigitRolls, AFrameIsMadeOfItsOwnTextsWhateverWasLaidOutBefore) {
+    const QFont font = Theme::timerFont(37);
+    const QRectF row(0, 0, 200, 50);
+    constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    for (int i = 0; i < 8; ++i) {
+        const QString text = QStringLiteral("%1:07").arg(70 + i);
+        (void)digitRollUnits(font, row, centred, text, text, 1);
+    }
+    const RollMoment frame{QStringLiteral("99:59"), QStringLiteral("72:07"), 0.5};
+    const std::vector<RolledUnit> units =
+        digitRollUnits(font, row, centred, frame.from, frame.to, 0.5, RollDirection::down);
+    QString arriving;
+    for (const RolledUnit &u : units)
+        if (u.lift < 0 || (u.lift == 0 && u.opacity >= 1))
+            arriving.prepend(u.text); // the frame runs from the end of the text
+    EXPECT_EQ(arriving, QStringLiteral("72:07"));
+    for (int i = 0; i < 8; ++i) {
+        const QString text = QStringLiteral("%1:08").arg(70 + i);
+        (void)digitRollUnits(font, row, centred, text, text, 1);
+    }
+    const RollMoment again{QStringLiteral("98:59"), QStringLiteral("73:08"), 0.5};
+    EXPECT_TRUE(
+        digitRollChange(font, row, centred, RollDirection::down, again, again, 2).isEmpty());
+}
+
 TEST_F(DigitRolls, ReduceMotionShowsTheNewTextAtOnce) {
     Motion::setTestFactor(1);
     DigitRoll roll(QStringLiteral("3"));
