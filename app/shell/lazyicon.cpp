@@ -16,8 +16,8 @@ namespace {
 
 class LazyIconEngine final : public QIconEngine {
 public:
-    LazyIconEngine(std::vector<int> sizes, std::function<QImage(int)> paint)
-        : sizes_(std::move(sizes)), paint_(std::move(paint)),
+    LazyIconEngine(std::vector<int> sizes, std::function<QImage(int)> paint, IconPictures pictures)
+        : sizes_(std::move(sizes)), paint_(std::move(paint)), pictures_(pictures),
           made_(std::make_shared<std::map<int, QIcon>>()) {
         std::sort(sizes_.begin(), sizes_.end());
         sizes_.erase(std::unique(sizes_.begin(), sizes_.end()), sizes_.end());
@@ -49,15 +49,13 @@ public:
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
         // `size` is in device pixels already: the icon of one size must not scale it again.
-        const QIcon *icon = made(size);
-        return icon ? icon->pixmap(size, 1.0, mode, state) : QPixmap();
+        return made(size).pixmap(size, 1.0, mode, state);
     }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override {
         const QPaintDevice *device = painter->device();
         const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        if (const QIcon *icon = made(rect.size() * ratio))
-            icon->paint(painter, rect, Qt::AlignCenter, mode, state);
+        made(rect.size() * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
 
 private:
@@ -70,28 +68,31 @@ private:
         });
         return it == sizes_.end() ? sizes_.back() : *it;
     }
-    // That size, painted once and kept as an icon of its own, which scales and draws it as
-    // the full one would.
-    const QIcon *made(const QSize &size) {
+    // That size as an icon of its own, which scales and draws it as the full one would;
+    // painted once if the pictures are kept.
+    QIcon made(const QSize &size) {
         if (isNull())
-            return nullptr;
+            return {};
         const int pixels = picked(size);
+        if (pictures_ == IconPictures::paintedEachTime)
+            return QIcon(QPixmap::fromImage(paint_(pixels)));
         auto found = made_->find(pixels);
         if (found == made_->end())
             found = made_->emplace(pixels, QIcon(QPixmap::fromImage(paint_(pixels)))).first;
-        return &found->second;
+        return found->second;
     }
 
     std::vector<int> sizes_;
     std::function<QImage(int)> paint_;
+    IconPictures pictures_;
     // Shared by the copies Qt makes of an icon: each size is painted once for all of them.
     std::shared_ptr<std::map<int, QIcon>> made_;
 };
 
 } // namespace
 
-QIcon lazyIcon(std::vector<int> sizes, std::function<QImage(int)> paint) {
-    return QIcon(new LazyIconEngine(std::move(sizes), std::move(paint)));
+QIcon lazyIcon(std::vector<int> sizes, std::function<QImage(int)> paint, IconPictures pictures) {
+    return QIcon(new LazyIconEngine(std::move(sizes), std::move(paint), pictures));
 }
 
 } // namespace orvane::app

@@ -12,7 +12,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -155,45 +154,6 @@ private:
     std::function<void()> done_;
 };
 
-// The label's icon, painted the first time the tray asks for a picture of it. Painting every
-// size costs more than the rest of the icon's start; an XEmbed tray asks once it has taken the
-// icon in, so the dock request does not wait for the pictures. Each question is answered from
-// the icon trayIconFor() makes, as its own engine answers it, so the tray gets the same pixels.
-class LabelIconEngine final : public QIconEngine {
-public:
-    explicit LabelIconEngine(const MenuBarLabel &label) : label_(label) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        const QPaintDevice *device = painter->device();
-        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        // At a ratio of 1 the icon hands the question to its engine as it stands.
-        return icon().pixmap(size, 1.0, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return pixmap(size, mode, state).size();
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("orvane.label"); }
-    QIconEngine *clone() const override { return new LabelIconEngine(*this); }
-
-private:
-    const QIcon &icon() {
-        if (!icon_)
-            icon_ = trayIconFor(label_);
-        return *icon_;
-    }
-
-    MenuBarLabel label_;
-    std::optional<QIcon> icon_;
-};
-
 // The sizes the app's icon is drawn at.
 constexpr int appIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
@@ -206,52 +166,6 @@ QImage paintAppIcon(int pixels) {
     svg.render(&p, QRectF(0, 0, pixels, pixels));
     return image;
 }
-
-QIcon appIconPictures() {
-    QIcon icon;
-    for (int px : appIconSizes)
-        icon.addPixmap(QPixmap::fromImage(paintAppIcon(px)));
-    return icon;
-}
-
-// The app's icon, drawn afresh for each size it is asked at: a window takes it in once, when
-// it is made, and keeping the pictures (the largest 256 pixels) held some 350 KiB for good.
-// A size it is drawn at is drawn alone; any other question goes to the icon holding every
-// size, as its own engine answers it.
-class AppIconEngine final : public QIconEngine {
-public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        const QPaintDevice *device = painter->device();
-        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        if (drawnAlone(size, mode, state))
-            return QPixmap::fromImage(paintAppIcon(size.width()));
-        return appIconPictures().pixmap(size, 1.0, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return drawnAlone(size, mode, state) ? size : pixmap(size, mode, state).size();
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off)
-            for (int px : appIconSizes)
-                sizes.append(QSize(px, px));
-        return sizes;
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("orvane.app"); }
-    QIconEngine *clone() const override { return new AppIconEngine; }
-
-private:
-    static bool drawnAlone(const QSize &size, QIcon::Mode mode, QIcon::State state) {
-        return mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
-               std::find(std::begin(appIconSizes), std::end(appIconSizes), size.width()) !=
-                   std::end(appIconSizes);
-    }
-};
 
 } // namespace
 
@@ -301,7 +215,8 @@ QIcon trayIconFor(const MenuBarLabel &label) {
 }
 
 QIcon appIcon() {
-    return QIcon(new AppIconEngine);
+    return lazyIcon({std::begin(appIconSizes), std::end(appIconSizes)}, paintAppIcon,
+                    IconPictures::paintedEachTime);
 }
 
 QString escapedForTooltip(const QString &text) {
@@ -353,7 +268,9 @@ void TrayIcon::setPicture(const MenuBarLabel &label) {
     label_ = label;
     if (!shown_ || !(picture == picture_)) {
         picture_ = picture;
-        tray_->setIcon(QIcon(new LabelIconEngine(label)));
+        // Nothing is painted until the tray asks for a picture: an XEmbed tray asks once it
+        // has taken the icon in, so the dock request does not wait for the pictures.
+        tray_->setIcon(trayIconFor(label));
         ++iconChanges_;
     }
 }

@@ -190,6 +190,18 @@ TEST(MenuBarLabelTest, TheTrayIconPaintsTheSizesAskedForAndLooksAsOneMadeAtEvery
     (void)QIcon(lazy).pixmap(QSize(24, 24));
     EXPECT_EQ(painted, std::vector<int>{24}) << "one size, once, for the icon and its copies";
 
+    painted.clear();
+    const QIcon unkept = lazyIcon(
+        {16, 24, 32},
+        [&painted](int px) {
+            painted.push_back(px);
+            return paintTrayImage({}, px);
+        },
+        IconPictures::paintedEachTime);
+    (void)unkept.pixmap(QSize(32, 32));
+    (void)unkept.pixmap(QSize(20, 20));
+    EXPECT_EQ(painted, (std::vector<int>{32, 24})) << "each question painted afresh, kept for none";
+
     for (const MenuBarLabel &label : {MenuBarLabel{LabelImage::ring, 25, 0.6, false},
                                       MenuBarLabel{LabelImage::ring, 3, 0.2, true}, MenuBarLabel{},
                                       MenuBarLabel{LabelImage::figureWalk, 4, 0, false}}) {
