@@ -28,12 +28,7 @@ namespace {
 const QString noDevice = QStringLiteral("WARN  [sound] No sound device: sounds are not played");
 
 QString writeVideo(const QTemporaryDir &dir) {
-    std::vector<QImage> frames;
-    for (int i = 0; i < 6; ++i) {
-        QImage frame(64, 48, QImage::Format_RGB32);
-        frame.fill(QColor::fromHsv(i * 60, 200, 220));
-        frames.push_back(frame);
-    }
+    const std::vector<QImage> frames = orvane::app::testing::changingColourFrames();
     const QString path = dir.filePath(QStringLiteral("loop.avi"));
     return orvane::app::testing::AviWriter::write(path, frames, 12) ? path : QString();
 }

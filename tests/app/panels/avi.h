@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -11,6 +12,17 @@
 #include <vector>
 
 namespace orvane::app::testing {
+
+// Six small frames, each of another colour round the hue circle: a clip whose frames differ.
+inline std::vector<QImage> changingColourFrames() {
+    std::vector<QImage> frames;
+    for (int i = 0; i < 6; ++i) {
+        QImage frame(64, 48, QImage::Format_RGB32);
+        frame.fill(QColor::fromHsv(i * 60, 200, 220));
+        frames.push_back(frame);
+    }
+    return frames;
+}
 
 // Writes a small Motion-JPEG AVI file, enough for a real video to play in tests without
 // shipping one or needing an encoder.

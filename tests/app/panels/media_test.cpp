@@ -73,12 +73,10 @@ struct MediaFixture : ::testing::Test {
     }
     // Six frames of changing colours, or all of `colour`.
     QString writeVideo(const QString &name, std::optional<QColor> colour = std::nullopt) const {
-        std::vector<QImage> frames;
-        for (int i = 0; i < 6; ++i) {
-            QImage frame(64, 48, QImage::Format_RGB32);
-            frame.fill(colour.value_or(QColor::fromHsv(i * 60, 200, 220)));
-            frames.push_back(frame);
-        }
+        std::vector<QImage> frames = testing::changingColourFrames();
+        if (colour)
+            for (QImage &frame : frames)
+                frame.fill(*colour);
         const QString path = chosen.filePath(name);
         EXPECT_TRUE(testing::AviWriter::write(path, frames, 12));
         return path;

@@ -2,6 +2,8 @@
 // blending draws them, and never outside the image, whatever the shape.
 #include "screens/moodbands.h"
 
+#include "softpixels.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include <vector>
 
 using namespace orvane::app;
+using namespace orvane::app::testing;
 
 namespace {
 
@@ -26,30 +29,6 @@ constexpr double degree = std::numbers::pi / 180;
 QRgba64 premultiplied(QColor c, double alpha) {
     c.setAlphaF(alpha);
     return qPremultiply(c.rgba64());
-}
-
-// A backdrop with some variety, opaque as the soft layer is.
-QImage backdrop(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(40 + x % 50, 20 + y % 70, 90));
-    return image;
-}
-
-// The largest difference of any channel and how many pixels differ by more than 2 levels.
-std::pair<int, int> difference(const QImage &a, const QImage &b) {
-    int most = 0, over = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d =
-                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            most = std::max(most, d);
-            over += d > 2;
-        }
-    return {most, over};
 }
 
 QPainter &screening(QPainter &p) {
@@ -144,32 +123,6 @@ TEST(MoodBands, HillsAsQtsGradientFillDrawsThem) {
     }
 }
 
-// An image whose rows lie inside a larger buffer with marked bytes all around, so that a write
-// past any of its edges shows even without a memory checker.
-struct Guarded {
-    static constexpr int width = 40, height = 30, pad = 8;
-    static constexpr std::uint8_t mark = 0xA5;
-    std::vector<std::uint8_t> buffer =
-        std::vector<std::uint8_t>(static_cast<std::size_t>((height + 2 * pad) * stride()), mark);
-    QImage image{buffer.data() + pad * stride() + pad * 4, width, height, stride(),
-                 QImage::Format_ARGB32_Premultiplied};
-
-    static constexpr int stride() { return (width + 2 * pad) * 4; }
-
-    Guarded() { image.fill(qRgb(30, 40, 50)); }
-
-    int marksLost() const {
-        int lost = 0;
-        for (int y = 0; y < height + 2 * pad; ++y)
-            for (int x = 0; x < stride(); ++x) {
-                const bool inside =
-                    y >= pad && y < pad + height && x >= pad * 4 && x < (pad + width) * 4;
-                lost += !inside && buffer[static_cast<std::size_t>(y * stride() + x)] != mark;
-            }
-        return lost;
-    }
-};
-
 TEST(MoodBands, NothingIsWrittenOutsideTheImageWhateverTheShape) {
     const QRgba64 white = premultiplied(Qt::white, 1);
     struct StreakCase {
@@ -191,7 +144,7 @@ TEST(MoodBands, NothingIsWrittenOutsideTheImageWhateverTheShape) {
         {"endless", {{20, 15}, 0.3, inf, inf, white}, false},
     };
     for (const StreakCase &c : streaks) {
-        Guarded g;
+        GuardedImage g(40, 30, 8);
         const QImage before = g.image.copy();
         screenStreak(g.image, c.streak);
         EXPECT_EQ(g.marksLost(), 0) << c.what;
@@ -225,7 +178,7 @@ TEST(MoodBands, NothingIsWrittenOutsideTheImageWhateverTheShape) {
         {"far away", {{-1e300, 1e300}, {1e300, 1e300}}, {{-1e300, 2e300}, {1e300, 2e300}}, false},
     };
     for (const HillCase &c : hills) {
-        Guarded g;
+        GuardedImage g(40, 30, 8);
         const QImage before = g.image.copy();
         screenHill(g.image, {c.top, c.bottom, 0, 30, white, white});
         EXPECT_EQ(g.marksLost(), 0) << c.what;

@@ -2,6 +2,8 @@
 // whatever their measures, and show what QPainter would paint, to a level or two.
 #include "screens/moodradial.h"
 
+#include "softpixels.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +18,7 @@
 #include <vector>
 
 using namespace orvane::app;
+using namespace orvane::app::testing;
 
 namespace {
 
@@ -23,37 +26,6 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double pi = std::numbers::pi;
 constexpr std::uint32_t accent = 0xFFB067;
-
-// A layer whose rows lie inside a larger buffer filled with a guard value around them.
-struct GuardedLayer {
-    static constexpr int margin = 64; // pixels each side of a row, and rows above and below
-    static constexpr std::uint32_t guard = 0xA5A5A5A5u;
-    int w, h;
-    std::vector<std::uint32_t> buffer;
-    QImage layer;
-
-    GuardedLayer(int width, int height)
-        : w(width), h(height),
-          buffer(static_cast<std::size_t>(width + 2 * margin) * (height + 2 * margin), guard),
-          layer(reinterpret_cast<uchar *>(rowStart(0)), width, height, (width + 2 * margin) * 4,
-                QImage::Format_ARGB32_Premultiplied) {
-        layer.fill(qRgb(0x20, 0x18, 0x30));
-    }
-    std::uint32_t *rowStart(int y) {
-        return buffer.data() + static_cast<std::size_t>(y + margin) * (w + 2 * margin) + margin;
-    }
-    // Guard words that changed.
-    int touched() const {
-        int n = 0;
-        const int stride = w + 2 * margin;
-        for (int y = 0; y < h + 2 * margin; ++y)
-            for (int x = 0; x < stride; ++x) {
-                const bool inside = y >= margin && y < margin + h && x >= margin && x < margin + w;
-                n += !inside && buffer[static_cast<std::size_t>(y) * stride + x] != guard;
-            }
-        return n;
-    }
-};
 
 TEST(MoodRadial, FillsOffTheLayerOrWithBrokenMeasuresWriteNothingOutsideIt) {
     const moodradial::Stop glow[] = {{0, 0.7}, {0.5, 0.25}, {1, 0}};
@@ -82,13 +54,13 @@ TEST(MoodRadial, FillsOffTheLayerOrWithBrokenMeasuresWriteNothingOutsideIt) {
     };
     const moodradial::Stop broken[] = {{0, 0.7}, {nan, 0.25}, {1, 0}};
     for (const Case &c : cases) {
-        GuardedLayer g(80, 60);
-        moodradial::screenFade(g.layer, c.centre, c.radius, accent, glow);
-        moodradial::screenFade(g.layer, c.centre, c.radius, accent, broken);
+        GuardedImage g(80, 60, 64);
+        moodradial::screenFade(g.image, c.centre, c.radius, accent, glow);
+        moodradial::screenFade(g.image, c.centre, c.radius, accent, broken);
         const double angles[] = {c.angle, c.angle + pi / 2};
-        moodradial::screenRays(g.layer, c.centre, angles, 0.055, c.radius, accent, 0.6);
-        moodradial::screenRays(g.layer, c.centre, angles, 1.2, c.radius, accent, 0.6);
-        EXPECT_EQ(g.touched(), 0) << c.what;
+        moodradial::screenRays(g.image, c.centre, angles, 0.055, c.radius, accent, 0.6);
+        moodradial::screenRays(g.image, c.centre, angles, 1.2, c.radius, accent, 0.6);
+        EXPECT_EQ(g.marksLost(), 0) << c.what;
     }
     for (const auto &[what, from] : {std::pair{"odd size", QSize(7, 5)},
                                      {"one pixel", QSize(1, 1)},
@@ -96,30 +68,11 @@ TEST(MoodRadial, FillsOffTheLayerOrWithBrokenMeasuresWriteNothingOutsideIt) {
         for (int step : {2, 4}) {
             QImage small(from, QImage::Format_ARGB32_Premultiplied);
             small.fill(qRgb(200, 100, 50));
-            GuardedLayer g(80, 60);
-            moodradial::scaleUp(small, g.layer, step);
-            EXPECT_EQ(g.touched(), 0) << what << " by " << step;
+            GuardedImage g(80, 60, 64);
+            moodradial::scaleUp(small, g.image, step);
+            EXPECT_EQ(g.marksLost(), 0) << what << " by " << step;
         }
     }
-}
-
-int maxDifference(const QImage &a, const QImage &b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
-
-QImage background(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(20 + x % 60, 10 + y % 40, 60));
-    return image;
 }
 
 QColor colour(double opacity) {
@@ -138,7 +91,7 @@ TEST(MoodRadial, FadesAndRaysLookAsQPainterPaintsThem) {
     };
     for (const Fade &f : {Fade{{80, 60}, 50, 0, 0.8}, Fade{{150, 10}, 70, 0.25, 0.4},
                           Fade{{-20, 100}, 90, 0, 0.6}}) {
-        QImage painted = background(size);
+        QImage painted = backdrop(size);
         {
             QPainter p(&painted);
             p.setRenderHint(QPainter::Antialiasing);
@@ -155,18 +108,18 @@ TEST(MoodRadial, FadesAndRaysLookAsQPainterPaintsThem) {
             p.setBrush(g);
             p.drawEllipse(f.centre, f.radius, f.radius);
         }
-        QImage written = background(size);
+        QImage written = backdrop(size);
         const moodradial::Stop ring[] = {{0, f.opacity}, {f.inner, f.opacity}, {1, 0}};
         const moodradial::Stop glow[] = {{0, f.opacity}, {0.5, 0.35 * f.opacity}, {1, 0}};
         moodradial::screenFade(written, f.centre, f.radius, accent,
                                f.inner > 0 ? std::span<const moodradial::Stop>(ring)
                                            : std::span<const moodradial::Stop>(glow));
-        EXPECT_LE(maxDifference(painted, written), 2) << f.centre.x() << ", " << f.centre.y();
+        EXPECT_LE(difference(painted, written).most, 2) << f.centre.x() << ", " << f.centre.y();
     }
     for (const QPointF apex : {QPointF(80, 100), QPointF(-10, 50)}) {
         for (double angle : {0.0, 0.055, pi / 2 + 0.055, 0.4, 1.3, 2.5, 3.6, 4.4, 5.9}) {
             const double fade = 120, reach = fade + 2, half = 0.055;
-            QImage painted = background(size);
+            QImage painted = backdrop(size);
             {
                 QPainter p(&painted);
                 p.setRenderHint(QPainter::Antialiasing);
@@ -182,10 +135,10 @@ TEST(MoodRadial, FadesAndRaysLookAsQPainterPaintsThem) {
                 ray.closeSubpath();
                 p.fillPath(ray, g);
             }
-            QImage written = background(size);
+            QImage written = backdrop(size);
             const double angles[] = {angle};
             moodradial::screenRays(written, apex, angles, half, fade, accent, 0.5);
-            EXPECT_LE(maxDifference(painted, written), 2) << "angle " << angle;
+            EXPECT_LE(difference(painted, written).most, 2) << "angle " << angle;
         }
     }
 }
@@ -211,7 +164,7 @@ TEST(MoodRadial, ScaledUpAsQPainterScalesSmoothly) {
         QImage written(size, QImage::Format_ARGB32_Premultiplied);
         written.fill(0);
         moodradial::scaleUp(from, written, step);
-        EXPECT_LE(maxDifference(painted, written), 1) << "by " << step;
+        EXPECT_LE(difference(painted, written).most, 1) << "by " << step;
     }
 }
 

@@ -126,12 +126,7 @@ namespace {
 TEST(LoopingVideoStart, NoOutputStartsDuringTheOpeningSeekAndTheFirstFrameComes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    std::vector<QImage> frames;
-    for (int i = 0; i < 6; ++i) {
-        QImage frame(64, 48, QImage::Format_RGB32);
-        frame.fill(QColor::fromHsv(i * 60, 200, 220));
-        frames.push_back(frame);
-    }
+    const std::vector<QImage> frames = testing::changingColourFrames();
     const QString path = dir.filePath(QStringLiteral("start.avi"));
     ASSERT_TRUE(testing::AviWriter::write(path, frames, 12));
 
