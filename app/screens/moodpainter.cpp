@@ -3,6 +3,7 @@
 #include "screens/moodbands.h"
 #include "screens/moodfigures.h"
 #include "screens/noise.h"
+#include "screens/softlayer.h"
 #include "theme/paintlayer.h"
 
 #include <QPaintEngine>
@@ -515,7 +516,7 @@ void sharpMotif(QPainter &p, const Scene &s) {
 // --- layers kept between frames ---------------------------------------------------------------
 
 // Device pixels per side of one soft-layer pixel.
-constexpr int softStep = 4;
+constexpr int softStep = softlayer::step;
 static_assert(MoodPainter::softLayerScale * softStep == 1.0);
 // Soft-layer pixels per side of one pixel of the glows' layer: 4 on a screen-sized frame,
 // where a glow spans dozens of that layer's pixels even so and the picture stays within three
@@ -655,157 +656,7 @@ void paintSoftLayer(Buffers &b, const Scene &s) {
         softMotif(lp, s);
     }
     pixelMotif(layer, s, layerScale);
-    const int lw = layer.width(), lh = layer.height();
-    for (int j = 0; j < lh; ++j) {
-        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(j));
-        const std::uint16_t *keep = b.keep.data() + static_cast<std::size_t>(j) * lw;
-        for (int i = 0; i < lw; ++i) {
-            const std::uint32_t px = line[i], k = keep[i];
-            const std::uint32_t rb = (((px & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
-            const std::uint32_t g = (((px & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
-            line[i] = 0xFF000000u | rb | g;
-        }
-    }
-}
-
-// One frame row from two widened rows, `wn` and `wm` eighths of each. Sixteen 16-bit channel
-// sums at a time in vector words: this is the one loop over every pixel of the frame. Made
-// for AVX2 as well, taken at run time where the processor has it: a third less time.
-__attribute__((target_clones("avx2", "default"))) void
-blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_t *mrb,
-          const std::uint32_t *mag, std::uint16_t wn, std::uint16_t wm, QRgb *out, int n) {
-    using V = std::uint16_t __attribute__((vector_size(32)));
-    using W = std::uint32_t __attribute__((vector_size(32)));
-    constexpr int pixelsPerStep = sizeof(V) / sizeof(std::uint32_t);
-    int x = 0;
-    for (; x + pixelsPerStep <= n; x += pixelsPerStep) {
-        V a, b, c, d;
-        std::memcpy(&a, nrb + x, sizeof a);
-        std::memcpy(&b, mrb + x, sizeof b);
-        std::memcpy(&c, nag + x, sizeof c);
-        std::memcpy(&d, mag + x, sizeof d);
-        const V rb = (a * wn + b * wm + 32) >> 6;
-        const V ag = (c * wn + d * wm + 32) >> 6;
-        const V px = rb | (ag << 8);
-        W opaque;
-        std::memcpy(&opaque, &px, sizeof opaque);
-        opaque |= 0xFF000000u;
-        std::memcpy(out + x, &opaque, sizeof opaque);
-    }
-    for (; x < n; ++x) {
-        const std::uint32_t rb = ((nrb[x] * wn + mrb[x] * wm + 0x00200020u) >> 6) & 0x00FF00FFu;
-        const std::uint32_t ag = ((nag[x] * wn + mag[x] * wm + 0x00200020u) >> 6) & 0x00FF00FFu;
-        out[x] = 0xFF000000u | rb | (ag << 8);
-    }
-}
-
-// Pixels of the widened row per step of spreadRepeats.
-constexpr int spreadLanes = 8;
-
-// The widened pixel 4i + k of a row whose soft pixels are each repeated four times in `rep`
-// (the first one held before the row's start): 3:5, 1:7, 7:1 or 5:3 of soft pixel i and the
-// one before or after it, so three repeats 4 and 8 apart under weights that repeat every four
-// pixels. The two channels of a word each fit 16 bits with their sums, so the words multiply
-// as 16-bit lanes. Reads up to 2 * 4 + spreadLanes words past `count` in `rep` and writes up
-// to spreadLanes - 1 past it in `to`.
-__attribute__((target_clones("avx2", "default"))) void spreadRepeats(const std::uint32_t *rep,
-                                                                     std::uint32_t *to, int count) {
-    using V = std::uint16_t __attribute__((vector_size(32)));
-    static_assert(sizeof(V) == spreadLanes * sizeof(std::uint32_t) && softStep == 4);
-    const V left = {3, 3, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 0, 0, 0, 0};
-    const V middle = {5, 5, 7, 7, 7, 7, 5, 5, 5, 5, 7, 7, 7, 7, 5, 5};
-    const V right = {0, 0, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 1, 1, 3, 3};
-    for (int o = 0; o < count; o += spreadLanes) {
-        V a, m, c;
-        std::memcpy(&a, rep + o, sizeof a);
-        std::memcpy(&m, rep + o + 4, sizeof m);
-        std::memcpy(&c, rep + o + 8, sizeof c);
-        const V sum = a * left + m * middle + c * right;
-        std::memcpy(to + o, &sum, sizeof sum);
-    }
-}
-
-// Four pixels per soft pixel along each side, bilinear with the pixel centres aligned and the
-// edges held: the weights are the fixed eighths 3:5, 1:7, 7:1, 5:3. Channels travel two to a
-// word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division. Only `area`
-// of the frame (in frame pixels) is written, into `out` with the frame's origin at `origin`:
-// a repaint of part of the screen scales up only that part.
-__attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &soft, QImage &out,
-                                                               QPoint origin, const QRect &area) {
-    const int sw = soft.width(), sh = soft.height();
-    if (area.isEmpty() || sw <= 0 || sh <= 0)
-        return;
-    // The soft columns the area needs, widened from the first of them.
-    const int k0 = area.left() / softStep, k1 = std::min(area.right() / softStep, sw - 1);
-    const int ww = (k1 - k0 + 1) * softStep;
-    // Each widened row with room for a last vector word past its end.
-    const int stride = ww + 8;
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * stride);
-    // Row r of the soft layer widened, each sum eight times its value. Each soft pixel is
-    // first repeated four times, with its neighbours held at the edges; every widened pixel
-    // is then three of those repeats, 4 and 8 apart, under weights that repeat every four
-    // pixels: one loop of whole vector words with no shuffles, where the pixel-by-pixel form
-    // cost more than the blending of every frame row.
-    const int cols = k1 - k0 + 1;
-    constexpr int lanes = spreadLanes;
-    std::vector<std::uint32_t> repeated(
-        static_cast<std::size_t>(2 * (softStep * (cols + 2) + lanes)));
-    std::uint32_t *repRb = repeated.data();
-    std::uint32_t *repAg = repRb + softStep * (cols + 2) + lanes;
-    const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
-        const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
-        using Q = std::uint32_t __attribute__((vector_size(softStep * sizeof(std::uint32_t))));
-        const auto repeat = [&](int i, std::uint32_t v) {
-            const std::uint32_t vrb = v & 0x00FF00FFu, vag = (v >> 8) & 0x00FF00FFu;
-            const Q qrb = {vrb, vrb, vrb, vrb}, qag = {vag, vag, vag, vag};
-            std::memcpy(repRb + softStep * i, &qrb, sizeof qrb);
-            std::memcpy(repAg + softStep * i, &qag, sizeof qag);
-        };
-        // The neighbours at both ends held; only those two need a bound.
-        repeat(0, in[std::max(k0 - 1, 0)]);
-        for (int i = 1; i <= cols; ++i)
-            repeat(i, in[k0 - 1 + i]);
-        repeat(cols + 1, in[std::min(k0 + cols, sw - 1)]);
-        spreadRepeats(repRb, rb, softStep * cols);
-        spreadRepeats(repAg, ag, softStep * cols);
-    };
-    const auto rowRb = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot) * stride;
-    };
-    const auto rowAg = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * stride;
-    };
-    // Three slots of widened rows; a row is widened when first needed and kept while the
-    // rows below still blend with it.
-    int rowIn[3] = {-1, -1, -1};
-    const auto slotFor = [&](int r, int keep) {
-        for (int i = 0; i < 3; ++i)
-            if (rowIn[i] == r)
-                return i;
-        int victim = -1;
-        for (int i = 0; i < 3; ++i)
-            if (rowIn[i] != keep && (victim < 0 || rowIn[i] < rowIn[victim]))
-                victim = i;
-        rowIn[victim] = r;
-        widen(r, rowRb(victim), rowAg(victim));
-        return victim;
-    };
-    constexpr int weights[softStep][2] = {{3, 5}, {1, 7}, {7, 1}, {5, 3}};
-    const int skip = area.left() - k0 * softStep;
-    const int n = std::min(area.width(), ww - skip);
-    const int bottom = std::min(area.bottom(), softStep * sh - 1);
-    for (int y = area.top(); y <= bottom; ++y) {
-        const int j = y / softStep, q = y % softStep;
-        const int nearRow = q < 2 ? std::max(j - 1, 0) : std::min(j + 1, sh - 1);
-        const int middle = slotFor(j, nearRow);
-        const int near = slotFor(nearRow, j);
-        const auto wn = static_cast<std::uint16_t>(q < 2 ? weights[q][0] : weights[q][1]);
-        const auto wm = static_cast<std::uint16_t>(8 - wn);
-        blendRows(rowRb(near) + skip, rowAg(near) + skip, rowRb(middle) + skip,
-                  rowAg(middle) + skip, wn, wm,
-                  reinterpret_cast<QRgb *>(out.scanLine(origin.y() + y)) + origin.x() + area.left(),
-                  n);
-    }
+    softlayer::applyKeep(layer, b.keep.data());
 }
 
 // Where the scene can be written straight into the pixels the painter draws on: a raster
@@ -886,7 +737,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
                 QImage target(d->bits, d->size.width(), d->size.height(), d->bytesPerLine,
                               d->format);
                 for (const QRect &r : d->region)
-                    scaleUp(b.soft, target, d->origin, r.translated(-d->origin));
+                    softlayer::scaleUp(b.soft, target, d->origin, r.translated(-d->origin));
                 QPainter fp(&target);
                 fp.setClipRegion(d->region);
                 fp.translate(d->origin);
@@ -902,7 +753,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
         inPaintPool([&] {
             if (!composed)
                 paintSoftLayer(b, s);
-            scaleUp(b.soft, b.frame, QPoint(0, 0), b.frame.rect());
+            softlayer::scaleUp(b.soft, b.frame, QPoint(0, 0), b.frame.rect());
             QPainter fp(&b.frame);
             fp.scale(scale, scale);
             sharp(fp);
