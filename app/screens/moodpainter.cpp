@@ -11,6 +11,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -374,6 +378,112 @@ std::optional<Pixels> pixelsOf(QPainter &p) {
     return px;
 }
 
+// What screenRing needs along one pixel row: the ring's centre and the row's squared distance
+// from it, its edges, the vignette's likewise and its measures, the colour at the vignette's
+// middle and how far it falls to the edge.
+struct RingShade {
+    double cx, dyy, outer, inner, vx, gyy, invR1, start, invSpan, fr, fg, fb, tr, tg, tb;
+};
+
+// Pixels x0 … x1 of a row screened with a ring's colour as far as they lie within its edges.
+// Per pixel only what changes along the row: no rounding call (every sum is positive, so
+// adding a half and cutting rounds it alike) and no division.
+void shadeRingSpan(QRgb *line, int x0, int x1, const RingShade &r) {
+    for (int x = x0; x <= x1; ++x) {
+        const double dx = x + 0.5 - r.cx, d = std::sqrt(dx * dx + r.dyy);
+        double cover = std::clamp(r.outer - d + 0.5, 0.0, 1.0);
+        if (r.inner > 0)
+            cover -= std::clamp(r.inner - d + 0.5, 0.0, 1.0);
+        if (!(cover > 0))
+            continue;
+        const double gx = x + 0.5 - r.vx;
+        const double g = std::sqrt(gx * gx + r.gyy) * r.invR1;
+        const double u = g <= r.start ? 0.0 : std::min((g - r.start) * r.invSpan, 1.0);
+        const double k = cover * (1.0 / 255.0);
+        const QRgb dst = line[x];
+        const auto channel = [&](double f, double df, int dc) {
+            return static_cast<int>(dc + k * (f + df * u) * (255 - dc) + 0.5);
+        };
+        line[x] = qRgba(channel(r.fr, r.tr, qRed(dst)), channel(r.fg, r.tg, qGreen(dst)),
+                        channel(r.fb, r.tb, qBlue(dst)), qAlpha(dst));
+    }
+}
+
+using RingSpanFn = void (*)(QRgb *, int, int, const RingShade &);
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"), always_inline)) inline __m256d ringClamp01(__m256d v) {
+    return _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(1.0));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m128i
+ringChannel(double f, double df, __m256d u, __m256d k, __m128i dc) {
+    const __m256d d = _mm256_cvtepi32_pd(dc);
+    const __m256d part =
+        _mm256_mul_pd(k, _mm256_add_pd(_mm256_set1_pd(f), _mm256_mul_pd(_mm256_set1_pd(df), u)));
+    return _mm256_cvttpd_epi32(_mm256_add_pd(
+        _mm256_add_pd(d, _mm256_mul_pd(part, _mm256_sub_pd(_mm256_set1_pd(255.0), d))),
+        _mm256_set1_pd(0.5)));
+}
+
+// The same four pixels at a time, each step of it as above in the same order: the same
+// pixels. The ends of a span are masked.
+__attribute__((target("avx2"))) void shadeRingSpanAvx2(QRgb *line, int x0, int x1,
+                                                       const RingShade &r) {
+    const __m256d half = _mm256_set1_pd(0.5), zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3), bitOf = _mm_setr_epi32(1, 2, 4, 8);
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    for (int x = x0; x <= x1; x += 4) {
+        const int n = std::min(4, x1 - x + 1);
+        const __m256d X =
+            _mm256_add_pd(_mm256_cvtepi32_pd(_mm_add_epi32(_mm_set1_epi32(x), lanes)), half);
+        const __m256d dx = _mm256_sub_pd(X, _mm256_set1_pd(r.cx));
+        const __m256d d =
+            _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_set1_pd(r.dyy)));
+        __m256d cover = ringClamp01(_mm256_add_pd(_mm256_sub_pd(_mm256_set1_pd(r.outer), d), half));
+        if (r.inner > 0)
+            cover = _mm256_sub_pd(
+                cover, ringClamp01(_mm256_add_pd(_mm256_sub_pd(_mm256_set1_pd(r.inner), d), half)));
+        const int bits =
+            _mm256_movemask_pd(_mm256_cmp_pd(cover, zero, _CMP_GT_OQ)) & ((1 << n) - 1);
+        if (bits == 0)
+            continue;
+        const __m128i write = _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(bits), bitOf), bitOf);
+        const __m256d gx = _mm256_sub_pd(X, _mm256_set1_pd(r.vx));
+        const __m256d g = _mm256_mul_pd(
+            _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(gx, gx), _mm256_set1_pd(r.gyy))),
+            _mm256_set1_pd(r.invR1));
+        const __m256d start = _mm256_set1_pd(r.start);
+        const __m256d u = _mm256_blendv_pd(
+            _mm256_min_pd(_mm256_mul_pd(_mm256_sub_pd(g, start), _mm256_set1_pd(r.invSpan)), one),
+            zero, _mm256_cmp_pd(g, start, _CMP_LE_OQ));
+        const __m256d k = _mm256_mul_pd(cover, _mm256_set1_pd(1.0 / 255.0));
+        auto *at = reinterpret_cast<int *>(line + x);
+        const __m128i dst = _mm_maskload_epi32(at, write);
+        const __m128i red =
+            ringChannel(r.fr, r.tr, u, k, _mm_and_si128(_mm_srli_epi32(dst, 16), byte));
+        const __m128i green =
+            ringChannel(r.fg, r.tg, u, k, _mm_and_si128(_mm_srli_epi32(dst, 8), byte));
+        const __m128i blue = ringChannel(r.fb, r.tb, u, k, _mm_and_si128(dst, byte));
+        const __m128i px =
+            _mm_or_si128(_mm_and_si128(dst, _mm_set1_epi32(static_cast<int>(0xFF000000u))),
+                         _mm_or_si128(_mm_slli_epi32(_mm_and_si128(red, byte), 16),
+                                      _mm_or_si128(_mm_slli_epi32(_mm_and_si128(green, byte), 8),
+                                                   _mm_and_si128(blue, byte))));
+        _mm_maskstore_epi32(at, write, px);
+    }
+}
+
+RingSpanFn ringSpanFn() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &shadeRingSpanAvx2 : &shadeRingSpan;
+}
+#else
+RingSpanFn ringSpanFn() {
+    return &shadeRingSpan;
+}
+#endif
+
 // One ring screened straight into opaque pixels: each pixel covered by how far it lies within
 // the ring's edges, coloured by the vignette's share at its centre as the gradient would be.
 // Qt's path filler covers the whole height of a ring this large row by row, which cost more
@@ -391,34 +501,22 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     const double reach = outer + 0.5, hole = inner - 0.5;
     uchar *bits = const_cast<uchar *>(px.image->constBits());
     const qsizetype stride = px.image->bytesPerLine();
-    // Per pixel only what changes along the row: no rounding call (every sum is positive, so
-    // adding a half and cutting rounds it alike) and no division.
     const double invR1 = v.r1 > 0 ? 1.0 / v.r1 : 0.0;
     const double invSpan = start < 1 ? 1.0 / (1 - start) : std::numeric_limits<double>::infinity();
     const double fr = qRed(from), fg = qGreen(from), fb = qBlue(from);
     const double tr = qRed(to) - fr, tg = qGreen(to) - fg, tb = qBlue(to) - fb;
+    static const RingSpanFn shadeSpan = ringSpanFn();
     const auto visit = [&](int y, int x0, int x1) {
-        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const double py = y + 0.5;
-        const double dyy = (py - cy) * (py - cy), gyy = (py - vy) * (py - vy);
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = x + 0.5 - cx, d = std::sqrt(dx * dx + dyy);
-            double cover = std::clamp(outer - d + 0.5, 0.0, 1.0);
-            if (inner > 0)
-                cover -= std::clamp(inner - d + 0.5, 0.0, 1.0);
-            if (!(cover > 0))
-                continue;
-            const double gx = x + 0.5 - vx;
-            const double g = std::sqrt(gx * gx + gyy) * invR1;
-            const double u = g <= start ? 0.0 : std::min((g - start) * invSpan, 1.0);
-            const double k = cover * (1.0 / 255.0);
-            const QRgb dst = line[x];
-            const auto channel = [&](double f, double df, int dc) {
-                return static_cast<int>(dc + k * (f + df * u) * (255 - dc) + 0.5);
-            };
-            line[x] = qRgba(channel(fr, tr, qRed(dst)), channel(fg, tg, qGreen(dst)),
-                            channel(fb, tb, qBlue(dst)), qAlpha(dst));
-        }
+        const RingShade shade{cx,      (py - cy) * (py - cy),
+                              outer,   inner,
+                              vx,      (py - vy) * (py - vy),
+                              invR1,   start,
+                              invSpan, fr,
+                              fg,      fb,
+                              tr,      tg,
+                              tb};
+        shadeSpan(reinterpret_cast<QRgb *>(bits + y * stride), x0, x1, shade);
     };
     for (const QRect &r : px.region) {
         const int y0 = std::max(r.top(), static_cast<int>(std::floor(cy - reach)));

@@ -181,42 +181,58 @@ __attribute__((target("ssse3"))) void rowsSsse3(const std::uint32_t *up, const s
     }
 }
 
-// Eight frame pixels per step and up to four rows from one read of the two soft rows: the
-// two pairs each spread over two quarters of a vector word, so that packing the two halves'
-// sums puts the pixels in order. The steps at the part's two ends write only its pixels.
+// Eight frame pixels of one row from two rows' pairs spread by pairsOf: each pair over two
+// quarters of a vector word, so that packing the two halves' sums puts the pixels in order.
+// (sum + 32) >> 6 is a rounding high multiply by 512: exact for these sums.
+__attribute__((target("avx2"), always_inline)) inline __m256i eightPixels(__m256i u, __m256i d,
+                                                                          const PhaseWeights &w) {
+    const __m256i round = _mm256_set1_epi16(512);
+    const __m256i first =
+        _mm256_mulhrs_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(u, weightsOf(w.up01)),
+                                             _mm256_maddubs_epi16(d, weightsOf(w.down01))),
+                            round);
+    const __m256i second =
+        _mm256_mulhrs_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(u, weightsOf(w.up23)),
+                                             _mm256_maddubs_epi16(d, weightsOf(w.down23))),
+                            round);
+    return _mm256_packus_epi16(first, second);
+}
+
+// Eight frame pixels per step and up to four rows from one read of the two soft rows. The
+// steps at the part's two ends write only its pixels.
 __attribute__((target("avx2"))) void rowsAvx2(const std::uint32_t *up, const std::uint32_t *down,
                                               int x0, int x1, int fy0, int rows, std::uint32_t *out,
                                               qsizetype stride) {
-    const std::array<PhaseWeights, 4> &table = phaseWeights();
+    const PhaseWeights *w = phaseWeights().data() + fy0;
     const __m256i pairs = _mm256_load_si256(reinterpret_cast<const __m256i *>(pairsOfTwo));
-    const __m256i round = _mm256_set1_epi16(512);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     // The first step starts at phase 0 on or before x0.
     const int start = x0 - (x0 + 2) % 4;
     for (int xs = start, k = 0; xs <= x1; xs += 8, k += 2) {
         const __m256i u = pairsOf(up + k, pairs), d = pairsOf(down + k, pairs);
-        const bool whole = xs >= x0 && xs + 7 <= x1;
-        const __m256i mask =
-            whole ? _mm256_set1_epi32(-1)
-                  : _mm256_and_si256(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(x0 - xs - 1)),
-                                     _mm256_cmpgt_epi32(_mm256_set1_epi32(x1 - xs + 1), lane));
-        for (int r = 0; r < rows; ++r) {
-            const PhaseWeights &w = table[static_cast<std::size_t>(fy0 + r)];
-            const __m256i first =
-                _mm256_mulhrs_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(u, weightsOf(w.up01)),
-                                                     _mm256_maddubs_epi16(d, weightsOf(w.down01))),
-                                    round);
-            const __m256i second =
-                _mm256_mulhrs_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(u, weightsOf(w.up23)),
-                                                     _mm256_maddubs_epi16(d, weightsOf(w.down23))),
-                                    round);
-            const __m256i px = _mm256_packus_epi16(first, second);
-            std::uint32_t *at = out + r * stride + (xs - x0);
-            if (whole)
-                _mm256_storeu_si256(reinterpret_cast<__m256i *>(at), px);
-            else
-                _mm256_maskstore_epi32(reinterpret_cast<int *>(at), mask, px);
+        auto *at = reinterpret_cast<__m256i *>(out + (xs - x0));
+        if (xs >= x0 && xs + 7 <= x1) {
+            if (rows == 4) {
+                _mm256_storeu_si256(at, eightPixels(u, d, w[0]));
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + stride + (xs - x0)),
+                                    eightPixels(u, d, w[1]));
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 2 * stride + (xs - x0)),
+                                    eightPixels(u, d, w[2]));
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 3 * stride + (xs - x0)),
+                                    eightPixels(u, d, w[3]));
+            } else {
+                for (int r = 0; r < rows; ++r)
+                    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + r * stride + (xs - x0)),
+                                        eightPixels(u, d, w[r]));
+            }
+            continue;
         }
+        const __m256i mask =
+            _mm256_and_si256(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(x0 - xs - 1)),
+                             _mm256_cmpgt_epi32(_mm256_set1_epi32(x1 - xs + 1), lane));
+        for (int r = 0; r < rows; ++r)
+            _mm256_maskstore_epi32(reinterpret_cast<int *>(out + r * stride + (xs - x0)), mask,
+                                   eightPixels(u, d, w[r]));
     }
 }
 
