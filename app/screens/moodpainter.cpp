@@ -412,65 +412,71 @@ void shadeRingSpan(QRgb *line, int x0, int x1, const RingShade &r) {
 using RingSpanFn = void (*)(QRgb *, int, int, const RingShade &);
 
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"), always_inline)) inline __m256d ringClamp01(__m256d v) {
-    return _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(1.0));
+__attribute__((target("avx2"), always_inline)) inline __m256 ringClamp01(__m256 v) {
+    return _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
 }
 
-__attribute__((target("avx2"), always_inline)) inline __m128i
-ringChannel(double f, double df, __m256d u, __m256d k, __m128i dc) {
-    const __m256d d = _mm256_cvtepi32_pd(dc);
-    const __m256d part =
-        _mm256_mul_pd(k, _mm256_add_pd(_mm256_set1_pd(f), _mm256_mul_pd(_mm256_set1_pd(df), u)));
-    return _mm256_cvttpd_epi32(_mm256_add_pd(
-        _mm256_add_pd(d, _mm256_mul_pd(part, _mm256_sub_pd(_mm256_set1_pd(255.0), d))),
-        _mm256_set1_pd(0.5)));
+__attribute__((target("avx2"), always_inline)) inline __m256i
+ringChannel(float f, float df, __m256 u, __m256 k, __m256i dc) {
+    const __m256 d = _mm256_cvtepi32_ps(dc);
+    const __m256 part =
+        _mm256_mul_ps(k, _mm256_add_ps(_mm256_set1_ps(f), _mm256_mul_ps(_mm256_set1_ps(df), u)));
+    return _mm256_cvttps_epi32(_mm256_add_ps(
+        _mm256_add_ps(d, _mm256_mul_ps(part, _mm256_sub_ps(_mm256_set1_ps(255.0f), d))),
+        _mm256_set1_ps(0.5f)));
 }
 
-// The same four pixels at a time, each step of it as above in the same order: the same
-// pixels. The ends of a span are masked.
+// The same eight pixels at a time in single precision, whose square roots cost a fraction
+// of the double ones': a pixel moves by a level at most, where a sum falls on a half. The
+// ends of a span are masked.
 __attribute__((target("avx2"))) void shadeRingSpanAvx2(QRgb *line, int x0, int x1,
                                                        const RingShade &r) {
-    const __m256d half = _mm256_set1_pd(0.5), zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
-    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3), bitOf = _mm_setr_epi32(1, 2, 4, 8);
-    const __m128i byte = _mm_set1_epi32(0xFF);
-    for (int x = x0; x <= x1; x += 4) {
-        const int n = std::min(4, x1 - x + 1);
-        const __m256d X =
-            _mm256_add_pd(_mm256_cvtepi32_pd(_mm_add_epi32(_mm_set1_epi32(x), lanes)), half);
-        const __m256d dx = _mm256_sub_pd(X, _mm256_set1_pd(r.cx));
-        const __m256d d =
-            _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_set1_pd(r.dyy)));
-        __m256d cover = ringClamp01(_mm256_add_pd(_mm256_sub_pd(_mm256_set1_pd(r.outer), d), half));
+    const __m256 half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps(),
+                 one = _mm256_set1_ps(1.0f);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const auto single = [](double v) { return static_cast<float>(v); };
+    const __m256 cx = _mm256_set1_ps(single(r.cx)), dyy = _mm256_set1_ps(single(r.dyy));
+    const __m256 vx = _mm256_set1_ps(single(r.vx)), gyy = _mm256_set1_ps(single(r.gyy));
+    const __m256 outer = _mm256_set1_ps(single(r.outer)), inner = _mm256_set1_ps(single(r.inner));
+    const __m256 invR1 = _mm256_set1_ps(single(r.invR1)), start = _mm256_set1_ps(single(r.start));
+    const __m256 invSpan = _mm256_set1_ps(single(r.invSpan));
+    const __m256 perLevel = _mm256_set1_ps(1.0f / 255.0f);
+    for (int x = x0; x <= x1; x += 8) {
+        const int n = std::min(8, x1 - x + 1);
+        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
+        const __m256 X =
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), half);
+        const __m256 dx = _mm256_sub_ps(X, cx);
+        const __m256 d = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), dyy));
+        __m256 cover = ringClamp01(_mm256_add_ps(_mm256_sub_ps(outer, d), half));
         if (r.inner > 0)
-            cover = _mm256_sub_pd(
-                cover, ringClamp01(_mm256_add_pd(_mm256_sub_pd(_mm256_set1_pd(r.inner), d), half)));
-        const int bits =
-            _mm256_movemask_pd(_mm256_cmp_pd(cover, zero, _CMP_GT_OQ)) & ((1 << n) - 1);
-        if (bits == 0)
+            cover = _mm256_sub_ps(cover, ringClamp01(_mm256_add_ps(_mm256_sub_ps(inner, d), half)));
+        const __m256i write =
+            _mm256_and_si256(inSpan, _mm256_castps_si256(_mm256_cmp_ps(cover, zero, _CMP_GT_OQ)));
+        if (_mm256_testz_si256(write, write))
             continue;
-        const __m128i write = _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(bits), bitOf), bitOf);
-        const __m256d gx = _mm256_sub_pd(X, _mm256_set1_pd(r.vx));
-        const __m256d g = _mm256_mul_pd(
-            _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(gx, gx), _mm256_set1_pd(r.gyy))),
-            _mm256_set1_pd(r.invR1));
-        const __m256d start = _mm256_set1_pd(r.start);
-        const __m256d u = _mm256_blendv_pd(
-            _mm256_min_pd(_mm256_mul_pd(_mm256_sub_pd(g, start), _mm256_set1_pd(r.invSpan)), one),
-            zero, _mm256_cmp_pd(g, start, _CMP_LE_OQ));
-        const __m256d k = _mm256_mul_pd(cover, _mm256_set1_pd(1.0 / 255.0));
+        const __m256 gx = _mm256_sub_ps(X, vx);
+        const __m256 g =
+            _mm256_mul_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), gyy)), invR1);
+        const __m256 u =
+            _mm256_blendv_ps(_mm256_min_ps(_mm256_mul_ps(_mm256_sub_ps(g, start), invSpan), one),
+                             zero, _mm256_cmp_ps(g, start, _CMP_LE_OQ));
+        const __m256 k = _mm256_mul_ps(cover, perLevel);
         auto *at = reinterpret_cast<int *>(line + x);
-        const __m128i dst = _mm_maskload_epi32(at, write);
-        const __m128i red =
-            ringChannel(r.fr, r.tr, u, k, _mm_and_si128(_mm_srli_epi32(dst, 16), byte));
-        const __m128i green =
-            ringChannel(r.fg, r.tg, u, k, _mm_and_si128(_mm_srli_epi32(dst, 8), byte));
-        const __m128i blue = ringChannel(r.fb, r.tb, u, k, _mm_and_si128(dst, byte));
-        const __m128i px =
-            _mm_or_si128(_mm_and_si128(dst, _mm_set1_epi32(static_cast<int>(0xFF000000u))),
-                         _mm_or_si128(_mm_slli_epi32(_mm_and_si128(red, byte), 16),
-                                      _mm_or_si128(_mm_slli_epi32(_mm_and_si128(green, byte), 8),
-                                                   _mm_and_si128(blue, byte))));
-        _mm_maskstore_epi32(at, write, px);
+        const __m256i dst = _mm256_maskload_epi32(at, write);
+        const __m256i red = ringChannel(single(r.fr), single(r.tr), u, k,
+                                        _mm256_and_si256(_mm256_srli_epi32(dst, 16), byte));
+        const __m256i green = ringChannel(single(r.fg), single(r.tg), u, k,
+                                          _mm256_and_si256(_mm256_srli_epi32(dst, 8), byte));
+        const __m256i blue =
+            ringChannel(single(r.fb), single(r.tb), u, k, _mm256_and_si256(dst, byte));
+        const __m256i px = _mm256_or_si256(
+            _mm256_and_si256(dst, _mm256_set1_epi32(static_cast<int>(0xFF000000u))),
+            _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(red, byte), 16),
+                            _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(green, byte), 8),
+                                            _mm256_and_si256(blue, byte))));
+        _mm256_maskstore_epi32(at, write, px);
     }
 }
 
