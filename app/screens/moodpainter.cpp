@@ -4,12 +4,17 @@
 #include "screens/moodfigures.h"
 #include "screens/moodradial.h"
 #include "screens/noise.h"
+#include "screens/softlayer.h"
 #include "theme/paintlayer.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -349,6 +354,118 @@ std::optional<Pixels> pixelsOf(QPainter &p) {
     return px;
 }
 
+// What screenRing needs along one pixel row: the ring's centre and the row's squared distance
+// from it, its edges, the vignette's likewise and its measures, the colour at the vignette's
+// middle and how far it falls to the edge.
+struct RingShade {
+    double cx, dyy, outer, inner, vx, gyy, invR1, start, invSpan, fr, fg, fb, tr, tg, tb;
+};
+
+// Pixels x0 … x1 of a row screened with a ring's colour as far as they lie within its edges.
+// Per pixel only what changes along the row: no rounding call (every sum is positive, so
+// adding a half and cutting rounds it alike) and no division.
+void shadeRingSpan(QRgb *line, int x0, int x1, const RingShade &r) {
+    for (int x = x0; x <= x1; ++x) {
+        const double dx = x + 0.5 - r.cx, d = std::sqrt(dx * dx + r.dyy);
+        double cover = std::clamp(r.outer - d + 0.5, 0.0, 1.0);
+        if (r.inner > 0)
+            cover -= std::clamp(r.inner - d + 0.5, 0.0, 1.0);
+        if (!(cover > 0))
+            continue;
+        const double gx = x + 0.5 - r.vx;
+        const double g = std::sqrt(gx * gx + r.gyy) * r.invR1;
+        const double u = g <= r.start ? 0.0 : std::min((g - r.start) * r.invSpan, 1.0);
+        const double k = cover * (1.0 / 255.0);
+        const QRgb dst = line[x];
+        const auto channel = [&](double f, double df, int dc) {
+            return static_cast<int>(dc + k * (f + df * u) * (255 - dc) + 0.5);
+        };
+        line[x] = qRgba(channel(r.fr, r.tr, qRed(dst)), channel(r.fg, r.tg, qGreen(dst)),
+                        channel(r.fb, r.tb, qBlue(dst)), qAlpha(dst));
+    }
+}
+
+using RingSpanFn = void (*)(QRgb *, int, int, const RingShade &);
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"), always_inline)) inline __m256 ringClamp01(__m256 v) {
+    return _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i
+ringChannel(float f, float df, __m256 u, __m256 k, __m256i dc) {
+    const __m256 d = _mm256_cvtepi32_ps(dc);
+    const __m256 part =
+        _mm256_mul_ps(k, _mm256_add_ps(_mm256_set1_ps(f), _mm256_mul_ps(_mm256_set1_ps(df), u)));
+    return _mm256_cvttps_epi32(_mm256_add_ps(
+        _mm256_add_ps(d, _mm256_mul_ps(part, _mm256_sub_ps(_mm256_set1_ps(255.0f), d))),
+        _mm256_set1_ps(0.5f)));
+}
+
+// The same eight pixels at a time in single precision, whose square roots cost a fraction
+// of the double ones': a pixel moves by a level at most, where a sum falls on a half. The
+// ends of a span are masked.
+__attribute__((target("avx2"))) void shadeRingSpanAvx2(QRgb *line, int x0, int x1,
+                                                       const RingShade &r) {
+    const __m256 half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps(),
+                 one = _mm256_set1_ps(1.0f);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const auto single = [](double v) { return static_cast<float>(v); };
+    const __m256 cx = _mm256_set1_ps(single(r.cx)), dyy = _mm256_set1_ps(single(r.dyy));
+    const __m256 vx = _mm256_set1_ps(single(r.vx)), gyy = _mm256_set1_ps(single(r.gyy));
+    const __m256 outer = _mm256_set1_ps(single(r.outer)), inner = _mm256_set1_ps(single(r.inner));
+    const __m256 invR1 = _mm256_set1_ps(single(r.invR1)), start = _mm256_set1_ps(single(r.start));
+    const __m256 invSpan = _mm256_set1_ps(single(r.invSpan));
+    const __m256 perLevel = _mm256_set1_ps(1.0f / 255.0f);
+    for (int x = x0; x <= x1; x += 8) {
+        const int n = std::min(8, x1 - x + 1);
+        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
+        const __m256 X =
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), half);
+        const __m256 dx = _mm256_sub_ps(X, cx);
+        const __m256 d = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), dyy));
+        __m256 cover = ringClamp01(_mm256_add_ps(_mm256_sub_ps(outer, d), half));
+        if (r.inner > 0)
+            cover = _mm256_sub_ps(cover, ringClamp01(_mm256_add_ps(_mm256_sub_ps(inner, d), half)));
+        const __m256i write =
+            _mm256_and_si256(inSpan, _mm256_castps_si256(_mm256_cmp_ps(cover, zero, _CMP_GT_OQ)));
+        if (_mm256_testz_si256(write, write))
+            continue;
+        const __m256 gx = _mm256_sub_ps(X, vx);
+        const __m256 g =
+            _mm256_mul_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), gyy)), invR1);
+        const __m256 u =
+            _mm256_blendv_ps(_mm256_min_ps(_mm256_mul_ps(_mm256_sub_ps(g, start), invSpan), one),
+                             zero, _mm256_cmp_ps(g, start, _CMP_LE_OQ));
+        const __m256 k = _mm256_mul_ps(cover, perLevel);
+        auto *at = reinterpret_cast<int *>(line + x);
+        const __m256i dst = _mm256_maskload_epi32(at, write);
+        const __m256i red = ringChannel(single(r.fr), single(r.tr), u, k,
+                                        _mm256_and_si256(_mm256_srli_epi32(dst, 16), byte));
+        const __m256i green = ringChannel(single(r.fg), single(r.tg), u, k,
+                                          _mm256_and_si256(_mm256_srli_epi32(dst, 8), byte));
+        const __m256i blue =
+            ringChannel(single(r.fb), single(r.tb), u, k, _mm256_and_si256(dst, byte));
+        const __m256i px = _mm256_or_si256(
+            _mm256_and_si256(dst, _mm256_set1_epi32(static_cast<int>(0xFF000000u))),
+            _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(red, byte), 16),
+                            _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(green, byte), 8),
+                                            _mm256_and_si256(blue, byte))));
+        _mm256_maskstore_epi32(at, write, px);
+    }
+}
+
+RingSpanFn ringSpanFn() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &shadeRingSpanAvx2 : &shadeRingSpan;
+}
+#else
+RingSpanFn ringSpanFn() {
+    return &shadeRingSpan;
+}
+#endif
+
 // One ring screened straight into opaque pixels: each pixel covered by how far it lies within
 // the ring's edges, coloured by the vignette's share at its centre as the gradient would be.
 // Qt's path filler covers the whole height of a ring this large row by row, which cost more
@@ -366,34 +483,22 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     const double reach = outer + 0.5, hole = inner - 0.5;
     uchar *bits = const_cast<uchar *>(px.image->constBits());
     const qsizetype stride = px.image->bytesPerLine();
-    // Per pixel only what changes along the row: no rounding call (every sum is positive, so
-    // adding a half and cutting rounds it alike) and no division.
     const double invR1 = v.r1 > 0 ? 1.0 / v.r1 : 0.0;
     const double invSpan = start < 1 ? 1.0 / (1 - start) : std::numeric_limits<double>::infinity();
     const double fr = qRed(from), fg = qGreen(from), fb = qBlue(from);
     const double tr = qRed(to) - fr, tg = qGreen(to) - fg, tb = qBlue(to) - fb;
+    static const RingSpanFn shadeSpan = ringSpanFn();
     const auto visit = [&](int y, int x0, int x1) {
-        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const double py = y + 0.5;
-        const double dyy = (py - cy) * (py - cy), gyy = (py - vy) * (py - vy);
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = x + 0.5 - cx, d = std::sqrt(dx * dx + dyy);
-            double cover = std::clamp(outer - d + 0.5, 0.0, 1.0);
-            if (inner > 0)
-                cover -= std::clamp(inner - d + 0.5, 0.0, 1.0);
-            if (!(cover > 0))
-                continue;
-            const double gx = x + 0.5 - vx;
-            const double g = std::sqrt(gx * gx + gyy) * invR1;
-            const double u = g <= start ? 0.0 : std::min((g - start) * invSpan, 1.0);
-            const double k = cover * (1.0 / 255.0);
-            const QRgb dst = line[x];
-            const auto channel = [&](double f, double df, int dc) {
-                return static_cast<int>(dc + k * (f + df * u) * (255 - dc) + 0.5);
-            };
-            line[x] = qRgba(channel(fr, tr, qRed(dst)), channel(fg, tg, qGreen(dst)),
-                            channel(fb, tb, qBlue(dst)), qAlpha(dst));
-        }
+        const RingShade shade{cx,      (py - cy) * (py - cy),
+                              outer,   inner,
+                              vx,      (py - vy) * (py - vy),
+                              invR1,   start,
+                              invSpan, fr,
+                              fg,      fb,
+                              tr,      tg,
+                              tb};
+        shadeSpan(reinterpret_cast<QRgb *>(bits + y * stride), x0, x1, shade);
     };
     for (const QRect &r : px.region) {
         const int y0 = std::max(r.top(), static_cast<int>(std::floor(cy - reach)));
@@ -491,7 +596,7 @@ void sharpMotif(QPainter &p, const Scene &s) {
 // --- layers kept between frames ---------------------------------------------------------------
 
 // Device pixels per side of one soft-layer pixel.
-constexpr int softStep = 4;
+constexpr int softStep = softlayer::step;
 static_assert(MoodPainter::softLayerScale * softStep == 1.0);
 // Soft-layer pixels per side of one pixel of the glows' layer: 4 on a screen-sized frame,
 // where a glow spans dozens of that layer's pixels even so and the picture stays within three
@@ -613,157 +718,7 @@ void paintSoftLayer(Buffers &b, const Scene &s) {
         moodradial::scaleUp(b.glow, layer, b.glowStep);
     }
     pixelMotif(layer, s, layerScale);
-    const int lw = layer.width(), lh = layer.height();
-    for (int j = 0; j < lh; ++j) {
-        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(j));
-        const std::uint16_t *keep = b.keep.data() + static_cast<std::size_t>(j) * lw;
-        for (int i = 0; i < lw; ++i) {
-            const std::uint32_t px = line[i], k = keep[i];
-            const std::uint32_t rb = (((px & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
-            const std::uint32_t g = (((px & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
-            line[i] = 0xFF000000u | rb | g;
-        }
-    }
-}
-
-// One frame row from two widened rows, `wn` and `wm` eighths of each. Sixteen 16-bit channel
-// sums at a time in vector words: this is the one loop over every pixel of the frame. Made
-// for AVX2 as well, taken at run time where the processor has it: a third less time.
-__attribute__((target_clones("avx2", "default"))) void
-blendRows(const std::uint32_t *nrb, const std::uint32_t *nag, const std::uint32_t *mrb,
-          const std::uint32_t *mag, std::uint16_t wn, std::uint16_t wm, QRgb *out, int n) {
-    using V = std::uint16_t __attribute__((vector_size(32)));
-    using W = std::uint32_t __attribute__((vector_size(32)));
-    constexpr int pixelsPerStep = sizeof(V) / sizeof(std::uint32_t);
-    int x = 0;
-    for (; x + pixelsPerStep <= n; x += pixelsPerStep) {
-        V a, b, c, d;
-        std::memcpy(&a, nrb + x, sizeof a);
-        std::memcpy(&b, mrb + x, sizeof b);
-        std::memcpy(&c, nag + x, sizeof c);
-        std::memcpy(&d, mag + x, sizeof d);
-        const V rb = (a * wn + b * wm + 32) >> 6;
-        const V ag = (c * wn + d * wm + 32) >> 6;
-        const V px = rb | (ag << 8);
-        W opaque;
-        std::memcpy(&opaque, &px, sizeof opaque);
-        opaque |= 0xFF000000u;
-        std::memcpy(out + x, &opaque, sizeof opaque);
-    }
-    for (; x < n; ++x) {
-        const std::uint32_t rb = ((nrb[x] * wn + mrb[x] * wm + 0x00200020u) >> 6) & 0x00FF00FFu;
-        const std::uint32_t ag = ((nag[x] * wn + mag[x] * wm + 0x00200020u) >> 6) & 0x00FF00FFu;
-        out[x] = 0xFF000000u | rb | (ag << 8);
-    }
-}
-
-// Pixels of the widened row per step of spreadRepeats.
-constexpr int spreadLanes = 8;
-
-// The widened pixel 4i + k of a row whose soft pixels are each repeated four times in `rep`
-// (the first one held before the row's start): 3:5, 1:7, 7:1 or 5:3 of soft pixel i and the
-// one before or after it, so three repeats 4 and 8 apart under weights that repeat every four
-// pixels. The two channels of a word each fit 16 bits with their sums, so the words multiply
-// as 16-bit lanes. Reads up to 2 * 4 + spreadLanes words past `count` in `rep` and writes up
-// to spreadLanes - 1 past it in `to`.
-__attribute__((target_clones("avx2", "default"))) void spreadRepeats(const std::uint32_t *rep,
-                                                                     std::uint32_t *to, int count) {
-    using V = std::uint16_t __attribute__((vector_size(32)));
-    static_assert(sizeof(V) == spreadLanes * sizeof(std::uint32_t) && softStep == 4);
-    const V left = {3, 3, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 0, 0, 0, 0};
-    const V middle = {5, 5, 7, 7, 7, 7, 5, 5, 5, 5, 7, 7, 7, 7, 5, 5};
-    const V right = {0, 0, 0, 0, 1, 1, 3, 3, 0, 0, 0, 0, 1, 1, 3, 3};
-    for (int o = 0; o < count; o += spreadLanes) {
-        V a, m, c;
-        std::memcpy(&a, rep + o, sizeof a);
-        std::memcpy(&m, rep + o + 4, sizeof m);
-        std::memcpy(&c, rep + o + 8, sizeof c);
-        const V sum = a * left + m * middle + c * right;
-        std::memcpy(to + o, &sum, sizeof sum);
-    }
-}
-
-// Four pixels per soft pixel along each side, bilinear with the pixel centres aligned and the
-// edges held: the weights are the fixed eighths 3:5, 1:7, 7:1, 5:3. Channels travel two to a
-// word (0x00RR00BB and 0x00AA00GG), wide enough for the sums before the division. Only `area`
-// of the frame (in frame pixels) is written, into `out` with the frame's origin at `origin`:
-// a repaint of part of the screen scales up only that part.
-__attribute__((target_clones("avx2", "default"))) void scaleUp(const QImage &soft, QImage &out,
-                                                               QPoint origin, const QRect &area) {
-    const int sw = soft.width(), sh = soft.height();
-    if (area.isEmpty() || sw <= 0 || sh <= 0)
-        return;
-    // The soft columns the area needs, widened from the first of them.
-    const int k0 = area.left() / softStep, k1 = std::min(area.right() / softStep, sw - 1);
-    const int ww = (k1 - k0 + 1) * softStep;
-    // Each widened row with room for a last vector word past its end.
-    const int stride = ww + 8;
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(3) * 2 * stride);
-    // Row r of the soft layer widened, each sum eight times its value. Each soft pixel is
-    // first repeated four times, with its neighbours held at the edges; every widened pixel
-    // is then three of those repeats, 4 and 8 apart, under weights that repeat every four
-    // pixels: one loop of whole vector words with no shuffles, where the pixel-by-pixel form
-    // cost more than the blending of every frame row.
-    const int cols = k1 - k0 + 1;
-    constexpr int lanes = spreadLanes;
-    std::vector<std::uint32_t> repeated(
-        static_cast<std::size_t>(2 * (softStep * (cols + 2) + lanes)));
-    std::uint32_t *repRb = repeated.data();
-    std::uint32_t *repAg = repRb + softStep * (cols + 2) + lanes;
-    const auto widen = [&](int r, std::uint32_t *rb, std::uint32_t *ag) {
-        const auto *in = reinterpret_cast<const QRgb *>(soft.constScanLine(r));
-        using Q = std::uint32_t __attribute__((vector_size(softStep * sizeof(std::uint32_t))));
-        const auto repeat = [&](int i, std::uint32_t v) {
-            const std::uint32_t vrb = v & 0x00FF00FFu, vag = (v >> 8) & 0x00FF00FFu;
-            const Q qrb = {vrb, vrb, vrb, vrb}, qag = {vag, vag, vag, vag};
-            std::memcpy(repRb + softStep * i, &qrb, sizeof qrb);
-            std::memcpy(repAg + softStep * i, &qag, sizeof qag);
-        };
-        // The neighbours at both ends held; only those two need a bound.
-        repeat(0, in[std::max(k0 - 1, 0)]);
-        for (int i = 1; i <= cols; ++i)
-            repeat(i, in[k0 - 1 + i]);
-        repeat(cols + 1, in[std::min(k0 + cols, sw - 1)]);
-        spreadRepeats(repRb, rb, softStep * cols);
-        spreadRepeats(repAg, ag, softStep * cols);
-    };
-    const auto rowRb = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot) * stride;
-    };
-    const auto rowAg = [&](int slot) {
-        return rows.data() + static_cast<std::size_t>(2 * slot + 1) * stride;
-    };
-    // Three slots of widened rows; a row is widened when first needed and kept while the
-    // rows below still blend with it.
-    int rowIn[3] = {-1, -1, -1};
-    const auto slotFor = [&](int r, int keep) {
-        for (int i = 0; i < 3; ++i)
-            if (rowIn[i] == r)
-                return i;
-        int victim = -1;
-        for (int i = 0; i < 3; ++i)
-            if (rowIn[i] != keep && (victim < 0 || rowIn[i] < rowIn[victim]))
-                victim = i;
-        rowIn[victim] = r;
-        widen(r, rowRb(victim), rowAg(victim));
-        return victim;
-    };
-    constexpr int weights[softStep][2] = {{3, 5}, {1, 7}, {7, 1}, {5, 3}};
-    const int skip = area.left() - k0 * softStep;
-    const int n = std::min(area.width(), ww - skip);
-    const int bottom = std::min(area.bottom(), softStep * sh - 1);
-    for (int y = area.top(); y <= bottom; ++y) {
-        const int j = y / softStep, q = y % softStep;
-        const int nearRow = q < 2 ? std::max(j - 1, 0) : std::min(j + 1, sh - 1);
-        const int middle = slotFor(j, nearRow);
-        const int near = slotFor(nearRow, j);
-        const auto wn = static_cast<std::uint16_t>(q < 2 ? weights[q][0] : weights[q][1]);
-        const auto wm = static_cast<std::uint16_t>(8 - wn);
-        blendRows(rowRb(near) + skip, rowAg(near) + skip, rowRb(middle) + skip,
-                  rowAg(middle) + skip, wn, wm,
-                  reinterpret_cast<QRgb *>(out.scanLine(origin.y() + y)) + origin.x() + area.left(),
-                  n);
-    }
+    softlayer::applyKeep(layer, b.keep.data());
 }
 
 // Where the scene can be written straight into the pixels the painter draws on: a raster
@@ -844,7 +799,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
                 QImage target(d->bits, d->size.width(), d->size.height(), d->bytesPerLine,
                               d->format);
                 for (const QRect &r : d->region)
-                    scaleUp(b.soft, target, d->origin, r.translated(-d->origin));
+                    softlayer::scaleUp(b.soft, target, d->origin, r.translated(-d->origin));
                 QPainter fp(&target);
                 fp.setClipRegion(d->region);
                 fp.translate(d->origin);
@@ -860,7 +815,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
         inPaintPool([&] {
             if (!composed)
                 paintSoftLayer(b, s);
-            scaleUp(b.soft, b.frame, QPoint(0, 0), b.frame.rect());
+            softlayer::scaleUp(b.soft, b.frame, QPoint(0, 0), b.frame.rect());
             QPainter fp(&b.frame);
             fp.scale(scale, scale);
             sharp(fp);
