@@ -180,7 +180,7 @@ ModelServerClient::RequestId ModelServerClient::start(const ModelServerSettings 
             return;
         }
         for (const QHostAddress &a : addresses)
-            if (!ModelServerSettings::isLoopback(a)) {
+            if (!ModelServerSettings::isLoopback(a.toString())) {
                 finish(id, fail(modelServerError(Error::Kind::addressRefused,
                                                  "The host name leads off this computer (" +
                                                      a.toString().toStdString() + ").")));

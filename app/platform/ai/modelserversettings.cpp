@@ -1,10 +1,12 @@
 #include "platform/ai/modelserversettings.h"
 
-#include <QHostAddress>
 #include <QSettings>
 #include <QUrl>
 
 #include <algorithm>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace orvane::app {
 
@@ -55,10 +57,15 @@ Parsed parse(const QString &text) {
     e.basePath = path;
     if (e.host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return {Address::loopback, e};
-    const QHostAddress ip(e.host);
-    if (ip.isNull())
+    switch (ModelServerSettings::literal(e.host)) {
+    case ModelServerSettings::Literal::notAnAddress:
         return {Address::hostName, e};
-    return {ModelServerSettings::isLoopback(ip) ? Address::loopback : Address::notLoopback, e};
+    case ModelServerSettings::Literal::loopback:
+        return {Address::loopback, e};
+    case ModelServerSettings::Literal::other:
+        return {Address::notLoopback, e};
+    }
+    return {Address::notLoopback, e};
 }
 
 } // namespace
@@ -81,13 +88,19 @@ std::optional<ModelServerSettings::Endpoint> ModelServerSettings::endpoint(const
     return std::nullopt;
 }
 
-bool ModelServerSettings::isLoopback(const QHostAddress &address) {
-    bool v4 = false;
-    const quint32 ip4 = address.toIPv4Address(&v4); // also reads ::ffff:a.b.c.d
-    if (v4)
-        return (ip4 >> 24) == 127;
-    return address.protocol() == QAbstractSocket::IPv6Protocol &&
-           QHostAddress(address.toIPv6Address()) == QHostAddress(QHostAddress::LocalHostIPv6);
+ModelServerSettings::Literal ModelServerSettings::literal(const QString &text) {
+    const QByteArray ascii = text.toLatin1();
+    if (ascii.contains('\0')) // the parser would stop there and judge only the text before it
+        return Literal::notAnAddress;
+    in_addr v4{};
+    if (inet_pton(AF_INET, ascii.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127 ? Literal::loopback : Literal::other;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, ascii.constData(), &v6) != 1)
+        return Literal::notAnAddress;
+    if (IN6_IS_ADDR_V4MAPPED(&v6))
+        return v6.s6_addr[12] == 127 ? Literal::loopback : Literal::other;
+    return IN6_IS_ADDR_LOOPBACK(&v6) ? Literal::loopback : Literal::other;
 }
 
 ModelServerSettings ModelServerSettings::read(const QSettings &settings) {

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-class QHostAddress;
 class QSettings;
 
 namespace orvane::app {
@@ -52,8 +51,12 @@ struct ModelServerSettings {
     static Address check(const QString &address);
     // Where to connect for a loopback or host-name address; none for every other.
     static std::optional<Endpoint> endpoint(const QString &address);
-    // 127.0.0.0/8 and ::1 (also written as an IPv4-mapped address).
-    static bool isLoopback(const QHostAddress &address);
+    // Whether `text` is a numeric address (dotted IPv4 or IPv6, no brackets, no zone) and which
+    // kind: 127.0.0.0/8 and ::1 (also written as an IPv4-mapped address) are loopback. Read by
+    // the C library's own parser, so the check needs no networking library loaded.
+    enum class Literal { notAnAddress, loopback, other };
+    static Literal literal(const QString &text);
+    static bool isLoopback(const QString &text) { return literal(text) == Literal::loopback; }
 
     // Read strictly: a value of the wrong kind counts as absent; a timeout that is no whole
     // number counts as absent, one out of range is held to the range.

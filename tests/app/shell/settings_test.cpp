@@ -197,6 +197,37 @@ TEST(ModelServerSettings, OneAddressCheck) {
     }
 }
 
+TEST(ModelServerSettings, NumericAddressKinds) {
+    using L = ModelServerSettings::Literal;
+    const std::vector<std::pair<QString, L>> cases{
+        {QStringLiteral("127.0.0.1"), L::loopback},
+        {QStringLiteral("127.255.0.9"), L::loopback},
+        {QStringLiteral("::1"), L::loopback},
+        {QStringLiteral("0:0:0:0:0:0:0:1"), L::loopback},
+        {QStringLiteral("::ffff:127.0.0.1"), L::loopback},
+        {QStringLiteral("::ffff:10.0.0.1"), L::other},
+        {QStringLiteral("10.0.0.1"), L::other},
+        {QStringLiteral("0.0.0.0"), L::other},
+        {QStringLiteral("::"), L::other},
+        {QStringLiteral("2001:db8::1"), L::other},
+        {QStringLiteral("localhost"), L::notAnAddress},
+        {QStringLiteral("[::1]"), L::notAnAddress},
+        {QStringLiteral("127.0.0.1 "), L::notAnAddress},
+        {QString::fromUtf8("127.0.0.1\0"
+                           "10.0.0.1",
+                           18),
+         L::notAnAddress},
+        {QStringLiteral("12.7.0.0.1"), L::notAnAddress},
+        {QStringLiteral("garbage"), L::notAnAddress},
+        {QString(), L::notAnAddress},
+    };
+    for (const auto &[text, expected] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ModelServerSettings::literal(text), expected);
+        EXPECT_EQ(ModelServerSettings::isLoopback(text), expected == L::loopback);
+    }
+}
+
 TEST(ModelServerSettings, ReadStrictly) {
     ControllerRig rig;
     QSettings &s = *rig.defaults;
