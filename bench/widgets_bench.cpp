@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
 
 using namespace orvane;
@@ -93,6 +94,28 @@ void BM_StateDialFrameFillChanging(benchmark::State &state) {
     state.SetLabel(std::string(toString(kind)) + " @1x, fill changing");
 }
 BENCHMARK(BM_StateDialFrameFillChanging)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The popover's strip during a running block: shown, its progress creeping on every call, as
+// the popover's refresh feeds it once a second.
+void BM_RoutineTimelineProgressCreeps(benchmark::State &state) {
+    RoutineTimeline strip;
+    std::vector<RoutineStep> steps;
+    for (int i = 0; i < 6; ++i)
+        steps.push_back(RoutineStep::make(
+            Uuid::random(),
+            i % 2 ? StepKind(stepkind::FreeBreak{}) : StepKind(stepkind::Focus{Uuid::random()}),
+            i % 2 ? 5 : 25, std::nullopt, std::nullopt, std::nullopt));
+    strip.resize(340, 38);
+    RoutineTimelineInput input{steps, {}, 2, true, 0, true, 30, 3, 8};
+    strip.setInput(input);
+    strip.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        input.progress = std::fmod(input.progress + 1.0 / 1500, 1.0);
+        strip.setInput(input);
+    }
+}
+BENCHMARK(BM_RoutineTimelineProgressCreeps);
 
 // A popover-sized window with what an idle popover shows (dial, mascot, live chip, strip,
 // buttons, cards), shown and left alone while the frame clock runs; the counter is the

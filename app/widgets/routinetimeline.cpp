@@ -268,21 +268,32 @@ bool RoutineTimeline::event(QEvent *event) {
 }
 
 void RoutineTimeline::setInput(RoutineTimelineInput input) {
+    if (input == input_)
+        return;
     const bool countChanged = input.steps.size() != input_.steps.size();
     const bool heightChanged =
         input.height != input_.height || input.markerSpace != input_.markerSpace;
-    const RoutineTimelineModel before = drawnModel();
     input_ = std::move(input);
     if (countChanged)
         rebuildButtons();
-    placeButtons();
+    const bool changed = relayout();
     if (heightChanged)
         updateGeometry();
-    if (drawnModel() == before)
+    if (!changed)
         return;
     update();
     if (underlay_)
         underlay_->update();
+}
+
+bool RoutineTimeline::relayout() {
+    RoutineTimelineModel now = model();
+    placeButtons(now);
+    RoutineTimelineModel drawn = routineTimelineDrawnModel(std::move(now), devicePixelRatioF());
+    if (drawn == drawn_)
+        return false;
+    drawn_ = std::move(drawn);
+    return true;
 }
 
 RoutineTimelineModel RoutineTimeline::drawnModel() const {
@@ -307,6 +318,7 @@ void RoutineTimeline::rebuildButtons() {
     for (HitArea *h : hits_)
         delete h;
     hits_.clear();
+    placed_.clear();
     for (std::size_t i = 0; i < input_.steps.size(); ++i) {
         auto *hit = new HitArea(this);
         hit->setCheckable(true);
@@ -324,11 +336,21 @@ void RoutineTimeline::rebuildButtons() {
     }
 }
 
-void RoutineTimeline::placeButtons() {
-    const RoutineTimelineModel m = model();
+void RoutineTimeline::placeButtons(const RoutineTimelineModel &m) {
+    std::vector<TimelineSegment> placing = m.segments;
+    for (TimelineSegment &seg : placing)
+        seg.elapsedWidth = 0;
+    // A progress that creeps moves nothing the buttons carry: their geometry, texts and state
+    // stay as they are, and re-setting them would send their change events to no end.
+    const bool same =
+        placing == placed_ && m.selectable == placedSelectable_ && placed_.size() == hits_.size();
     for (std::size_t i = 0; i < hits_.size() && i < m.segments.size(); ++i) {
         HitArea *hit = hits_[i];
         const TimelineSegment &seg = m.segments[i];
+        // A click toggles a checkable button: its checked state is restored whatever moved.
+        hit->setChecked(m.selectable && seg.current);
+        if (same)
+            continue;
         hit->setGeometry(seg.rect.toAlignedRect());
         hit->setHitShape(capsulePath(seg.rect.translated(-QPointF(hit->pos()))));
         hit->setToolTip(plainToolTip(seg.tooltip));
@@ -337,12 +359,13 @@ void RoutineTimeline::placeButtons() {
         hit->setEnabled(m.selectable);
         hit->setFocusPolicy(m.selectable ? Qt::TabFocus : Qt::NoFocus);
         hit->setCursor(m.selectable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        hit->setChecked(m.selectable && seg.current);
     }
+    placed_ = std::move(placing);
+    placedSelectable_ = m.selectable;
 }
 
 void RoutineTimeline::resizeEvent(QResizeEvent *event) {
-    placeButtons();
+    relayout();
     if (underlay_)
         underlay_->update();
     QWidget::resizeEvent(event);
@@ -352,7 +375,7 @@ void RoutineTimeline::changeEvent(QEvent *event) {
     if (event->type() == QEvent::PaletteChange)
         update();
     else if (event->type() == QEvent::LanguageChange)
-        placeButtons();
+        relayout();
     QWidget::changeEvent(event);
 }
 

@@ -29,6 +29,7 @@ struct RoutineTimelineInput {
     double height = 30;
     double gap = 3;
     double markerSpace = 8;
+    friend bool operator==(const RoutineTimelineInput &, const RoutineTimelineInput &) = default;
 };
 
 struct TimelineSegment {
@@ -106,13 +107,20 @@ protected:
 
 private:
     void rebuildButtons();
-    void placeButtons();
+    // Lays the strip out once for its input and width: places the buttons where their segment
+    // changed and keeps the picture it draws. True when that picture changed.
+    bool relayout();
+    void placeButtons(const RoutineTimelineModel &model);
     void updateUnderlay();
     std::vector<double> pressAmounts() const;
     RoutineTimelineModel drawnModel() const;
 
     RoutineTimelineInput input_;
     std::vector<HitArea *> hits_;
+    // What the buttons were last placed from: the segments without their running progress.
+    std::vector<TimelineSegment> placed_;
+    bool placedSelectable_ = false;
+    RoutineTimelineModel drawn_; // the picture as of the last layout
     QPointer<SiblingUnderlay> underlay_;
 };
 

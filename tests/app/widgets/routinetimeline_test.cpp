@@ -176,6 +176,37 @@ TEST_F(Strip, OnlyAnIdleSelectableStripTakesClicks) {
               u"Block 2: "_qs + nameInSentence(u"Rest"_qs) + u", 5 minutes, now"_qs);
 }
 
+// A running block's progress creeps on every second: the segments' buttons keep their places,
+// tooltips and names, so nothing re-sets them (each tooltip set is an event to every listener).
+TEST_F(Strip, ACreepingProgressLeavesTheSegmentButtonsAlone) {
+    struct TipChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override {
+            count += e->type() == QEvent::ToolTipChange;
+            return false;
+        }
+    } changes;
+    RoutineTimeline strip;
+    strip.resize(380, 38);
+    strip.setInput(input(1, true, 0.2, true));
+    strip.show();
+    for (HitArea *b : strip.segmentButtons())
+        b->installEventFilter(&changes);
+    for (const double progress : {0.2, 0.2001, 0.21, 0.5})
+        strip.setInput(input(1, true, progress, true));
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(strip.model().segments[1].elapsedWidth,
+              makeRoutineTimelineModel(input(1, true, 0.5, true), 380).segments[1].elapsedWidth)
+        << "the strip still follows the progress";
+
+    strip.setInput(input(2, true, 0.5, true));
+    EXPECT_GT(changes.count, 0) << "a new current step re-names its segments";
+    EXPECT_EQ(strip.segmentButtons()[2]->accessibleName(),
+              u"Block 3: "_qs + nameInSentence(u"Health"_qs) + u", 10 minutes, now"_qs);
+    EXPECT_EQ(strip.segmentButtons()[1]->accessibleName(),
+              u"Block 2: "_qs + nameInSentence(u"Rest"_qs) + u", 5 minutes"_qs);
+}
+
 TEST_F(Strip, NamesThatLookLikeMarkupStayText) {
     steps[0].title = "<b>Deep</b> & <i>work</i>"; // a step keeps its block's name as typed
     RoutineTimeline strip;
