@@ -300,6 +300,12 @@ QSize BreakNextLineView::sizeHint() const {
 
 void BreakNextLineView::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    // The scene behind repaints this line on every frame; its capsule and text are laid out
+    // and drawn again only when they change.
+    layer_.paint(p, rect(), Drawn{line_, palette()}, [this](QPainter &lp) { paintLine(lp); });
+}
+
+void BreakNextLineView::paintLine(QPainter &p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const Theme theme = Theme::fromPalette(palette());

@@ -3,7 +3,9 @@
 #include "content/mood.h"
 #include "screens/breakviewmodel.h"
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
@@ -186,8 +188,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Drawn {
+        BreakNextLine line;
+        QPalette palette;
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
     QFont textFont() const;
+    void paintLine(QPainter &p) const;
     BreakNextLine line_;
+    PaintLayer<Drawn> layer_{PaintLayer<Drawn>::Where::caller};
 };
 
 } // namespace orvane::app

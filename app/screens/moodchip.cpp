@@ -89,6 +89,13 @@ void MoodChip::changeEvent(QEvent *event) {
 
 void MoodChip::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    // The scene behind repaints the chip on every frame; its capsule and word are drawn again
+    // only when they change (the emblem is a child of its own).
+    layer_.paint(p, rect(), Drawn{word_, tint_, palette()},
+                 [this](QPainter &lp) { paintChip(lp); });
+}
+
+void MoodChip::paintChip(QPainter &p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
     p.fillPath(capsulePath(r), QColor(255, 255, 255, 26));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "content/mood.h"
+#include "theme/paintlayer.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -38,10 +40,19 @@ private:
     QFont wordFont() const;
     void layOut();
 
+    struct Drawn {
+        QString word;
+        QColor tint;
+        QPalette palette;
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
+    void paintChip(QPainter &p) const;
+
     QString word_;
     QColor tint_;
     double size_;
     MoodEmblem *emblem_;
+    PaintLayer<Drawn> layer_{PaintLayer<Drawn>::Where::caller};
 };
 
 } // namespace orvane::app

@@ -1,4 +1,5 @@
 #include "fakes/paintcounter.h"
+#include "screens/breakview.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodchip.h"
 #include "screens/moodemblem.h"
@@ -225,6 +226,44 @@ TEST(MoodChipTest, ReadsAsItsWordAloneShownAsTyped) {
     EXPECT_GT(hint.width(), static_cast<int>(46 * 1.86));
     chip.setWord(QStringLiteral("Go"));
     EXPECT_LT(chip.sizeHint().width(), hint.width());
+}
+
+// Chips and the next line copy a kept picture of themselves while the scene behind them moves;
+// a change of what they show must reach the screen, as a fresh widget would draw it.
+TEST(KeptPictureTest, AChipOrNextLineShowsWhatChangedAfterItsLastPaint) {
+    const auto picture = [](QWidget &widget) {
+        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        widget.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    };
+    const QSize size(240, 60);
+    MoodChip chip(Mood::move, QStringLiteral("figure.walk"), QStringLiteral("Walk"), Qt::red, 46);
+    chip.resize(size);
+    const QImage walk = picture(chip);
+    EXPECT_EQ(picture(chip), walk) << "a kept picture equals the first paint";
+    chip.setWord(QStringLiteral("Stretch"));
+    chip.setTint(Qt::green);
+    MoodChip fresh(Mood::move, QStringLiteral("figure.walk"), QStringLiteral("Stretch"), Qt::green,
+                   46);
+    fresh.resize(size);
+    EXPECT_NE(picture(chip), walk);
+    EXPECT_EQ(picture(chip), picture(fresh));
+
+    const BreakNextLine first{QStringLiteral("laptopcomputer"), orvane::Rgb{0x285AC8},
+                              orvane::Rgb{0xFFFFFF}, QStringLiteral("Next: Deep work, 25 min")};
+    BreakNextLine second = first;
+    second.text = QStringLiteral("Next: Email, 10 min");
+    BreakNextLineView line, freshLine;
+    line.resize(size);
+    freshLine.resize(size);
+    line.setLine(first);
+    const QImage deep = picture(line);
+    line.setLine(second);
+    freshLine.setLine(second);
+    EXPECT_NE(picture(line), deep);
+    EXPECT_EQ(picture(line), picture(freshLine));
 }
 
 } // namespace
