@@ -95,16 +95,22 @@ void BM_StateDialFrameFillChanging(benchmark::State &state) {
 }
 BENCHMARK(BM_StateDialFrameFillChanging)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
-// The popover's strip during a running block: shown, its progress creeping on every call, as
-// the popover's refresh feeds it once a second.
-void BM_RoutineTimelineProgressCreeps(benchmark::State &state) {
-    RoutineTimeline strip;
+// Six steps, focus and break in turn, as a popover's strip shows a day's timeline.
+std::vector<RoutineStep> sixSteps() {
     std::vector<RoutineStep> steps;
     for (int i = 0; i < 6; ++i)
         steps.push_back(RoutineStep::make(
             Uuid::random(),
             i % 2 ? StepKind(stepkind::FreeBreak{}) : StepKind(stepkind::Focus{Uuid::random()}),
             i % 2 ? 5 : 25, std::nullopt, std::nullopt, std::nullopt));
+    return steps;
+}
+
+// The popover's strip during a running block: shown, its progress creeping on every call, as
+// the popover's refresh feeds it once a second.
+void BM_RoutineTimelineProgressCreeps(benchmark::State &state) {
+    RoutineTimeline strip;
+    const std::vector<RoutineStep> steps = sixSteps();
     strip.resize(340, 38);
     RoutineTimelineInput input{steps, {}, 2, true, 0, true, 30, 3, 8};
     strip.setInput(input);
@@ -135,12 +141,7 @@ void BM_IdlePopoverCpu(benchmark::State &state) {
     header->addStretch(1);
     column->addLayout(header);
     auto *strip = new RoutineTimeline;
-    std::vector<RoutineStep> steps;
-    for (int i = 0; i < 6; ++i)
-        steps.push_back(RoutineStep::make(
-            Uuid::random(),
-            i % 2 ? StepKind(stepkind::FreeBreak{}) : StepKind(stepkind::Focus{Uuid::random()}),
-            i % 2 ? 5 : 25, std::nullopt, std::nullopt, std::nullopt));
+    const std::vector<RoutineStep> steps = sixSteps();
     strip->setInput({steps, {}, 0, false, 0, true, 30, 3, 8});
     column->addWidget(strip);
     auto *dial = new StateDial(168);
