@@ -726,6 +726,32 @@ TEST(RingCenterClock, ARollRepaintsOnTheFrameClocksFrames) {
     Motion::overrideReduceMotion(std::nullopt);
 }
 
+// Motion on, animations driven by hand, and a ring centre showing `from` at the clock's size.
+struct MotionOn {
+    MotionOn() {
+        Motion::overrideReduceMotion(false);
+        Motion::setTestFactor(1);
+    }
+    ~MotionOn() {
+        Motion::setTestFactor(0);
+        Motion::overrideReduceMotion(std::nullopt);
+    }
+    MotionOn(const MotionOn &) = delete;
+    MotionOn &operator=(const MotionOn &) = delete;
+};
+struct RollRig {
+    explicit RollRig(const char *from) {
+        center.resize(200, 200);
+        model.clockPointSize = 44;
+        model.clock = QString::fromLatin1(from);
+        center.setContent(model, false);
+    }
+    MotionOn motion;
+    ManualAnimationDriver driver;
+    RingCenter center;
+    StateRingModel model;
+};
+
 // A second of a running block rolls the last digit only: its frames repaint that digit's cell,
 // not the whole row with the dial and the wash behind it, and what the screen shows after each
 // frame is what a fresh paint of the whole centre shows. A roll that changes the text's width
@@ -738,22 +764,11 @@ TEST(RingCenterClock, ARollRepaintsTheDigitsThatMoveAndTheScreenMatchesAFreshPai
     };
     for (const Case &c : {Case{"24:59", "24:58", true}, Case{"10:00", "9:59", false}}) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        Motion::overrideReduceMotion(false);
-        Motion::setTestFactor(1);
-        ManualAnimationDriver driver;
+        RollRig rig(c.from);
+        auto &[motion, driver, center, model] = rig;
         double now = 1000;
         FrameClock::shared().setTimeSource([&now] { return now; });
-        const auto restore = qScopeGuard([] {
-            FrameClock::shared().setTimeSource({});
-            Motion::setTestFactor(0);
-            Motion::overrideReduceMotion(std::nullopt);
-        });
-        RingCenter center;
-        center.resize(200, 200);
-        StateRingModel model;
-        model.clockPointSize = 44;
-        model.clock = QString::fromLatin1(c.from);
-        center.setContent(model, false);
+        const auto restore = qScopeGuard([] { FrameClock::shared().setTimeSource({}); });
         center.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&center));
         QCoreApplication::processEvents();
@@ -796,19 +811,8 @@ TEST(RingCenterClock, ARollRepaintsTheDigitsThatMoveAndTheScreenMatchesAFreshPai
 TEST(RingCenterClock, ARollFrameShowsTheRowAsDrawnWhole) {
     for (const auto &[from, to] : {std::pair{"24:59", "24:58"}, std::pair{"10:00", "9:59"}}) {
         SCOPED_TRACE(std::string(from) + " -> " + to);
-        Motion::overrideReduceMotion(false);
-        Motion::setTestFactor(1);
-        ManualAnimationDriver driver;
-        const auto restore = qScopeGuard([] {
-            Motion::setTestFactor(0);
-            Motion::overrideReduceMotion(std::nullopt);
-        });
-        RingCenter center;
-        center.resize(200, 200);
-        StateRingModel model;
-        model.clockPointSize = 44;
-        model.clock = QString::fromLatin1(from);
-        center.setContent(model, false);
+        RollRig rig(from);
+        auto &[motion, driver, center, model] = rig;
         model.clock = QString::fromLatin1(to);
         center.setContent(model, true);
         const QFont font = center.clockFont();
