@@ -1,10 +1,13 @@
 #include "platform/services/startupmemory.h"
 
+#include "pageoutprobe.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -14,9 +17,8 @@
 namespace orvane::app {
 namespace {
 
-// The resident kilobytes of this program's own read-only mappings, from /proc/self/smaps.
-long programReadOnlyKiB() {
-    const QByteArray program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toUtf8();
+// The resident kilobytes of the read-only mappings of `file`, from /proc/self/smaps.
+long readOnlyKiB(const QByteArray &file) {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly))
         return -1;
@@ -25,11 +27,23 @@ long programReadOnlyKiB() {
     for (const QByteArray &line : smaps.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
-            ours = fields.size() > 5 && fields[5] == program && !fields[1].contains('w');
+            ours = fields.size() > 5 && fields[5] == file && !fields[1].contains('w');
         else if (ours && fields[0] == "Rss:")
             total += fields.value(1).toLong();
     }
     return total;
+}
+
+long programReadOnlyKiB() {
+    return readOnlyKiB(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toUtf8());
+}
+
+// The file the probe library was loaded from.
+QByteArray probeFile() {
+    Dl_info info{};
+    if (::dladdr(probe::constantsStart(), &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath().toLocal8Bit();
 }
 
 bool kernelPagesOut() {
@@ -49,6 +63,21 @@ TEST(StartupMemoryTest, TheProgramsReadOnlyPagesLeaveTheProcessAndItRunsOn) {
     const long after = programReadOnlyKiB();
     // What runs from here on comes back from the file.
     EXPECT_LT(after, before / 2) << before << " KiB resident before, " << after << " after";
+}
+
+// A library that only this process maps leaves too; what it holds reads the same afterwards.
+TEST(StartupMemoryTest, ALibrarysReadOnlyPagesThatNoOtherProcessMapsLeaveToo) {
+    if (!kernelPagesOut())
+        GTEST_SKIP() << "this kernel cannot page out on request";
+    const QByteArray file = probeFile();
+    ASSERT_FALSE(file.isEmpty());
+    const std::uint64_t sum = probe::sumOfConstants();
+    const long before = readOnlyKiB(file);
+    ASSERT_GE(before, static_cast<long>(probe::constantsSize() / 1024)) << file.constData();
+    releaseStartupMemory();
+    const long after = readOnlyKiB(file);
+    EXPECT_LT(after, before / 2) << before << " KiB resident before, " << after << " after";
+    EXPECT_EQ(probe::sumOfConstants(), sum);
 }
 
 } // namespace

@@ -16,8 +16,11 @@ namespace orvane::app {
 #if defined(__GLIBC__)
 namespace {
 
-// The program's own read-only segments: its code, constants and embedded resources.
-int pageOutProgram(dl_phdr_info *info, size_t, void *) {
+// Every loaded object's read-only segments: code, constants and embedded resources. The
+// kernel pages out only what no other process maps, so a library a desktop shares (Qt under
+// KDE, the C library everywhere) stays where it is, and only pages that this process alone
+// holds leave.
+int pageOutReadOnly(dl_phdr_info *info, size_t, void *) {
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr) &segment = info->dlpi_phdr[i];
@@ -29,8 +32,7 @@ int pageOutProgram(dl_phdr_info *info, size_t, void *) {
         // A kernel without it (before 5.4) says EINVAL and keeps the pages: nothing is lost.
         ::madvise(reinterpret_cast<void *>(start), end - start, MADV_PAGEOUT);
     }
-    // The program comes first; the shared objects after it are not ours to push out.
-    return 1;
+    return 0;
 }
 
 } // namespace
@@ -39,7 +41,7 @@ int pageOutProgram(dl_phdr_info *info, size_t, void *) {
 void releaseStartupMemory() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);
-    ::dl_iterate_phdr(&pageOutProgram, nullptr);
+    ::dl_iterate_phdr(&pageOutReadOnly, nullptr);
 #endif
 }
 
