@@ -2,6 +2,7 @@
 // its own: one quit ends it, whichever other window is open beside the popover and whichever
 // way the quit comes.
 
+#include "activationrequests.h"
 #include "app/shell/shell_support.h"
 #include "orvane/session/sessionstate.h"
 #include "orvane/store/jsonstore.h"
@@ -24,6 +25,7 @@
 namespace orvane::app {
 namespace {
 
+using testing::ActivationRequests;
 using testing::UserFolders;
 using testing::visibleWindowsNamed;
 using testing::xdotool;
@@ -200,6 +202,7 @@ TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
     if (c.beside == Beside::strictRun) {
         ASSERT_NO_FATAL_FAILURE(seedStrictTimeline(folders));
     }
+    ActivationRequests requests;
     Orvane app(folders);
     const qint64 pid = app.process.processId();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -210,16 +213,24 @@ TEST_P(QuitWithoutTrayTest, OneQuitEndsTheProcess) {
         },
         deadline))
         << "up without a tray: " << folders.logText().toStdString();
+    // A window that opens asks to be brought forward once it is mapped; the window manager may
+    // have focused it by itself well before. Until that request has come, a window the test
+    // brings forward can have the focus taken back from it, and a key sent then goes astray.
+    const auto askedToOpen = [&](const QString &window) {
+        return requests.askedFor(static_cast<xcb_window_t>(window.toULong()));
+    };
     QString popover;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(popover = popoverWindow()).isEmpty(); }, deadline));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !(popover = popoverWindow()).isEmpty() && askedToOpen(popover); }, deadline));
     const QSize popoverSize = sizeOf(popover);
 
-    // Until the window is up and has taken the focus it asks for when it opens.
+    // Until the window is up, has asked for the focus as it opens and has taken it.
     const auto waitForWindow = [&](const QString &title) {
         return QTest::qWaitFor(
             [&] {
                 const QStringList shown = visibleWindowsNamed(title);
-                return !shown.isEmpty() && activeWindow() == shown.front();
+                return !shown.isEmpty() && askedToOpen(shown.front()) &&
+                       activeWindow() == shown.front();
             },
             deadline);
     };
