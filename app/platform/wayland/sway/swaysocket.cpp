@@ -177,7 +177,6 @@ void SwaySocket::writeAvailable() {
 bool SwaySocket::readAvailable() {
     bool got = false;
     bool ended = false;
-    bool failed = false;
     while (fd_ >= 0) {
         char chunk[16384];
         const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
@@ -190,12 +189,7 @@ bool SwaySocket::readAvailable() {
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
-        if (n < 0) {
-            error_ = errnoText(errno);
-            failed = true;
-        } else {
-            error_ = QStringLiteral("the peer closed the connection");
-        }
+        error_ = n < 0 ? errnoText(errno) : QStringLiteral("the peer closed the connection");
         ended = true;
         break;
     }
@@ -206,8 +200,6 @@ bool SwaySocket::readAvailable() {
     const QPointer<SwaySocket> self(this);
     if (got)
         emit readyRead();
-    if (ended && self && failed)
-        emit errorOccurred();
     if (ended && self)
         emit disconnected();
     return got;

@@ -44,8 +44,9 @@ public:
 signals:
     void connected();
     void readyRead();
-    // The connection ended: the peer closed it, or it broke (errorOccurred() came first).
+    // The connection ended: the peer closed it, or it broke (errorString() says how).
     void disconnected();
+    // connectLater() could not connect (errorString() says why).
     void errorOccurred();
 
 private:
