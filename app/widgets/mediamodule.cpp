@@ -1,12 +1,8 @@
 #include "widgets/mediamodule.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "widgets/appmodule.h"
+
 #include <QtDebug>
-
-#include <dlfcn.h>
-
-#include <cstring>
 
 // The module's entry points where a program links its code in; weak, so a program without it
 // (the app itself) still links, and finds them null.
@@ -22,21 +18,6 @@ orvane_media_new_video_playback(const QUrl &url, QObject *owner,
 
 namespace orvane::app {
 
-namespace {
-
-// Where the install puts the module, from the folder of the program; the build tree keeps the
-// same layout, so a program run from it finds the module built with it.
-QString installedPath() {
-    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    if (program.isEmpty())
-        return {};
-    // Kept as 8-bit text in the program, where the install test reads it.
-    return QFileInfo(program).absolutePath() + QLatin1Char('/') +
-           QLatin1String(ORVANE_MEDIA_MODULE_FROM_PROGRAM);
-}
-
-} // namespace
-
 const MediaModule *MediaModule::ofThisProgram() {
     static const std::unique_ptr<MediaModule> module = []() -> std::unique_ptr<MediaModule> {
         if (orvane_media_build && orvane_media_has_audio_output && orvane_media_new_sound_output &&
@@ -47,7 +28,8 @@ const MediaModule *MediaModule::ofThisProgram() {
             linked->newVideoPlayback_ = orvane_media_new_video_playback;
             return linked;
         }
-        const QString path = installedPath();
+        // Kept as 8-bit text in the program, where the install test reads it.
+        const QString path = appmodule::besideProgram(ORVANE_MEDIA_MODULE_FROM_PROGRAM);
         QString error = QStringLiteral("the program's own file is not known");
         std::unique_ptr<MediaModule> loaded = path.isEmpty() ? nullptr : load(path, error);
         if (!loaded)
@@ -58,30 +40,19 @@ const MediaModule *MediaModule::ofThisProgram() {
 }
 
 std::unique_ptr<MediaModule> MediaModule::load(const QString &path, QString &error) {
-    // Loaded for good: its Qt objects and the sound server's connection live to the end.
-    void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        error = QString::fromLocal8Bit(dlerror());
+    const QString what = QStringLiteral("Orvane's media module");
+    void *handle = appmodule::open(path, buildName, what, error);
+    if (!handle)
         return nullptr;
-    }
-    const auto find = [handle](const char *name) { return dlsym(handle, name); };
-    auto *build = reinterpret_cast<BuildFunction *>(find(buildName));
+    const auto find = [handle](const char *name) { return appmodule::entry(handle, name); };
     std::unique_ptr<MediaModule> module(new MediaModule);
     module->hasAudioOutput_ = reinterpret_cast<HasAudioOutputFunction *>(find(hasAudioOutputName));
     module->newSoundOutput_ = reinterpret_cast<NewSoundOutputFunction *>(find(newSoundOutputName));
     module->newVideoPlayback_ =
         reinterpret_cast<NewVideoPlaybackFunction *>(find(newVideoPlaybackName));
-    if (!build || !module->hasAudioOutput_ || !module->newSoundOutput_ ||
-        !module->newVideoPlayback_) {
-        error = path + QStringLiteral(" is not Orvane's media module");
-        dlclose(handle);
-        return nullptr;
-    }
-    // Its objects cross into the app as they are: it must come from the same build.
-    if (std::strcmp(build(), ORVANE_MEDIA_BUILD) != 0) {
-        error = path + QStringLiteral(" comes from build ") + QString::fromUtf8(build()) +
-                QStringLiteral(", not ") + QStringLiteral(ORVANE_MEDIA_BUILD);
-        dlclose(handle);
+    if (!module->hasAudioOutput_ || !module->newSoundOutput_ || !module->newVideoPlayback_) {
+        error = path + QStringLiteral(" is not ") + what;
+        appmodule::close(handle);
         return nullptr;
     }
     return module;

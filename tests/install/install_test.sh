@@ -44,17 +44,20 @@ for f in bin/orvane bin/orvanectl \
 done
 [ ! -e "$prefix/etc/xdg/autostart" ] || fail "something was put in etc/xdg/autostart"
 
-# Sounds and videos: the program opens its media module at the place it was built to look, from
-# its own folder, and starts without Qt Multimedia.
-module_path=$(strings "$prefix/bin/orvane" | grep -E '^[^ ]*/orvane-media\.so$' || true)
-[ -n "$module_path" ] && [ "$(wc -l <<<"$module_path")" -eq 1 ] ||
-    fail "the program names no one media module: $module_path"
-[ -f "$prefix/bin/$module_path" ] || fail "the media module is not at bin/$module_path"
-if readelf -d "$prefix/bin/orvane" | grep -q 'NEEDED.*libQt6Multimedia'; then
-    fail "the program itself links Qt Multimedia"
-fi
-readelf -d "$prefix/bin/$module_path" | grep -q 'NEEDED.*libQt6Multimedia' ||
-    fail "the media module does not link Qt Multimedia"
+# Sounds and videos, and the model server's client: the program opens each module at the place
+# it was built to look, from its own folder, and starts without the Qt library the module links.
+for module in orvane-media:Multimedia orvane-modelserver:Network; do
+    name=${module%%:*} qt=libQt6${module#*:}
+    module_path=$(strings "$prefix/bin/orvane" | grep -E "^[^ ]*/$name\\.so\$" || true)
+    [ -n "$module_path" ] && [ "$(wc -l <<<"$module_path")" -eq 1 ] ||
+        fail "the program names no one $name module: $module_path"
+    [ -f "$prefix/bin/$module_path" ] || fail "the $name module is not at bin/$module_path"
+    if readelf -d "$prefix/bin/orvane" | grep -q "NEEDED.*$qt"; then
+        fail "the program itself links $qt"
+    fi
+    readelf -d "$prefix/bin/$module_path" | grep -q "NEEDED.*$qt" ||
+        fail "the $name module does not link $qt"
+done
 
 entry=$prefix/share/applications/org.orvane.Orvane.desktop
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"

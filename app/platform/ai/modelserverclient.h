@@ -1,23 +1,20 @@
 #pragma once
 
 #include "platform/ai/modelserversettings.h"
+#include "platform/ai/modelservertransport.h"
 
 #include "orvane/util/result.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
-
-class QHostAddress;
-class QNetworkAccessManager;
 
 namespace orvane::app {
 
@@ -25,7 +22,9 @@ namespace orvane::app {
 // before a byte is sent: the address must be plain http, a host name is resolved first and
 // every address it gives must be a loopback one, and the connection goes to the checked
 // address itself (so a second, different answer of the resolver cannot move it). No proxy, no
-// redirects, answers over 1 MiB cut off, and each request ends by its deadline.
+// redirects, answers over 1 MiB cut off, and each request ends by its deadline. The HTTP side
+// is in the model server module (modelservermodule.h), loaded at the first request; when it
+// cannot be loaded, every request fails to connect, saying why.
 //
 // Every call completes exactly once, always later on the event loop, unless it is cancelled or
 // the client is destroyed first: then it never completes. Failures are orvane::Errors of the
@@ -37,11 +36,11 @@ class ModelServerClient final : public QObject {
 public:
     // Looks up a host name and reports its addresses (none when it has none); must report
     // asynchronously and at most once.
-    using Resolver =
-        std::function<void(const QString &host, std::function<void(QList<QHostAddress>)> done)>;
-    static Resolver systemResolver();
+    using Resolver = ModelServerTransport::Resolver;
+    // The system's own resolver (in the module, as the rest of Qt Network).
+    static Resolver systemResolver() { return {}; }
 
-    static constexpr qint64 maxAnswerBytes = qint64(1) << 20;
+    static constexpr qint64 maxAnswerBytes = ModelServerTransport::maxAnswerBytes;
     static constexpr int probeTimeoutMs = 2000;
 
     using RequestId = std::uint64_t;
@@ -59,24 +58,18 @@ public:
     // A request of no concern any more: aborted, and its completion never called.
     void cancel(RequestId id);
     void cancelAll();
-    bool busy() const { return !pending_.empty(); }
+    bool busy() const { return !posted_.empty() || (transport_ && transport_->busy()); }
 
 private:
-    struct Pending;
-
     RequestId start(const ModelServerSettings &settings, QByteArray method, QString path,
                     QByteArray body, int timeoutMs, BodyDone done);
-    void connectTo(RequestId id);
-    void finish(RequestId id, Result<QByteArray> result);
+    // Reports `error` for request `id` later, as every completion, unless it is cancelled first.
+    void post(RequestId id, orvane::Error error, BodyDone done);
 
     Resolver resolver_;
-    QNetworkAccessManager *network_ = nullptr;
+    std::unique_ptr<ModelServerTransport> transport_;
     RequestId nextId_ = 1;
-    std::map<RequestId, std::unique_ptr<Pending>> pending_;
+    std::set<RequestId> posted_;
 };
-
-// An error of one of the client's kinds, for the client and for callers that refuse before
-// asking it.
-orvane::Error modelServerError(Error::Kind kind, std::string message, int code = 0);
 
 } // namespace orvane::app

@@ -12,7 +12,7 @@
 using orvane::app::MediaModule;
 
 ORVANE_MEDIA_EXPORT const char *orvane_media_build() {
-    return ORVANE_MEDIA_BUILD;
+    return ORVANE_MODULE_BUILD;
 }
 
 ORVANE_MEDIA_EXPORT bool orvane_media_has_audio_output() {

@@ -4,7 +4,6 @@
 #include "platform/wayland/sway/swaytree.h"
 
 #include <QGuiApplication>
-#include <QLocalSocket>
 #include <QScreen>
 
 #include <algorithm>
@@ -26,11 +25,10 @@ std::unique_ptr<SwayPanelPlatform> SwayPanelPlatform::create(std::shared_ptr<Pan
     if (!x11 || socketPath.isEmpty())
         return nullptr;
     std::unique_ptr<SwayPanelPlatform> platform(new SwayPanelPlatform(std::move(x11), log));
-    platform->socket = std::make_unique<QLocalSocket>();
-    platform->socket->connectToServer(socketPath);
-    if (!platform->socket->waitForConnected(connectTimeoutMs))
+    platform->socket = std::make_unique<SwaySocket>();
+    if (!platform->socket->connectNow(socketPath, connectTimeoutMs))
         return nullptr;
-    QObject::connect(platform->socket.get(), &QLocalSocket::readyRead, platform.get(),
+    QObject::connect(platform->socket.get(), &SwaySocket::readyRead, platform.get(),
                      [p = platform.get()] { p->readSocket(); });
     platform->send(swayipc::subscribe, QByteArrayLiteral(R"(["window","workspace","output"])"));
     platform->send(swayipc::getOutputs, {});
@@ -51,10 +49,9 @@ SwayPanelPlatform::~SwayPanelPlatform() {
 }
 
 void SwayPanelPlatform::send(quint32 type, const QByteArray &payload) {
-    if (!socket || socket->state() != QLocalSocket::ConnectedState)
+    if (!socket || !socket->isConnected())
         return;
     socket->write(swayipc::encode(type, payload));
-    socket->flush();
     replies.push_back(type);
 }
 

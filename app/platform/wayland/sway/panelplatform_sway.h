@@ -2,6 +2,7 @@
 
 #include "platform/ports/panelplatform.h"
 #include "platform/wayland/sway/swayipc.h"
+#include "platform/wayland/sway/swaysocket.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,8 +12,6 @@
 #include <deque>
 #include <memory>
 #include <vector>
-
-class QLocalSocket;
 
 namespace orvane::app {
 
@@ -63,7 +62,7 @@ private:
 
     std::shared_ptr<PanelPlatform> x11;
     AppLog &log;
-    std::unique_ptr<QLocalSocket> socket;
+    std::unique_ptr<SwaySocket> socket;
     swayipc::Reader reader;
     std::deque<quint32> replies; // the type of each request not yet answered
     std::vector<SwayOutput> outputs;

@@ -5,7 +5,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalSocket>
 
 #include <algorithm>
 
@@ -74,7 +73,7 @@ SwayWorkspace::~SwayWorkspace() {
     closing = true;
     blockSignals(true);
     QObject::disconnect(socket.get(), nullptr, this, nullptr);
-    if (broken || hiddenByUs.empty() || socket->state() != QLocalSocket::ConnectedState)
+    if (broken || hiddenByUs.empty() || !socket->isConnected())
         return;
 
     // Windows left in the scratchpad are easy to lose: put them back now. Should sway not
@@ -107,16 +106,15 @@ SwayWorkspace::~SwayWorkspace() {
 // --- The connection ---------------------------------------------------------------------------
 
 orvane::Result<void> SwayWorkspace::connectNow() {
-    socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(socketPath);
-    if (!socket->waitForConnected(connectTimeoutMs)) {
+    socket = std::make_unique<SwaySocket>();
+    if (!socket->connectNow(socketPath, connectTimeoutMs)) {
         const QString why = QStringLiteral("cannot connect to sway's IPC socket %1: %2")
                                 .arg(socketPath, socket->errorString());
         socket.reset();
         return orvane::fail({orvane::Error::Kind::serviceFailed, {}, why.toStdString()});
     }
-    connect(socket.get(), &QLocalSocket::readyRead, this, &SwayWorkspace::readSocket);
-    connect(socket.get(), &QLocalSocket::disconnected, this,
+    connect(socket.get(), &SwaySocket::readyRead, this, &SwayWorkspace::readSocket);
+    connect(socket.get(), &SwaySocket::disconnected, this,
             [this] { lostConnection(QStringLiteral("sway closed its IPC socket")); });
 
     auto subscribed = std::make_shared<std::optional<bool>>();
@@ -149,7 +147,6 @@ quint64 SwayWorkspace::send(quint32 type, const QByteArray &payload, ReplyHandle
     if (broken || !socket)
         return serial;
     socket->write(swayipc::encode(type, payload));
-    socket->flush();
     replies.emplace_back(serial, std::move(onReply));
     return serial;
 }
@@ -158,7 +155,7 @@ void SwayWorkspace::readSocket() {
     if (!socket)
         return;
     reader.append(socket->readAll());
-    QLocalSocket *reading = socket.get();
+    SwaySocket *reading = socket.get();
     for (;;) {
         auto message = reader.next();
         if (!message) {
@@ -196,15 +193,15 @@ void SwayWorkspace::streamBroken(const QString &why) {
     treeAsked = treeDirty = false;
     for (auto &[id, w] : windows)
         w.hideSent = w.restoreSent = false;
-    socket = std::make_unique<QLocalSocket>();
-    connect(socket.get(), &QLocalSocket::readyRead, this, &SwayWorkspace::readSocket);
-    connect(socket.get(), &QLocalSocket::disconnected, this,
+    socket = std::make_unique<SwaySocket>();
+    connect(socket.get(), &SwaySocket::readyRead, this, &SwayWorkspace::readSocket);
+    connect(socket.get(), &SwaySocket::disconnected, this,
             [this] { lostConnection(QStringLiteral("sway closed its IPC socket")); });
-    connect(socket.get(), &QLocalSocket::errorOccurred, this, [this] {
-        if (socket && socket->state() != QLocalSocket::ConnectedState)
+    connect(socket.get(), &SwaySocket::errorOccurred, this, [this] {
+        if (socket && !socket->isConnected())
             lostConnection(socket->errorString());
     });
-    connect(socket.get(), &QLocalSocket::connected, this, [this] {
+    connect(socket.get(), &SwaySocket::connected, this, [this] {
         send(swayipc::subscribe, subscription, [this](const swayipc::Message &m, quint64) {
             const auto ok = parseSwaySubscribeReply(m.payload);
             if (!ok || !*ok)
@@ -212,7 +209,7 @@ void SwayWorkspace::streamBroken(const QString &why) {
         });
         requestTree();
     });
-    socket->connectToServer(socketPath);
+    socket->connectLater(socketPath);
 }
 
 void SwayWorkspace::lostConnection(const QString &why) {

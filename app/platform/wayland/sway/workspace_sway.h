@@ -6,6 +6,7 @@
 #include "platform/ports/workspace.h"
 #include "platform/wayland/sway/swayhiddenrecord.h"
 #include "platform/wayland/sway/swayipc.h"
+#include "platform/wayland/sway/swaysocket.h"
 #include "platform/wayland/sway/swaytree.h"
 
 #include <deque>
@@ -14,8 +15,6 @@
 #include <memory>
 #include <set>
 #include <vector>
-
-class QLocalSocket;
 
 namespace orvane::app {
 
@@ -106,7 +105,7 @@ private:
     QString recordPath;
     std::shared_ptr<DesktopEntryIndex> index;
     AppLog &log;
-    std::unique_ptr<QLocalSocket> socket;
+    std::unique_ptr<SwaySocket> socket;
     swayipc::Reader reader;
     std::deque<std::pair<quint64, ReplyHandler>> replies;
     quint64 nextSerial = 1;
