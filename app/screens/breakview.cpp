@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,8 +64,63 @@ QPalette darkPalette(QPalette p) {
     return p;
 }
 
+// A label whose text is kept as a picture: the scene animating behind it repaints it on every
+// frame, and laying out and drawing its lines again each time costs far more than a copy.
+// The picture is drawn as QLabel draws plain text without a frame or indent, again whenever
+// anything it shows changes.
+class PictureLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        if (textFormat() != Qt::PlainText || frameWidth() > 0 || indent() > 0 ||
+            !pixmap().isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        const Drawn key{text(),      font(),   palette(),      alignment(),     wordWrap(),
+                        isEnabled(), margin(), contentsRect(), foregroundRole()};
+        layer_.paint(p, rect(), key, [this](QPainter &lp) { drawText(lp); });
+    }
+
+private:
+    void drawText(QPainter &p) const {
+        const int m = margin();
+        const QRect area = contentsRect().adjusted(m, m, -m, -m);
+        const Qt::LayoutDirection direction =
+            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags =
+            static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
+            (wordWrap() ? Qt::TextWordWrap : 0) |
+            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        QStyleOption option;
+        option.initFrom(this);
+        // As a painter on the label itself would start.
+        p.setFont(font());
+        p.setLayoutDirection(layoutDirection());
+        style()->drawItemText(&p, area, flags, option.palette, isEnabled(), text(),
+                              foregroundRole());
+    }
+
+    struct Drawn {
+        QString text;
+        QFont font;
+        QPalette palette;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        bool enabled = true;
+        int margin = 0;
+        QRect contents;
+        QPalette::ColorRole role = QPalette::WindowText;
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
+    PaintLayer<Drawn> layer_{PaintLayer<Drawn>::Where::caller};
+};
+
 QLabel *textLabel(const QFont &font, double opacity, QWidget *parent) {
-    auto *label = new QLabel(parent);
+    auto *label = new PictureLabel(parent);
     // Step titles come from the user: never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -13,6 +13,7 @@
 #include <orvane/util/numeric.h>
 
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <cmath>
 #include <numbers>
@@ -99,6 +100,33 @@ void paintSleep(QPainter &p, double r, const QColor &tint, double t) {
         p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
                    QStringLiteral("z"));
     }
+}
+
+// The symbol's outline and its bold stroke as an outline to fill, for one symbol and size at
+// a time: the emblem's symbol bounces, scaled afresh on every frame, and stroking the glyph's
+// many curves again each time cost more than the rest of the emblem. Filled one after the
+// other they give what a pen and a brush on the glyph give.
+struct GlyphOutlines {
+    QString symbol;
+    double size = -1;
+    QPainterPath fill;
+    QPainterPath stroke;
+};
+
+const GlyphOutlines &glyphOutlines(const QString &symbol, double size) {
+    static thread_local GlyphOutlines kept;
+    if (kept.symbol != symbol || kept.size != size) {
+        kept.symbol = symbol;
+        kept.size = size;
+        kept.fill = symbolPath(symbol, size);
+        QPainterPathStroker stroker;
+        // The weight paintSymbol gives a bold symbol, with its round ends and corners.
+        stroker.setWidth(0.075 * size);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        kept.stroke = kept.fill.isEmpty() ? QPainterPath() : stroker.createStroke(kept.fill);
+    }
+    return kept;
 }
 
 } // namespace
@@ -234,7 +262,10 @@ void paintMoodEmblem(QPainter &p, const QRectF &rect, Mood mood, const QString &
         p.scale(g.sx, g.sy);
         p.translate(-bottom);
         p.setOpacity(p.opacity() * clamp01(g.opacity));
-        paintSymbol(p, c, symbol, glyph, SymbolWeight::bold, color);
+        const GlyphOutlines &outlines = glyphOutlines(symbol, glyph);
+        p.translate(c);
+        p.fillPath(outlines.fill, color);
+        p.fillPath(outlines.stroke, color);
     }
     p.restore();
 }

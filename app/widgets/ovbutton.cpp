@@ -362,12 +362,19 @@ QRectF OVButton::shapeRect() const {
 
 void OVButton::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    const Theme theme = Theme::fromPalette(palette());
     ButtonLook l = look();
-    const QRectF r = shapeRect();
     // Drawn by the underlay, outside the button's own area.
     if (underlay_)
         l.shadowColor = QColor(Qt::transparent);
+    layer_.paint(p, rect(),
+                 Drawn{l, text(), symbol_, countingWidest_, font(), palette(),
+                       feedback_.showsFocus(), underLabelState()},
+                 [this, &l](QPainter &lp) { paintButton(lp, l); });
+}
+
+void OVButton::paintButton(QPainter &p, const ButtonLook &l) {
+    const Theme theme = Theme::fromPalette(palette());
+    const QRectF r = shapeRect();
     paintOVButton(
         p, r, l, text(), symbol_, font(), theme,
         [this, &theme](QPainter &painter, const QRectF &shape) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/paintlayer.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "widgets/pointerfeedback.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -136,13 +138,31 @@ protected:
     bool event(QEvent *event) override;
     // Hook for WaitButton: drawn over the surface, under the label.
     virtual void paintUnderLabel(QPainter &, const QRectF &, const Theme &) {}
+    // What paintUnderLabel draws depends on, beyond the button's own look: a change of it
+    // draws the kept picture anew.
+    virtual double underLabelState() const { return 0; }
 
 private:
     void updatePolicy();
     void updateUnderlay();
     QSizeF contentSize() const;
+    void paintButton(QPainter &painter, const ButtonLook &look);
 
     QPointer<SiblingUnderlay> underlay_;
+    // What the kept picture shows: a scene animating behind the button repaints it on every
+    // frame, and the label is laid out and drawn again only when one of these changes.
+    struct Drawn {
+        ButtonLook look;
+        QString title;
+        QString symbol;
+        QString countingWidest;
+        QFont font;
+        QPalette palette;
+        bool focus = false;
+        double underLabel = 0;
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
+    PaintLayer<Drawn> layer_{PaintLayer<Drawn>::Where::caller};
 
     OVButtonStyle style_;
     QString symbol_;
@@ -194,6 +214,7 @@ public:
 
 protected:
     void paintUnderLabel(QPainter &painter, const QRectF &rect, const Theme &theme) override;
+    double underLabelState() const override { return progress_; }
 
 private:
     double progress_ = 0;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -370,6 +371,45 @@ TEST_F(BreakScreen, AStepsVideoHasItsControlsExceptInAStrictBreak) {
 // The chip stands over the content at the top: on every common screen it keeps clear of the
 // mascot (or the picture, when the step has one) and stays on the screen, for each kind of
 // break the primary screen shows.
+// The texts and the skip keep pictures of themselves while the scene behind them moves; a
+// change of what they show must reach the screen.
+TEST_F(BreakScreen, TheTextsAndTheSkipShowWhatChangedAfterTheirLastPaint) {
+    auto &c = breakOf(Strictness::gentle);
+    auto view = screen(c, true);
+    const auto picture = [](QWidget &widget) {
+        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        widget.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    };
+    QLabel *headline = view->headlineLabel();
+    ASSERT_TRUE(headline);
+    const QImage first = picture(*headline);
+    EXPECT_EQ(picture(*headline), first) << "a kept picture equals the first paint";
+    headline->setText(u"Stretch"_qs);
+    EXPECT_NE(picture(*headline), first);
+    headline->setText(u"Walk"_qs);
+    EXPECT_EQ(picture(*headline), first);
+    QPalette dim = headline->palette();
+    dim.setColor(QPalette::WindowText, Qt::gray);
+    headline->setPalette(dim);
+    EXPECT_NE(picture(*headline), first);
+
+    OVButton *skip = view->skipButton();
+    ASSERT_TRUE(skip);
+    const QImage shown = picture(*skip);
+    // Beside it, so that it takes the screen's palette as the skip does.
+    OVButton fresh(skip->text(), skip->buttonStyle(), skip->parentWidget());
+    fresh.setSymbol(skip->symbol());
+    fresh.setCountingWidest(skip->countingWidest());
+    fresh.resize(skip->size());
+    fresh.setEnabled(false);
+    skip->setEnabled(false);
+    EXPECT_NE(picture(*skip), shown);
+    EXPECT_EQ(picture(*skip), picture(fresh));
+}
+
 TEST_F(BreakScreen, TheChipKeepsClearOfTheMascotOnEveryCommonScreen) {
     Profile stretch =
         Profile::block(BlockMode::blockAll, "Stretch & breathe", "figure.walk", 5, {},
