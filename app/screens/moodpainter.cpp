@@ -1,6 +1,7 @@
 #include "screens/moodpainter.h"
 
 #include "screens/moodbands.h"
+#include "screens/mooddots.h"
 #include "screens/moodfigures.h"
 #include "screens/moodradial.h"
 #include "screens/noise.h"
@@ -276,18 +277,42 @@ void pixelMotif(QImage &layer, const Scene &s, double layerScale) {
 
 // --- sharp parts ------------------------------------------------------------------------------
 
-void dot(QPainter &p, const Scene &s, const Dot &d) {
-    fillCircle(p, d.centre, d.radius, s.accentAt(d.opacity, d.centre));
+// The image a painter draws on and where its coordinates fall in it, when it moves by whole
+// pixels onto an opaque image of one pixel per point, and what it may draw into.
+struct Pixels {
+    QImage *image = nullptr;
+    QPoint origin;
+    QRegion region;
+};
+
+std::optional<Pixels> pixelsOf(QPainter &p);
+
+// Where a painter's figures go: straight into its pixels when it has them (see pixelsOf), the
+// dots there costing a few hundred operations each instead of QPainter's tens of thousands.
+struct Sharp {
+    QPainter &painter;
+    std::optional<Pixels> pixels;
+};
+
+void dot(Sharp &to, const Scene &s, const Dot &d) {
+    if (!(d.radius > 0))
+        return;
+    const QColor colour = s.accentAt(d.opacity, d.centre);
+    if (to.pixels &&
+        mooddots::screenDot(*to.pixels->image, d.centre + to.pixels->origin, d.radius,
+                            qPremultiply(colour.rgba64()).toArgb32(), to.pixels->region))
+        return;
+    fillCircle(to.painter, d.centre, d.radius, colour);
 }
 
-void starField(QPainter &p, const Scene &s, double strength) {
+void starField(Sharp &to, const Scene &s, double strength) {
     for (int i = 0; i < starCount; ++i)
-        dot(p, s, star(i, s.size(), s.t, strength));
+        dot(to, s, star(i, s.size(), s.t, strength));
 }
 
-void particles(QPainter &p, const Scene &s, int n, double speed) {
+void particles(Sharp &to, const Scene &s, int n, double speed) {
     for (int i = 0; i < n; ++i)
-        dot(p, s, particle(i, s.size(), s.t, speed, s.dim));
+        dot(to, s, particle(i, s.size(), s.t, speed, s.dim));
 }
 
 void moon(QPainter &p, const Scene &s) {
@@ -331,14 +356,6 @@ std::optional<OpaqueImage> opaqueImageOf(const QPaintDevice *device, const QTran
     return OpaqueImage{
         image, QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy())))};
 }
-
-// The image a painter draws on and where its coordinates fall in it, when it moves by whole
-// pixels onto an opaque image of one pixel per point, and what it may draw into.
-struct Pixels {
-    QImage *image = nullptr;
-    QPoint origin;
-    QRegion region;
-};
 
 std::optional<Pixels> pixelsOf(QPainter &p) {
     if (p.opacity() < 1.0)
@@ -525,9 +542,10 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     }
 }
 
-void ripples(QPainter &p, const Scene &s) {
+void ripples(Sharp &to, const Scene &s) {
+    QPainter &p = to.painter;
     const QPointF c(0.5 * s.w, 0.58 * s.h);
-    const std::optional<Pixels> px = pixelsOf(p);
+    const std::optional<Pixels> &px = to.pixels;
     for (double k : {0.0, 1.0 / 3, 2.0 / 3}) {
         const double pr = wrap(s.t / 3.6 + k);
         const double r = (0.1 + 0.46 * pr) * s.m;
@@ -549,46 +567,47 @@ void ripples(QPainter &p, const Scene &s) {
     }
 }
 
-void snow(QPainter &p, const Scene &s) {
+void snow(Sharp &to, const Scene &s) {
     for (int i = 0; i < snowflakeCount; ++i)
-        dot(p, s, snowflake(i, s.size(), s.t, s.dim));
+        dot(to, s, snowflake(i, s.size(), s.t, s.dim));
 }
 
 void sharpMotif(QPainter &p, const Scene &s) {
     using M = MoodLook::Motif;
+    Sharp to{p, pixelsOf(p)};
     switch (s.look.motif) {
     case M::none:
     case M::hills:
     case M::streaks:
         break;
     case M::dunes:
-        particles(p, s, 30, 0.12);
+        particles(to, s, 30, 0.12);
         break;
     case M::stars:
-        starField(p, s, s.dim);
+        starField(to, s, s.dim);
         break;
     case M::moon:
-        starField(p, s, 0.8 * s.dim);
+        starField(to, s, 0.8 * s.dim);
         moon(p, s);
         break;
     case M::ripples:
-        ripples(p, s);
-        particles(p, s, 26, 0.11);
+        ripples(to, s);
+        particles(to, s, 26, 0.11);
         break;
     case M::sparks:
-        particles(p, s, 16, 0.045);
+        particles(to, s, 16, 0.045);
         break;
     case M::sun:
-        particles(p, s, 18, 0.09);
+        particles(to, s, 18, 0.09);
         break;
     case M::snow:
-        snow(p, s);
+        snow(to, s);
         break;
     case M::aurora:
-        starField(p, s, 0.7 * s.dim);
+        starField(to, s, 0.7 * s.dim);
         break;
     case M::fireflies:
-        particles(p, s, 22, 0.02);
+        particles(to, s, 22, 0.02);
         break;
     }
 }
