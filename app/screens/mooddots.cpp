@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace orvane::app::mooddots {
 
@@ -44,12 +46,15 @@ void split(const Cubic &b, Cubic &first, Cubic &second) {
 constexpr int maxCorners = 256;
 
 struct Outline {
-    std::array<QPointF, maxCorners> at;
+    // Left uninitialized: a dot is drawn hundreds of times a frame.
+    double x[maxCorners], y[maxCorners];
     int n = 0;
-    bool add(double x, double y) {
+    bool add(double px, double py) {
         if (n == maxCorners)
             return false;
-        at[static_cast<std::size_t>(n++)] = QPointF(x, y);
+        x[n] = px;
+        y[n] = py;
+        ++n;
         return true;
     }
 };
@@ -90,10 +95,10 @@ bool flatten(const Cubic &curve, Outline &out) {
     return true;
 }
 
-// The circle as four cubics from its rightmost point, each flattened, then every corner put
-// on the 1/64 pixel grid the rasterizer works on.
-bool outlineOf(QPointF centre, double r, Outline &out) {
-    const double x = centre.x() - r, y = centre.y() - r, w = 2 * r, h = 2 * r;
+// The circle of radius r around the origin as four cubics from its rightmost point, each
+// flattened. Where it lies does not change how its curves are cut.
+bool flattenedCircle(double r, Outline &out) {
+    const double x = -r, y = -r, w = 2 * r, h = 2 * r;
     const double w2 = w / 2, h2 = h / 2, w2k = w2 * kappa, h2k = h2 * kappa;
     const QPointF p[13] = {{x + w, y + h2}, {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h},
                            {x + w2, y + h}, {x + w2 - w2k, y + h}, {x, y + h2 + h2k},
@@ -107,9 +112,44 @@ bool outlineOf(QPointF centre, double r, Outline &out) {
         if (!flatten({a.x(), a.y(), b.x(), b.y(), c.x(), c.y(), e.x(), e.y()}, out))
             return false;
     }
+    // The last corner is the first again.
+    if (out.n > 1)
+        --out.n;
+    return true;
+}
+
+// The flattened circles of the radii drawn lately: a scene's dots keep their sizes from frame
+// to frame, and cutting the curves cost as much as the rest of a dot.
+const Outline *circleOf(double r) {
+    struct Entry {
+        double radius = -1;
+        bool drawable = false;
+        Outline outline;
+    };
+    constexpr std::size_t kept = 128;
+    thread_local std::vector<Entry> entries(kept);
+    // Open addressing on the radius's bits: a scene has up to a hundred or so sizes.
+    std::uint64_t bits;
+    std::memcpy(&bits, &r, sizeof bits);
+    std::size_t slot = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 57) % kept;
+    Entry &e = entries[slot];
+    if (e.radius != r) {
+        e.radius = r;
+        e.drawable = flattenedCircle(r, e.outline);
+    }
+    return e.drawable ? &e.outline : nullptr;
+}
+
+// The circle around `centre`, every corner put on the 1/64 pixel grid the rasterizer works on.
+bool outlineOf(QPointF centre, double r, Outline &out) {
+    const Outline *circle = circleOf(r);
+    if (!circle)
+        return false;
+    out.n = circle->n;
+    const double cx = centre.x() * 64, cy = centre.y() * 64;
     for (int i = 0; i < out.n; ++i) {
-        QPointF &q = out.at[static_cast<std::size_t>(i)];
-        q = QPointF(std::round(q.x() * 64) / 64, std::round(q.y() * 64) / 64);
+        out.x[i] = std::floor(circle->x[i] * 64 + cx + 0.5) / 64;
+        out.y[i] = std::floor(circle->y[i] * 64 + cy + 0.5) / 64;
     }
     return true;
 }
@@ -121,8 +161,14 @@ constexpr int cells = 2 * static_cast<int>(largestRadius) + 4;
 // the part of the cell to its right there and the rest to the next cell, so that the running
 // sum gives every pixel the share of its area inside the outline.
 struct Coverage {
-    double area[cells][cells + 1] = {};
+    // Only the rows and columns of a dot's box are cleared and used.
+    double area[cells][cells + 1];
     int x0 = 0, y0 = 0, rows = 0, columns = 0;
+
+    void clear() {
+        for (int row = 0; row < rows; ++row)
+            std::fill(area[row], area[row] + columns + 1, 0.0);
+    }
 
     void piece(int row, double xa, double xb, double height) {
         const double left = std::min(xa, xb), right = std::max(xa, xb);
@@ -148,8 +194,11 @@ struct Coverage {
         }
     }
 
-    void edge(QPointF a, QPointF b) {
-        double ax = a.x() - x0, ay = a.y() - y0, bx = b.x() - x0, by = b.y() - y0;
+    void edge(double ax, double ay, double bx, double by) {
+        ax -= x0;
+        ay -= y0;
+        bx -= x0;
+        by -= y0;
         if (ay == by)
             return;
         double sign = 1;
@@ -196,7 +245,7 @@ QRgb screened(QRgb d, QRgb s) {
 } // namespace
 
 bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
-               const QRegion &clip) {
+               std::span<const QRect> clip) {
     if (image.format() != QImage::Format_RGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
@@ -204,21 +253,18 @@ bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
         !std::isfinite(centre.y()))
         return false;
     // Far off the image (or the int range): nothing to write.
-    const QRect bounds = QRect(QPoint(0, 0), image.size()) & clip.boundingRect();
-    if (bounds.isEmpty() || centre.x() + radius + 2 < bounds.left() ||
-        centre.x() - radius - 2 > bounds.right() + 1 || centre.y() + radius + 2 < bounds.top() ||
-        centre.y() - radius - 2 > bounds.bottom() + 1)
+    if (centre.x() + radius + 2 < 0 || centre.x() - radius - 2 > image.width() ||
+        centre.y() + radius + 2 < 0 || centre.y() - radius - 2 > image.height())
         return true;
     Outline outline;
     if (!outlineOf(centre, radius, outline))
         return false;
-    double left = outline.at[0].x(), right = left, top = outline.at[0].y(), bottom = top;
+    double left = outline.x[0], right = left, top = outline.y[0], bottom = top;
     for (int i = 1; i < outline.n; ++i) {
-        const QPointF &q = outline.at[static_cast<std::size_t>(i)];
-        left = std::min(left, q.x());
-        right = std::max(right, q.x());
-        top = std::min(top, q.y());
-        bottom = std::max(bottom, q.y());
+        left = std::min(left, outline.x[i]);
+        right = std::max(right, outline.x[i]);
+        top = std::min(top, outline.y[i]);
+        bottom = std::max(bottom, outline.y[i]);
     }
     Coverage cover;
     cover.x0 = static_cast<int>(std::floor(left));
@@ -227,16 +273,22 @@ bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
     cover.rows = static_cast<int>(std::ceil(bottom)) - cover.y0;
     if (cover.columns > cells || cover.rows > cells || cover.rows <= 0)
         return false;
-    for (int i = 0; i + 1 < outline.n; ++i)
-        cover.edge(outline.at[static_cast<std::size_t>(i)],
-                   outline.at[static_cast<std::size_t>(i + 1)]);
-    cover.edge(outline.at[static_cast<std::size_t>(outline.n - 1)], outline.at[0]);
-
-    const QRect box(cover.x0, cover.y0, cover.columns, cover.rows);
+    const QRect box =
+        QRect(cover.x0, cover.y0, cover.columns, cover.rows) & QRect(QPoint(0, 0), image.size());
+    // The clip's rectangles come in bands from the top, so their bottoms never decrease.
+    auto part = std::partition_point(clip.begin(), clip.end(),
+                                     [&](const QRect &r) { return r.bottom() < box.top(); });
+    if (box.isEmpty() || part == clip.end() || part->top() > box.bottom())
+        return true;
+    cover.clear();
+    for (int i = 0; i < outline.n; ++i) {
+        const int j = i + 1 < outline.n ? i + 1 : 0;
+        cover.edge(outline.x[i], outline.y[i], outline.x[j], outline.y[j]);
+    }
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (const QRect &part : clip) {
-        const QRect r = part & box & QRect(QPoint(0, 0), image.size());
+    for (; part != clip.end() && part->top() <= box.bottom(); ++part) {
+        const QRect r = *part & box;
         if (r.isEmpty())
             continue;
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -260,6 +312,12 @@ bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
         }
     }
     return true;
+}
+
+bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
+               const QRegion &clip) {
+    const std::vector<QRect> rects(clip.begin(), clip.end());
+    return screenDot(image, centre, radius, premultiplied, rects);
 }
 
 } // namespace orvane::app::mooddots

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRegion>
 #include <QRgb>
+
+#include <span>
 
 class QImage;
 
@@ -21,6 +24,10 @@ namespace orvane::app::mooddots {
 // The caller then draws the dot through QPainter.
 bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
                const QRegion &clip);
+// The same with the clip's rectangles as QRegion lists them, in bands from the top: a frame's
+// dots share one list, and each looks only at the bands it reaches.
+bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
+               std::span<const QRect> clip);
 
 // The largest radius screenDot draws, in pixels.
 inline constexpr double largestRadius = 12;

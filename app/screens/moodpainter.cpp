@@ -292,15 +292,15 @@ std::optional<Pixels> pixelsOf(QPainter &p);
 struct Sharp {
     QPainter &painter;
     std::optional<Pixels> pixels;
+    std::vector<QRect> clip; // the pixels' region, listed once for every dot
 };
 
 void dot(Sharp &to, const Scene &s, const Dot &d) {
     if (!(d.radius > 0))
         return;
     const QColor colour = s.accentAt(d.opacity, d.centre);
-    if (to.pixels &&
-        mooddots::screenDot(*to.pixels->image, d.centre + to.pixels->origin, d.radius,
-                            qPremultiply(colour.rgba64()).toArgb32(), to.pixels->region))
+    if (to.pixels && mooddots::screenDot(*to.pixels->image, d.centre + to.pixels->origin, d.radius,
+                                         qPremultiply(colour.rgba64()).toArgb32(), to.clip))
         return;
     fillCircle(to.painter, d.centre, d.radius, colour);
 }
@@ -574,7 +574,9 @@ void snow(Sharp &to, const Scene &s) {
 
 void sharpMotif(QPainter &p, const Scene &s) {
     using M = MoodLook::Motif;
-    Sharp to{p, pixelsOf(p)};
+    Sharp to{p, pixelsOf(p), {}};
+    if (to.pixels)
+        to.clip.assign(to.pixels->region.begin(), to.pixels->region.end());
     switch (s.look.motif) {
     case M::none:
     case M::hills:

@@ -87,7 +87,7 @@ TEST(MoodDots, OffTheImageBrokenOrTooLarge) {
     QImage rgb888(10, 10, QImage::Format_RGB888);
     EXPECT_FALSE(mooddots::screenDot(rgb888, QPointF(5, 5), 2, 0xFFFFFFFFu, all));
     QImage partly = guarded.image.copy();
-    EXPECT_TRUE(mooddots::screenDot(guarded.image, QPointF(20, 15), 3, 0xFFFFFFFFu, {}));
+    EXPECT_TRUE(mooddots::screenDot(guarded.image, QPointF(20, 15), 3, 0xFFFFFFFFu, QRegion()));
     EXPECT_EQ(guarded.image, partly);
 }
 
