@@ -141,7 +141,7 @@ const Outline *circleOf(double r) {
 }
 
 // The circle around `centre`, every corner put on the 1/64 pixel grid the rasterizer works on.
-bool outlineOf(QPointF centre, double r, Outline &out) {
+__attribute__((always_inline)) inline bool outlineOf(QPointF centre, double r, Outline &out) {
     const Outline *circle = circleOf(r);
     if (!circle)
         return false;
@@ -165,12 +165,12 @@ struct Coverage {
     double area[cells][cells + 1];
     int x0 = 0, y0 = 0, rows = 0, columns = 0;
 
-    void clear() {
+    __attribute__((always_inline)) void clear() {
         for (int row = 0; row < rows; ++row)
             std::fill(area[row], area[row] + columns + 1, 0.0);
     }
 
-    void piece(int row, double xa, double xb, double height) {
+    __attribute__((always_inline)) void piece(int row, double xa, double xb, double height) {
         const double left = std::min(xa, xb), right = std::max(xa, xb);
         int c = static_cast<int>(std::floor(left));
         if (right - left < 1e-12 || std::floor(right) == c) {
@@ -194,7 +194,7 @@ struct Coverage {
         }
     }
 
-    void edge(double ax, double ay, double bx, double by) {
+    __attribute__((always_inline)) void edge(double ax, double ay, double bx, double by) {
         ax -= x0;
         ay -= y0;
         bx -= x0;
@@ -218,13 +218,14 @@ struct Coverage {
     }
 };
 
-constexpr std::uint32_t div255(std::uint32_t x) {
+__attribute__((always_inline)) constexpr std::uint32_t div255(std::uint32_t x) {
     return (x + (x >> 8) + 0x80) >> 8;
 }
 
 // `a` parts of x and 255 - a parts of y, two channels at a time, rounded as the raster
 // engine rounds them.
-constexpr std::uint32_t interpolate255(std::uint32_t x, std::uint32_t a, std::uint32_t y) {
+__attribute__((always_inline)) constexpr std::uint32_t
+interpolate255(std::uint32_t x, std::uint32_t a, std::uint32_t y) {
     const std::uint32_t b = 255 - a;
     std::uint32_t t = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
     t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
@@ -233,7 +234,7 @@ constexpr std::uint32_t interpolate255(std::uint32_t x, std::uint32_t a, std::ui
     return u | t;
 }
 
-QRgb screened(QRgb d, QRgb s) {
+__attribute__((always_inline)) inline QRgb screened(QRgb d, QRgb s) {
     const auto op = [](std::uint32_t a, std::uint32_t b) {
         return 255 - div255((255 - a) * (255 - b));
     };
@@ -244,8 +245,10 @@ QRgb screened(QRgb d, QRgb s) {
 
 } // namespace
 
-bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
-               std::span<const QRect> clip) {
+// Made for AVX2 too, where rounding and the conversions are single instructions.
+__attribute__((target_clones("avx2", "default"))) bool screenDot(QImage &image, QPointF centre,
+                                                                 double radius, QRgb premultiplied,
+                                                                 std::span<const QRect> clip) {
     if (image.format() != QImage::Format_RGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
@@ -257,7 +260,7 @@ bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
         centre.y() + radius + 2 < 0 || centre.y() - radius - 2 > image.height())
         return true;
     Outline outline;
-    if (!outlineOf(centre, radius, outline))
+    if (!outlineOf(centre, radius, outline) || outline.n < 3)
         return false;
     double left = outline.x[0], right = left, top = outline.y[0], bottom = top;
     for (int i = 1; i < outline.n; ++i) {
