@@ -195,6 +195,30 @@ void streaks(QImage &layer, const Scene &s, double layerScale) {
     }
 }
 
+// One 10-point column of an aurora band over the soft pixels [x0, x1) of each row from y0 to
+// y1: every pixel of a row gets the same colour, worked out once, and is screened in on
+// premultiplied values, s + d − s·d per channel.
+__attribute__((target_clones("avx2", "default"))) void
+auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, double sy, double top,
+             double height, double a, double cr, double cg, double cb) {
+    for (int py = y0; py < y1; ++py) {
+        const double v = ((py + 0.5) / sy - top) / height;
+        if (v <= 0 || v >= 1)
+            continue;
+        const double alpha = a * (1 - std::abs(2 * v - 1));
+        const auto level = [](double sc) { return static_cast<int>(sc * 255.0 + 0.5); };
+        const int sr = level(cr * alpha), sg = level(cg * alpha), sb = level(cb * alpha),
+                  sa = level(alpha);
+        auto *line = reinterpret_cast<QRgb *>(bits + py * stride);
+        for (int px = x0; px < x1; ++px) {
+            const QRgb d = line[px];
+            const auto screen = [](int si, int dc) { return si + dc - (si * dc + 127) / 255; };
+            line[px] = qRgba(screen(sr, qRed(d)), screen(sg, qGreen(d)), screen(sb, qBlue(d)),
+                             screen(sa, qAlpha(d)));
+        }
+    }
+}
+
 // The bands are written straight into the soft layer's pixels: hundreds of narrow gradient
 // fills through QPainter would cost more than the rest of the frame. Each 10-point column
 // rises from clear to its strength at mid-height and falls back to clear, screened in.
@@ -204,41 +228,32 @@ void auroraBands(QImage &layer, const Scene &s, double layerScale) {
         return;
     const int lw = layer.width(), lh = layer.height();
     const double sx = layerScale, sy = layerScale;
+    uchar *bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
     for (int k = 0; k < 3; ++k) {
         const std::uint32_t hex = glowColours[static_cast<std::size_t>(k) % glowColours.size()];
         const double cr = ((hex >> 16) & 0xFF) / 255.0, cg = ((hex >> 8) & 0xFF) / 255.0,
                      cb = (hex & 0xFF) / 255.0;
-        double columnX = -1, top = 0, height = 1, a = 0;
-        for (int px = 0; px < lw; ++px) {
+        for (int px = 0; px < lw;) {
+            // The soft pixels of one column share its measures.
             const double x = std::floor((px + 0.5) / sx / 10) * 10;
-            if (x != columnX) {
-                columnX = x;
-                const double u = x / s.w;
-                top = (0.1 + 0.07 * k) * s.h + 0.05 * s.h *
-                                                   (std::sin(5.2 * u + 0.11 * s.t + 2.1 * k) +
-                                                    0.5 * std::sin(11.7 * u - 0.07 * s.t + k));
-                height = (0.3 + 0.1 * std::sin(7.3 * u + 0.09 * s.t + 1.3 * k)) * s.h;
-                a = std::max((0.16 + 0.1 * std::sin(9.1 * u + 0.13 * s.t + 0.7 * k)) * s.dim, 0.0);
+            int end = px + 1;
+            while (end < lw && std::floor((end + 0.5) / sx / 10) * 10 == x)
+                ++end;
+            const double u = x / s.w;
+            const double top =
+                (0.1 + 0.07 * k) * s.h + 0.05 * s.h *
+                                             (std::sin(5.2 * u + 0.11 * s.t + 2.1 * k) +
+                                              0.5 * std::sin(11.7 * u - 0.07 * s.t + k));
+            const double height = (0.3 + 0.1 * std::sin(7.3 * u + 0.09 * s.t + 1.3 * k)) * s.h;
+            const double a =
+                std::max((0.16 + 0.1 * std::sin(9.1 * u + 0.13 * s.t + 0.7 * k)) * s.dim, 0.0);
+            if (a > 0 && height > 0) {
+                const int y0 = std::clamp(static_cast<int>(std::floor(top * sy)), 0, lh);
+                const int y1 = std::clamp(static_cast<int>(std::ceil((top + height) * sy)), 0, lh);
+                auroraColumn(bits, stride, px, end, y0, y1, sy, top, height, a, cr, cg, cb);
             }
-            if (!(a > 0) || !(height > 0))
-                continue;
-            const int y0 = std::clamp(static_cast<int>(std::floor(top * sy)), 0, lh);
-            const int y1 = std::clamp(static_cast<int>(std::ceil((top + height) * sy)), 0, lh);
-            for (int py = y0; py < y1; ++py) {
-                const double v = ((py + 0.5) / sy - top) / height;
-                if (v <= 0 || v >= 1)
-                    continue;
-                const double alpha = a * (1 - std::abs(2 * v - 1));
-                auto *pixel = reinterpret_cast<QRgb *>(layer.scanLine(py)) + px;
-                const QRgb d = *pixel;
-                // Screen on premultiplied values: s + d − s·d per channel.
-                const auto screen = [](double sc, int dc) {
-                    const int si = static_cast<int>(sc * 255.0 + 0.5);
-                    return si + dc - (si * dc + 127) / 255;
-                };
-                *pixel = qRgba(screen(cr * alpha, qRed(d)), screen(cg * alpha, qGreen(d)),
-                               screen(cb * alpha, qBlue(d)), screen(alpha, qAlpha(d)));
-            }
+            px = end;
         }
     }
 }
