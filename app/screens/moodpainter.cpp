@@ -196,25 +196,43 @@ void streaks(QImage &layer, const Scene &s, double layerScale) {
 }
 
 // One 10-point column of an aurora band over the soft pixels [x0, x1) of each row from y0 to
-// y1: every pixel of a row gets the same colour, worked out once, and is screened in on
+// y1: every pixel of a row gets the same colour, worked out once, four rows at a time (the
+// same operations on each, so the same values as one by one), and is screened in on
 // premultiplied values, s + d − s·d per channel.
 __attribute__((target_clones("avx2", "default"))) void
 auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, double sy, double top,
              double height, double a, double cr, double cg, double cb) {
-    for (int py = y0; py < y1; ++py) {
-        const double v = ((py + 0.5) / sy - top) / height;
-        if (v <= 0 || v >= 1)
-            continue;
-        const double alpha = a * (1 - std::abs(2 * v - 1));
-        const auto level = [](double sc) { return static_cast<int>(sc * 255.0 + 0.5); };
-        const int sr = level(cr * alpha), sg = level(cg * alpha), sb = level(cb * alpha),
-                  sa = level(alpha);
-        auto *line = reinterpret_cast<QRgb *>(bits + py * stride);
-        for (int px = x0; px < x1; ++px) {
-            const QRgb d = line[px];
-            const auto screen = [](int si, int dc) { return si + dc - (si * dc + 127) / 255; };
-            line[px] = qRgba(screen(sr, qRed(d)), screen(sg, qGreen(d)), screen(sb, qBlue(d)),
-                             screen(sa, qAlpha(d)));
+    using Doubles = double __attribute__((vector_size(32)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    using Mask = std::int64_t __attribute__((vector_size(32)));
+    // One pixel's channels in the order of its bytes, 16 bits each: s·d + 127 stays below
+    // 65,536, and (y + 1 + y / 256) / 256 is y / 255 for every such y.
+    using Pixel8 = std::uint8_t __attribute__((vector_size(4)));
+    using Pixel16 = std::uint16_t __attribute__((vector_size(8)));
+    const auto level = [](Doubles sc) { return __builtin_convertvector(sc * 255.0 + 0.5, Ints); };
+    for (int py0 = y0; py0 < y1; py0 += 4) {
+        const Doubles py = Doubles{0.5, 1.5, 2.5, 3.5} + static_cast<double>(py0);
+        const Doubles v = (py / sy - top) / height;
+        const Mask inside = (v > 0) & (v < 1);
+        const Doubles centred = 2 * v - 1;
+        const Doubles alpha = a * (1 - (centred < 0 ? -centred : centred));
+        const Ints sr = level(cr * alpha), sg = level(cg * alpha), sb = level(cb * alpha),
+                   sa = level(alpha);
+        for (int r = 0; r < 4 && py0 + r < y1; ++r) {
+            if (!inside[r])
+                continue;
+            const Pixel16 src{static_cast<std::uint16_t>(sb[r]), static_cast<std::uint16_t>(sg[r]),
+                              static_cast<std::uint16_t>(sr[r]), static_cast<std::uint16_t>(sa[r])};
+            auto *line = reinterpret_cast<QRgb *>(bits + (py0 + r) * stride);
+            for (int px = x0; px < x1; ++px) {
+                Pixel8 d8;
+                std::memcpy(&d8, line + px, sizeof d8);
+                const Pixel16 d = __builtin_convertvector(d8, Pixel16);
+                const Pixel16 y = src * d + 127;
+                const Pixel16 out = src + d - ((y + 1 + (y >> 8)) >> 8);
+                const Pixel8 o8 = __builtin_convertvector(out, Pixel8);
+                std::memcpy(line + px, &o8, sizeof o8);
+            }
         }
     }
 }
