@@ -305,6 +305,10 @@ int main(int argc, char **argv) {
         warm.start();
         while (warm.elapsed() < 1500)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The last break's panels, faded out by now, were let go with deleteLater, which no
+        // event loop runs here: kept, their hidden widgets would stay on the frame clock and
+        // make each later scene's ticks dearer.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const auto nextBreak = [&] {
         session.send(ev::Stop{});

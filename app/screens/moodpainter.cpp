@@ -1,6 +1,7 @@
 #include "screens/moodpainter.h"
 
 #include "screens/moodbands.h"
+#include "screens/mooddots.h"
 #include "screens/moodfigures.h"
 #include "screens/moodradial.h"
 #include "screens/noise.h"
@@ -194,6 +195,48 @@ void streaks(QImage &layer, const Scene &s, double layerScale) {
     }
 }
 
+// One 10-point column of an aurora band over the soft pixels [x0, x1) of each row from y0 to
+// y1: every pixel of a row gets the same colour, worked out once, four rows at a time (the
+// same operations on each, so the same values as one by one), and is screened in on
+// premultiplied values, s + d − s·d per channel.
+__attribute__((target_clones("avx2", "default"))) void
+auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, double sy, double top,
+             double height, double a, double cr, double cg, double cb) {
+    using Doubles = double __attribute__((vector_size(32)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    using Mask = std::int64_t __attribute__((vector_size(32)));
+    // One pixel's channels in the order of its bytes, 16 bits each: s·d + 127 stays below
+    // 65,536, and (y + 1 + y / 256) / 256 is y / 255 for every such y.
+    using Pixel8 = std::uint8_t __attribute__((vector_size(4)));
+    using Pixel16 = std::uint16_t __attribute__((vector_size(8)));
+    const auto level = [](Doubles sc) { return __builtin_convertvector(sc * 255.0 + 0.5, Ints); };
+    for (int py0 = y0; py0 < y1; py0 += 4) {
+        const Doubles py = Doubles{0.5, 1.5, 2.5, 3.5} + static_cast<double>(py0);
+        const Doubles v = (py / sy - top) / height;
+        const Mask inside = (v > 0) & (v < 1);
+        const Doubles centred = 2 * v - 1;
+        const Doubles alpha = a * (1 - (centred < 0 ? -centred : centred));
+        const Ints sr = level(cr * alpha), sg = level(cg * alpha), sb = level(cb * alpha),
+                   sa = level(alpha);
+        for (int r = 0; r < 4 && py0 + r < y1; ++r) {
+            if (!inside[r])
+                continue;
+            const Pixel16 src{static_cast<std::uint16_t>(sb[r]), static_cast<std::uint16_t>(sg[r]),
+                              static_cast<std::uint16_t>(sr[r]), static_cast<std::uint16_t>(sa[r])};
+            auto *line = reinterpret_cast<QRgb *>(bits + (py0 + r) * stride);
+            for (int px = x0; px < x1; ++px) {
+                Pixel8 d8;
+                std::memcpy(&d8, line + px, sizeof d8);
+                const Pixel16 d = __builtin_convertvector(d8, Pixel16);
+                const Pixel16 y = src * d + 127;
+                const Pixel16 out = src + d - ((y + 1 + (y >> 8)) >> 8);
+                const Pixel8 o8 = __builtin_convertvector(out, Pixel8);
+                std::memcpy(line + px, &o8, sizeof o8);
+            }
+        }
+    }
+}
+
 // The bands are written straight into the soft layer's pixels: hundreds of narrow gradient
 // fills through QPainter would cost more than the rest of the frame. Each 10-point column
 // rises from clear to its strength at mid-height and falls back to clear, screened in.
@@ -203,41 +246,32 @@ void auroraBands(QImage &layer, const Scene &s, double layerScale) {
         return;
     const int lw = layer.width(), lh = layer.height();
     const double sx = layerScale, sy = layerScale;
+    uchar *bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
     for (int k = 0; k < 3; ++k) {
         const std::uint32_t hex = glowColours[static_cast<std::size_t>(k) % glowColours.size()];
         const double cr = ((hex >> 16) & 0xFF) / 255.0, cg = ((hex >> 8) & 0xFF) / 255.0,
                      cb = (hex & 0xFF) / 255.0;
-        double columnX = -1, top = 0, height = 1, a = 0;
-        for (int px = 0; px < lw; ++px) {
+        for (int px = 0; px < lw;) {
+            // The soft pixels of one column share its measures.
             const double x = std::floor((px + 0.5) / sx / 10) * 10;
-            if (x != columnX) {
-                columnX = x;
-                const double u = x / s.w;
-                top = (0.1 + 0.07 * k) * s.h + 0.05 * s.h *
-                                                   (std::sin(5.2 * u + 0.11 * s.t + 2.1 * k) +
-                                                    0.5 * std::sin(11.7 * u - 0.07 * s.t + k));
-                height = (0.3 + 0.1 * std::sin(7.3 * u + 0.09 * s.t + 1.3 * k)) * s.h;
-                a = std::max((0.16 + 0.1 * std::sin(9.1 * u + 0.13 * s.t + 0.7 * k)) * s.dim, 0.0);
+            int end = px + 1;
+            while (end < lw && std::floor((end + 0.5) / sx / 10) * 10 == x)
+                ++end;
+            const double u = x / s.w;
+            const double top =
+                (0.1 + 0.07 * k) * s.h + 0.05 * s.h *
+                                             (std::sin(5.2 * u + 0.11 * s.t + 2.1 * k) +
+                                              0.5 * std::sin(11.7 * u - 0.07 * s.t + k));
+            const double height = (0.3 + 0.1 * std::sin(7.3 * u + 0.09 * s.t + 1.3 * k)) * s.h;
+            const double a =
+                std::max((0.16 + 0.1 * std::sin(9.1 * u + 0.13 * s.t + 0.7 * k)) * s.dim, 0.0);
+            if (a > 0 && height > 0) {
+                const int y0 = std::clamp(static_cast<int>(std::floor(top * sy)), 0, lh);
+                const int y1 = std::clamp(static_cast<int>(std::ceil((top + height) * sy)), 0, lh);
+                auroraColumn(bits, stride, px, end, y0, y1, sy, top, height, a, cr, cg, cb);
             }
-            if (!(a > 0) || !(height > 0))
-                continue;
-            const int y0 = std::clamp(static_cast<int>(std::floor(top * sy)), 0, lh);
-            const int y1 = std::clamp(static_cast<int>(std::ceil((top + height) * sy)), 0, lh);
-            for (int py = y0; py < y1; ++py) {
-                const double v = ((py + 0.5) / sy - top) / height;
-                if (v <= 0 || v >= 1)
-                    continue;
-                const double alpha = a * (1 - std::abs(2 * v - 1));
-                auto *pixel = reinterpret_cast<QRgb *>(layer.scanLine(py)) + px;
-                const QRgb d = *pixel;
-                // Screen on premultiplied values: s + d − s·d per channel.
-                const auto screen = [](double sc, int dc) {
-                    const int si = static_cast<int>(sc * 255.0 + 0.5);
-                    return si + dc - (si * dc + 127) / 255;
-                };
-                *pixel = qRgba(screen(cr * alpha, qRed(d)), screen(cg * alpha, qGreen(d)),
-                               screen(cb * alpha, qBlue(d)), screen(alpha, qAlpha(d)));
-            }
+            px = end;
         }
     }
 }
@@ -276,18 +310,42 @@ void pixelMotif(QImage &layer, const Scene &s, double layerScale) {
 
 // --- sharp parts ------------------------------------------------------------------------------
 
-void dot(QPainter &p, const Scene &s, const Dot &d) {
-    fillCircle(p, d.centre, d.radius, s.accentAt(d.opacity, d.centre));
+// The image a painter draws on and where its coordinates fall in it, when it moves by whole
+// pixels onto an opaque image of one pixel per point, and what it may draw into.
+struct Pixels {
+    QImage *image = nullptr;
+    QPoint origin;
+    QRegion region;
+};
+
+std::optional<Pixels> pixelsOf(QPainter &p);
+
+// Where a painter's figures go: straight into its pixels when it has them (see pixelsOf), the
+// dots there costing a few hundred operations each instead of QPainter's tens of thousands.
+struct Sharp {
+    QPainter &painter;
+    std::optional<Pixels> pixels;
+    std::vector<QRect> clip; // the pixels' region, listed once for every dot
+};
+
+void dot(Sharp &to, const Scene &s, const Dot &d) {
+    if (!(d.radius > 0))
+        return;
+    const QColor colour = s.accentAt(d.opacity, d.centre);
+    if (to.pixels && mooddots::screenDot(*to.pixels->image, d.centre + to.pixels->origin, d.radius,
+                                         qPremultiply(colour.rgba64()).toArgb32(), to.clip))
+        return;
+    fillCircle(to.painter, d.centre, d.radius, colour);
 }
 
-void starField(QPainter &p, const Scene &s, double strength) {
+void starField(Sharp &to, const Scene &s, double strength) {
     for (int i = 0; i < starCount; ++i)
-        dot(p, s, star(i, s.size(), s.t, strength));
+        dot(to, s, star(i, s.size(), s.t, strength));
 }
 
-void particles(QPainter &p, const Scene &s, int n, double speed) {
+void particles(Sharp &to, const Scene &s, int n, double speed) {
     for (int i = 0; i < n; ++i)
-        dot(p, s, particle(i, s.size(), s.t, speed, s.dim));
+        dot(to, s, particle(i, s.size(), s.t, speed, s.dim));
 }
 
 void moon(QPainter &p, const Scene &s) {
@@ -331,14 +389,6 @@ std::optional<OpaqueImage> opaqueImageOf(const QPaintDevice *device, const QTran
     return OpaqueImage{
         image, QPoint(static_cast<int>(std::round(t.dx())), static_cast<int>(std::round(t.dy())))};
 }
-
-// The image a painter draws on and where its coordinates fall in it, when it moves by whole
-// pixels onto an opaque image of one pixel per point, and what it may draw into.
-struct Pixels {
-    QImage *image = nullptr;
-    QPoint origin;
-    QRegion region;
-};
 
 std::optional<Pixels> pixelsOf(QPainter &p) {
     if (p.opacity() < 1.0)
@@ -525,9 +575,10 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     }
 }
 
-void ripples(QPainter &p, const Scene &s) {
+void ripples(Sharp &to, const Scene &s) {
+    QPainter &p = to.painter;
     const QPointF c(0.5 * s.w, 0.58 * s.h);
-    const std::optional<Pixels> px = pixelsOf(p);
+    const std::optional<Pixels> &px = to.pixels;
     for (double k : {0.0, 1.0 / 3, 2.0 / 3}) {
         const double pr = wrap(s.t / 3.6 + k);
         const double r = (0.1 + 0.46 * pr) * s.m;
@@ -549,46 +600,49 @@ void ripples(QPainter &p, const Scene &s) {
     }
 }
 
-void snow(QPainter &p, const Scene &s) {
+void snow(Sharp &to, const Scene &s) {
     for (int i = 0; i < snowflakeCount; ++i)
-        dot(p, s, snowflake(i, s.size(), s.t, s.dim));
+        dot(to, s, snowflake(i, s.size(), s.t, s.dim));
 }
 
 void sharpMotif(QPainter &p, const Scene &s) {
     using M = MoodLook::Motif;
+    Sharp to{p, pixelsOf(p), {}};
+    if (to.pixels)
+        to.clip.assign(to.pixels->region.begin(), to.pixels->region.end());
     switch (s.look.motif) {
     case M::none:
     case M::hills:
     case M::streaks:
         break;
     case M::dunes:
-        particles(p, s, 30, 0.12);
+        particles(to, s, 30, 0.12);
         break;
     case M::stars:
-        starField(p, s, s.dim);
+        starField(to, s, s.dim);
         break;
     case M::moon:
-        starField(p, s, 0.8 * s.dim);
+        starField(to, s, 0.8 * s.dim);
         moon(p, s);
         break;
     case M::ripples:
-        ripples(p, s);
-        particles(p, s, 26, 0.11);
+        ripples(to, s);
+        particles(to, s, 26, 0.11);
         break;
     case M::sparks:
-        particles(p, s, 16, 0.045);
+        particles(to, s, 16, 0.045);
         break;
     case M::sun:
-        particles(p, s, 18, 0.09);
+        particles(to, s, 18, 0.09);
         break;
     case M::snow:
-        snow(p, s);
+        snow(to, s);
         break;
     case M::aurora:
-        starField(p, s, 0.7 * s.dim);
+        starField(to, s, 0.7 * s.dim);
         break;
     case M::fireflies:
-        particles(p, s, 22, 0.02);
+        particles(to, s, 22, 0.02);
         break;
     }
 }

@@ -1,6 +1,7 @@
-// The soft bands written straight into pixels: as Qt's antialiased gradient fill in screen
+// The soft bands and the dots written straight into pixels: as Qt's antialiased fill in screen
 // blending draws them, and never outside the image, whatever the shape.
 #include "screens/moodbands.h"
+#include "screens/mooddots.h"
 
 #include "softpixels.h"
 
@@ -36,6 +37,58 @@ QPainter &screening(QPainter &p) {
     p.setPen(Qt::NoPen);
     p.setCompositionMode(QPainter::CompositionMode_Screen);
     return p;
+}
+
+// Dots of the scenes' sizes at every kind of sub-pixel place, faint and strong, one by one and
+// overlapping, over a varied backdrop and clipped to two parts of it.
+TEST(MoodDots, AsQPaintersAntialiasedEllipseDrawsThem) {
+    const QRegion parts = QRegion(0, 0, 300, 120) + QRegion(40, 130, 200, 60);
+    const QColor colour(0xFF, 0xB0, 0x67);
+    const QImage base = backdrop({300, 200});
+    QImage want = base, got = base;
+    QPainter p(&want);
+    screening(p).setClipRegion(parts);
+    int k = 0;
+    for (double radius : {0.7, 0.9, 1.3, 1.4, 2.05, 2.6, 3.2, 3.6, 5.5, 11.9})
+        for (int i = 0; i < 24; ++i, ++k) {
+            // Spread by a golden step so that the fractions of the centres cover the pixel.
+            const double fx = std::fmod(0.618034 * k, 1.0), fy = std::fmod(0.754878 * k, 1.0);
+            const QPointF centre(6 + 12 * (k % 24) + fx, 6 + 15 * (k / 24) + fy + (i % 3));
+            QColor c = colour;
+            c.setAlphaF(0.02 + 0.96 * std::fmod(0.381966 * k, 1.0));
+            p.setBrush(c);
+            p.drawEllipse(centre, radius, radius);
+            ASSERT_TRUE(mooddots::screenDot(got, centre, radius,
+                                            qPremultiply(c.rgba64()).toArgb32(), parts))
+                << radius;
+        }
+    p.end();
+    ASSERT_NE(want, base);
+    const auto [most, over] = difference(want, got);
+    EXPECT_LE(most, 2);
+    EXPECT_EQ(over, 0);
+}
+
+// What it cannot draw it leaves to QPainter, and it never writes past the image.
+TEST(MoodDots, OffTheImageBrokenOrTooLarge) {
+    GuardedImage guarded(40, 30, 16);
+    const QRegion all(-100, -100, 400, 400);
+    for (const QPointF centre : {QPointF(-1.5, 10), QPointF(41, 31), QPointF(20, -2.2),
+                                 QPointF(-3e9, 5), QPointF(5, 7e12)})
+        EXPECT_TRUE(mooddots::screenDot(guarded.image, centre, 3.1, 0xFFFFFFFFu, all));
+    EXPECT_EQ(guarded.marksLost(), 0);
+    for (const auto &[centre, radius] : {std::pair{QPointF(nan, 5), 2.0},
+                                         {QPointF(5, inf), 2.0},
+                                         {QPointF(5, 5), nan},
+                                         {QPointF(5, 5), 0.0},
+                                         {QPointF(5, 5), -1.0},
+                                         {QPointF(5, 5), 1e6}})
+        EXPECT_FALSE(mooddots::screenDot(guarded.image, centre, radius, 0xFFFFFFFFu, all));
+    QImage rgb888(10, 10, QImage::Format_RGB888);
+    EXPECT_FALSE(mooddots::screenDot(rgb888, QPointF(5, 5), 2, 0xFFFFFFFFu, all));
+    QImage partly = guarded.image.copy();
+    EXPECT_TRUE(mooddots::screenDot(guarded.image, QPointF(20, 15), 3, 0xFFFFFFFFu, QRegion()));
+    EXPECT_EQ(guarded.image, partly);
 }
 
 TEST(MoodBands, StreaksAsQtsGradientFillDrawsThem) {
