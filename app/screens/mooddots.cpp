@@ -1,5 +1,7 @@
 #include "screens/mooddots.h"
 
+#include "screens/pixelmix.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -218,22 +220,6 @@ struct Coverage {
     }
 };
 
-__attribute__((always_inline)) constexpr std::uint32_t div255(std::uint32_t x) {
-    return (x + (x >> 8) + 0x80) >> 8;
-}
-
-// `a` parts of x and 255 - a parts of y, two channels at a time, rounded as the raster
-// engine rounds them.
-__attribute__((always_inline)) constexpr std::uint32_t
-interpolate255(std::uint32_t x, std::uint32_t a, std::uint32_t y) {
-    const std::uint32_t b = 255 - a;
-    std::uint32_t t = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    std::uint32_t u = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
-    u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return u | t;
-}
-
 __attribute__((always_inline)) inline QRgb screened(QRgb d, QRgb s) {
     const auto op = [](std::uint32_t a, std::uint32_t b) {
         return 255 - div255((255 - a) * (255 - b));
@@ -308,9 +294,7 @@ __attribute__((target_clones("avx2", "default"))) bool screenDot(QImage &image, 
                 if (level == 0)
                     continue;
                 const QRgb s = screened(line[x], premultiplied);
-                line[x] = level == 255
-                              ? s
-                              : interpolate255(s, static_cast<std::uint32_t>(level), line[x]);
+                line[x] = level == 255 ? s : mix255(s, static_cast<std::uint32_t>(level), line[x]);
             }
         }
     }
