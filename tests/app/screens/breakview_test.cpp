@@ -4,6 +4,7 @@
 #include "app/controller_support.h"
 #include "app/panels/avi.h"
 #include "fakes/manualanimationdriver.h"
+#include "keptpicture.h"
 #include "screens/breakview.h"
 #include "screens/emergencyexitview.h"
 #include "screens/moodbackdrop.h"
@@ -376,29 +377,22 @@ TEST_F(BreakScreen, AStepsVideoHasItsControlsExceptInAStrictBreak) {
 TEST_F(BreakScreen, TheTextsAndTheSkipShowWhatChangedAfterTheirLastPaint) {
     auto &c = breakOf(Strictness::gentle);
     auto view = screen(c, true);
-    const auto picture = [](QWidget &widget) {
-        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        widget.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        return image;
-    };
     QLabel *headline = view->headlineLabel();
     ASSERT_TRUE(headline);
-    const QImage first = picture(*headline);
-    EXPECT_EQ(picture(*headline), first) << "a kept picture equals the first paint";
+    const QImage first = testing::onScreen(*headline);
+    EXPECT_EQ(testing::onScreen(*headline), first) << "a kept picture equals the first paint";
     headline->setText(u"Stretch"_qs);
-    EXPECT_NE(picture(*headline), first);
+    EXPECT_NE(testing::onScreen(*headline), first);
     headline->setText(u"Walk"_qs);
-    EXPECT_EQ(picture(*headline), first);
+    EXPECT_EQ(testing::onScreen(*headline), first);
     QPalette dim = headline->palette();
     dim.setColor(QPalette::WindowText, Qt::gray);
     headline->setPalette(dim);
-    EXPECT_NE(picture(*headline), first);
+    EXPECT_NE(testing::onScreen(*headline), first);
 
     OVButton *skip = view->skipButton();
     ASSERT_TRUE(skip);
-    const QImage shown = picture(*skip);
+    const QImage shown = testing::onScreen(*skip);
     // Beside it, so that it takes the screen's palette as the skip does.
     OVButton fresh(skip->text(), skip->buttonStyle(), skip->parentWidget());
     fresh.setSymbol(skip->symbol());
@@ -406,8 +400,8 @@ TEST_F(BreakScreen, TheTextsAndTheSkipShowWhatChangedAfterTheirLastPaint) {
     fresh.resize(skip->size());
     fresh.setEnabled(false);
     skip->setEnabled(false);
-    EXPECT_NE(picture(*skip), shown);
-    EXPECT_EQ(picture(*skip), picture(fresh));
+    EXPECT_NE(testing::onScreen(*skip), shown);
+    EXPECT_EQ(testing::onScreen(*skip), testing::onScreen(fresh));
 }
 
 TEST_F(BreakScreen, TheChipKeepsClearOfTheMascotOnEveryCommonScreen) {

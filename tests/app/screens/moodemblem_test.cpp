@@ -1,4 +1,5 @@
 #include "fakes/paintcounter.h"
+#include "keptpicture.h"
 #include "screens/breakview.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodchip.h"
@@ -231,25 +232,19 @@ TEST(MoodChipTest, ReadsAsItsWordAloneShownAsTyped) {
 // Chips and the next line copy a kept picture of themselves while the scene behind them moves;
 // a change of what they show must reach the screen, as a fresh widget would draw it.
 TEST(KeptPictureTest, AChipOrNextLineShowsWhatChangedAfterItsLastPaint) {
-    const auto picture = [](QWidget &widget) {
-        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        widget.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        return image;
-    };
     const QSize size(240, 60);
     MoodChip chip(Mood::move, QStringLiteral("figure.walk"), QStringLiteral("Walk"), Qt::red, 46);
     chip.resize(size);
-    const QImage walk = picture(chip);
-    EXPECT_EQ(picture(chip), walk) << "a kept picture equals the first paint";
+    const QImage walk = orvane::app::testing::onScreen(chip);
+    EXPECT_EQ(orvane::app::testing::onScreen(chip), walk)
+        << "a kept picture equals the first paint";
     chip.setWord(QStringLiteral("Stretch"));
     chip.setTint(Qt::green);
     MoodChip fresh(Mood::move, QStringLiteral("figure.walk"), QStringLiteral("Stretch"), Qt::green,
                    46);
     fresh.resize(size);
-    EXPECT_NE(picture(chip), walk);
-    EXPECT_EQ(picture(chip), picture(fresh));
+    EXPECT_NE(orvane::app::testing::onScreen(chip), walk);
+    EXPECT_EQ(orvane::app::testing::onScreen(chip), orvane::app::testing::onScreen(fresh));
 
     const BreakNextLine first{QStringLiteral("laptopcomputer"), orvane::Rgb{0x285AC8},
                               orvane::Rgb{0xFFFFFF}, QStringLiteral("Next: Deep work, 25 min")};
@@ -259,11 +254,11 @@ TEST(KeptPictureTest, AChipOrNextLineShowsWhatChangedAfterItsLastPaint) {
     line.resize(size);
     freshLine.resize(size);
     line.setLine(first);
-    const QImage deep = picture(line);
+    const QImage deep = orvane::app::testing::onScreen(line);
     line.setLine(second);
     freshLine.setLine(second);
-    EXPECT_NE(picture(line), deep);
-    EXPECT_EQ(picture(line), picture(freshLine));
+    EXPECT_NE(orvane::app::testing::onScreen(line), deep);
+    EXPECT_EQ(orvane::app::testing::onScreen(line), orvane::app::testing::onScreen(freshLine));
 }
 
 } // namespace
