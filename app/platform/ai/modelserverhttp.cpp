@@ -89,16 +89,22 @@ void HttpModelServerTransport::cancelAll() {
 }
 
 void HttpModelServerTransport::cancel(RequestId id) {
+    release(id);
+}
+
+std::unique_ptr<HttpModelServerTransport::Pending> HttpModelServerTransport::release(RequestId id) {
     auto it = pending_.find(id);
     if (it == pending_.end())
-        return;
+        return nullptr;
     std::unique_ptr<Pending> p = std::move(it->second);
     pending_.erase(it);
     if (p->reply) {
         p->reply->disconnect(this);
-        p->reply->abort();
+        if (p->reply->isRunning())
+            p->reply->abort();
         p->reply->deleteLater();
     }
+    return p;
 }
 
 void HttpModelServerTransport::start(RequestId id, const ModelServerSettings::Endpoint &endpoint,
@@ -246,17 +252,9 @@ void HttpModelServerTransport::connectTo(RequestId id) {
 }
 
 void HttpModelServerTransport::finish(RequestId id, Result<ModelServerAnswer> result) {
-    auto it = pending_.find(id);
-    if (it == pending_.end())
+    std::unique_ptr<Pending> p = release(id);
+    if (!p)
         return;
-    std::unique_ptr<Pending> p = std::move(it->second);
-    pending_.erase(it);
-    if (p->reply) {
-        p->reply->disconnect(this);
-        if (p->reply->isRunning())
-            p->reply->abort();
-        p->reply->deleteLater();
-    }
     // Last: the completion may start a new request or destroy this client.
     Done done = std::move(p->done);
     p.reset();

@@ -32,6 +32,9 @@ private:
 
     void connectTo(RequestId id);
     void finish(RequestId id, Result<ModelServerAnswer> result);
+    // Takes the request out of the pending ones, its reply stopped and let go; null when it
+    // is not pending.
+    std::unique_ptr<Pending> release(RequestId id);
 
     Resolver resolver_;
     IsLoopback *isLoopback_ = nullptr;
