@@ -75,14 +75,23 @@ QByteArray readExactly(int fd, qsizetype size) {
     return out;
 }
 
-TEST(SwaySocket, ALargeAnswerAndALargeRequestCrossWholeAndInOrder) {
-    Listener listener;
-    ASSERT_TRUE(listener.ok());
-    SwaySocket socket;
-    ASSERT_TRUE(socket.connectNow(listener.path(), patience)) << socket.errorString().toStdString();
-    const int peer = listener.accept();
-    ASSERT_GE(peer, 0);
+// A socket connected to the listener, and the server's end of that connection.
+class SwaySocketConnected : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(listener.ok());
+        ASSERT_TRUE(socket.connectNow(listener.path(), patience))
+            << socket.errorString().toStdString();
+        peer = listener.accept();
+        ASSERT_GE(peer, 0);
+    }
 
+    Listener listener;
+    SwaySocket socket;
+    int peer = -1;
+};
+
+TEST_F(SwaySocketConnected, ALargeAnswerAndALargeRequestCrossWholeAndInOrder) {
     // Far more than a socket holds at once, both ways: each crosses in many pieces.
     const QByteArray answer = pattern(6 << 20);
     const QByteArray request = pattern((8 << 20) + 5).mid(3);
@@ -121,13 +130,7 @@ TEST(SwaySocket, WhatIsWrittenWhileTheConnectionIsOnItsWayGoesOutFirst) {
     ::close(peer);
 }
 
-TEST(SwaySocket, TheLastBytesComeBeforeTheEndAndAWriteToAClosedPeerIsHarmless) {
-    Listener listener;
-    ASSERT_TRUE(listener.ok());
-    SwaySocket socket;
-    ASSERT_TRUE(socket.connectNow(listener.path(), patience));
-    const int peer = listener.accept();
-    ASSERT_GE(peer, 0);
+TEST_F(SwaySocketConnected, TheLastBytesComeBeforeTheEndAndAWriteToAClosedPeerIsHarmless) {
     QStringList seen;
     QObject::connect(&socket, &SwaySocket::readyRead,
                      [&] { seen << QString::fromLatin1(socket.readAll()); });
@@ -146,13 +149,7 @@ TEST(SwaySocket, TheLastBytesComeBeforeTheEndAndAWriteToAClosedPeerIsHarmless) {
     EXPECT_FALSE(socket.waitForReadyRead(10));
 }
 
-TEST(SwaySocket, WaitingHandsTheBytesOverThroughReadyReadAndSaysWhenNoneCame) {
-    Listener listener;
-    ASSERT_TRUE(listener.ok());
-    SwaySocket socket;
-    ASSERT_TRUE(socket.connectNow(listener.path(), patience));
-    const int peer = listener.accept();
-    ASSERT_GE(peer, 0);
+TEST_F(SwaySocketConnected, WaitingHandsTheBytesOverThroughReadyReadAndSaysWhenNoneCame) {
     QByteArray got;
     QObject::connect(&socket, &SwaySocket::readyRead, [&] { got += socket.readAll(); });
     EXPECT_FALSE(socket.waitForReadyRead(20));
