@@ -131,6 +131,28 @@ void render(QImage &image, bool inPool, const QPainter &painter, const QRect &bo
         work();
 }
 
+void renderPart(QImage &image, const QPainter &painter, const QRect &bounds, const QRectF &area,
+                const std::function<void(QPainter &)> &draw) {
+    if (image.isNull())
+        return;
+    // Whole device pixels, so that the pixels cleared are the pixels drawn again.
+    const double ratio = image.devicePixelRatio();
+    const QRect pixels =
+        QRectF((area.topLeft() - QPointF(bounds.topLeft())) * ratio, area.size() * ratio)
+            .toAlignedRect()
+            .intersected(image.rect());
+    if (pixels.isEmpty())
+        return;
+    QPainter ip(&image);
+    ip.setClipRect(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio));
+    ip.setCompositionMode(QPainter::CompositionMode_Source);
+    ip.fillRect(QRectF(0, 0, image.width(), image.height()), Qt::transparent);
+    ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ip.setRenderHints(painter.renderHints());
+    ip.translate(-bounds.topLeft());
+    draw(ip);
+}
+
 void blit(QPainter &painter, const QRect &bounds, const QImage &image) {
     if (image.isNull())
         return;

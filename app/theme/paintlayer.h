@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QRegion>
 
 #include <functional>
@@ -30,6 +31,16 @@ bool copiesPixelForPixel(const QPainter &painter);
 // one to its thread pool in pieces; a single rectangle it fills on the calling thread. A
 // widget repainted where two figures moved at once (a dial and a mascot) gets such a clip.
 void fillRegion(QPainter &painter, const QRegion &region, const QColor &color);
+
+namespace paintlayer {
+bool stale(const QImage &image, const QPainter &painter, const QRect &bounds);
+void render(QImage &image, bool inPool, const QPainter &painter, const QRect &bounds,
+            const std::function<void(QPainter &)> &draw);
+void blit(QPainter &painter, const QRect &bounds, const QImage &image);
+// Clears the device pixels `image` has under `area` and runs `draw` clipped to them.
+void renderPart(QImage &image, const QPainter &painter, const QRect &bounds, const QRectF &area,
+                const std::function<void(QPainter &)> &draw);
+} // namespace paintlayer
 
 // A picture of part of a widget kept between paints: `draw` runs again only when the key
 // changes (or the size or pixel ratio), and each paint then copies the picture untransformed,
@@ -66,8 +77,22 @@ public:
         }
         return image_;
     }
+    // Draws the kept picture again inside `area` alone (in the painter's coordinates), for a
+    // change that stays inside it, and keeps it for `key` from now on. False, leaving the
+    // picture as it was, when there is none to amend at this size and pixel ratio or the
+    // painter scales. A small area is drawn on the calling thread.
+    bool amend(QPainter &painter, const QRect &bounds, const Key &key, const QRectF &area,
+               const std::function<void(QPainter &)> &draw) {
+        if (!key_ || !copiesPixelForPixel(painter) || stale(painter, bounds))
+            return false;
+        paintlayer::renderPart(image_, painter, bounds, area, draw);
+        key_ = key;
+        return true;
+    }
     void reset() { key_.reset(); }
     bool holds(const Key &key) const { return key_ && *key_ == key; }
+    // The key of the picture kept now, if any.
+    const std::optional<Key> &kept() const { return key_; }
 
 private:
     bool stale(const QPainter &painter, const QRect &bounds) const;
@@ -79,13 +104,6 @@ private:
     std::optional<Key> key_;
     QImage image_;
 };
-
-namespace paintlayer {
-bool stale(const QImage &image, const QPainter &painter, const QRect &bounds);
-void render(QImage &image, bool inPool, const QPainter &painter, const QRect &bounds,
-            const std::function<void(QPainter &)> &draw);
-void blit(QPainter &painter, const QRect &bounds, const QImage &image);
-} // namespace paintlayer
 
 template <class Key>
 bool PaintLayer<Key>::stale(const QPainter &painter, const QRect &bounds) const {

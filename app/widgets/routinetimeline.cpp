@@ -54,7 +54,46 @@ double finiteOr(double v, double fallback) {
 
 } // namespace
 
+std::vector<TimelineSegmentTexts> routineTimelineTexts(const RoutineTimelineInput &in) {
+    const bool selectable = in.selectable && !in.isRunning;
+    std::vector<TimelineSegmentTexts> texts;
+    texts.reserve(in.steps.size());
+    for (std::size_t i = 0; i < in.steps.size(); ++i) {
+        const RoutineStep &step = in.steps[i];
+        const int index = static_cast<int>(i);
+        // Lengths below 0 from a damaged file read 0, like their weight in the layout.
+        const std::int64_t shownMinutes = std::max<std::int64_t>(step.minutes, 0);
+        const QString stepTitle = StepText::title(step, in.profiles);
+        const QString title = nameInSentence(stepTitle);
+        TimelineSegmentTexts t;
+        t.tooltip =
+            QCoreApplication::translate("RoutineTimeline", "%1 · %2 min")
+                .arg(nameInSentence(stepTitle, toolTipRoom()), QString::number(shownMinutes));
+        const QString position = QString::number(index + 1);
+        if (selectable) {
+            t.accessibleName =
+                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %n minutes", nullptr,
+                                            shownCount(shownMinutes))
+                    .arg(position, title);
+        } else {
+            // ", now" marks the current block; it is inserted as it stands.
+            t.accessibleName =
+                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %n minutes%3",
+                                            nullptr, shownCount(shownMinutes))
+                    .arg(position, title,
+                         index == in.current ? QStringLiteral(", now") : QString());
+        }
+        texts.push_back(std::move(t));
+    }
+    return texts;
+}
+
 RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, double width) {
+    return makeRoutineTimelineModel(in, width, routineTimelineTexts(in));
+}
+
+RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, double width,
+                                              const std::vector<TimelineSegmentTexts> &texts) {
     RoutineTimelineModel m;
     m.height = finiteOr(in.height, 0);
     m.markerSpace = finiteOr(in.markerSpace, 0);
@@ -88,23 +127,9 @@ RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &in, do
         if (widths[i] >= timelineMinutesMinimumWidth)
             seg.minutes = QString::number(shownMinutes);
         seg.elapsedWidth = seg.current && in.isRunning ? progress * widths[i] : 0.0;
-        const QString stepTitle = StepText::title(step, in.profiles);
-        const QString title = nameInSentence(stepTitle);
-        seg.tooltip =
-            QCoreApplication::translate("RoutineTimeline", "%1 · %2 min")
-                .arg(nameInSentence(stepTitle, toolTipRoom()), QString::number(shownMinutes));
-        const QString position = QString::number(index + 1);
-        if (m.selectable) {
-            seg.accessibleName =
-                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %n minutes", nullptr,
-                                            shownCount(shownMinutes))
-                    .arg(position, title);
-        } else {
-            // ", now" marks the current block; it is inserted as it stands.
-            seg.accessibleName =
-                QCoreApplication::translate("RoutineTimeline", "Block %1: %2, %n minutes%3",
-                                            nullptr, shownCount(shownMinutes))
-                    .arg(position, title, seg.current ? QStringLiteral(", now") : QString());
+        if (i < texts.size()) {
+            seg.tooltip = texts[i].tooltip;
+            seg.accessibleName = texts[i].accessibleName;
         }
         m.segments.push_back(std::move(seg));
     }
@@ -301,7 +326,18 @@ RoutineTimelineModel RoutineTimeline::drawnModel() const {
 }
 
 RoutineTimelineModel RoutineTimeline::model() const {
-    return makeRoutineTimelineModel(input_, width());
+    return makeRoutineTimelineModel(input_, width(), texts());
+}
+
+const std::vector<TimelineSegmentTexts> &RoutineTimeline::texts() const {
+    // The names are elided in the tooltip's font, which costs far more than laying the strip
+    // out: the texts are made again only when what they say changes, not with each second's
+    // progress or each paint.
+    TextsFor key{input_.steps, input_.profiles, input_.current,
+                 input_.selectable && !input_.isRunning};
+    if (!texts_ || !(texts_->key == key))
+        texts_ = Texts{std::move(key), routineTimelineTexts(input_)};
+    return texts_->texts;
 }
 
 QSize RoutineTimeline::sizeHint() const {
@@ -374,8 +410,10 @@ void RoutineTimeline::resizeEvent(QResizeEvent *event) {
 void RoutineTimeline::changeEvent(QEvent *event) {
     if (event->type() == QEvent::PaletteChange)
         update();
-    else if (event->type() == QEvent::LanguageChange)
+    else if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
+        texts_.reset();
         relayout();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -56,8 +56,22 @@ struct RoutineTimelineModel {
     friend bool operator==(const RoutineTimelineModel &, const RoutineTimelineModel &) = default;
 };
 
+// What one segment's tooltip and accessible name say.
+struct TimelineSegmentTexts {
+    QString tooltip;
+    QString accessibleName;
+    friend bool operator==(const TimelineSegmentTexts &, const TimelineSegmentTexts &) = default;
+};
+
+// The segments' texts, in step order: they change with the steps, their profiles, the current
+// step and whether segments are buttons, never with the progress or the width.
+std::vector<TimelineSegmentTexts> routineTimelineTexts(const RoutineTimelineInput &input);
+
 // The strip laid out for `width` points.
 RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &input, double width);
+// The same with the segments' texts made before.
+RoutineTimelineModel makeRoutineTimelineModel(const RoutineTimelineInput &input, double width,
+                                              const std::vector<TimelineSegmentTexts> &texts);
 // The strip as drawn at `pixelRatio`: the running step's darkened part and the marker rounded
 // to a quarter of a device pixel, so that a progress that creeps on every second repaints the
 // strip only when its picture changes.
@@ -114,6 +128,7 @@ private:
     void updateUnderlay();
     std::vector<double> pressAmounts() const;
     RoutineTimelineModel drawnModel() const;
+    const std::vector<TimelineSegmentTexts> &texts() const;
 
     RoutineTimelineInput input_;
     std::vector<HitArea *> hits_;
@@ -121,6 +136,19 @@ private:
     std::vector<TimelineSegment> placed_;
     bool placedSelectable_ = false;
     RoutineTimelineModel drawn_; // the picture as of the last layout
+    // The segments' texts and what they were made from.
+    struct TextsFor {
+        std::vector<RoutineStep> steps;
+        std::vector<Profile> profiles;
+        int current = 0;
+        bool selectable = false;
+        friend bool operator==(const TextsFor &, const TextsFor &) = default;
+    };
+    struct Texts {
+        TextsFor key;
+        std::vector<TimelineSegmentTexts> texts;
+    };
+    mutable std::optional<Texts> texts_;
     QPointer<SiblingUnderlay> underlay_;
 };
 

@@ -244,6 +244,64 @@ struct SegmentsKey {
 
 } // namespace
 
+// A comet arc's picture for `end`: the layer key (the end its shading is laid out for, then
+// the end itself) and, when the kept picture can be amended, the area to draw again. The
+// arc's outline is a circle cut at `end`: only its last quarter, from the quarter mark before
+// the end, is laid out again when the end moves within that quarter, and the rest keeps its
+// pixels exactly. Amended while the end stays in its quarter and the shading's end is within
+// a level of the exact one: a colour along the arc moves by 0.6 of its strength times the
+// relative change of the end.
+struct CometArcStep {
+    LayerKey key;
+    std::optional<QRectF> amend;
+};
+
+constexpr double oneLevel = 1.0 / 255.0;
+
+// Around the dial's centre: what the arc covers from its last quarter mark to the farther of
+// two ends in that quarter, its round cap and a point for antialiasing; none when the ends lie
+// in different quarters.
+std::optional<QRectF> cometArcChange(double d, double w, double before, double end) {
+    const double quarter = std::floor(end * 4.0);
+    if (std::floor(before * 4.0) != quarter || !(end > 0) || !(end < 1))
+        return std::nullopt;
+    // Within a quarter the ring runs one way in x and in y: its corners bound it.
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    const auto take = [&](QPointF p, double reach) {
+        left = std::min(left, p.x() - reach);
+        right = std::max(right, p.x() + reach);
+        top = std::min(top, p.y() - reach);
+        bottom = std::max(bottom, p.y() + reach);
+    };
+    for (double at : {quarter / 4.0, std::max(before, end)})
+        for (double r : {d / 2 - w / 2, d / 2 + w / 2})
+            take(pointOnCircle({0, 0}, r, at * 360.0), 0);
+    for (double at : {before, end})
+        take(pointOnCircle({0, 0}, d / 2, at * 360.0), w / 2);
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-2, -2, 2, 2);
+}
+
+CometArcStep cometArcStep(const std::optional<LayerKey> &kept, LayerKey exact, double d, double w,
+                          double end) {
+    exact.measures = {end, end, 0};
+    if (!kept)
+        return {exact, std::nullopt};
+    LayerKey same = *kept;
+    same.measures = {end, end, 0};
+    const double shade = kept->measures[0], before = kept->measures[1];
+    if (!(same == exact && shade > 0 &&
+          0.6 * std::abs(end - shade) <= oneLevel * std::min(shade, end)))
+        return {exact, std::nullopt};
+    if (before == end)
+        return {*kept, std::nullopt};
+    const std::optional<QRectF> change = cometArcChange(d, w, before, end);
+    if (!change)
+        return {exact, std::nullopt};
+    LayerKey amended = exact;
+    amended.measures = {shade, end, 0};
+    return {amended, change};
+}
+
 // One picture per part a decoration keeps, so a frame copies them instead of filling rings.
 struct StateDialLayers::Parts {
     PaintLayer<LayerKey> ticks, cometArc, rim, segmentArc, sparks, track, breath, ring, echo,
@@ -286,9 +344,11 @@ struct DialPainter {
     // Draws `layer` (drawn by `draw` around (0, 0)) with `opacity`, drawing it again only
     // when `k` changes. The picture's corner sits on a whole pixel, the dial's centre where
     // it falls from there.
+    // `amendArea` (around (0, 0), as `draw` paints): where alone the kept picture is drawn
+    // again for `k`, when it holds one to amend.
     template <class Key>
     void layer(PaintLayer<Key> &layer, const Key &k, const std::function<void(QPainter &)> &draw,
-               double opacity = 1.0) const {
+               double opacity = 1.0, std::optional<QRectF> amendArea = std::nullopt) const {
         p.save();
         p.translate(-centre);
         p.setOpacity(p.opacity() * opacity);
@@ -298,10 +358,13 @@ struct DialPainter {
         const QPointF origin =
             device.inverted().map(QPointF(std::round(corner.x()), std::round(corner.y())));
         const QRect bounds = QRectF(origin, QSizeF(side(), side())).toAlignedRect();
-        layer.paint(p, bounds, k, [&](QPainter &lp) {
+        const auto drawn = [&](QPainter &lp) {
             lp.translate(origin + QPointF(half, half));
             draw(lp);
-        });
+        };
+        if (amendArea)
+            layer.amend(p, bounds, k, amendArea->translated(origin + QPointF(half, half)), drawn);
+        layer.paint(p, bounds, k, drawn);
         p.restore();
     }
 
@@ -326,19 +389,27 @@ struct DialPainter {
             fill(lp, paths.litMajor, withOpacity(tt, 0.9));
             track(lp, dd, ww, tt);
         });
-        layer(parts.cometArc, key(end), [&](QPainter &lp) {
-            // Faint at 12 o'clock, full at the arc's end; the round cap before 12 o'clock takes
-            // the faint start colour rather than the full end colour.
-            const double gapMiddle = end + (1.0 - end) / 2.0;
-            const QGradientStops stops{{0.0, withOpacity(tt, 0.15)},
-                                       {end / 2.0, withOpacity(tt, 0.70)},
-                                       {end, tt},
-                                       {gapMiddle, tt},
-                                       {std::min(1.0, gapMiddle + 1e-4), withOpacity(tt, 0.15)},
-                                       {1.0, withOpacity(tt, 0.15)}};
-            fill(lp, gaugeArcArea(dd, ww, 0, end, Qt::RoundCap),
-                 clockwiseGradient({0, 0}, 0, stops));
-        });
+        // A block's arc creeps a fraction of a point a second. Its shading stays laid out for
+        // the end it was last drawn whole for while that is within a level of the exact one,
+        // and the picture is drawn again round the moving cap alone.
+        const CometArcStep step = cometArcStep(parts.cometArc.kept(), key(end), dd, ww, end);
+        const double shade = step.key.measures[0];
+        layer(
+            parts.cometArc, step.key,
+            [&](QPainter &lp) {
+                // Faint at 12 o'clock, full at the arc's end; the round cap before 12 o'clock
+                // takes the faint start colour rather than the full end colour.
+                const double gapMiddle = shade + (1.0 - shade) / 2.0;
+                const QGradientStops stops{{0.0, withOpacity(tt, 0.15)},
+                                           {shade / 2.0, withOpacity(tt, 0.70)},
+                                           {shade, tt},
+                                           {gapMiddle, tt},
+                                           {std::min(1.0, gapMiddle + 1e-4), withOpacity(tt, 0.15)},
+                                           {1.0, withOpacity(tt, 0.15)}};
+                fill(lp, gaugeArcArea(dd, ww, 0, end, Qt::RoundCap),
+                     clockwiseGradient({0, 0}, 0, stops));
+            },
+            1.0, step.amend);
 
         const QPointF head = pointOnCircle({0, 0}, d() / 2, comet.headAngle);
         const double r = comet.headDiameter / 2;
@@ -550,9 +621,44 @@ StateDial::~StateDial() {
     FrameClock::shared().unsubscribe(this);
 }
 
+int StateDial::litTicks() const {
+    const StateDialModel m = model(0);
+    const auto *comet = std::get_if<dial::Comet>(&m.decoration);
+    if (!comet)
+        return -1;
+    return static_cast<int>(std::count_if(comet->ticks.begin(), comet->ticks.end(),
+                                          [](const dial::Tick &t) { return t.lit; }));
+}
+
+std::optional<QRect> StateDial::arcCreep() const {
+    const StateDialModel m = model(0);
+    const auto *comet = std::get_if<dial::Comet>(&m.decoration);
+    if (!comet)
+        return std::nullopt;
+    const LayerKey exact{
+        m.diameter, tint_.rgba(), secondaryStyle(Theme::fromPalette(palette())).rgba(), {}};
+    const StateDialLayers::Parts &parts = layers_[currentLayers_].parts();
+    const CometArcStep step =
+        cometArcStep(parts.cometArc.kept(), exact, m.diameter, m.ringWidth, comet->arcEnd);
+    if (parts.cometArc.kept() && step.key == *parts.cometArc.kept())
+        return QRect();
+    if (!step.amend)
+        return std::nullopt;
+    // The picture's corner sits on a whole pixel, which moves the area by less than one.
+    return step.amend->translated(QRectF(rect()).center())
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1)
+        .intersected(rect());
+}
+
 void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
     const double f = dialFill(fill);
     const bool same = kind == kind_ && f == fill_ && tint == tint_;
+    // A running block's fill creeps: what it moves is the head's corner, unless a tick lights
+    // or the arc's picture is drawn whole again.
+    const bool mayCreep = kind == kind_ && tint == tint_ && kind_ == DialKind::focus;
+    const QRect headBefore = mayCreep ? frameRect() : rect();
+    const int litBefore = mayCreep ? litTicks() : -1;
     if (kind != kind_) {
         previousKind_ = kind_;
         previousTint_ = tint_;
@@ -583,7 +689,13 @@ void StateDial::setState(DialKind kind, double fill, const QColor &tint) {
     }
     tint_ = tint;
     // The same state again (the popover reads the session on every clock tick) paints nothing.
-    if (!same)
+    if (same)
+        return;
+    const std::optional<QRect> arc =
+        mayCreep && headBefore != rect() && litTicks() == litBefore ? arcCreep() : std::nullopt;
+    if (arc)
+        update(QRegion(headBefore) + frameRect() + *arc);
+    else
         update();
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -33,6 +34,7 @@ public:
 
     struct Parts;
     Parts &parts() { return *parts_; }
+    const Parts &parts() const { return *parts_; }
 
 private:
     std::unique_ptr<Parts> parts_;
@@ -82,6 +84,11 @@ private:
     void subscribeClock();
     // What a frame of the clock repaints: the part that moves with time.
     QRect frameRect() const;
+    // The comet's lit ticks as the dial stands (-1 for another kind).
+    int litTicks() const;
+    // Where the next paint changes the comet arc's picture: an empty rectangle when it keeps
+    // it, none when it draws it whole again.
+    std::optional<QRect> arcCreep() const;
 
     DialKind kind_ = DialKind::idle;
     DialKind previousKind_ = DialKind::idle;

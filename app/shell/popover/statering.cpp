@@ -74,6 +74,8 @@ QAccessibleInterface *ringFactory(const QString &, QObject *object) {
 constexpr double columnSpacing = 4;
 constexpr double capsulePaddingH = 10;
 constexpr double capsulePaddingV = 3;
+// How far the labels' glyphs and the capsule's antialiased edge may reach past their rows.
+constexpr int labelsOverhang = 4;
 
 QFont titleFont() {
     return textFont(TextStyle::caption, FontWeight::semibold);
@@ -331,7 +333,22 @@ void RingCenter::paintEvent(QPaintEvent *event) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const Theme theme = Theme::fromPalette(palette());
     const Rows r = rows();
+    // The dial's frames repaint the corner round the comet's head, which often falls inside
+    // this widget's square but clear of its rows: what lies outside the region stays on
+    // screen as it was, so a row the region misses is left alone.
+    const QRegion &region = event->region();
+    if (region.intersects(clockBounds()))
+        paintClock(p, event, r);
+    const QRect labelsBounds = r.capsule.united(r.counter).toAlignedRect().adjusted(
+        -labelsOverhang, -labelsOverhang, labelsOverhang, labelsOverhang);
+    if (!region.intersects(labelsBounds))
+        return;
+    const LabelsPicture labels{title_,      counter_,     color_, primaryStyle(theme),
+                               titleFont(), counterFont()};
+    labelsLayer_.paint(p, rect(), labels, [&](QPainter &lp) { paintLabels(lp, r, labels); });
+}
 
+void RingCenter::paintClock(QPainter &p, QPaintEvent *event, const Rows &r) {
     const ClockPicture clock = clockPicture();
     // The screen shows this picture from now on where this paint reaches, and everywhere only
     // if it reaches all that differs from the last (a paint for the dial behind may cover a
@@ -368,10 +385,6 @@ void RingCenter::paintEvent(QPaintEvent *event) {
         paintDigitRoll(p, r.clock, moving);
         p.restore();
     }
-
-    const LabelsPicture labels{title_,      counter_,     color_, primaryStyle(theme),
-                               titleFont(), counterFont()};
-    labelsLayer_.paint(p, rect(), labels, [&](QPainter &lp) { paintLabels(lp, r, labels); });
 }
 
 void RingCenter::paintLabels(QPainter &p, const Rows &r, const LabelsPicture &labels) const {

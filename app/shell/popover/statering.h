@@ -165,6 +165,8 @@ private:
     void rollFrame();
     void followRoll(bool rolling);
     void paintLabels(QPainter &painter, const Rows &rows, const LabelsPicture &labels) const;
+    // The clock row: its kept still digits and the digits that move.
+    void paintClock(QPainter &painter, QPaintEvent *event, const Rows &rows);
 
     DigitRoll *clock_;
     double clockSize_ = 44;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace orvane::app {
 
@@ -117,12 +118,60 @@ TimelineHalo::TimelineHalo(QWidget *parent) : QWidget(parent) {
     hideFromAccessibility(this);
 }
 
+std::optional<QRectF> timelineHaloFillChange(const TimelineHaloGeometry &before,
+                                             const TimelineHaloGeometry &after) {
+    if (before.centre != after.centre || before.radius != after.radius ||
+        before.lineWidth != after.lineWidth || before.arcs.size() != after.arcs.size())
+        return std::nullopt;
+    std::optional<std::size_t> moved;
+    for (std::size_t i = 0; i < after.arcs.size(); ++i) {
+        HaloArc a = before.arcs[i];
+        const HaloArc &b = after.arcs[i];
+        if (a == b)
+            continue;
+        a.fillShare = b.fillShare;
+        if (moved || a != b)
+            return std::nullopt;
+        moved = i;
+    }
+    if (!moved)
+        return QRectF();
+    // A fill is a circle cut at its end. Qt lays a circle out in quarters from the compass
+    // points: a move of the end within its quarter changes the fill only from that quarter's
+    // start, or the arc's own start when it lies within the same quarter.
+    const HaloArc &arc = after.arcs[*moved];
+    const double quarter = std::numbers::pi / 2;
+    const auto endOf = [&](double share) { return arc.from + (arc.to - arc.from) * share; };
+    const double e0 = endOf(before.arcs[*moved].fillShare), e1 = endOf(arc.fillShare);
+    if (!(before.arcs[*moved].fillShare > 0) || !(arc.fillShare > 0) ||
+        std::floor(e0 / quarter) != std::floor(e1 / quarter))
+        return std::nullopt;
+    const double start = std::max(arc.from, std::floor(e1 / quarter) * quarter);
+    const double stop = std::max(e0, e1);
+    // Within a quarter the circle runs one way in x and in y: its ends bound it.
+    const double reach = after.lineWidth / 2 + 2; // the round cap, and a point for antialiasing
+    QRectF box;
+    for (double at : {start, stop}) {
+        const QPointF p = after.centre + after.radius * QPointF(std::cos(at), std::sin(at));
+        const QRectF around(p.x() - reach, p.y() - reach, 2 * reach, 2 * reach);
+        box = box.isNull() ? around : box.united(around);
+    }
+    return box;
+}
+
 void TimelineHalo::setInput(TimelineHaloInput input) {
     if (input == input_)
         return;
     const TimelineHaloGeometry before = drawnGeometry();
     input_ = std::move(input);
-    if (drawnGeometry() != before)
+    const TimelineHaloGeometry after = drawnGeometry();
+    if (after == before)
+        return;
+    // A running block's fill creeps: only the corner where its end moves repaints, not the
+    // ring and everything under it.
+    if (const std::optional<QRectF> change = timelineHaloFillChange(before, after))
+        update(change->toAlignedRect().adjusted(-1, -1, 1, 1));
+    else
         update();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -53,6 +54,11 @@ TimelineHaloGeometry makeTimelineHaloGeometry(const TimelineHaloInput &input, QS
 TimelineHaloGeometry timelineHaloDrawnGeometry(TimelineHaloGeometry geometry, double pixelRatio);
 
 void paintTimelineHalo(QPainter &painter, const TimelineHaloGeometry &geometry);
+
+// Where the picture of `before` and `after` differs when they differ by one arc's fill alone:
+// an empty rectangle when they are the same, none when they differ otherwise.
+std::optional<QRectF> timelineHaloFillChange(const TimelineHaloGeometry &before,
+                                             const TimelineHaloGeometry &after);
 
 // The ring of arcs behind the dial. Takes no clicks and is hidden from accessibility.
 class TimelineHalo : public QWidget {

@@ -302,6 +302,62 @@ TEST_F(PopoverTest, HaloDrawsDamagedLengthsAndProgressAsZero) {
     EXPECT_LT(right.red(), 110);
 }
 
+// A running block's progress creeps on every second: the halo repaints the corner round its
+// fill's end, and the screen still shows every pixel that moved, across quarter marks and
+// steps that start inside a quarter.
+TEST_F(PopoverTest, HaloRepaintsAllItsCreepingFillMovesAndLittleElse) {
+    TimelineHalo halo;
+    halo.resize(246, 246);
+    halo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&halo));
+    const auto render = [&] {
+        QImage image(halo.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        halo.render(&image);
+        return image;
+    };
+    struct Case {
+        std::vector<std::int64_t> minutes;
+        int current;
+        double from, step;
+        int steps;
+    } cases[] = {{{25, 5, 25, 5}, 0, 0.2, 0.004, 60},
+                 {{25, 5, 25, 5}, 2, 0.1, 0.006, 50},
+                 {{50, 10}, 0, 0.4, 0.003, 60},
+                 {{10, 90}, 1, 0.0, 0.002, 40}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.current);
+        const std::vector<QColor> colors(c.minutes.size(), QColor(0x81, 0x8C, 0xF8));
+        double progress = c.from;
+        halo.setInput({colors, c.minutes, c.current, progress, true});
+        QCoreApplication::processEvents();
+        QImage shown = render();
+        int corners = 0, repaints = 0;
+        for (int i = 0; i < c.steps; ++i) {
+            orvane::app::testing::PaintCounter repainted(&halo);
+            progress += c.step;
+            halo.setInput({colors, c.minutes, c.current, progress, true});
+            QCoreApplication::processEvents();
+            const QRegion region = repainted.region; // before the picture taken here adds its own
+            const QImage now = render();
+            int outside = 0;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (now.pixel(x, y) != shown.pixel(x, y) && !region.contains(QPoint(x, y)))
+                        ++outside;
+            ASSERT_EQ(outside, 0) << "step " << i;
+            if (!region.isEmpty()) {
+                ++repaints;
+                const QRect part = region.boundingRect();
+                corners += part.width() * part.height() < halo.width() * halo.height() / 4;
+            }
+            shown = now;
+        }
+        EXPECT_GT(repaints, 0);
+        EXPECT_GE(corners, repaints * 3 / 4) << "most repaints are a corner of the ring";
+    }
+}
+
 // ---- Strip and picker input
 
 TEST_F(PopoverTest, AStripClickChoosesTheStartStep) {

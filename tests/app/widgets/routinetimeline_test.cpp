@@ -1,5 +1,6 @@
 #include "../contenttexts.h"
 #include "theme/outsidename.h"
+#include "theme/style.h"
 #include "widgettest.h"
 
 #include "widgets/pointerfeedback.h"
@@ -205,6 +206,44 @@ TEST_F(Strip, ACreepingProgressLeavesTheSegmentButtonsAlone) {
               u"Block 3: "_qs + nameInSentence(u"Health"_qs) + u", 10 minutes, now"_qs);
     EXPECT_EQ(strip.segmentButtons()[1]->accessibleName(),
               u"Block 2: "_qs + nameInSentence(u"Rest"_qs) + u", 5 minutes"_qs);
+}
+
+// The segments' texts are made once for what they say: each change of the steps, a block's
+// name, the current step, the strip's buttons or the language shows in the tooltips and names
+// the segments give, as the strip laid out from scratch has them; the progress changes none.
+TEST_F(Strip, SegmentTextsFollowEachChangeOfWhatTheySay) {
+    RoutineTimeline strip;
+    strip.resize(380, 38);
+    strip.show();
+    const auto expectTexts = [&](const RoutineTimelineInput &in, const char *what) {
+        SCOPED_TRACE(what);
+        strip.setInput(in);
+        QCoreApplication::processEvents();
+        const RoutineTimelineModel fresh = makeRoutineTimelineModel(in, strip.width());
+        ASSERT_EQ(strip.segmentButtons().size(), fresh.segments.size());
+        for (std::size_t i = 0; i < fresh.segments.size(); ++i) {
+            EXPECT_EQ(strip.segmentButtons()[i]->toolTip(), plainToolTip(fresh.segments[i].tooltip))
+                << i;
+            EXPECT_EQ(strip.segmentButtons()[i]->accessibleName(), fresh.segments[i].accessibleName)
+                << i;
+            EXPECT_EQ(strip.model().segments[i], fresh.segments[i]) << i;
+        }
+    };
+    expectTexts(input(0, false, 0, true), "idle");
+    expectTexts(input(1, true, 0.3, true), "running");
+    expectTexts(input(1, true, 0.31, true), "the progress creeps");
+    steps[1].title = "Tea";
+    expectTexts(input(1, true, 0.32, true), "a step renamed");
+    coding.name = "Writing";
+    expectTexts(input(1, true, 0.33, true), "a block renamed");
+    expectTexts(input(2, true, 0.0, true), "the next step");
+    expectTexts(input(2, true, 0.0, false), "no buttons");
+    steps.pop_back();
+    expectTexts(input(2, true, 0.1, false), "a step fewer");
+    ASSERT_TRUE(catalogue.use(QStringLiteral("de")));
+    expectTexts(input(2, true, 0.1, false), "in German");
+    EXPECT_TRUE(strip.segmentButtons()[2]->accessibleName().contains(u"Minuten"_qs))
+        << strip.segmentButtons()[2]->accessibleName().toStdString();
 }
 
 TEST_F(Strip, NamesThatLookLikeMarkupStayText) {

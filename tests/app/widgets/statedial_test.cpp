@@ -82,6 +82,77 @@ TEST_F(StateDialWidget, ABlocksFrameRepaintsOnlyWhatTimeMoves) {
     clock.setTimeSource(nullptr);
 }
 
+// The largest difference of any channel between two pictures of one size, as they are laid
+// over what lies behind them (premultiplied).
+int largestDifference(const QImage &a, const QImage &b) {
+    const QImage pa = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pb = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = reinterpret_cast<const QRgb *>(pa.constScanLine(y))[x];
+            const QRgb q = reinterpret_cast<const QRgb *>(pb.constScanLine(y))[x];
+            for (int shift : {0, 8, 16, 24})
+                largest = std::max(largest,
+                                   std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+        }
+    return largest;
+}
+
+// Each second of a block moves the arc's end by a fraction of a point. The screen must show
+// every pixel that moves, though a step of a long arc repaints only a corner of the dial, and
+// the arc the dial keeps must look as one drawn at once at its end, over steps short and long,
+// across a quarter mark and down to the start of the ring (where a short arc is drawn whole).
+TEST_F(StateDialWidget, ABlocksCreepingArcRepaintsAllItMovesAndLooksDrawnAtOnce) {
+    struct Case {
+        double from, step;
+        int steps;
+        int cornersAtLeast; // steps that repaint less than a quarter of the dial
+    } cases[] = {{0.62, -0.0004, 40, 30},
+                 {0.2, -0.0007, 60, 20},
+                 {0.9, -0.0015, 30, 20},
+                 {0.26, -0.0004, 40, 15},
+                 {0.03, -0.0004, 70, 0}};
+    // The frame clock runs, as on a desktop with motion on: the dial's own frames carry its
+    // eases, and its state changes repaint what they move.
+    Motion::overrideReduceMotion(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        StateDial dial(168);
+        dial.setState(DialKind::focus, c.from, tint);
+        dial.resize(dial.sizeHint());
+        dial.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dial));
+        QCoreApplication::processEvents();
+        QImage shown = render(dial);
+        double fill = c.from;
+        int small = 0;
+        for (int i = 0; i < c.steps; ++i) {
+            testing::PaintCounter repainted(&dial);
+            fill += c.step;
+            dial.setState(DialKind::focus, fill, tint);
+            ASSERT_FALSE(dial.isEasingFill());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.region.isEmpty(); }, 10000));
+            const QRegion region = repainted.region; // before the picture taken here adds its own
+            const QImage now = render(dial);
+            int outside = 0;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (now.pixel(x, y) != shown.pixel(x, y) && !region.contains(QPoint(x, y)))
+                        ++outside;
+            ASSERT_EQ(outside, 0) << "step " << i;
+            const QRect part = region.boundingRect();
+            small += part.width() * part.height() < dial.width() * dial.height() / 4;
+            shown = now;
+        }
+        EXPECT_GE(small, c.cornersAtLeast);
+        StateDial fresh(168);
+        fresh.setState(DialKind::focus, fill, tint);
+        fresh.resize(dial.size());
+        EXPECT_LE(largestDifference(render(fresh), shown), 2);
+    }
+}
+
 // A block's fill moves a little every second. A visible step eases for a second; the small
 // steps that follow, coming while it eases, must not start it again each time, or the dial
 // would repaint at the animation timer's rate for the whole block.
