@@ -340,12 +340,7 @@ TEST_F(PopoverTest, HaloRepaintsAllItsCreepingFillMovesAndLittleElse) {
             QCoreApplication::processEvents();
             const QRegion region = repainted.region; // before the picture taken here adds its own
             const QImage now = render();
-            int outside = 0;
-            for (int y = 0; y < now.height(); ++y)
-                for (int x = 0; x < now.width(); ++x)
-                    if (now.pixel(x, y) != shown.pixel(x, y) && !region.contains(QPoint(x, y)))
-                        ++outside;
-            ASSERT_EQ(outside, 0) << "step " << i;
+            ASSERT_EQ(orvane::app::testing::changedOutside(shown, now, region), 0) << "step " << i;
             if (!region.isEmpty()) {
                 ++repaints;
                 const QRect part = region.boundingRect();

@@ -135,12 +135,7 @@ TEST_F(StateDialWidget, ABlocksCreepingArcRepaintsAllItMovesAndLooksDrawnAtOnce)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.region.isEmpty(); }, 10000));
             const QRegion region = repainted.region; // before the picture taken here adds its own
             const QImage now = render(dial);
-            int outside = 0;
-            for (int y = 0; y < now.height(); ++y)
-                for (int x = 0; x < now.width(); ++x)
-                    if (now.pixel(x, y) != shown.pixel(x, y) && !region.contains(QPoint(x, y)))
-                        ++outside;
-            ASSERT_EQ(outside, 0) << "step " << i;
+            ASSERT_EQ(testing::changedOutside(shown, now, region), 0) << "step " << i;
             const QRect part = region.boundingRect();
             small += part.width() * part.height() < dial.width() * dial.height() / 4;
             shown = now;
