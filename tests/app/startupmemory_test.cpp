@@ -54,29 +54,29 @@ bool kernelPagesOut() {
     return ::madvise(start, static_cast<size_t>(size), MADV_PAGEOUT) == 0 || errno != EINVAL;
 }
 
-TEST(StartupMemoryTest, TheProgramsReadOnlyPagesLeaveTheProcessAndItRunsOn) {
+// The program's pages and those of a library that only this process maps leave, and what they
+// hold reads the same afterwards. One case in its program: the suite runs each case in a
+// process of its own, and two copies of this program at once would share its pages and the
+// probe's, which the kernel then keeps.
+TEST(StartupMemoryTest, ReadOnlyPagesThatNoOtherProcessMapsLeaveAndTheProgramRunsOn) {
     if (!kernelPagesOut())
         GTEST_SKIP() << "this kernel cannot page out on request";
-    const long before = programReadOnlyKiB();
-    ASSERT_GT(before, 0);
-    releaseStartupMemory();
-    const long after = programReadOnlyKiB();
-    // What runs from here on comes back from the file.
-    EXPECT_LT(after, before / 2) << before << " KiB resident before, " << after << " after";
-}
-
-// A library that only this process maps leaves too; what it holds reads the same afterwards.
-TEST(StartupMemoryTest, ALibrarysReadOnlyPagesThatNoOtherProcessMapsLeaveToo) {
-    if (!kernelPagesOut())
-        GTEST_SKIP() << "this kernel cannot page out on request";
-    const QByteArray file = probeFile();
-    ASSERT_FALSE(file.isEmpty());
+    const QByteArray library = probeFile();
+    ASSERT_FALSE(library.isEmpty());
     const std::uint64_t sum = probe::sumOfConstants();
-    const long before = readOnlyKiB(file);
-    ASSERT_GE(before, static_cast<long>(probe::constantsSize() / 1024)) << file.constData();
+    const long programBefore = programReadOnlyKiB();
+    const long libraryBefore = readOnlyKiB(library);
+    ASSERT_GT(programBefore, 0);
+    ASSERT_GE(libraryBefore, static_cast<long>(probe::constantsSize() / 1024))
+        << library.constData();
     releaseStartupMemory();
-    const long after = readOnlyKiB(file);
-    EXPECT_LT(after, before / 2) << before << " KiB resident before, " << after << " after";
+    const long programAfter = programReadOnlyKiB();
+    const long libraryAfter = readOnlyKiB(library);
+    // What runs from here on comes back from the files.
+    EXPECT_LT(programAfter, programBefore / 2)
+        << "the program: " << programBefore << " KiB resident before, " << programAfter << " after";
+    EXPECT_LT(libraryAfter, libraryBefore / 2)
+        << "the library: " << libraryBefore << " KiB resident before, " << libraryAfter << " after";
     EXPECT_EQ(probe::sumOfConstants(), sum);
 }
 
