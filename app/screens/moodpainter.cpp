@@ -209,7 +209,11 @@ auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, doub
     // 65,536, and (y + 1 + y / 256) / 256 is y / 255 for every such y.
     using Pixel8 = std::uint8_t __attribute__((vector_size(4)));
     using Pixel16 = std::uint16_t __attribute__((vector_size(8)));
-    const auto level = [](Doubles sc) { return __builtin_convertvector(sc * 255.0 + 0.5, Ints); };
+    // By reference: how a 32-byte vector is passed by value depends on whether AVX is on, so
+    // the default clone's calls would not match the AVX2 clone's.
+    const auto level = [](const Doubles &sc) {
+        return __builtin_convertvector(sc * 255.0 + 0.5, Ints);
+    };
     for (int py0 = y0; py0 < y1; py0 += 4) {
         const Doubles py = Doubles{0.5, 1.5, 2.5, 3.5} + static_cast<double>(py0);
         const Doubles v = (py / sy - top) / height;
