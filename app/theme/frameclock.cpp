@@ -60,7 +60,7 @@ void FrameClock::subscribe(QWidget *widget, double minInterval, std::function<vo
         }
         return;
     }
-    subscribers_.push_back({widget, minInterval, -1e300, std::move(repaint)});
+    subscribers_.push_back({widget, minInterval, std::move(repaint)});
     widget->installEventFilter(this);
     // QWidget announces its destruction while it still counts as visible: drop it by address.
     connect(widget, &QObject::destroyed, this, [this](QObject *gone) {
@@ -84,8 +84,20 @@ bool FrameClock::anyVisible() const {
                        [](const Subscriber &s) { return s.widget && s.widget->isVisible(); });
 }
 
+FrameClock::Cadence &FrameClock::cadence(double interval) {
+    auto it = std::find_if(cadences_.begin(), cadences_.end(),
+                           [interval](const Cadence &c) { return c.interval == interval; });
+    if (it != cadences_.end())
+        return *it;
+    return cadences_.emplace_back(Cadence{interval});
+}
+
 void FrameClock::refresh() {
     std::erase_if(subscribers_, [](const Subscriber &s) { return s.widget.isNull(); });
+    std::erase_if(cadences_, [this](const Cadence &c) {
+        return std::none_of(subscribers_.begin(), subscribers_.end(),
+                            [&c](const Subscriber &s) { return s.minInterval == c.interval; });
+    });
     const bool run = !Motion::reduceMotion() && anyVisible();
     if (!run) {
         timer_.stop();
@@ -111,6 +123,20 @@ void FrameClock::tick() {
     if (t == lastTick_)
         return;
     lastTick_ = t;
+    // Which cadences are due is settled before anyone repaints, so that every widget of a due
+    // cadence repaints on this tick.
+    std::vector<double> due;
+    for (const Subscriber &s : subscribers_) {
+        if (!s.widget || !s.widget->isVisible() ||
+            std::find(due.begin(), due.end(), s.minInterval) != due.end())
+            continue;
+        Cadence &c = cadence(s.minInterval);
+        // A little slack so a 30-per-second cadence is not pushed to every third tick.
+        if (t - c.lastFrame + 0.004 < c.interval && t >= c.lastFrame)
+            continue;
+        c.lastFrame = t;
+        due.push_back(s.minInterval);
+    }
     // A repaint may subscribe or let go (an emblem that settles does), which changes the list:
     // the widgets of this tick are taken first and each looked up again when its turn comes.
     std::vector<QPointer<QWidget>> widgets;
@@ -120,12 +146,9 @@ void FrameClock::tick() {
     for (const QPointer<QWidget> &widget : widgets) {
         auto it = std::find_if(subscribers_.begin(), subscribers_.end(),
                                [&widget](const Subscriber &s) { return s.widget == widget; });
-        if (!widget || it == subscribers_.end() || !widget->isVisible())
+        if (!widget || it == subscribers_.end() || !widget->isVisible() ||
+            std::find(due.begin(), due.end(), it->minInterval) == due.end())
             continue;
-        // A little slack so a 30-per-second cadence is not pushed to every third tick.
-        if (t - it->lastFrame + 0.004 < it->minInterval && t >= it->lastFrame)
-            continue;
-        it->lastFrame = t;
         if (it->repaint) {
             const std::function<void()> repaint = it->repaint;
             repaint();

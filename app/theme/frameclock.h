@@ -67,15 +67,23 @@ private:
     struct Subscriber {
         QPointer<QWidget> widget;
         double minInterval = 0.0;
-        double lastFrame = -1e300;
         std::function<void()> repaint;
+    };
+    // Subscribers of one cadence keep one phase: were each to keep its own, two widgets of one
+    // window subscribed a tick apart would repaint on alternate ticks, and the window would
+    // compose twice a frame what could have been composed once.
+    struct Cadence {
+        double interval = 0.0;
+        double lastFrame = -1e300;
     };
 
     bool anyVisible() const;
+    Cadence &cadence(double interval);
 
     QTimer timer_;
     std::function<double()> source_;
     std::vector<Subscriber> subscribers_;
+    std::vector<Cadence> cadences_;
     double lastTick_ = -1e300;
 };
 

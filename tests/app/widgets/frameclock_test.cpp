@@ -91,6 +91,42 @@ TEST_F(FrameClockTest, EachSubscriberRepaintsAtItsOwnCadence) {
     EXPECT_EQ(slow.paints - slow0, 6);
 }
 
+TEST_F(FrameClockTest, SubscribersOfOneCadenceRepaintOnTheSameTicks) {
+    // A scene and a gauge over it, subscribed a tick apart, under a clock that ticks at 60
+    // for a faster neighbour: they must share their frames, or the window composes twice.
+    CountingWidget fast, scene, gauge;
+    int sceneFrames = 0, gaugeFrames = 0;
+    clock.subscribe(&fast);
+    clock.subscribe(&scene, 1.0 / 30, [&] { ++sceneFrames; });
+    fast.show();
+    scene.show();
+    settle();
+    now += 1.0 / 60;
+    clock.tick();
+    ASSERT_EQ(sceneFrames, 1);
+    clock.subscribe(&gauge, 1.0 / 30, [&] { ++gaugeFrames; });
+    gauge.show();
+    settle();
+    for (int i = 0; i < 12; ++i) {
+        const int sceneBefore = sceneFrames;
+        const int gaugeBefore = gaugeFrames;
+        now += 1.0 / 60;
+        clock.tick();
+        EXPECT_EQ(sceneFrames - sceneBefore, gaugeFrames - gaugeBefore) << "tick " << i;
+    }
+    EXPECT_EQ(gaugeFrames, 6) << "each still at its own cadence";
+    EXPECT_EQ(sceneFrames, 7);
+
+    // A new cadence for one of them takes it out of the other's phase but keeps both due.
+    clock.subscribe(&gauge, 1.0 / 20, [&] { ++gaugeFrames; });
+    const int gaugeBefore = gaugeFrames;
+    for (int i = 0; i < 6; ++i) {
+        now += 1.0 / 60;
+        clock.tick();
+    }
+    EXPECT_EQ(gaugeFrames - gaugeBefore, 2);
+}
+
 TEST_F(FrameClockTest, ASubscriberThatLetsGoInItsRepaintLeavesTheOthersTheirFrame) {
     CountingWidget settling, next, last;
     int settled = 0, nextFrames = 0, lastFrames = 0;
