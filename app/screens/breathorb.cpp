@@ -152,10 +152,15 @@ BreathOrb::BreathOrb(double diameter, QWidget *parent)
         if (requestedArc_ == drawn)
             return;
         requestedArc_ = drawn;
+        if (framesFollow())
+            return;
         glow_.update();
         update();
     });
-    connect(&labelFade_, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
+    connect(&labelFade_, &AnimatedValue::changed, this, [this] {
+        if (!framesFollow())
+            update();
+    });
     FrameClock::shared().subscribe(this, 1.0 / 30, [this] { frame(); });
     glow_.follow();
 }
@@ -196,6 +201,14 @@ BreathOrbModel BreathOrb::model(double t) const {
     BreathOrbModel m = makeBreathOrbModel(t, progress_, Motion::reduceMotion());
     m.arc = gaugeArc(arc_.value());
     return m;
+}
+
+bool BreathOrb::framesFollow() const {
+    // The arc's ease and the label's fade run on Qt's animation timer, twice as often as the
+    // orb's frames and out of step with them: were each of their steps to repaint, the scene
+    // under the orb would be composed again between its own frames. While the clock ticks,
+    // the orb's next frame shows them as they stand then.
+    return FrameClock::shared().isTicking() && isVisible();
 }
 
 void BreathOrb::frame() {

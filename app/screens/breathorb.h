@@ -87,6 +87,7 @@ protected:
 
 private:
     void frame();
+    bool framesFollow() const;
     void layOut();
     QRectF labelRect() const;
 

@@ -1,10 +1,14 @@
+#include "fakes/paintcounter.h"
 #include "screens/breathorb.h"
+#include "screens/moodcanvas.h"
+#include "screens/tickbyhand.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <limits>
 #include <numbers>
 
+using namespace orvane;
 using namespace orvane::app;
 
 namespace {
@@ -152,6 +157,37 @@ TEST_F(BreathOrbWidgetTest, TheLabelFollowsTheBreathAndTheCentreSitsAboveIt) {
 
     orb->setProgress(nan);
     EXPECT_DOUBLE_EQ(orb->model(now).arc, 0.0001);
+}
+
+// The orb's arc eases and its label fades on Qt's animation timer, which runs twice as often
+// as the scene under it: each of those steps that repainted by itself would compose the scene
+// once more between its own frames.
+TEST(BreathOrbOverSceneTest, AnEaseAndAFadeRepaintOnlyOnTheClocksTicks) {
+    Motion::overrideReduceMotion(false);
+    double now = 3003.9; // a tenth of a second before a breath turns: the label fades
+    FrameClock::shared().setTimeSource([&now] { return now; });
+    {
+        QWidget screen;
+        screen.resize(400, 300);
+        auto *scene = new MoodCanvas(look(Mood::away, 1), false, &screen);
+        scene->setGeometry(screen.rect());
+        auto *orb = new BreathOrb(160, &screen);
+        orb->setGeometry(120, 70, 160, 160);
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        ASSERT_TRUE(FrameClock::shared().isTicking());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        app::testing::PaintCounter scenePaints(scene), orbPaints(orb);
+
+        orb->setProgress(0.5);
+        const int ticks = app::testing::tickByHandFor(now, scene->frameInterval(), 600);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        EXPECT_EQ(orb->shownLabel(), Label::breatheOut);
+        EXPECT_GE(orbPaints.count, 2) << "the orb shows its ease and its fade";
+        EXPECT_LE(scenePaints.count, ticks) << "no paint of the scene between its frames";
+    }
+    FrameClock::shared().setTimeSource({});
+    Motion::overrideReduceMotion(std::nullopt);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "fakes/paintcounter.h"
 #include "screens/moodcanvas.h"
 #include "screens/moodring.h"
+#include "screens/tickbyhand.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/theme.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -187,19 +187,7 @@ TEST(MoodRingOverSceneTest, AnEaseRepaintsOnlyOnTheClocksTicks) {
         // Ticks by hand at the scene's cadence while the quarter second's ease runs, and a
         // while after it.
         ring->setProgress(0.5);
-        const double interval = scene->frameInterval();
-        const int intervalMs = static_cast<int>(interval * 1000);
-        int ticks = 0;
-        QElapsedTimer wall;
-        wall.start();
-        while (wall.elapsed() < 600) {
-            if (wall.elapsed() >= ticks * intervalMs) {
-                now += interval;
-                FrameClock::shared().tick();
-                ++ticks;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        const int ticks = app::testing::tickByHandFor(now, scene->frameInterval(), 600);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         EXPECT_GE(ringPaints.count, 2) << "the ring shows its ease";
         EXPECT_LE(scenePaints.count, ticks) << "no paint of the scene between its frames";
