@@ -290,6 +290,8 @@ void BreathOrb::paintUnderlay(QPainter &p) {
         arcPicture_.picture(p, bounds, ArcKey{m.arc, tint_, diameter_, c},
                             [&](QPainter &ap) { paintArc(ap, c, diameter_, m.arc, tint_); });
     orbpixels::Body body = bodyOf(*target, c, parts, m, tint_);
+    // The arc's stroke is 3 wide, and shades a pixel more at each edge.
+    body.arcInner = target->scale * (arcRadius(diameter_) - 1.5 - 1);
     body.arcReach = target->scale * (arcRadius(diameter_) + 1.5 + 1);
     orbpixels::layOver(*target->image, target->area, body, haloFade(tint_), &arc, origin);
 }

@@ -128,9 +128,9 @@ public:
                 {sign * nx, sign * ny, sign * (nx * a.x() + ny * a.y()), b.y() / b.x()});
         }
         pieces_.back().endSlope = 2; // past every slope
+        std::size_t i = 0;
         for (std::size_t k = 0; k < bySlope_.size(); ++k) {
             const double slope = double(k) / (bySlope_.size() - 1);
-            std::size_t i = 0;
             while (i + 1 < pieces_.size() && pieces_[i].endSlope < slope)
                 ++i;
             bySlope_[k] = static_cast<std::uint16_t>(i);
@@ -160,7 +160,7 @@ private:
     };
     std::vector<QPointF> corners_;
     std::vector<Piece> pieces_;
-    std::array<std::uint16_t, 1025> bySlope_{};
+    std::array<std::uint16_t, 257> bySlope_{};
 };
 
 // What the whole of one frame needs for every pixel.
@@ -195,16 +195,18 @@ std::uint32_t paintPixel(const Frame &f, std::uint32_t under, double dx, double 
     // Wholly inside the border: the core alone, in full.
     if (r + 0.75 <= b.core - std::max(0.0, b.border))
         return over(b.coreColour, d);
-    double core = 0;
-    if (!f.core.empty()) {
+    // Each edge only where it crosses the pixel: a pixel's centre lies within 0.71 of all of it.
+    double core = r <= b.core - 0.75 ? 1.0 : 0.0;
+    if (std::abs(r - b.core) < 0.75 && !f.core.empty()) {
         const Outline::Near e = f.core.near(dx, dy);
         core = edgeCover(e.inside, e.small, e.large);
     }
     if (const std::uint32_t c = coverage(core))
         d = over(byteMul(b.coreColour, c), d);
     if (b.border > 0) {
-        double inside = 0;
-        if (!f.inner.empty()) {
+        const double innerRadius = b.core - b.border;
+        double inside = r <= innerRadius - 0.75 ? 1.0 : 0.0;
+        if (std::abs(r - innerRadius) < 0.75 && !f.inner.empty()) {
             const Outline::Near e = f.inner.near(dx, dy);
             inside = edgeCover(e.inside, e.small, e.large);
         }
@@ -446,13 +448,18 @@ void layOver(QImage &image, const QRegion &area, const Body &body, const FadeTab
                             f, 0, x + 0.5 - f.cx, dy, dx0 + static_cast<float>(x - s.from), dyy);
                 });
             if (arc && y >= arcRect.top() && y <= arcRect.bottom()) {
-                const Span a = clipped(s, arcRect.left(), arcRect.right() + 1);
-                if (!a.empty()) {
-                    const auto *line = reinterpret_cast<const std::uint32_t *>(
-                        arc->constScanLine(y - arcRect.top()));
-                    k.over(row.data() + (a.from - s.from), line + (a.from - arcRect.left()),
-                           a.to - a.from);
-                }
+                const auto *line =
+                    reinterpret_cast<const std::uint32_t *>(arc->constScanLine(y - arcRect.top()));
+                const auto layArc = [&](Span a) {
+                    a = clipped(a, arcRect.left(), arcRect.right() + 1);
+                    if (!a.empty())
+                        k.over(row.data() + (a.from - s.from), line + (a.from - arcRect.left()),
+                               a.to - a.from);
+                };
+                if (body.arcInner > 0 && body.arcReach > body.arcInner)
+                    ring(f.cx, dy, body.arcInner, body.arcReach, s.from, s.to, layArc);
+                else
+                    layArc(s);
             }
             k.over(lineOf(image, y) + s.from, row.data(), n);
         }

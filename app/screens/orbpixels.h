@@ -33,8 +33,9 @@ struct Body {
     // `core` with a border `border` wide just inside its edge (none at 0).
     double halo = 0, core = 0, border = 0;
     std::uint32_t coreColour = 0, borderColour = 0;
-    // How far from the centre an arc laid over the body has any colour (0: anywhere).
-    double arcReach = 0;
+    // Between which distances from the centre an arc laid over the body has any colour (0:
+    // anywhere).
+    double arcInner = 0, arcReach = 0;
 };
 
 // The ways the processor can do it; each gives the same pixels.

@@ -254,6 +254,10 @@ TEST(BreathOrbPaintTest, LaidOverTheSceneItLooksAsAPictureOfItWould) {
             fade.setColorAt(1, q);
         }
         const orbpixels::FadeTable table = orbpixels::fadeTable(fade);
+        // The arc's ring: a stroke 3 wide on the circle of 0.57 diameters, and its shading.
+        orbpixels::Body ringed = body;
+        ringed.arcInner = k * (0.57 * c.diameter - 2.5);
+        ringed.arcReach = k * (0.57 * c.diameter + 2.5);
         for (orbpixels::Kernel kernel : {orbpixels::Kernel::plain, orbpixels::Kernel::avx2}) {
             if (!orbpixels::hasKernel(kernel))
                 continue;
@@ -262,6 +266,11 @@ TEST(BreathOrbPaintTest, LaidOverTheSceneItLooksAsAPictureOfItWould) {
             const Difference d = differenceOf(laid, copied, c.centre * k, c.border(m));
             EXPECT_LE(d.largest, 12) << c.diameter << " at t = " << c.t;
             EXPECT_EQ(d.offEdge, 0) << c.diameter << " at t = " << c.t;
+            // Told where the arc lies, the same pixels visiting only its ring.
+            QImage ringLaid = scene;
+            orbpixels::layOver(ringLaid, QRegion(ringLaid.rect()), ringed, table, &arc,
+                               QPoint(0, 0), kernel);
+            EXPECT_EQ(ringLaid, laid) << c.diameter << " at t = " << c.t;
             // Only the pixels asked for.
             QImage part = scene;
             const QRegion area = QRegion(QRect(0, 0, int(100 * k), int(400 * k))) +
