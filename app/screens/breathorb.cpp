@@ -1,6 +1,7 @@
 #include "screens/breathorb.h"
 
 #include "screens/gaugeprogress.h"
+#include "screens/orbpixels.h"
 #include "theme/angles.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -92,55 +94,147 @@ double breathOrbDrawnArc(double arc, double diameter, double pixelRatio) {
     return quarterPixelShare(gaugeArc(arc), length, 0.0001);
 }
 
-void paintBreathOrb(QPainter &p, QPointF c, double diameter, const BreathOrbModel &m,
-                    const QColor &tint) {
-    const double d = validDiameter(diameter);
-    if (d <= 0)
-        return;
+namespace {
+
+QRadialGradient haloGradient(QPointF c, double r, const QColor &tint) {
+    QRadialGradient halo(c, r);
+    halo.setColorAt(0.0, withOpacity(tint, 0.34));
+    halo.setColorAt(0.5, withOpacity(tint, 0.1));
+    halo.setColorAt(1.0, withOpacity(tint, 0.0));
+    return halo;
+}
+
+// The halo's colours for a tint, kept: the tint seldom changes.
+const orbpixels::FadeTable &haloFade(const QColor &tint) {
+    struct Kept {
+        QColor tint;
+        orbpixels::FadeTable fade{};
+    };
+    thread_local std::optional<Kept> kept;
+    if (!kept || kept->tint != tint)
+        kept = Kept{tint, orbpixels::fadeTable(haloGradient({}, 1, tint))};
+    return kept->fade;
+}
+
+// The pixels a painter draws on, when the orb's body can be written straight into them: a
+// raster painter on an image it neither clips nor turns, drawing opaquely over what is there.
+struct Straight {
+    QImage *image = nullptr;
+    QRegion area; // in the image's pixels
+    double scale = 1;
+    QPointF offset;
+};
+
+std::optional<Straight> straightTarget(QPainter &p) {
+    QPaintEngine *engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping() || p.opacity() < 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    auto *image = static_cast<QImage *>(device);
+    if (image->format() != QImage::Format_ARGB32_Premultiplied &&
+        image->format() != QImage::Format_RGB32)
+        return std::nullopt;
+    const QTransform &t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0))
+        return std::nullopt;
+    QRegion area = engine->systemClip();
+    if (area.isEmpty())
+        area = image->rect();
+    return Straight{image, area.intersected(image->rect()), t.m11(), QPointF(t.dx(), t.dy())};
+}
+
+// The radii of the orb's parts for a frame.
+struct Parts {
+    double halo, core, border;
+};
+
+Parts partsOf(double d, const BreathOrbModel &m) {
+    const double s = std::max(0.0, m.coreScale);
+    const double core = 0.5 * d * s, border = 1.5 * s;
+    // The border scales with the core and lies inside its edge, when the core has room.
+    return {0.62 * d * clampUnit(m.haloScale), core, core > border ? border : 0.0};
+}
+
+orbpixels::Body bodyOf(const Straight &target, QPointF c, const Parts &parts,
+                       const BreathOrbModel &m, const QColor &tint) {
+    const double k = target.scale;
+    return {QPointF(k * c.x() + target.offset.x(), k * c.y() + target.offset.y()),
+            k * parts.halo,
+            k * parts.core,
+            k * parts.border,
+            orbpixels::fillColour(withOpacity(tint, m.coreOpacity)),
+            orbpixels::fillColour(withOpacity(tint, 0.55))};
+}
+
+// The halo, the core and its border.
+void paintBody(QPainter &p, QPointF c, double d, const BreathOrbModel &m, const QColor &tint) {
+    const Parts parts = partsOf(d, m);
+    if (parts.halo > 0) {
+        if (const std::optional<Straight> target = straightTarget(p)) {
+            orbpixels::paintOnto(*target->image, target->area, bodyOf(*target, c, parts, m, tint),
+                                 haloFade(tint));
+            return;
+        }
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
 
     // Halo: a soft radial glow that overflows the gauge.
-    const double haloR = 0.62 * d * clampUnit(m.haloScale);
-    if (haloR > 0) {
-        QRadialGradient halo(c, haloR);
-        halo.setColorAt(0.0, withOpacity(tint, 0.34));
-        halo.setColorAt(0.5, withOpacity(tint, 0.1));
-        halo.setColorAt(1.0, withOpacity(tint, 0.0));
-        p.setBrush(halo);
-        p.drawEllipse(c, haloR, haloR);
+    if (parts.halo > 0) {
+        p.setBrush(haloGradient(c, parts.halo, tint));
+        p.drawEllipse(c, parts.halo, parts.halo);
     }
 
     // Core, with its border inside the edge; the border scales with the core.
-    const double s = std::max(0.0, m.coreScale);
-    const double coreR = 0.5 * d * s;
     p.setBrush(withOpacity(tint, m.coreOpacity));
-    p.drawEllipse(c, coreR, coreR);
-    const double border = 1.5 * s;
-    if (coreR > border) {
+    p.drawEllipse(c, parts.core, parts.core);
+    if (parts.border > 0) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(withOpacity(tint, 0.55), border));
-        p.drawEllipse(c, coreR - border / 2, coreR - border / 2);
+        p.setPen(QPen(withOpacity(tint, 0.55), parts.border));
+        p.drawEllipse(c, parts.core - parts.border / 2, parts.core - parts.border / 2);
     }
+    p.restore();
+}
 
-    // The progress arc, just outside the gauge's square, clockwise from the top.
-    const double arcR = 0.5 * d + 0.07 * d;
+// The progress arc, just outside the gauge's square, clockwise from the top.
+double arcRadius(double d) {
+    return 0.5 * d + 0.07 * d;
+}
+
+void paintArc(QPainter &p, QPointF c, double d, double arc, const QColor &tint) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double arcR = arcRadius(d);
     QPen arcPen(withOpacity(tint, 0.9), 3);
     arcPen.setCapStyle(Qt::RoundCap);
-    strokeGaugeArc(p, QRectF(c.x() - arcR, c.y() - arcR, 2 * arcR, 2 * arcR), gaugeArc(m.arc),
+    strokeGaugeArc(p, QRectF(c.x() - arcR, c.y() - arcR, 2 * arcR, 2 * arcR), gaugeArc(arc),
                    arcPen);
     p.restore();
 }
 
+// Where the arc draws: its circle, half its stroke and a pixel of its edge's shading.
+QRect arcBounds(QPointF c, double d) {
+    const double r = arcRadius(d) + 1.5 + 1;
+    return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
+}
+
+} // namespace
+
+void paintBreathOrb(QPainter &p, QPointF c, double diameter, const BreathOrbModel &m,
+                    const QColor &tint) {
+    const double d = validDiameter(diameter);
+    if (d <= 0)
+        return;
+    paintBody(p, c, d, m, tint);
+    paintArc(p, c, d, m.arc, tint);
+}
+
 BreathOrb::BreathOrb(double diameter, QWidget *parent)
-    : QWidget(parent), diameter_(validDiameter(diameter)),
-      // The halo and the arc reach past the gauge's square onto what lies around it.
-      glow_(
-          *this, [this] { return breathOrbReach(diameter_); }, [this] { return drawn(); },
-          [this](QPainter &p, const Drawn &d) {
-              paintBreathOrb(p, QRectF(rect()).center(), diameter_, d.model, d.tint);
-          }) {
+    : QWidget(parent), diameter_(validDiameter(diameter)) {
     tint_ = Theme::fromPalette(palette()).color(OVColor::focus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     arc_.jumpTo(gaugeArc(0));
@@ -154,7 +248,8 @@ BreathOrb::BreathOrb(double diameter, QWidget *parent)
         requestedArc_ = drawn;
         if (framesFollow())
             return;
-        glow_.update();
+        if (underlay_)
+            underlay_->update();
         update();
     });
     connect(&labelFade_, &AnimatedValue::changed, this, [this] {
@@ -162,16 +257,56 @@ BreathOrb::BreathOrb(double diameter, QWidget *parent)
             update();
     });
     FrameClock::shared().subscribe(this, 1.0 / 30, [this] { frame(); });
-    glow_.follow();
+    follow();
 }
 
 BreathOrb::~BreathOrb() {
     FrameClock::shared().unsubscribe(this);
+    delete underlay_;
+}
+
+void BreathOrb::follow() {
+    if (underlay_ || !parentWidget())
+        return;
+    underlay_ = new SiblingUnderlay(this, saturatingCeil<int>(breathOrbReach(diameter_)),
+                                    [this](QPainter &p) { paintUnderlay(p); });
+}
+
+void BreathOrb::paintUnderlay(QPainter &p) {
+    const BreathOrbModel m = drawnModel();
+    const QPointF c = QRectF(rect()).center();
+    const std::optional<Straight> target = straightTarget(p);
+    const Parts parts = partsOf(diameter_, m);
+    if (!target || !copiesPixelForPixel(p) || !(diameter_ > 0) || !(parts.halo > 0)) {
+        paintBreathOrb(p, c, diameter_, m, tint_);
+        return;
+    }
+    // As a picture of the whole orb laid over the scene would be: the body, the arc over it,
+    // then the two together over what lies beneath, in one pass.
+    const QRect bounds = arcBounds(c, diameter_);
+    const QPointF at = p.deviceTransform().map(QPointF(bounds.topLeft()));
+    const QPoint origin(static_cast<int>(std::lround(at.x())),
+                        static_cast<int>(std::lround(at.y())));
+    if (std::abs(at.x() - origin.x()) > 1e-6 || std::abs(at.y() - origin.y()) > 1e-6) {
+        paintBreathOrb(p, c, diameter_, m, tint_);
+        return;
+    }
+    const QImage &arc =
+        arcPicture_.picture(p, bounds, ArcKey{m.arc, tint_, diameter_, c},
+                            [&](QPainter &ap) { paintArc(ap, c, diameter_, m.arc, tint_); });
+    orbpixels::Body body = bodyOf(*target, c, parts, m, tint_);
+    // The arc's stroke is 3 wide, and shades a pixel more at each edge.
+    body.arcInner = target->scale * (arcRadius(diameter_) - 1.5 - 1);
+    body.arcReach = target->scale * (arcRadius(diameter_) + 1.5 + 1);
+    orbpixels::layOver(*target->image, target->area, body, haloFade(tint_), &arc, origin);
 }
 
 void BreathOrb::setDiameter(double diameter) {
     diameter_ = validDiameter(diameter);
-    glow_.rebuild();
+    // A new underlay for the new reach.
+    delete underlay_;
+    underlay_ = nullptr;
+    follow();
     updateGeometry();
     layOut();
     update();
@@ -181,7 +316,8 @@ void BreathOrb::setTint(const QColor &tint) {
     if (tint == tint_)
         return;
     tint_ = tint;
-    glow_.update();
+    if (underlay_)
+        underlay_->update();
     update();
 }
 
@@ -220,9 +356,9 @@ void BreathOrb::frame() {
         labelFade_.animateTo(1, 0.8, Motion::easeInOut());
         setAccessibleName(breathLabelText(label_));
     }
-    if (glow_.shows()) {
+    if (underlayShows()) {
         // The orb's own widget holds the label and lies over the underlay: it repaints with it.
-        glow_.update();
+        underlay_->update();
         if (labelFade_.value() >= 1.0)
             return;
     }
@@ -260,10 +396,10 @@ void BreathOrb::layOut() {
     content->setGeometry(r);
 }
 
-BreathOrb::Drawn BreathOrb::drawn() const {
-    Drawn drawn{model(FrameClock::shared().time()), tint_};
-    drawn.model.arc = breathOrbDrawnArc(drawn.model.arc, diameter_, devicePixelRatioF());
-    return drawn;
+BreathOrbModel BreathOrb::drawnModel() const {
+    BreathOrbModel m = model(FrameClock::shared().time());
+    m.arc = breathOrbDrawnArc(m.arc, diameter_, devicePixelRatioF());
+    return m;
 }
 
 void BreathOrb::resizeEvent(QResizeEvent *event) {
@@ -281,14 +417,16 @@ void BreathOrb::changeEvent(QEvent *event) {
 
 bool BreathOrb::event(QEvent *event) {
     if (event->type() == QEvent::ParentChange)
-        glow_.follow();
+        follow();
     return QWidget::event(event);
 }
 
 void BreathOrb::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    glow_.paintWithout(p);
+    // With no underlay yet, the orb paints its halo and arc itself.
+    if (!underlayShows())
+        paintBreathOrb(p, QRectF(rect()).center(), diameter_, drawnModel(), tint_);
     p.setFont(labelFont(diameter_));
     const QColor fg = palette().color(QPalette::WindowText);
     const QRectF r = labelRect();

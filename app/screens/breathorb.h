@@ -1,7 +1,9 @@
 #pragma once
 
 #include "theme/animatedvalue.h"
+#include "theme/paintlayer.h"
 #include "widgets/roundgauge.h"
+#include "widgets/siblingunderlay.h"
 
 #include <QColor>
 #include <QPointer>
@@ -100,15 +102,26 @@ private:
     BreathOrbModel::Label previousLabel_ = BreathOrbModel::Label::breatheIn;
     CentreSlot centre_{*this};
     std::optional<double> requestedArc_;
-    // The halo, core and arc as drawn now, kept as a picture made off the painting thread's
-    // fills: the scene behind repaints the orb every frame too.
-    struct Drawn {
-        BreathOrbModel model;
+    // The halo and the arc reach past the gauge's square onto what lies around it: they are
+    // painted on a sibling underlay behind it. The scene behind repaints them every frame,
+    // and the breath changes the halo and the core every frame too, so those are written
+    // straight into the pixels; the arc, which changes only with the progress, is kept as a
+    // picture made off the painting thread's fills.
+    QPointer<SiblingUnderlay> underlay_;
+    struct ArcKey {
+        double arc = 0;
         QColor tint;
-        friend bool operator==(const Drawn &, const Drawn &) = default;
+        double diameter = 0;
+        QPointF centre;
+        friend bool operator==(const ArcKey &, const ArcKey &) = default;
     };
-    Drawn drawn() const;
-    GlowUnderlay<Drawn> glow_;
+    PaintLayer<ArcKey> arcPicture_;
+    // The frame as drawn now: the arc to the nearest quarter pixel.
+    BreathOrbModel drawnModel() const;
+    // Makes the underlay once the orb has a parent.
+    void follow();
+    bool underlayShows() const { return underlay_ && underlay_->isVisible(); }
+    void paintUnderlay(QPainter &painter);
 };
 
 } // namespace orvane::app

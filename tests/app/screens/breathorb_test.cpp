@@ -1,6 +1,7 @@
 #include "fakes/paintcounter.h"
 #include "screens/breathorb.h"
 #include "screens/moodcanvas.h"
+#include "screens/orbpixels.h"
 #include "screens/tickbyhand.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -114,6 +116,178 @@ TEST(BreathOrbPaintTest, ProgressZeroDrawsADotAtTheTop) {
         i.fill(Qt::transparent);
         return i;
     }());
+}
+
+// How far two pictures of an orb differ: the largest difference of a channel, and how many
+// pixels away from the core's edge and border (`edge`, the device pixels from the centre
+// where they cross) differ by more than a level or two.
+struct Difference {
+    int largest = 0;
+    int offEdge = 0;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b, QPointF centre,
+                        std::pair<double, double> edge) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            int most = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                most =
+                    std::max(most, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+            d.largest = std::max(d.largest, most);
+            const double r = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+            if (most > 2 && (r < edge.first - 1 || r > edge.second + 1))
+                ++d.offEdge;
+        }
+    return d;
+}
+
+// A scene-like ground under the orb: a colour that changes across it, opaque.
+QImage ground(QSize size, double ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(20 + x % 60, 30 + y % 50, 70 + (x + y) % 40));
+    return image;
+}
+
+// A painter clipped to everything draws through QPainter itself: the orb as it always was.
+void paintThroughQPainter(QPainter &p, QPointF c, double d, const BreathOrbModel &m,
+                          const QColor &tint) {
+    p.setClipRect(QRectF(-1e5, -1e5, 2e5, 2e5));
+    paintBreathOrb(p, c, d, m, tint);
+}
+
+struct OrbCase {
+    double diameter, ratio, t, progress;
+    QPointF centre;
+    // Where the core's border lies, in device pixels from the centre.
+    std::pair<double, double> border(const BreathOrbModel &m) const {
+        const double s = std::max(0.0, m.coreScale), core = 0.5 * diameter * s;
+        return {ratio * (core - 1.5 * s), ratio * core};
+    }
+};
+
+const OrbCase orbCases[] = {
+    {220, 1, 0.0, 0.0, {160, 160}},     {220, 1, 2.0, 0.3, {160, 160}},
+    {280, 1, 4.0, 0.65, {160.5, 160}},  {280, 1, 7.0, 1.3, {160, 160}},
+    {200, 1, 9.3, 0.5, {160.3, 159.7}}, {220, 2, 5.5, 0.8, {160, 160}},
+};
+
+// The orb swells with every frame, so it is written straight into the pixels rather than
+// painted through QPainter: the picture must stay what QPainter drew, to a level or two where
+// an edge crosses a pixel.
+TEST(BreathOrbPaintTest, WrittenStraightItLooksAsQPainterDrewIt) {
+    const QColor tint(164, 180, 255);
+    for (const OrbCase &c : orbCases) {
+        const BreathOrbModel m = makeBreathOrbModel(c.t, c.progress, false);
+        QImage straight = ground(QSize(320, 320), c.ratio), painted = straight;
+        {
+            QPainter p(&straight);
+            paintBreathOrb(p, c.centre, c.diameter, m, tint);
+        }
+        {
+            QPainter p(&painted);
+            paintThroughQPainter(p, c.centre, c.diameter, m, tint);
+        }
+        const Difference d = differenceOf(straight, painted, c.centre * c.ratio, c.border(m));
+        EXPECT_LE(d.largest, 12) << c.diameter << " at t = " << c.t;
+        EXPECT_EQ(d.offEdge, 0) << c.diameter << " at t = " << c.t;
+    }
+}
+
+// The widget lays its orb over the scene as a picture of it would be laid: halo, core and
+// border, the arc over them, the whole over the scene, in one pass.
+TEST(BreathOrbPaintTest, LaidOverTheSceneItLooksAsAPictureOfItWould) {
+    const QColor tint(164, 180, 255);
+    for (const OrbCase &c : orbCases) {
+        const BreathOrbModel m = makeBreathOrbModel(c.t, c.progress, false);
+        const QImage scene = ground(QSize(320, 320), c.ratio);
+        const QRect bounds(0, 0, 320, 320);
+        // Before: a picture of the whole orb, copied over the scene.
+        QImage picture(bounds.size() * c.ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(c.ratio);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            paintThroughQPainter(p, c.centre, c.diameter, m, tint);
+        }
+        QImage copied = scene;
+        {
+            QPainter p(&copied);
+            p.drawImage(0, 0, picture);
+        }
+        // Now: the body written over the scene with a picture of the arc alone.
+        BreathOrbModel noBody = m;
+        noBody.haloScale = 0;
+        noBody.coreScale = 0;
+        QImage arc(bounds.size() * c.ratio, QImage::Format_ARGB32_Premultiplied);
+        arc.setDevicePixelRatio(c.ratio);
+        arc.fill(Qt::transparent);
+        {
+            QPainter p(&arc);
+            paintBreathOrb(p, c.centre, c.diameter, noBody, tint);
+        }
+        const double k = c.ratio;
+        const double s = std::max(0.0, m.coreScale), core = 0.5 * c.diameter * s;
+        const orbpixels::Body body{c.centre * k,
+                                   k * 0.62 * c.diameter * m.haloScale,
+                                   k * core,
+                                   core > 1.5 * s ? k * 1.5 * s : 0.0,
+                                   orbpixels::fillColour([&] {
+                                       QColor q = tint;
+                                       q.setAlphaF(float(m.coreOpacity));
+                                       return q;
+                                   }()),
+                                   orbpixels::fillColour([&] {
+                                       QColor q = tint;
+                                       q.setAlphaF(0.55f);
+                                       return q;
+                                   }())};
+        QRadialGradient fade;
+        {
+            QColor q = tint;
+            q.setAlphaF(0.34f);
+            fade.setColorAt(0, q);
+            q.setAlphaF(0.1f);
+            fade.setColorAt(0.5, q);
+            q.setAlphaF(0.0f);
+            fade.setColorAt(1, q);
+        }
+        const orbpixels::FadeTable table = orbpixels::fadeTable(fade);
+        // The arc's ring: a stroke 3 wide on the circle of 0.57 diameters, and its shading.
+        orbpixels::Body ringed = body;
+        ringed.arcInner = k * (0.57 * c.diameter - 2.5);
+        ringed.arcReach = k * (0.57 * c.diameter + 2.5);
+        for (orbpixels::Kernel kernel : {orbpixels::Kernel::plain, orbpixels::Kernel::avx2}) {
+            if (!orbpixels::hasKernel(kernel))
+                continue;
+            QImage laid = scene;
+            orbpixels::layOver(laid, QRegion(laid.rect()), body, table, &arc, QPoint(0, 0), kernel);
+            const Difference d = differenceOf(laid, copied, c.centre * k, c.border(m));
+            EXPECT_LE(d.largest, 12) << c.diameter << " at t = " << c.t;
+            EXPECT_EQ(d.offEdge, 0) << c.diameter << " at t = " << c.t;
+            // Told where the arc lies, the same pixels visiting only its ring.
+            QImage ringLaid = scene;
+            orbpixels::layOver(ringLaid, QRegion(ringLaid.rect()), ringed, table, &arc,
+                               QPoint(0, 0), kernel);
+            EXPECT_EQ(ringLaid, laid) << c.diameter << " at t = " << c.t;
+            // Only the pixels asked for.
+            QImage part = scene;
+            const QRegion area = QRegion(QRect(0, 0, int(100 * k), int(400 * k))) +
+                                 QRegion(QRect(int(150 * k), int(150 * k), 7, 9));
+            orbpixels::layOver(part, area, body, table, &arc, QPoint(0, 0), kernel);
+            for (int y = 0; y < part.height(); y += 3)
+                for (int x = 0; x < part.width(); ++x)
+                    ASSERT_EQ(part.pixel(x, y),
+                              area.contains(QPoint(x, y)) ? laid.pixel(x, y) : scene.pixel(x, y))
+                        << x << ", " << y;
+        }
+    }
 }
 
 class BreathOrbWidgetTest : public ::testing::Test {
