@@ -352,11 +352,22 @@ void particles(Sharp &to, const Scene &s, int n, double speed) {
         dot(to, s, particle(i, s.size(), s.t, speed, s.dim));
 }
 
-void moon(QPainter &p, const Scene &s) {
+// The disc and the reflection's lines written straight into the pixels when the painter has
+// them, as the dots are: through QPainter they cost more than the rest of the sharp figures.
+void moon(Sharp &to, const Scene &s) {
+    QPainter &p = to.painter;
     const QPointF c(0.72 * s.w, 0.22 * s.h);
-    fillCircle(p, c, 0.042 * s.m, s.accentAt(0.92 * s.dim, c));
+    const double r = 0.042 * s.m;
+    const QColor disc = s.accentAt(0.92 * s.dim, c);
+    const auto premultiplied = [](const QColor &colour) {
+        return qPremultiply(colour.rgba64()).toArgb32();
+    };
+    if (r > 0 && !(to.pixels && mooddots::screenDisc(*to.pixels->image, c + to.pixels->origin, r,
+                                                     premultiplied(disc), to.clip)))
+        fillCircle(p, c, r, disc);
+    constexpr double width = 3.5;
     QPen pen;
-    pen.setWidthF(3.5);
+    pen.setWidthF(width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setMiterLimit(10);
@@ -365,9 +376,15 @@ void moon(QPainter &p, const Scene &s) {
         const double y = (0.74 + 0.016 * i) * s.h;
         const double half =
             (0.65 + 0.35 * std::sin(1.3 * i + 0.7 * s.t)) * (0.012 + 0.009 * i) * s.m;
-        pen.setColor(s.accentAt((0.2 - 0.008 * i) * s.dim, QPointF(0.72 * s.w, y)));
+        const QColor colour = s.accentAt((0.2 - 0.008 * i) * s.dim, QPointF(0.72 * s.w, y));
+        const QPointF from(0.72 * s.w - half, y), till(0.72 * s.w + half, y);
+        if (to.pixels &&
+            mooddots::screenLine(*to.pixels->image, from + to.pixels->origin,
+                                 till + to.pixels->origin, width, premultiplied(colour), to.clip))
+            continue;
+        pen.setColor(colour);
         p.setPen(pen);
-        p.drawLine(QPointF(0.72 * s.w - half, y), QPointF(0.72 * s.w + half, y));
+        p.drawLine(from, till);
     }
     p.setPen(Qt::NoPen);
 }
@@ -627,7 +644,7 @@ void sharpMotif(QPainter &p, const Scene &s) {
         break;
     case M::moon:
         starField(to, s, 0.8 * s.dim);
-        moon(p, s);
+        moon(to, s);
         break;
     case M::ripples:
         ripples(to, s);
