@@ -297,8 +297,6 @@ Clip firstReaching(std::span<const QRect> clip, int top, int bottom) {
     return part != clip.end() && part->top() <= bottom ? part : clip.end();
 }
 
-} // namespace
-
 // `n` pixels from `line` screened with one premultiplied colour, each by `level` 255ths of
 // the way, as screenCovered does pixel by pixel and to the same values: four pixels' channels
 // at a time in 16-bit lanes, where every product and rounding sum fits. The long runs of a
@@ -332,6 +330,8 @@ __attribute__((target_clones("avx2", "default"))) void screenRun(QRgb *line, int
         line[x] = level == 255 ? s : mix255(s, level, line[x]);
     }
 }
+
+} // namespace
 
 // Made for AVX2 too, where rounding and the conversions are single instructions.
 __attribute__((target_clones("avx2", "default"))) bool screenDot(QImage &image, QPointF centre,
