@@ -209,6 +209,8 @@ auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, doub
     // 65,536, and (y + 1 + y / 256) / 256 is y / 255 for every such y.
     using Pixel8 = std::uint8_t __attribute__((vector_size(4)));
     using Pixel16 = std::uint16_t __attribute__((vector_size(8)));
+    using Pixels8 = std::uint8_t __attribute__((vector_size(8)));
+    using Pixels16 = std::uint16_t __attribute__((vector_size(16)));
     // By reference: how a 32-byte vector is passed by value depends on whether AVX is on, so
     // the default clone's calls would not match the AVX2 clone's.
     const auto level = [](const Doubles &sc) {
@@ -228,7 +230,19 @@ auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, doub
             const Pixel16 src{static_cast<std::uint16_t>(sb[r]), static_cast<std::uint16_t>(sg[r]),
                               static_cast<std::uint16_t>(sr[r]), static_cast<std::uint16_t>(sa[r])};
             auto *line = reinterpret_cast<QRgb *>(bits + (py0 + r) * stride);
-            for (int px = x0; px < x1; ++px) {
+            // Two pixels at a time, then the odd one: a column is two or three pixels wide.
+            const Pixels16 src2 = __builtin_shufflevector(src, src, 0, 1, 2, 3, 0, 1, 2, 3);
+            int px = x0;
+            for (; px + 2 <= x1; px += 2) {
+                Pixels8 d8;
+                std::memcpy(&d8, line + px, sizeof d8);
+                const Pixels16 d = __builtin_convertvector(d8, Pixels16);
+                const Pixels16 y = src2 * d + 127;
+                const Pixels16 out = src2 + d - ((y + 1 + (y >> 8)) >> 8);
+                const Pixels8 o8 = __builtin_convertvector(out, Pixels8);
+                std::memcpy(line + px, &o8, sizeof o8);
+            }
+            for (; px < x1; ++px) {
                 Pixel8 d8;
                 std::memcpy(&d8, line + px, sizeof d8);
                 const Pixel16 d = __builtin_convertvector(d8, Pixel16);
