@@ -35,10 +35,10 @@ inline constexpr double largestRadius = 12;
 // A level line from `from` to `to` (the same y) `width` wide with round ends, screened in as
 // QPainter's antialiased stroke of a round-capped pen draws it: the outline of the same curves
 // and edges, each pixel covered by the share of its area inside. Within two levels of QPainter
-// on the antialiased edges for the widths tried, 1.2 to 6.3 (but for 2, whose caps its stroker
-// cuts otherwise: up to 9 there). False, writing nothing, for a width over twice largestRadius,
-// a line shorter than 1/64 of a pixel (whose caps the stroker draws its own way), one that is
-// not level or not finite, or another image format.
+// on the antialiased edges for the widths tried, 1.2 to 6.3, the moon's 3.5 among them (a width
+// of exactly 2 is the exception: up to 9 levels at its caps). False, writing nothing, for a
+// width over twice largestRadius, a line shorter than 1/64 of a pixel (whose caps QPainter's
+// stroker draws otherwise), one that is not level or not finite, or another image format.
 bool screenLine(QImage &image, QPointF from, QPointF to, double width, QRgb premultiplied,
                 std::span<const QRect> clip);
 
