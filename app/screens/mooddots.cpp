@@ -3,6 +3,7 @@
 #include "screens/pixelmix.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -161,25 +162,24 @@ constexpr int cells = 2 * static_cast<int>(largestRadius) + 4;
 
 // Signed area per cell, summed along each row afterwards: an edge piece within one cell adds
 // the part of the cell to its right there and the rest to the next cell, so that the running
-// sum gives every pixel the share of its area inside the outline.
-struct Coverage {
-    // Only the rows and columns of a dot's box are cleared and used.
-    double area[cells][cells + 1];
+// sum gives every pixel the share of its area inside the outline. `Self` holds the cells: a
+// dot's fixed buffer, or a line's as long as it is.
+template <class Self> struct Cells {
     int x0 = 0, y0 = 0, rows = 0, columns = 0;
 
-    __attribute__((always_inline)) void clear() {
-        for (int row = 0; row < rows; ++row)
-            std::fill(area[row], area[row] + columns + 1, 0.0);
+    __attribute__((always_inline)) double *rowAt(int row) {
+        return static_cast<Self *>(this)->row(row);
     }
 
     __attribute__((always_inline)) void piece(int row, double xa, double xb, double height) {
+        double *area = rowAt(row);
         const double left = std::min(xa, xb), right = std::max(xa, xb);
         int c = static_cast<int>(std::floor(left));
         if (right - left < 1e-12 || std::floor(right) == c) {
             c = std::clamp(c, 0, columns - 1);
             const double m = (xa + xb) / 2 - c;
-            area[row][c] += height * (1 - m);
-            area[row][c + 1] += height * m;
+            area[c] += height * (1 - m);
+            area[c + 1] += height * m;
             return;
         }
         // Across several cells: each part within one cell takes its share of the height.
@@ -190,8 +190,8 @@ struct Coverage {
             const int k = std::clamp(cell, 0, columns - 1);
             const double h = (to - from) * perX;
             const double m = (from + to) / 2 - k;
-            area[row][k] += h * (1 - m);
-            area[row][k + 1] += h * m;
+            area[k] += h * (1 - m);
+            area[k + 1] += h * m;
             from = to;
         }
     }
@@ -218,6 +218,33 @@ struct Coverage {
             piece(row, ax + (top - ay) * dxdy, ax + (bottom - ay) * dxdy, sign * (bottom - top));
         }
     }
+
+    // Every edge of a closed outline.
+    __attribute__((always_inline)) void outline(const Outline &o) {
+        for (int i = 0; i < o.n; ++i) {
+            const int j = i + 1 < o.n ? i + 1 : 0;
+            edge(o.x[i], o.y[i], o.x[j], o.y[j]);
+        }
+    }
+};
+
+struct Coverage : Cells<Coverage> {
+    // Only the rows and columns of a dot's box are cleared and used.
+    double area[cells][cells + 1];
+
+    __attribute__((always_inline)) double *row(int r) { return area[r]; }
+    __attribute__((always_inline)) void clear() {
+        for (int r = 0; r < rows; ++r)
+            std::fill(area[r], area[r] + columns + 1, 0.0);
+    }
+};
+
+// Cells for a shape of any width and a few rows: a line.
+struct WideCoverage : Cells<WideCoverage> {
+    std::vector<double> area;
+
+    double *row(int r) { return area.data() + static_cast<std::size_t>(r) * (columns + 1); }
+    void clear() { area.assign(static_cast<std::size_t>(rows) * (columns + 1), 0.0); }
 };
 
 __attribute__((always_inline)) inline QRgb screened(QRgb d, QRgb s) {
@@ -227,6 +254,81 @@ __attribute__((always_inline)) inline QRgb screened(QRgb d, QRgb s) {
     return qRgba(static_cast<int>(op(qRed(d), qRed(s))), static_cast<int>(op(qGreen(d), qGreen(s))),
                  static_cast<int>(op(qBlue(d), qBlue(s))),
                  static_cast<int>(op(qAlpha(d), qAlpha(s))));
+}
+
+using Clip = std::span<const QRect>::iterator;
+
+// `premultiplied` screened into the pixels of `box` (within the image) that the clip's
+// rectangles from `part` on reach, each by its share of area in `cover`.
+template <class C>
+__attribute__((always_inline)) inline void screenCovered(C &cover, QImage &image, const QRect &box,
+                                                         Clip part, Clip end, QRgb premultiplied) {
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (; part != end && part->top() <= box.bottom(); ++part) {
+        const QRect r = *part & box;
+        if (r.isEmpty())
+            continue;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const double *row = cover.row(y - cover.y0);
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            double sum = 0;
+            for (int c = 0; c < r.left() - cover.x0; ++c)
+                sum += row[c];
+            for (int x = r.left(); x <= r.right(); ++x) {
+                sum += row[x - cover.x0];
+                // The rasterizer's 1/256 of a pixel, cut down, a whole pixel held at 255.
+                const double share = std::min(std::abs(sum), 1.0);
+                const int level = std::min(static_cast<int>(share * 256 + 1e-9), 255);
+                if (level == 0)
+                    continue;
+                const QRgb s = screened(line[x], premultiplied);
+                line[x] = level == 255 ? s : mix255(s, static_cast<std::uint32_t>(level), line[x]);
+            }
+        }
+    }
+}
+
+// The clip's rectangles that reach rows `top` … `bottom`, from the first: they come in bands
+// from the top, so their bottoms never decrease. `end` when none does.
+Clip firstReaching(std::span<const QRect> clip, int top, int bottom) {
+    auto part = std::partition_point(clip.begin(), clip.end(),
+                                     [&](const QRect &r) { return r.bottom() < top; });
+    return part != clip.end() && part->top() <= bottom ? part : clip.end();
+}
+
+// `n` pixels from `line` screened with one premultiplied colour, each by `level` 255ths of
+// the way, as screenCovered does pixel by pixel and to the same values: four pixels' channels
+// at a time in 16-bit lanes, where every product and rounding sum fits. The long runs of a
+// line's or a disc's rows, where the share stays the same from pixel to pixel.
+__attribute__((target_clones("avx2", "default"))) void screenRun(QRgb *line, int n, QRgb colour,
+                                                                 std::uint32_t level) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Lanes = std::uint16_t __attribute__((vector_size(32)));
+    Bytes c8;
+    for (int k = 0; k < 4; ++k)
+        std::memcpy(reinterpret_cast<char *>(&c8) + 4 * k, &colour, sizeof colour);
+    const Lanes clear = 255 - __builtin_convertvector(c8, Lanes);
+    const auto share = static_cast<std::uint16_t>(level),
+               rest = static_cast<std::uint16_t>(255 - level);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Bytes d8;
+        std::memcpy(&d8, line + x, sizeof d8);
+        const Lanes d = __builtin_convertvector(d8, Lanes);
+        const Lanes product = (255 - d) * clear;
+        Lanes out = 255 - ((product + (product >> 8) + 0x80) >> 8);
+        if (level != 255) {
+            const Lanes mixed = out * share + d * rest;
+            out = (mixed + (mixed >> 8) + 0x80) >> 8;
+        }
+        const Bytes o8 = __builtin_convertvector(out, Bytes);
+        std::memcpy(line + x, &o8, sizeof o8);
+    }
+    for (; x < n; ++x) {
+        const QRgb s = screened(line[x], colour);
+        line[x] = level == 255 ? s : mix255(s, level, line[x]);
+    }
 }
 
 } // namespace
@@ -264,40 +366,14 @@ __attribute__((target_clones("avx2", "default"))) bool screenDot(QImage &image, 
         return false;
     const QRect box =
         QRect(cover.x0, cover.y0, cover.columns, cover.rows) & QRect(QPoint(0, 0), image.size());
-    // The clip's rectangles come in bands from the top, so their bottoms never decrease.
-    auto part = std::partition_point(clip.begin(), clip.end(),
-                                     [&](const QRect &r) { return r.bottom() < box.top(); });
-    if (box.isEmpty() || part == clip.end() || part->top() > box.bottom())
+    if (box.isEmpty())
+        return true;
+    const Clip part = firstReaching(clip, box.top(), box.bottom());
+    if (part == clip.end())
         return true;
     cover.clear();
-    for (int i = 0; i < outline.n; ++i) {
-        const int j = i + 1 < outline.n ? i + 1 : 0;
-        cover.edge(outline.x[i], outline.y[i], outline.x[j], outline.y[j]);
-    }
-    uchar *bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (; part != clip.end() && part->top() <= box.bottom(); ++part) {
-        const QRect r = *part & box;
-        if (r.isEmpty())
-            continue;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const double *row = cover.area[y - cover.y0];
-            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-            double sum = 0;
-            for (int c = 0; c < r.left() - cover.x0; ++c)
-                sum += row[c];
-            for (int x = r.left(); x <= r.right(); ++x) {
-                sum += row[x - cover.x0];
-                // The rasterizer's 1/256 of a pixel, cut down, a whole pixel held at 255.
-                const double share = std::min(std::abs(sum), 1.0);
-                const int level = std::min(static_cast<int>(share * 256 + 1e-9), 255);
-                if (level == 0)
-                    continue;
-                const QRgb s = screened(line[x], premultiplied);
-                line[x] = level == 255 ? s : mix255(s, static_cast<std::uint32_t>(level), line[x]);
-            }
-        }
-    }
+    cover.outline(outline);
+    screenCovered(cover, image, box, part, clip.end(), premultiplied);
     return true;
 }
 
@@ -305,6 +381,203 @@ bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
                const QRegion &clip) {
     const std::vector<QRect> rects(clip.begin(), clip.end());
     return screenDot(image, centre, radius, premultiplied, rects);
+}
+
+bool screenLine(QImage &image, QPointF from, QPointF to, double width, QRgb premultiplied,
+                std::span<const QRect> clip) {
+    if (image.format() != QImage::Format_RGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const double r = width / 2, y = from.y();
+    const double xa = std::min(from.x(), to.x()), xb = std::max(from.x(), to.x());
+    if (!(r > 0 && r <= largestRadius) || to.y() != y || !std::isfinite(y) || !std::isfinite(xa) ||
+        !std::isfinite(xb) || !(xb - xa >= 1.0 / 64) || xb - xa > 16384)
+        return false;
+    if (xb + r + 2 < 0 || xa - r - 2 > image.width() || y + r + 2 < 0 || y - r - 2 > image.height())
+        return true;
+    const Outline *circle = circleOf(r);
+    if (!circle || circle->n < 3 || circle->n + 2 > maxCorners)
+        return false;
+    // The round caps are the halves of the circle of its width about each end, the right one
+    // from the top down, then the left one back up, on the rasterizer's 1/64 pixel grid; the
+    // straight sides between them are level and add nothing to the rows' sums.
+    Outline outline;
+    const auto add = [&](double ex, double dx, double dy) {
+        outline.add(std::floor(dx * 64 + ex * 64 + 0.5) / 64,
+                    std::floor(dy * 64 + y * 64 + 0.5) / 64);
+    };
+    for (int i = 0; i < circle->n; ++i) {
+        const double dx = circle->x[i], dy = circle->y[i];
+        if (dx > 0) {
+            add(xb, dx, dy);
+        } else if (dx < 0) {
+            add(xa, dx, dy);
+        } else if (dy > 0) {
+            add(xb, 0, dy);
+            add(xa, 0, dy);
+        } else {
+            add(xa, 0, dy);
+            add(xb, 0, dy);
+        }
+    }
+    double left = outline.x[0], right = left, top = outline.y[0], bottom = top;
+    for (int i = 1; i < outline.n; ++i) {
+        left = std::min(left, outline.x[i]);
+        right = std::max(right, outline.x[i]);
+        top = std::min(top, outline.y[i]);
+        bottom = std::max(bottom, outline.y[i]);
+    }
+    thread_local WideCoverage cover;
+    cover.x0 = static_cast<int>(std::floor(left));
+    cover.y0 = static_cast<int>(std::floor(top));
+    cover.columns = static_cast<int>(std::floor(right)) - cover.x0 + 1;
+    cover.rows = static_cast<int>(std::ceil(bottom)) - cover.y0;
+    if (cover.rows <= 0)
+        return true;
+    const QRect box =
+        QRect(cover.x0, cover.y0, cover.columns, cover.rows) & QRect(QPoint(0, 0), image.size());
+    if (box.isEmpty())
+        return true;
+    const Clip part = firstReaching(clip, box.top(), box.bottom());
+    if (part == clip.end())
+        return true;
+    cover.clear();
+    cover.outline(outline);
+    // As screenCovered does, but a pixel whose cell no edge reached has the share of the one
+    // before: the long straight middle goes by runs.
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (Clip at = part; at != clip.end() && at->top() <= box.bottom(); ++at) {
+        const QRect rect = *at & box;
+        for (int py = rect.top(); py <= rect.bottom(); ++py) {
+            const double *row = cover.row(py - cover.y0);
+            auto *pixels = reinterpret_cast<QRgb *>(bits + py * stride);
+            double sum = 0;
+            for (int c = 0; c < rect.left() - cover.x0; ++c)
+                sum += row[c];
+            for (int x = rect.left(); x <= rect.right();) {
+                sum += row[x - cover.x0];
+                const double share = std::min(std::abs(sum), 1.0);
+                const int level = std::min(static_cast<int>(share * 256 + 1e-9), 255);
+                int end = x + 1;
+                while (end <= rect.right() && row[end - cover.x0] == 0.0)
+                    ++end;
+                if (level != 0)
+                    screenRun(pixels + x, end - x, premultiplied,
+                              static_cast<std::uint32_t>(level));
+                x = end;
+            }
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// How much of each pixel a disc covers, as QPainter's antialiased ellipse covers it, for one
+// radius and one place of its centre within a pixel: drawn once by QPainter itself, since a
+// disc this large keeps both from frame to frame.
+struct DiscMask {
+    double radius = -1, fx = 0, fy = 0;
+    int side = 0, reach = 0; // the mask's top left lies `reach` pixels up and left of the
+                             // centre's pixel
+    std::vector<std::uint8_t> level;
+    std::vector<std::pair<int, int>> span; // per row, the first and last column covered
+
+    static DiscMask of(double radius, double fx, double fy) {
+        DiscMask m;
+        m.radius = radius;
+        m.fx = fx;
+        m.fy = fy;
+        m.reach = static_cast<int>(std::ceil(radius)) + 2;
+        m.side = 2 * m.reach + 1;
+        QImage image(m.side, m.side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(m.reach + fx, m.reach + fy), radius, radius);
+        }
+        m.level.resize(static_cast<std::size_t>(m.side) * m.side);
+        m.span.assign(static_cast<std::size_t>(m.side), {m.side, -1});
+        for (int j = 0; j < m.side; ++j) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(j));
+            for (int i = 0; i < m.side; ++i) {
+                const auto a = static_cast<std::uint8_t>(qAlpha(line[i]));
+                m.level[static_cast<std::size_t>(j) * m.side + i] = a;
+                if (a != 0) {
+                    auto &[first, last] = m.span[static_cast<std::size_t>(j)];
+                    first = std::min(first, i);
+                    last = std::max(last, i);
+                }
+            }
+        }
+        return m;
+    }
+};
+
+const DiscMask &discMask(double radius, double fx, double fy) {
+    // A break's screens each have their moon; the most recent first.
+    constexpr std::size_t kept = 4;
+    thread_local std::vector<DiscMask> masks;
+    const auto it = std::find_if(masks.begin(), masks.end(), [&](const DiscMask &m) {
+        return m.radius == radius && m.fx == fx && m.fy == fy;
+    });
+    if (it == masks.end()) {
+        if (masks.size() >= kept)
+            masks.pop_back();
+        masks.insert(masks.begin(), DiscMask::of(radius, fx, fy));
+    } else if (it != masks.begin()) {
+        std::rotate(masks.begin(), it, it + 1);
+    }
+    return masks.front();
+}
+
+} // namespace
+
+bool screenDisc(QImage &image, QPointF centre, double radius, QRgb premultiplied,
+                std::span<const QRect> clip) {
+    if (image.format() != QImage::Format_RGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!(radius > 0 && radius <= largestDisc) || !std::isfinite(centre.x()) ||
+        !std::isfinite(centre.y()))
+        return false;
+    if (centre.x() + radius + 2 < 0 || centre.x() - radius - 2 > image.width() ||
+        centre.y() + radius + 2 < 0 || centre.y() - radius - 2 > image.height())
+        return true;
+    const double ix = std::floor(centre.x()), iy = std::floor(centre.y());
+    const DiscMask &mask = discMask(radius, centre.x() - ix, centre.y() - iy);
+    const QPoint at(static_cast<int>(ix) - mask.reach, static_cast<int>(iy) - mask.reach);
+    const QRect box = QRect(at, QSize(mask.side, mask.side)) & QRect(QPoint(0, 0), image.size());
+    if (box.isEmpty())
+        return true;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (Clip part = firstReaching(clip, box.top(), box.bottom());
+         part != clip.end() && part->top() <= box.bottom(); ++part) {
+        const QRect r = *part & box;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const std::size_t j = static_cast<std::size_t>(y - at.y());
+            const auto [first, last] = mask.span[j];
+            const int x0 = std::max(r.left(), at.x() + first);
+            const int x1 = std::min(r.right(), at.x() + last);
+            const std::uint8_t *levels = mask.level.data() + j * mask.side;
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = x0; x <= x1;) {
+                const std::uint32_t level = levels[x - at.x()];
+                int end = x + 1;
+                while (end <= x1 && levels[end - at.x()] == level)
+                    ++end;
+                if (level != 0)
+                    screenRun(line + x, end - x, premultiplied, level);
+                x = end;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace orvane::app::mooddots

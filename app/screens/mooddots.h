@@ -32,4 +32,22 @@ bool screenDot(QImage &image, QPointF centre, double radius, QRgb premultiplied,
 // The largest radius screenDot draws, in pixels.
 inline constexpr double largestRadius = 12;
 
+// A level line from `from` to `to` (the same y) `width` wide with round ends, screened in as
+// QPainter's antialiased stroke of a round-capped pen draws it: the outline of the same curves
+// and edges, each pixel covered by the share of its area inside. Within two levels of QPainter
+// on the antialiased edges for the widths tried, 1.2 to 6.3, the moon's 3.5 among them (a width
+// of exactly 2 is the exception: up to 9 levels at its caps). False, writing nothing, for a
+// width over twice largestRadius, a line shorter than 1/64 of a pixel (whose caps QPainter's
+// stroker draws otherwise), one that is not level or not finite, or another image format.
+bool screenLine(QImage &image, QPointF from, QPointF to, double width, QRgb premultiplied,
+                std::span<const QRect> clip);
+
+// A round disc of any radius up to largestDisc, screened in as QPainter's antialiased ellipse
+// draws it, to the level: its coverage is drawn once by QPainter for the radius and the place
+// of the centre within its pixel, and kept, as a scene's disc keeps both from frame to frame.
+// False, writing nothing, where screenDot would be.
+bool screenDisc(QImage &image, QPointF centre, double radius, QRgb premultiplied,
+                std::span<const QRect> clip);
+inline constexpr double largestDisc = 1024;
+
 } // namespace orvane::app::mooddots

@@ -209,6 +209,8 @@ auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, doub
     // 65,536, and (y + 1 + y / 256) / 256 is y / 255 for every such y.
     using Pixel8 = std::uint8_t __attribute__((vector_size(4)));
     using Pixel16 = std::uint16_t __attribute__((vector_size(8)));
+    using Pixels8 = std::uint8_t __attribute__((vector_size(8)));
+    using Pixels16 = std::uint16_t __attribute__((vector_size(16)));
     // By reference: how a 32-byte vector is passed by value depends on whether AVX is on, so
     // the default clone's calls would not match the AVX2 clone's.
     const auto level = [](const Doubles &sc) {
@@ -228,7 +230,19 @@ auroraColumn(uchar *bits, qsizetype stride, int x0, int x1, int y0, int y1, doub
             const Pixel16 src{static_cast<std::uint16_t>(sb[r]), static_cast<std::uint16_t>(sg[r]),
                               static_cast<std::uint16_t>(sr[r]), static_cast<std::uint16_t>(sa[r])};
             auto *line = reinterpret_cast<QRgb *>(bits + (py0 + r) * stride);
-            for (int px = x0; px < x1; ++px) {
+            // Two pixels at a time, then the odd one: a column is two or three pixels wide.
+            const Pixels16 src2 = __builtin_shufflevector(src, src, 0, 1, 2, 3, 0, 1, 2, 3);
+            int px = x0;
+            for (; px + 2 <= x1; px += 2) {
+                Pixels8 d8;
+                std::memcpy(&d8, line + px, sizeof d8);
+                const Pixels16 d = __builtin_convertvector(d8, Pixels16);
+                const Pixels16 y = src2 * d + 127;
+                const Pixels16 out = src2 + d - ((y + 1 + (y >> 8)) >> 8);
+                const Pixels8 o8 = __builtin_convertvector(out, Pixels8);
+                std::memcpy(line + px, &o8, sizeof o8);
+            }
+            for (; px < x1; ++px) {
                 Pixel8 d8;
                 std::memcpy(&d8, line + px, sizeof d8);
                 const Pixel16 d = __builtin_convertvector(d8, Pixel16);
@@ -352,11 +366,22 @@ void particles(Sharp &to, const Scene &s, int n, double speed) {
         dot(to, s, particle(i, s.size(), s.t, speed, s.dim));
 }
 
-void moon(QPainter &p, const Scene &s) {
+// The disc and the reflection's lines written straight into the pixels when the painter has
+// them, as the dots are: through QPainter they cost more than the rest of the sharp figures.
+void moon(Sharp &to, const Scene &s) {
+    QPainter &p = to.painter;
     const QPointF c(0.72 * s.w, 0.22 * s.h);
-    fillCircle(p, c, 0.042 * s.m, s.accentAt(0.92 * s.dim, c));
+    const double r = 0.042 * s.m;
+    const QColor disc = s.accentAt(0.92 * s.dim, c);
+    const auto premultiplied = [](const QColor &colour) {
+        return qPremultiply(colour.rgba64()).toArgb32();
+    };
+    if (r > 0 && !(to.pixels && mooddots::screenDisc(*to.pixels->image, c + to.pixels->origin, r,
+                                                     premultiplied(disc), to.clip)))
+        fillCircle(p, c, r, disc);
+    constexpr double width = 3.5;
     QPen pen;
-    pen.setWidthF(3.5);
+    pen.setWidthF(width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setMiterLimit(10);
@@ -365,9 +390,15 @@ void moon(QPainter &p, const Scene &s) {
         const double y = (0.74 + 0.016 * i) * s.h;
         const double half =
             (0.65 + 0.35 * std::sin(1.3 * i + 0.7 * s.t)) * (0.012 + 0.009 * i) * s.m;
-        pen.setColor(s.accentAt((0.2 - 0.008 * i) * s.dim, QPointF(0.72 * s.w, y)));
+        const QColor colour = s.accentAt((0.2 - 0.008 * i) * s.dim, QPointF(0.72 * s.w, y));
+        const QPointF from(0.72 * s.w - half, y), till(0.72 * s.w + half, y);
+        if (to.pixels &&
+            mooddots::screenLine(*to.pixels->image, from + to.pixels->origin,
+                                 till + to.pixels->origin, width, premultiplied(colour), to.clip))
+            continue;
+        pen.setColor(colour);
         p.setPen(pen);
-        p.drawLine(QPointF(0.72 * s.w - half, y), QPointF(0.72 * s.w + half, y));
+        p.drawLine(from, till);
     }
     p.setPen(Qt::NoPen);
 }
@@ -627,7 +658,7 @@ void sharpMotif(QPainter &p, const Scene &s) {
         break;
     case M::moon:
         starField(to, s, 0.8 * s.dim);
-        moon(p, s);
+        moon(to, s);
         break;
     case M::ripples:
         ripples(to, s);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 using namespace orvane::app;
@@ -69,10 +70,59 @@ TEST(MoodDots, AsQPaintersAntialiasedEllipseDrawsThem) {
     EXPECT_EQ(over, 0);
 }
 
-// What it cannot draw it leaves to QPainter, and it never writes past the image.
+// The moon's reflection: level lines of a round-capped pen at every kind of sub-pixel place
+// and length, less than a pixel long among them, and its disc at the two screens'
+// sizes and others, clipped to two parts of a varied backdrop.
+TEST(MoodDots, LinesAndDiscsAsQPainterStrokesAndFillsThem) {
+    const QRegion parts = QRegion(0, 0, 420, 150) + QRegion(30, 160, 330, 130);
+    const QColor colour(0xDC, 0xE6, 0xFF);
+    const std::vector<QRect> rects(parts.begin(), parts.end());
+    const QImage base = backdrop({420, 300});
+    QImage want = base, got = base;
+    QPainter p(&want);
+    screening(p).setClipRegion(parts);
+    int k = 0;
+    for (double width : {3.5, 1.2, 2.5, 3.0, 4.0, 6.3})
+        for (double length : {0.4, 1.0, 7.7, 60.25, 181.3})
+            for (int i = 0; i < 3; ++i, ++k) {
+                const double fx = std::fmod(0.618034 * k, 1.0), fy = std::fmod(0.754878 * k, 1.0);
+                const QPointF from(8 + (k % 2) * 200 + fx, 6 + 3 * k + fy);
+                const QPointF to = from + QPointF(length, 0);
+                QColor c = colour;
+                c.setAlphaF(0.05 + 0.9 * std::fmod(0.381966 * k, 1.0));
+                QPen pen(c, width);
+                pen.setCapStyle(Qt::RoundCap);
+                p.setPen(pen);
+                p.drawLine(from, to);
+                ASSERT_TRUE(mooddots::screenLine(got, from, to, width,
+                                                 qPremultiply(c.rgba64()).toArgb32(), rects))
+                    << width << " " << length;
+            }
+    p.setPen(Qt::NoPen);
+    for (const auto &[centre, radius] : {std::pair{QPointF(302.4, 237.6), 80.64},
+                                         {QPointF(95.25, 230.5), 53.76},
+                                         {QPointF(410.7, 145.1), 20.3},
+                                         {QPointF(200, 120), 3.0}}) {
+        QColor c = colour;
+        c.setAlphaF(0.83);
+        p.setBrush(c);
+        p.drawEllipse(centre, radius, radius);
+        ASSERT_TRUE(
+            mooddots::screenDisc(got, centre, radius, qPremultiply(c.rgba64()).toArgb32(), rects))
+            << radius;
+    }
+    p.end();
+    ASSERT_NE(want, base);
+    const auto [most, over] = difference(want, got);
+    EXPECT_LE(most, 2);
+    EXPECT_EQ(over, 0);
+}
+
+// What they cannot draw they leave to QPainter, and they never write past the image.
 TEST(MoodDots, OffTheImageBrokenOrTooLarge) {
     GuardedImage guarded(40, 30, 16);
     const QRegion all(-100, -100, 400, 400);
+    const std::vector<QRect> allRects(all.begin(), all.end());
     for (const QPointF centre : {QPointF(-1.5, 10), QPointF(41, 31), QPointF(20, -2.2),
                                  QPointF(-3e9, 5), QPointF(5, 7e12)})
         EXPECT_TRUE(mooddots::screenDot(guarded.image, centre, 3.1, 0xFFFFFFFFu, all));
@@ -86,6 +136,35 @@ TEST(MoodDots, OffTheImageBrokenOrTooLarge) {
         EXPECT_FALSE(mooddots::screenDot(guarded.image, centre, radius, 0xFFFFFFFFu, all));
     QImage rgb888(10, 10, QImage::Format_RGB888);
     EXPECT_FALSE(mooddots::screenDot(rgb888, QPointF(5, 5), 2, 0xFFFFFFFFu, all));
+    for (const auto &[from, to] : {std::pair{QPointF(-30, 10), QPointF(-8, 10)},
+                                   {QPointF(-5, 3), QPointF(60, 3)},
+                                   {QPointF(10, -1.2), QPointF(30, -1.2)},
+                                   {QPointF(5, 30.5), QPointF(9, 30.5)},
+                                   {QPointF(-3e9, 5), QPointF(-2e9 - 1e9 + 30, 5)}})
+        EXPECT_TRUE(mooddots::screenLine(guarded.image, from, to, 3.5, 0xFFFFFFFFu, allRects));
+    for (const auto &[centre, radius] : {std::pair{QPointF(-1.5, 10), 30.0},
+                                         {QPointF(41, 31), 80.64},
+                                         {QPointF(20, 15), 300.0},
+                                         {QPointF(-3e9, 5), 50.0}})
+        EXPECT_TRUE(mooddots::screenDisc(guarded.image, centre, radius, 0xFFFFFFFFu, allRects));
+    EXPECT_EQ(guarded.marksLost(), 0);
+    for (const auto &[from, to, width] : {std::tuple{QPointF(2, 5), QPointF(20, 6), 3.5},
+                                          {QPointF(5, 5), QPointF(5, 5), 3.5},
+                                          {QPointF(nan, 5), QPointF(20, 5), 3.5},
+                                          {QPointF(2, 5), QPointF(inf, 5), 3.5},
+                                          {QPointF(2, 5), QPointF(20, 5), 0.0},
+                                          {QPointF(2, 5), QPointF(20, 5), nan},
+                                          {QPointF(2, 5), QPointF(20, 5), 40.0},
+                                          {QPointF(-1e9, 5), QPointF(1e9, 5), 3.5}})
+        EXPECT_FALSE(mooddots::screenLine(guarded.image, from, to, width, 0xFFFFFFFFu, allRects));
+    for (const auto &[centre, radius] : {std::pair{QPointF(nan, 5), 20.0},
+                                         {QPointF(5, 5), 0.0},
+                                         {QPointF(5, 5), inf},
+                                         {QPointF(5, 5), 1e6}})
+        EXPECT_FALSE(mooddots::screenDisc(guarded.image, centre, radius, 0xFFFFFFFFu, allRects));
+    EXPECT_FALSE(
+        mooddots::screenLine(rgb888, QPointF(2, 5), QPointF(8, 5), 2, 0xFFFFFFFFu, allRects));
+    EXPECT_FALSE(mooddots::screenDisc(rgb888, QPointF(5, 5), 20, 0xFFFFFFFFu, allRects));
     QImage partly = guarded.image.copy();
     EXPECT_TRUE(mooddots::screenDot(guarded.image, QPointF(20, 15), 3, 0xFFFFFFFFu, QRegion()));
     EXPECT_EQ(guarded.image, partly);
