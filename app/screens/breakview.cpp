@@ -82,19 +82,37 @@ protected:
         QPainter p(this);
         const Drawn key{text(),      font(),   palette(),      alignment(),     wordWrap(),
                         isEnabled(), margin(), contentsRect(), foregroundRole()};
-        layer_.paint(p, rect(), key, [this](QPainter &lp) { drawText(lp); });
+        // The picture covers the lines' own box, with room for glyphs that reach past their
+        // advance, not the label's whole width: a headline spans the screen, and each frame
+        // copies the picture over the moving scene.
+        // Laid out again only when what the label shows changes.
+        if (!boundsFor_ || !(*boundsFor_ == key)) {
+            const QRect lines =
+                style()->itemTextRect(fontMetrics(), textArea(), textFlags(), isEnabled(), text());
+            const int room = fontMetrics().height();
+            bounds_ = lines.adjusted(-room, -room, room, room).intersected(rect());
+            if (bounds_.isEmpty())
+                bounds_ = rect();
+            boundsFor_ = key;
+        }
+        layer_.paint(p, bounds_, key, [this](QPainter &lp) { drawText(lp); });
     }
 
 private:
-    void drawText(QPainter &p) const {
+    QRect textArea() const {
         const int m = margin();
-        const QRect area = contentsRect().adjusted(m, m, -m, -m);
+        return contentsRect().adjusted(m, m, -m, -m);
+    }
+    int textFlags() const {
         const Qt::LayoutDirection direction =
             text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int flags =
-            static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
-            (wordWrap() ? Qt::TextWordWrap : 0) |
-            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        return static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
+               (wordWrap() ? Qt::TextWordWrap : 0) |
+               (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    }
+    void drawText(QPainter &p) const {
+        const QRect area = textArea();
+        const int flags = textFlags();
         QStyleOption option;
         option.initFrom(this);
         // As a painter on the label itself would start.
@@ -117,6 +135,9 @@ private:
         friend bool operator==(const Drawn &, const Drawn &) = default;
     };
     PaintLayer<Drawn> layer_{PaintLayer<Drawn>::Where::caller};
+    // The part of the label the picture covers, for the key it was worked out for.
+    std::optional<Drawn> boundsFor_;
+    QRect bounds_;
 };
 
 QLabel *textLabel(const QFont &font, double opacity, QWidget *parent) {

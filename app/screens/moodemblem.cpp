@@ -207,8 +207,16 @@ double EmblemClock::sceneTime(double now, bool reduceMotion) const {
     return std::isfinite(t) && t > 0 ? t : 0.0;
 }
 
-void paintMoodEmblem(QPainter &p, const QRectF &rect, Mood mood, const QString &symbol,
-                     const QColor &tint, double t) {
+namespace {
+
+// The emblem's glyph for a square of `rect`: a caller off the main thread needs it made on the
+// main thread first (the symbol font is read there alone).
+const GlyphOutlines &emblemGlyph(const QRectF &rect, const QString &symbol) {
+    return glyphOutlines(symbol, 0.4 * validSize(std::min(rect.width(), rect.height())));
+}
+
+void paintEmblemScene(QPainter &p, const QRectF &rect, Mood mood, const GlyphOutlines &outlines,
+                      const QColor &tint, double t) {
     const double size = validSize(std::min(rect.width(), rect.height()));
     if (size <= 0)
         return;
@@ -262,12 +270,18 @@ void paintMoodEmblem(QPainter &p, const QRectF &rect, Mood mood, const QString &
         p.scale(g.sx, g.sy);
         p.translate(-bottom);
         p.setOpacity(p.opacity() * clamp01(g.opacity));
-        const GlyphOutlines &outlines = glyphOutlines(symbol, glyph);
         p.translate(c);
         p.fillPath(outlines.fill, color);
         p.fillPath(outlines.stroke, color);
     }
     p.restore();
+}
+
+} // namespace
+
+void paintMoodEmblem(QPainter &p, const QRectF &rect, Mood mood, const QString &symbol,
+                     const QColor &tint, double t) {
+    paintEmblemScene(p, rect, mood, emblemGlyph(rect, symbol), tint, t);
 }
 
 MoodEmblem::MoodEmblem(Mood mood, const QString &symbol, const QColor &tint, double size,
@@ -366,7 +380,18 @@ void MoodEmblem::paintEvent(QPaintEvent *) {
     QPainter p(this);
     QRectF square(0, 0, size_, size_);
     square.moveCenter(QRectF(rect()).center());
-    paintMoodEmblem(p, square, mood_, symbol_, tint_, sceneTime());
+    const double t = sceneTime();
+    // Paused draws its letters as text, which only the main thread may lay out.
+    if (mood_ == Mood::paused) {
+        paintMoodEmblem(p, square, mood_, symbol_, tint_, t);
+        return;
+    }
+    // Drawn on the main thread, each of the scene's larger figures would be handed to Qt's
+    // thread pool in pieces and waited for, several times a frame; drawn in the pool, the
+    // whole frame is one hand-over. A settled emblem keeps its picture and only copies it.
+    const GlyphOutlines &glyph = emblemGlyph(square, symbol_);
+    layer_.paint(p, rect(), Drawn{mood_, symbol_, tint_, size_, t},
+                 [&](QPainter &lp) { paintEmblemScene(lp, square, mood_, glyph, tint_, t); });
 }
 
 } // namespace orvane::app

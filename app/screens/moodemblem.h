@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/mood.h"
+#include "theme/paintlayer.h"
 
 #include <QColor>
 #include <QRectF>
@@ -105,6 +106,16 @@ private:
     std::optional<double> elapsed_;
     EmblemClock clock_;
     bool animating_ = false;
+    // What a frame shows: the picture drawn for it is kept until the next frame differs.
+    struct Drawn {
+        Mood mood = Mood::idle;
+        QString symbol;
+        QColor tint;
+        double size = 0;
+        double t = 0;
+        friend bool operator==(const Drawn &, const Drawn &) = default;
+    };
+    PaintLayer<Drawn> layer_;
 };
 
 } // namespace orvane::app

@@ -4,6 +4,7 @@
 #include "theme/angles.h"
 #include "theme/frameclock.h"
 #include "theme/motion.h"
+#include "theme/paintlayer.h"
 #include "theme/pixelsteps.h"
 #include "theme/shadow.h"
 #include "theme/style.h"
@@ -91,7 +92,22 @@ double moodRingReach(double diameter) {
     return std::max(bloom, glow) + 2;
 }
 
-void paintMoodRing(QPainter &p, QPointF c, const MoodRingModel &m) {
+void paintMoodRingTrack(QPainter &p, QPointF c, const MoodRingModel &m) {
+    const double d = m.diameter;
+    if (!(d > 0))
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = d / 2;
+    QPen track(QColor(255, 255, 255, 33), m.strokeWidth);
+    track.setCapStyle(Qt::FlatCap);
+    p.setPen(track);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(c.x() - r, c.y() - r, d, d));
+    p.restore();
+}
+
+void paintMoodRingArc(QPainter &p, QPointF c, const MoodRingModel &m) {
     const double d = m.diameter;
     if (!(d > 0))
         return;
@@ -99,13 +115,6 @@ void paintMoodRing(QPainter &p, QPointF c, const MoodRingModel &m) {
     p.setRenderHint(QPainter::Antialiasing);
     const double r = d / 2;
     const QRectF circle(c.x() - r, c.y() - r, d, d);
-
-    // Track.
-    QPen track(QColor(255, 255, 255, 33), m.strokeWidth);
-    track.setCapStyle(Qt::FlatCap);
-    p.setPen(track);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(circle);
 
     // Arc with its glow. The glow is blurred once per length step of the arc: a quarter of a
     // percent is below what a blur of this size shows.
@@ -131,6 +140,11 @@ void paintMoodRing(QPainter &p, QPointF c, const MoodRingModel &m) {
     p.restore();
 }
 
+void paintMoodRing(QPainter &p, QPointF c, const MoodRingModel &m) {
+    paintMoodRingTrack(p, c, m);
+    paintMoodRingArc(p, c, m);
+}
+
 void paintMoodRingCheck(QPainter &p, QPointF c, const MoodRingModel &m, const QColor &fg) {
     if (!(m.checkOpacity > 0) || !(m.checkSize > 0))
         return;
@@ -148,9 +162,7 @@ MoodRing::MoodRing(double diameter, QWidget *parent)
       glow_(
           *this, [this] { return moodRingReach(diameter_); },
           [this] { return moodRingDrawnModel(model(), devicePixelRatioF()); },
-          [this](QPainter &p, const MoodRingModel &m) {
-              paintMoodRing(p, QRectF(rect()).center(), m);
-          }) {
+          [this](QPainter &p, const MoodRingModel &m) { paintRing(p, m); }) {
     tint_ = Theme::fromPalette(palette()).color(OVColor::move);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(ringName());
@@ -172,6 +184,24 @@ MoodRing::MoodRing(double diameter, QWidget *parent)
 }
 
 MoodRing::~MoodRing() = default;
+
+void MoodRing::paintRing(QPainter &p, const MoodRingModel &m) {
+    const QPointF c = QRectF(rect()).center();
+    if (!copiesPixelForPixel(p)) {
+        paintMoodRing(p, c, m);
+        return;
+    }
+    // The arc's picture is drawn again whenever the arc grows by a quarter pixel, and the
+    // full circle of the track cost most of it: the track comes from a picture of its own,
+    // copied pixel for pixel where it would have been drawn (over nothing, or over what the
+    // painter holds, as drawing it would).
+    const int reach = saturatingCeil<int>(moodRingReach(diameter_));
+    const QRect bounds = rect().adjusted(-reach, -reach, reach, reach);
+    const QImage &track = track_.picture(p, bounds, TrackKey{m.diameter, m.strokeWidth, c},
+                                         [&](QPainter &tp) { paintMoodRingTrack(tp, c, m); });
+    p.drawImage(bounds.topLeft(), track);
+    paintMoodRingArc(p, c, m);
+}
 
 void MoodRing::repaintAll() {
     // A frame that would draw the same picture is left out: the quarter second's ease of a

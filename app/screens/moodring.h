@@ -55,6 +55,10 @@ MoodRingModel moodRingDrawnModel(MoodRingModel model, double pixelRatio);
 // The track, the arc with its glow and the bloom ring, centred on `centre`. The glow and the
 // bloom reach beyond the ring's square.
 void paintMoodRing(QPainter &painter, QPointF centre, const MoodRingModel &model);
+// The same in two parts, one after the other: the track, which changes only with the size,
+// then the arc with its glow and the bloom ring.
+void paintMoodRingTrack(QPainter &painter, QPointF centre, const MoodRingModel &model);
+void paintMoodRingArc(QPainter &painter, QPointF centre, const MoodRingModel &model);
 // The checkmark that replaces the centre content when done.
 void paintMoodRingCheck(QPainter &painter, QPointF centre, const MoodRingModel &model,
                         const QColor &foreground);
@@ -98,6 +102,8 @@ protected:
 private:
     void repaintAll();
     void repaintNow();
+    // The track, arc, glow and bloom for the underlay's picture.
+    void paintRing(QPainter &painter, const MoodRingModel &model);
     void applyDone(bool animate);
 
     double diameter_;
@@ -117,6 +123,13 @@ private:
     // timer that shows it anyway when no tick comes.
     bool repaintDue_ = false;
     QTimer lateRepaint_;
+    struct TrackKey {
+        double diameter = 0;
+        double strokeWidth = 0;
+        QPointF centre;
+        friend bool operator==(const TrackKey &, const TrackKey &) = default;
+    };
+    PaintLayer<TrackKey> track_{PaintLayer<TrackKey>::Where::caller};
     GlowUnderlay<MoodRingModel> glow_;
 };
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -167,6 +168,48 @@ TEST_F(EmblemWidgetTest, ElapsedOrReduceMotionRunNoClock) {
     still.show();
     EXPECT_FALSE(still.isAnimating());
     EXPECT_DOUBLE_EQ(still.sceneTime(), emblemPoseTime) << "the finished pose";
+}
+
+// The emblem keeps a picture of its frame and copies it over the moving scene: a frame at
+// another time, mood or tint must show that frame, as the scene drawn straight shows it (to a
+// few levels on its antialiased edges).
+TEST_F(EmblemWidgetTest, AKeptFrameShowsWhatItsTimeMoodAndTintDraw) {
+    MoodEmblem emblem(Mood::move, QStringLiteral("figure.walk"), Qt::white, 46);
+    emblem.resize(46, 46);
+    // Over the window's background, as the emblem drawn on its own is.
+    const QColor background = emblem.palette().color(emblem.backgroundRole());
+    const auto straight = [&background](Mood mood, const QColor &tint, double t) {
+        QImage image(46, 46, QImage::Format_ARGB32_Premultiplied);
+        image.fill(background);
+        QPainter p(&image);
+        paintMoodEmblem(p, QRectF(0, 0, 46, 46), mood, QStringLiteral("figure.walk"), tint, t);
+        return image;
+    };
+    const auto farthest = [](const QImage &a, const QImage &b) {
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)),
+                                  std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            }
+        return worst;
+    };
+    struct Frame {
+        Mood mood;
+        QColor tint;
+        double t;
+    };
+    for (const Frame &f : {Frame{Mood::move, Qt::white, 0.1}, Frame{Mood::move, Qt::white, 0.4},
+                           Frame{Mood::move, Qt::red, 0.4}, Frame{Mood::rest, Qt::red, 0.4},
+                           Frame{Mood::paused, Qt::red, 1.3}, Frame{Mood::done, Qt::red, 0.9}}) {
+        emblem.setMood(f.mood);
+        emblem.setTint(f.tint);
+        emblem.setElapsed(f.t);
+        EXPECT_LE(farthest(orvane::app::testing::onScreen(emblem), straight(f.mood, f.tint, f.t)),
+                  3)
+            << int(f.mood) << " at " << f.t;
+    }
 }
 
 using orvane::app::testing::PaintCounter;
