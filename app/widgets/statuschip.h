@@ -77,8 +77,8 @@ private:
 
     // The dot with the live ring over it at one of the ring's frames, drawn once and copied
     // on each frame after: stroking the ring and filling the dot cost more than the rest of
-    // a frame. The ring shows the pose of the nearest frame of its cadence, so a loop of
-    // the ring is a fixed set of pictures.
+    // a frame. The ring shows its pose at the start of its frame of the ring's cadence, so a
+    // loop of the ring is a fixed set of pictures (32, about 3 KB each at one pixel a point).
     struct Dot {
         QSize size;
         QRgb color = 0;
