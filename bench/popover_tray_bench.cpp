@@ -6,7 +6,8 @@
 //   window) to the popup exposed (its window's Expose after MapNotify), first show apart;
 //   the same from the moment xdotool is asked to click, an upper bound that holds its start;
 //   idle CPU: this process and the X server over a stretch, popover open (nothing running,
-//   then a focus block with its clock counting) and closed.
+//   then a focus block with its clock counting) and closed; what the open popover repaints,
+//   counted over the next stretch.
 //
 //   orvane_bench_popover_tray [--clicks N] [--idle-seconds S]
 #include "controller/sessioncontroller.h"
@@ -310,25 +311,31 @@ int run(int clicks, int idleSeconds) {
     settle();
     const double idleClosed =
         report("nothing running, popover closed", idleShare(server, idleSeconds));
+    // The paints are counted over a stretch of their own after the measured one: a filter on
+    // the whole application sees every event of every object, and its cost would count in
+    // the share it is there to explain.
+    const auto countPaints = [&] {
+        PaintCounts paints;
+        qApp->installEventFilter(&paints);
+        QEventLoop loop;
+        QTimer::singleShot(idleSeconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        qApp->removeEventFilter(&paints);
+        paints.print(idleSeconds);
+    };
     open();
-    PaintCounts idlePaints;
-    qApp->installEventFilter(&idlePaints);
     const double idleOpen =
         report("nothing running, popover open (target <= 3 %)", idleShare(server, idleSeconds));
-    qApp->removeEventFilter(&idlePaints);
-    idlePaints.print(idleSeconds);
+    countPaints();
     close();
     shell.session().start();
     settle();
     const double focusClosed =
         report("a focus block running, popover closed", idleShare(server, idleSeconds));
     open();
-    PaintCounts paints;
-    qApp->installEventFilter(&paints);
     const double focusOpen = report("a focus block running, popover open (target <= 3 %)",
                                     idleShare(server, idleSeconds));
-    qApp->removeEventFilter(&paints);
-    paints.print(idleSeconds);
+    countPaints();
     std::printf("  the open popover's own share: %.2f %% idle, %.2f %% with the focus clock\n",
                 idleOpen - idleClosed, focusOpen - focusClosed);
     std::printf("  cores: %d\n", QThread::idealThreadCount());

@@ -30,6 +30,11 @@ QFont chipFont() {
     return textFont(TextStyle::caption, FontWeight::medium);
 }
 
+// The part of the chip the dot and the ring at its widest cover.
+QRect dotCorner(QSize size) {
+    return QRect(0, 0, static_cast<int>(paddingH + box + spacing), size.height());
+}
+
 QColor mix(const QColor &a, const QColor &b, double t) {
     t = clampUnit(t);
     auto l = [t](float x, float y) { return static_cast<float>(x + (y - x) * t); };
@@ -172,20 +177,22 @@ QSize StatusChip::sizeHint() const {
 }
 
 void StatusChip::updateClock() {
-    if (live_ && !Motion::reduceMotion())
+    if (live_ && !Motion::reduceMotion()) {
         // The ring grows about 7 points a second and fades: soft motion. Only the dot's corner
         // of the chip changes.
-        FrameClock::shared().subscribe(this, FrameClock::softMotionInterval, [this] {
-            update(QRect(0, 0, static_cast<int>(paddingH + box + spacing), height()));
-        });
-    else
+        FrameClock::shared().subscribe(this, FrameClock::softMotionInterval,
+                                       [this] { update(dotCorner(size())); });
+    } else {
         FrameClock::shared().unsubscribe(this);
+        dots_.clear();
+    }
 }
 
 void StatusChip::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const Theme theme = Theme::fromPalette(palette());
-    const StatusChipModel m = model(FrameClock::shared().time());
+    const double t = FrameClock::shared().time();
+    const StatusChipModel m = model(t);
     const QRectF r(rect());
     const bool crossFading = m.change < 1 && m.previousText != m.text;
     const Body body{size(),
@@ -195,7 +202,35 @@ void StatusChip::paintEvent(QPaintEvent *) {
                     materialFill(theme).rgba(),
                     primaryStyle(theme).rgba()};
     body_.paint(p, rect(), body, [&](QPainter &lp) { paintStatusChipBody(lp, r, m, theme); });
-    paintStatusChipDot(p, r, m);
+    paintDot(p, m, t);
+}
+
+void StatusChip::paintDot(QPainter &p, const StatusChipModel &m, double t) {
+    const QRectF r(rect());
+    // While the colour eases every frame differs: drawn straight.
+    if (!m.ring || m.change < 1 || !std::isfinite(t)) {
+        paintStatusChipDot(p, r, m);
+        return;
+    }
+    // The ring's loop in frames of its cadence, each shown from its time to the next: the
+    // frame clock's ticks at that cadence show the same poses as before, one after another,
+    // and only the loop's phase moves, by less than a frame. Rounding to the nearest would
+    // start the loop again up to half a frame early, the wide faint ring giving way at once
+    // to the small strong one.
+    constexpr double loopSeconds = 1.6;
+    constexpr double cadence = FrameClock::softMotionInterval;
+    const int frames = static_cast<int>(std::lround(loopSeconds / cadence));
+    double frame = std::fmod(std::floor(t / cadence), static_cast<double>(frames));
+    if (frame < 0)
+        frame += frames;
+    const int k = static_cast<int>(frame);
+    if (dots_.size() != static_cast<std::size_t>(frames))
+        dots_.assign(static_cast<std::size_t>(frames),
+                     PaintLayer<Dot>(PaintLayer<Dot>::Where::caller));
+    const StatusChipModel pose = statusChipRing(m, true, false, k * cadence);
+    dots_[static_cast<std::size_t>(k)].paint(
+        p, dotCorner(size()), Dot{size(), m.color.rgba(), k},
+        [&](QPainter &lp) { paintStatusChipDot(lp, r, pose); });
 }
 
 void StatusChip::changeEvent(QEvent *event) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 namespace orvane::app {
 
 // What the status chip shows at one moment.
@@ -73,6 +75,18 @@ private:
         friend bool operator==(const Body &, const Body &) = default;
     };
 
+    // The dot with the live ring over it at one of the ring's frames, drawn once and copied
+    // on each frame after: stroking the ring and filling the dot cost more than the rest of
+    // a frame. The ring shows its pose at the start of its frame of the ring's cadence, so a
+    // loop of the ring is a fixed set of pictures (32, about 3 KB each at one pixel a point).
+    struct Dot {
+        QSize size;
+        QRgb color = 0;
+        int frame = 0;
+        friend bool operator==(const Dot &, const Dot &) = default;
+    };
+    void paintDot(QPainter &painter, const StatusChipModel &model, double t);
+
     QString text_;
     QString previousText_;
     QColor color_;
@@ -80,6 +94,7 @@ private:
     bool live_ = false;
     AnimatedValue change_{1.0};
     PaintLayer<Body> body_{PaintLayer<Body>::Where::caller};
+    std::vector<PaintLayer<Dot>> dots_;
 };
 
 } // namespace orvane::app

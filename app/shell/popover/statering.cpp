@@ -257,9 +257,15 @@ void RingCenter::followRoll(bool rolling) {
     if (rolling == rollOnClock_)
         return;
     rollOnClock_ = rolling;
-    // Thirty frames a second: a digit rolls by most of its height in a third of a second.
+    // At the dial's and the status dot's cadence, so that the three repaint on the same ticks
+    // in one pass over the layers behind them. A roll at its own faster cadence ticked the
+    // frame clock faster, which left the others on every other tick of it (15 frames a second)
+    // and added a pass of its own between theirs. The digit's way is mostly covered in the
+    // spring's first 0.15 s, where it also fades: at 20 frames a second it still steps by less
+    // than a third of its height.
     if (rolling)
-        FrameClock::shared().subscribe(this, 1.0 / 30, [this] { rollFrame(); });
+        FrameClock::shared().subscribe(this, FrameClock::softMotionInterval,
+                                       [this] { rollFrame(); });
     else
         FrameClock::shared().unsubscribe(this);
 }

@@ -835,8 +835,8 @@ TEST(RingCenterClock, ARollRepaintsTheDigitsThatMoveAndTheScreenMatchesAFreshPai
         for (; frames < 400 && center.clock().isRolling(); ++frames) {
             paints.count = 0;
             paints.region = QRegion();
-            driver.advanceBy(1.0 / 30);
-            now += 1.0 / 30;
+            driver.advanceBy(FrameClock::softMotionInterval);
+            now += FrameClock::softMotionInterval;
             FrameClock::shared().tick();
             QCoreApplication::processEvents();
             screenPaints += paints.count;

@@ -1,5 +1,6 @@
 #include "widgettest.h"
 
+#include "theme/frameclock.h"
 #include "theme/motion.h"
 #include "theme/style.h"
 #include "widgets/cardbutton.h"
@@ -12,6 +13,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -131,6 +133,49 @@ TEST_F(Controls, StatusChipRingOnlyWhileLiveWithMotion) {
     chip.setState(QStringLiteral("Break"), Qt::red, true);
     EXPECT_LT(chip.model(0).change, 1);
     EXPECT_EQ(chip.model(0).previousText, QStringLiteral("Ready"));
+}
+
+// The live ring's frames are pictures kept from the first loop: each shows the chip as drawn
+// whole at the start of its frame of the ring's cadence, in the chip's colour of now.
+TEST_F(Controls, ALiveChipsRingShowsItsFrameInItsColourOfNow) {
+    Motion::overrideReduceMotion(false);
+    double now = 1000;
+    FrameClock::shared().setTimeSource([&now] { return now; });
+    const auto restore = qScopeGuard([] {
+        FrameClock::shared().setTimeSource({});
+        Motion::overrideReduceMotion(std::nullopt);
+    });
+    StatusChip chip(QStringLiteral("Focus"), Qt::blue, true);
+    chip.resize(chip.sizeHint());
+    const auto largestDifference = [](const QImage &a, const QImage &b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        return most;
+    };
+    for (const QColor colour : {QColor(Qt::blue), QColor(Qt::red)}) {
+        chip.setState(QStringLiteral("Focus"), colour, true);
+        // Twice round the loop, off the frames' times: the second loop copies the first's.
+        for (const double at : {0.06, 0.4, 0.81, 1.579, 1.66, 2.0, 2.41, 3.179}) {
+            SCOPED_TRACE(at);
+            now = 1000 + at;
+            QImage shown(chip.size(), QImage::Format_ARGB32);
+            shown.fill(Qt::transparent);
+            chip.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            QImage whole(chip.size(), QImage::Format_ARGB32);
+            whole.fill(Qt::transparent);
+            {
+                QPainter p(&whole);
+                paintStatusChip(p, QRectF(chip.rect()), chip.model(std::floor(now * 20) / 20),
+                                Theme::fromPalette(chip.palette()));
+            }
+            EXPECT_LE(largestDifference(shown, whole), 2);
+        }
+    }
 }
 
 TEST_F(Controls, CardLookBrightensScalesAndFades) {
