@@ -1,5 +1,6 @@
 #include "screens/mooddots.h"
 
+#include "screens/outlinecover.h"
 #include "screens/pixelmix.h"
 
 #include <QImage>
@@ -16,34 +17,9 @@ namespace orvane::app::mooddots {
 
 namespace {
 
-// The length of a quarter circle's control arms per radius, as QPainter's ellipse has them.
-constexpr double kappa = 0.5522847498;
-// How flat a piece of curve must be before it is drawn as a line, as the raster engine's
-// outline has it at one pixel per point.
-constexpr double flatness = 0.25;
-
-struct Cubic {
-    double x1, y1, x2, y2, x3, y3, x4, y4;
-};
-
-// Halves a cubic at its middle.
-void split(const Cubic &b, Cubic &first, Cubic &second) {
-    const double cx = (b.x2 + b.x3) * 0.5, cy = (b.y2 + b.y3) * 0.5;
-    first.x1 = b.x1;
-    first.y1 = b.y1;
-    first.x2 = (b.x1 + b.x2) * 0.5;
-    first.y2 = (b.y1 + b.y2) * 0.5;
-    second.x4 = b.x4;
-    second.y4 = b.y4;
-    second.x3 = (b.x3 + b.x4) * 0.5;
-    second.y3 = (b.y3 + b.y4) * 0.5;
-    first.x3 = (first.x2 + cx) * 0.5;
-    first.y3 = (first.y2 + cy) * 0.5;
-    second.x2 = (second.x3 + cx) * 0.5;
-    second.y2 = (second.y3 + cy) * 0.5;
-    first.x4 = second.x1 = (first.x3 + second.x2) * 0.5;
-    first.y4 = second.y1 = (first.y3 + second.y2) * 0.5;
-}
+using outlinecover::Cells;
+using outlinecover::levelOf;
+using outlinecover::onGrid;
 
 // The corners of the outline, at most this many.
 constexpr int maxCorners = 256;
@@ -62,59 +38,12 @@ struct Outline {
     }
 };
 
-// Appends the ends of the pieces a cubic is cut into until each is flat enough, in order.
-bool flatten(const Cubic &curve, Outline &out) {
-    Cubic stack[10];
-    int levels[10];
-    stack[0] = curve;
-    levels[0] = 9;
-    int top = 0;
-    while (top >= 0) {
-        Cubic &b = stack[top];
-        const double dx = b.x4 - b.x1, dy = b.y4 - b.y1;
-        double l = std::abs(dx) + std::abs(dy);
-        double d;
-        if (l > 1.0) {
-            d = std::abs(dx * (b.y1 - b.y2) - dy * (b.x1 - b.x2)) +
-                std::abs(dx * (b.y1 - b.y3) - dy * (b.x1 - b.x3));
-        } else {
-            d = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) +
-                std::abs(b.y1 - b.y3);
-            l = 1.0;
-        }
-        if (d < flatness * l || levels[top] == 0) {
-            if (!out.add(b.x4, b.y4))
-                return false;
-            --top;
-        } else {
-            Cubic first, second;
-            split(b, first, second);
-            stack[top] = second;
-            stack[top + 1] = first;
-            levels[top + 1] = --levels[top];
-            ++top;
-        }
-    }
-    return true;
-}
-
 // The circle of radius r around the origin as four cubics from its rightmost point, each
 // flattened. Where it lies does not change how its curves are cut.
 bool flattenedCircle(double r, Outline &out) {
-    const double x = -r, y = -r, w = 2 * r, h = 2 * r;
-    const double w2 = w / 2, h2 = h / 2, w2k = w2 * kappa, h2k = h2 * kappa;
-    const QPointF p[13] = {{x + w, y + h2}, {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h},
-                           {x + w2, y + h}, {x + w2 - w2k, y + h}, {x, y + h2 + h2k},
-                           {x, y + h2},     {x, y + h2 - h2k},     {x + w2 - w2k, y},
-                           {x + w2, y},     {x + w2 + w2k, y},     {x + w, y + h2 - h2k},
-                           {x + w, y + h2}};
     out.n = 0;
-    out.add(p[0].x(), p[0].y());
-    for (int k = 0; k < 4; ++k) {
-        const QPointF &a = p[3 * k], &b = p[3 * k + 1], &c = p[3 * k + 2], &e = p[3 * k + 3];
-        if (!flatten({a.x(), a.y(), b.x(), b.y(), c.x(), c.y(), e.x(), e.y()}, out))
-            return false;
-    }
+    if (!outlinecover::flattenCircle(0, 0, r, out))
+        return false;
     // The last corner is the first again.
     if (out.n > 1)
         --out.n;
@@ -149,84 +78,15 @@ __attribute__((always_inline)) inline bool outlineOf(QPointF centre, double r, O
     if (!circle)
         return false;
     out.n = circle->n;
-    const double cx = centre.x() * 64, cy = centre.y() * 64;
     for (int i = 0; i < out.n; ++i) {
-        out.x[i] = std::floor(circle->x[i] * 64 + cx + 0.5) / 64;
-        out.y[i] = std::floor(circle->y[i] * 64 + cy + 0.5) / 64;
+        out.x[i] = onGrid(circle->x[i], centre.x());
+        out.y[i] = onGrid(circle->y[i], centre.y());
     }
     return true;
 }
 
 // Cells of the coverage buffer: wide enough for the largest dot, its rim and the carry.
 constexpr int cells = 2 * static_cast<int>(largestRadius) + 4;
-
-// Signed area per cell, summed along each row afterwards: an edge piece within one cell adds
-// the part of the cell to its right there and the rest to the next cell, so that the running
-// sum gives every pixel the share of its area inside the outline. `Self` holds the cells: a
-// dot's fixed buffer, or a line's as long as it is.
-template <class Self> struct Cells {
-    int x0 = 0, y0 = 0, rows = 0, columns = 0;
-
-    __attribute__((always_inline)) double *rowAt(int row) {
-        return static_cast<Self *>(this)->row(row);
-    }
-
-    __attribute__((always_inline)) void piece(int row, double xa, double xb, double height) {
-        double *area = rowAt(row);
-        const double left = std::min(xa, xb), right = std::max(xa, xb);
-        int c = static_cast<int>(std::floor(left));
-        if (right - left < 1e-12 || std::floor(right) == c) {
-            c = std::clamp(c, 0, columns - 1);
-            const double m = (xa + xb) / 2 - c;
-            area[c] += height * (1 - m);
-            area[c + 1] += height * m;
-            return;
-        }
-        // Across several cells: each part within one cell takes its share of the height.
-        const double perX = height / (right - left);
-        for (double from = left; from < right;) {
-            const int cell = static_cast<int>(std::floor(from));
-            const double to = std::min(right, cell + 1.0);
-            const int k = std::clamp(cell, 0, columns - 1);
-            const double h = (to - from) * perX;
-            const double m = (from + to) / 2 - k;
-            area[k] += h * (1 - m);
-            area[k + 1] += h * m;
-            from = to;
-        }
-    }
-
-    __attribute__((always_inline)) void edge(double ax, double ay, double bx, double by) {
-        ax -= x0;
-        ay -= y0;
-        bx -= x0;
-        by -= y0;
-        if (ay == by)
-            return;
-        double sign = 1;
-        if (ay > by) {
-            std::swap(ax, bx);
-            std::swap(ay, by);
-            sign = -1;
-        }
-        const double dxdy = (bx - ax) / (by - ay);
-        const int first = std::max(static_cast<int>(std::floor(ay)), 0);
-        for (int row = first; row < rows && row < by; ++row) {
-            const double top = std::max<double>(row, ay), bottom = std::min<double>(row + 1, by);
-            if (!(bottom > top))
-                continue;
-            piece(row, ax + (top - ay) * dxdy, ax + (bottom - ay) * dxdy, sign * (bottom - top));
-        }
-    }
-
-    // Every edge of a closed outline.
-    __attribute__((always_inline)) void outline(const Outline &o) {
-        for (int i = 0; i < o.n; ++i) {
-            const int j = i + 1 < o.n ? i + 1 : 0;
-            edge(o.x[i], o.y[i], o.x[j], o.y[j]);
-        }
-    }
-};
 
 struct Coverage : Cells<Coverage> {
     // Only the rows and columns of a dot's box are cleared and used.
@@ -277,9 +137,7 @@ __attribute__((always_inline)) inline void screenCovered(C &cover, QImage &image
                 sum += row[c];
             for (int x = r.left(); x <= r.right(); ++x) {
                 sum += row[x - cover.x0];
-                // The rasterizer's 1/256 of a pixel, cut down, a whole pixel held at 255.
-                const double share = std::min(std::abs(sum), 1.0);
-                const int level = std::min(static_cast<int>(share * 256 + 1e-9), 255);
+                const int level = levelOf(sum);
                 if (level == 0)
                     continue;
                 const QRgb s = screened(line[x], premultiplied);
@@ -372,7 +230,7 @@ __attribute__((target_clones("avx2", "default"))) bool screenDot(QImage &image, 
     if (part == clip.end())
         return true;
     cover.clear();
-    cover.outline(outline);
+    cover.outline(outline.x, outline.y, outline.n);
     screenCovered(cover, image, box, part, clip.end(), premultiplied);
     return true;
 }
@@ -403,8 +261,7 @@ bool screenLine(QImage &image, QPointF from, QPointF to, double width, QRgb prem
     // straight sides between them are level and add nothing to the rows' sums.
     Outline outline;
     const auto add = [&](double ex, double dx, double dy) {
-        outline.add(std::floor(dx * 64 + ex * 64 + 0.5) / 64,
-                    std::floor(dy * 64 + y * 64 + 0.5) / 64);
+        outline.add(onGrid(dx, ex), onGrid(dy, y));
     };
     for (int i = 0; i < circle->n; ++i) {
         const double dx = circle->x[i], dy = circle->y[i];
@@ -442,7 +299,7 @@ bool screenLine(QImage &image, QPointF from, QPointF to, double width, QRgb prem
     if (part == clip.end())
         return true;
     cover.clear();
-    cover.outline(outline);
+    cover.outline(outline.x, outline.y, outline.n);
     // As screenCovered does, but a pixel whose cell no edge reached has the share of the one
     // before: the long straight middle goes by runs.
     uchar *bits = image.bits();
@@ -457,8 +314,7 @@ bool screenLine(QImage &image, QPointF from, QPointF to, double width, QRgb prem
                 sum += row[c];
             for (int x = rect.left(); x <= rect.right();) {
                 sum += row[x - cover.x0];
-                const double share = std::min(std::abs(sum), 1.0);
-                const int level = std::min(static_cast<int>(share * 256 + 1e-9), 255);
+                const int level = levelOf(sum);
                 int end = x + 1;
                 while (end <= rect.right() && row[end - cover.x0] == 0.0)
                     ++end;

@@ -1,13 +1,18 @@
 #include "screens/orbpixels.h"
 
+#include "screens/outlinecover.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
 #include <QRadialGradient>
 #include <QRgba64>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -66,156 +71,6 @@ inline int fadeIndex(float rr, float k) {
     return u < float(last) ? static_cast<int>(u) : last;
 }
 
-// How much of a pixel lies on the inner side of a straight edge whose unit normal has
-// components `small` ≤ `large` (in size), the pixel's centre `d` inside it: the exact area.
-// Over one pixel a circle as large as the orb's parts is as good as straight.
-double edgeCover(double d, double small, double large) {
-    const double half = 0.5 * (small + large);
-    if (d >= half)
-        return 1.0;
-    if (d <= -half)
-        return 0.0;
-    if (std::abs(d) <= 0.5 * (large - small))
-        return 0.5 + d / large;
-    const double e = half - std::abs(d);
-    const double corner = e * e / (2 * small * large);
-    return d > 0 ? 1.0 - corner : corner;
-}
-
-// A share of a pixel as QPainter's rasteriser hands it on: 256ths, cut, at most 255.
-std::uint32_t coverage(double share) {
-    if (!(share > 0))
-        return 0;
-    return share >= 1.0 ? 255u : std::min(255u, static_cast<std::uint32_t>(share * 256));
-}
-
-// A circle's edge as QPainter fills it: four Bézier curves, each cut into straight pieces
-// flat to a quarter of a pixel. Where a piece runs a little inside the true circle, so does
-// the edge QPainter shades; the pixels it crosses are covered by how much of each lies within
-// the piece. The outline is the same in all eight octants about the centre: its pieces are
-// kept for the first (a slope from 0 to 1) and looked up by slope.
-class Outline {
-public:
-    explicit Outline(double radius) {
-        if (!(radius > 0))
-            return;
-        QPainterPath path;
-        path.addEllipse(QPointF(0, 0), radius, radius);
-        // Flattened at twice the size to half a pixel: to a quarter at this one.
-        std::vector<QPointF> points;
-        for (const QPolygonF &polygon : path.toSubpathPolygons(QTransform::fromScale(2, 2)))
-            for (const QPointF &p : polygon) {
-                const double ax = std::abs(p.x()) / 2, ay = std::abs(p.y()) / 2;
-                points.emplace_back(std::max(ax, ay), std::min(ax, ay));
-            }
-        std::sort(points.begin(), points.end(),
-                  [](QPointF a, QPointF b) { return a.y() * b.x() < b.y() * a.x(); });
-        for (const QPointF &p : points)
-            if (corners_.empty() ||
-                std::abs(p.y() / p.x() - corners_.back().y() / corners_.back().x()) > 1e-9)
-                corners_.push_back(p);
-        if (corners_.size() < 2) {
-            corners_.clear();
-            return;
-        }
-        for (std::size_t i = 0; i + 1 < corners_.size(); ++i) {
-            const QPointF a = corners_[i], b = corners_[i + 1];
-            const double ex = b.x() - a.x(), ey = b.y() - a.y(), len = std::hypot(ex, ey);
-            // The outward normal, and the distance of the piece's line from the centre.
-            const double nx = ey / len, ny = -ex / len;
-            const double sign = nx * a.x() + ny * a.y() >= 0 ? 1.0 : -1.0;
-            pieces_.push_back(
-                {sign * nx, sign * ny, sign * (nx * a.x() + ny * a.y()), b.y() / b.x()});
-        }
-        pieces_.back().endSlope = 2; // past every slope
-        std::size_t i = 0;
-        for (std::size_t k = 0; k < bySlope_.size(); ++k) {
-            const double slope = double(k) / (bySlope_.size() - 1);
-            while (i + 1 < pieces_.size() && pieces_[i].endSlope < slope)
-                ++i;
-            bySlope_[k] = static_cast<std::uint16_t>(i);
-        }
-    }
-    bool empty() const { return pieces_.empty(); }
-    // How far inside the edge the point (dx, dy) from the centre lies, and the sizes of the
-    // edge's normal there, smaller first.
-    struct Near {
-        double inside, small, large;
-    };
-    Near near(double dx, double dy) const {
-        const double ax = std::abs(dx), ay = std::abs(dy);
-        const double u = std::max(ax, ay), v = std::min(ax, ay);
-        const double slope = u > 0 ? v / u : 0.0;
-        std::size_t i = bySlope_[static_cast<std::size_t>(slope * (bySlope_.size() - 1))];
-        while (i + 1 < pieces_.size() && pieces_[i].endSlope < slope)
-            ++i;
-        const Piece &p = pieces_[i];
-        return {p.distance - (p.nx * u + p.ny * v), std::min(std::abs(p.nx), std::abs(p.ny)),
-                std::max(std::abs(p.nx), std::abs(p.ny))};
-    }
-
-private:
-    struct Piece {
-        double nx, ny, distance, endSlope;
-    };
-    std::vector<QPointF> corners_;
-    std::vector<Piece> pieces_;
-    std::array<std::uint16_t, 257> bySlope_{};
-};
-
-// What the whole of one frame needs for every pixel.
-struct Frame {
-    const Body &body;
-    const FadeTable &halo;
-    double cx, cy;
-    float k; // fade entries per pixel
-    // The core's edge, which is the border's outer edge too, and the border's inner edge.
-    Outline core, inner;
-};
-
-Frame frameOf(const Body &body, const FadeTable &halo) {
-    return {body,
-            halo,
-            body.centre.x(),
-            body.centre.y(),
-            float(1023 / body.halo),
-            Outline(body.core),
-            Outline(body.border > 0 ? body.core - body.border : 0.0)};
-}
-
-// The pixel at (dx, dy) from the centre with the body painted over `under` part after part.
-std::uint32_t paintPixel(const Frame &f, std::uint32_t under, double dx, double dy, float dxf,
-                         float dyyf) {
-    std::uint32_t d =
-        over(f.halo[static_cast<std::size_t>(fadeIndex(dxf * dxf + dyyf, f.k))], under);
-    const Body &b = f.body;
-    if (!(b.core > 0))
-        return d;
-    const double r = std::sqrt(dx * dx + dy * dy);
-    // Wholly inside the border: the core alone, in full.
-    if (r + 0.75 <= b.core - std::max(0.0, b.border))
-        return over(b.coreColour, d);
-    // Each edge only where it crosses the pixel: a pixel's centre lies within 0.71 of all of it.
-    double core = r <= b.core - 0.75 ? 1.0 : 0.0;
-    if (std::abs(r - b.core) < 0.75 && !f.core.empty()) {
-        const Outline::Near e = f.core.near(dx, dy);
-        core = edgeCover(e.inside, e.small, e.large);
-    }
-    if (const std::uint32_t c = coverage(core))
-        d = over(byteMul(b.coreColour, c), d);
-    if (b.border > 0) {
-        const double innerRadius = b.core - b.border;
-        double inside = r <= innerRadius - 0.75 ? 1.0 : 0.0;
-        if (std::abs(r - innerRadius) < 0.75 && !f.inner.empty()) {
-            const Outline::Near e = f.inner.near(dx, dy);
-            inside = edgeCover(e.inside, e.small, e.large);
-        }
-        if (const std::uint32_t c = coverage(core - inside))
-            d = over(byteMul(b.borderColour, c), d);
-    }
-    return d;
-}
-
 // The row pixels [from, to) whose centres lie within `radius` of the centre, and some more
 // at the ends.
 struct Span {
@@ -262,6 +117,261 @@ void ring(double cx, double dy, double inner, double outer, int from, int to, co
         visit(left);
     if (!right.empty())
         visit(right);
+}
+
+// Corners of outlines, in order.
+struct Corners {
+    std::vector<double> x, y;
+    bool add(double px, double py) {
+        x.push_back(px);
+        y.push_back(py);
+        return true;
+    }
+};
+
+// The cells of a frame's outlines, kept from frame to frame and cleared where they were used:
+// a large orb's box holds a few megabytes.
+struct OrbCells : outlinecover::Cells<OrbCells> {
+    std::vector<double> *area = nullptr;
+
+    double *row(int r) { return area->data() + static_cast<std::size_t>(r) * (columns + 1); }
+};
+
+// How much of each pixel the core and its border cover, as QPainter's raster engine finds it:
+// the core a filled circle, the border a pen's stroke along the circle through its middle,
+// both outlines cut into the same pieces, on the same 1/64 pixel grid, and each pixel covered
+// by the share of its area inside them. Only pixels whose centres lie between `inner` and
+// `outer` from the centre can be crossed by an edge; those within `inner` the core covers in
+// full, the border not at all.
+class EdgeCover {
+public:
+    EdgeCover(const Body &body, const QRect &box) : cx_(body.centre.x()), cy_(body.centre.y()) {
+        if (!(body.core > 0))
+            return;
+        Corners core;
+        outlinecover::flattenCircle(0, 0, body.core, core);
+        if (core.x.size() < 4)
+            return;
+        addOutline(core, 0, core.x.size() - 1);
+        // The sum of the cells within the core: its sign is the way round the outline runs.
+        double twiceArea = 0;
+        for (std::size_t i = 0; i < core.x.size(); ++i) {
+            const std::size_t j = i + 1 < core.x.size() ? i + 1 : 0;
+            twiceArea += core.x[i] * core.y[j] - core.x[j] * core.y[i];
+        }
+        coreInside_ = twiceArea > 0 ? -1 : 1;
+        if (body.border > 0) {
+            // The pen strokes the circle through the border's middle, the border's width wide.
+            QPainterPath middle;
+            middle.addEllipse(QPointF(0, 0), body.core - body.border / 2,
+                              body.core - body.border / 2);
+            QPen pen(Qt::black, body.border);
+            QPainterPathStroker stroker(pen);
+            const QPainterPath stroke = stroker.createStroke(middle);
+            Corners ring;
+            std::size_t start = 0;
+            for (int i = 0; i < stroke.elementCount(); ++i) {
+                const QPainterPath::Element e = stroke.elementAt(i);
+                if (e.isMoveTo()) {
+                    if (ring.x.size() > start)
+                        borderOutlines_.emplace_back(start, ring.x.size());
+                    start = ring.x.size();
+                    ring.add(e.x, e.y);
+                } else if (e.isLineTo()) {
+                    ring.add(e.x, e.y);
+                } else if (e.isCurveTo() && i + 2 < stroke.elementCount()) {
+                    const QPainterPath::Element b = stroke.elementAt(i + 1),
+                                                c = stroke.elementAt(i + 2);
+                    outlinecover::flatten(outlinecover::Cubic{ring.x.back(), ring.y.back(), e.x,
+                                                              e.y, b.x, b.y, c.x, c.y},
+                                          ring);
+                    i += 2;
+                }
+            }
+            if (ring.x.size() > start)
+                borderOutlines_.emplace_back(start, ring.x.size());
+            border_ = std::move(ring);
+            for (auto [from, to] : borderOutlines_)
+                reach(border_, from, to);
+        }
+        inner_ = std::max(0.0, nearest_ - 0.75);
+        outer_ = farthest_ + 0.75;
+        // The box of cells: the band's, within the pixels asked for and two more each side,
+        // whose first and last columns gather what lies beyond them.
+        const QRect band(static_cast<int>(std::floor(cx_ - outer_)) - 2,
+                         static_cast<int>(std::floor(cy_ - outer_)) - 2,
+                         static_cast<int>(std::ceil(2 * outer_)) + 5,
+                         static_cast<int>(std::ceil(2 * outer_)) + 5);
+        box_ = band & box.adjusted(-2, -2, 2, 2);
+        if (box_.isEmpty())
+            return;
+        coreCells_ = cellsFor(coreArea());
+        coreCells_.outline(core.x.data(), core.y.data(), static_cast<int>(core.x.size()));
+        if (!borderOutlines_.empty()) {
+            borderCells_ = cellsFor(borderArea());
+            for (auto [from, to] : borderOutlines_)
+                borderCells_.outline(border_.x.data() + from, border_.y.data() + from,
+                                     static_cast<int>(to - from));
+        }
+        built_ = true;
+    }
+    EdgeCover(const EdgeCover &) = delete;
+    EdgeCover &operator=(const EdgeCover &) = delete;
+    ~EdgeCover() {
+        if (!built_)
+            return;
+        // Every cell an edge wrote lies in its row's band or just after it, or where the band
+        // runs beyond the box, in the two columns at that side that gather it.
+        const int columns = box_.width();
+        for (int y = box_.top(); y <= box_.bottom(); ++y)
+            band(y, [&](Span s) {
+                const int from = std::clamp(s.from - box_.left(), 0, columns - 1);
+                const int to = std::clamp(s.to - box_.left(), 1, columns);
+                for (OrbCells *cells : {&coreCells_, &borderCells_})
+                    if (cells->area) {
+                        double *row = cells->row(y - box_.top());
+                        std::fill(row + from, row + to + 1, 0.0);
+                    }
+            });
+    }
+
+    bool empty() const { return !built_; }
+    double inner() const { return inner_; }
+    double outer() const { return outer_; }
+
+    // The pixels x of row y within [from, to) that an edge may cross, each with the levels the
+    // core and the border cover it by: visit(x, core, border).
+    template <class Visit> void row(int y, int from, int to, const Visit &visit) const {
+        if (!built_ || y < box_.top() || y > box_.bottom())
+            return;
+        const double dy = y + 0.5 - cy_;
+        const double *core = coreCells_.area ? rowOf(coreCells_, y) : nullptr;
+        const double *border = borderCells_.area ? rowOf(borderCells_, y) : nullptr;
+        band(y, [&](Span s) {
+            if (s.from >= to || s.to <= from)
+                return;
+            // Left of the span no edge crosses a pixel: it lies wholly within the core or
+            // wholly outside it. Where the span begins left of the box, the box's first column
+            // holds all that lies beyond it.
+            int x = s.from;
+            double sumCore = 0, sumBorder = 0;
+            if (x <= box_.left()) {
+                x = box_.left();
+            } else {
+                const double before = x - 0.5 - cx_;
+                if (before * before + dy * dy < inner_ * inner_)
+                    sumCore = coreInside_;
+            }
+            const int end = std::min({s.to, to, box_.right() + 1});
+            for (; x < end; ++x) {
+                const int c = x - box_.left();
+                sumCore += core[c];
+                if (border)
+                    sumBorder += border[c];
+                if (x >= from)
+                    visit(x, outlinecover::levelOf(sumCore),
+                          border ? outlinecover::levelOf(sumBorder) : 0);
+            }
+        });
+    }
+
+private:
+    template <class Visit> void band(int y, const Visit &visit) const {
+        constexpr int far = 1 << 30;
+        ring(cx_, y + 0.5 - cy_, inner_, outer_, -far, far, visit);
+    }
+
+    static const double *rowOf(const OrbCells &cells, int y) {
+        return cells.area->data() + static_cast<std::size_t>(y - cells.y0) * (cells.columns + 1);
+    }
+
+    // The corners [from, to) of an outline about the centre, put on the grid where they lie;
+    // the band takes in their edges.
+    void addOutline(Corners &o, std::size_t from, std::size_t to) {
+        // The last corner of a flattened circle is the first again.
+        o.x.resize(to);
+        o.y.resize(to);
+        reach(o, from, to);
+    }
+
+    void reach(Corners &o, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            o.x[i] = outlinecover::onGrid(o.x[i], cx_);
+            o.y[i] = outlinecover::onGrid(o.y[i], cy_);
+        }
+        for (std::size_t i = from; i < to; ++i) {
+            const std::size_t j = i + 1 < to ? i + 1 : from;
+            const double ax = o.x[i] - cx_, ay = o.y[i] - cy_, bx = o.x[j] - cx_, by = o.y[j] - cy_;
+            farthest_ = std::max(farthest_, std::hypot(ax, ay));
+            // The nearest point of the edge to the centre.
+            const double ex = bx - ax, ey = by - ay, ll = ex * ex + ey * ey;
+            const double t = ll > 0 ? std::clamp(-(ax * ex + ay * ey) / ll, 0.0, 1.0) : 0.0;
+            nearest_ = std::min(nearest_, std::hypot(ax + t * ex, ay + t * ey));
+        }
+    }
+
+    static std::vector<double> &coreArea() {
+        thread_local std::vector<double> area;
+        return area;
+    }
+    static std::vector<double> &borderArea() {
+        thread_local std::vector<double> area;
+        return area;
+    }
+
+    OrbCells cellsFor(std::vector<double> &area) const {
+        OrbCells cells;
+        cells.x0 = box_.left();
+        cells.y0 = box_.top();
+        cells.columns = box_.width();
+        cells.rows = box_.height();
+        const std::size_t size = static_cast<std::size_t>(cells.rows) * (cells.columns + 1);
+        if (area.size() < size)
+            area.resize(size, 0.0);
+        cells.area = &area;
+        return cells;
+    }
+
+    double cx_, cy_;
+    double nearest_ = std::numeric_limits<double>::infinity(), farthest_ = 0;
+    double inner_ = 0, outer_ = 0;
+    double coreInside_ = 1;
+    QRect box_;
+    Corners border_;
+    std::vector<std::pair<std::size_t, std::size_t>> borderOutlines_;
+    OrbCells coreCells_, borderCells_;
+    bool built_ = false;
+};
+
+// What the whole of one frame needs for every pixel.
+struct Frame {
+    const Body &body;
+    const FadeTable &halo;
+    double cx, cy;
+    float k; // fade entries per pixel
+    EdgeCover edges;
+};
+
+Frame frameOf(const Body &body, const FadeTable &halo, const QRect &box) {
+    return {body,
+            halo,
+            body.centre.x(),
+            body.centre.y(),
+            float(1023 / body.halo),
+            EdgeCover(body, box)};
+}
+
+// The pixel at (dxf, dyyf) from the centre with the body painted over `under` part after part,
+// `core` and `border` the 255ths of it those cover.
+std::uint32_t paintPixel(const Frame &f, std::uint32_t under, float dxf, float dyyf, int core,
+                         int border) {
+    std::uint32_t d =
+        over(f.halo[static_cast<std::size_t>(fadeIndex(dxf * dxf + dyyf, f.k))], under);
+    if (core)
+        d = over(byteMul(f.body.coreColour, static_cast<std::uint32_t>(core)), d);
+    if (border)
+        d = over(byteMul(f.body.borderColour, static_cast<std::uint32_t>(border)), d);
+    return d;
 }
 
 // ---- the kernels: fill a row with the halo's or the core's colour by distance, and lay
@@ -401,7 +511,7 @@ void layOver(QImage &image, const QRegion &area, const Body &body, const FadeTab
     if (arc && (arc->isNull() || arc->format() != QImage::Format_ARGB32_Premultiplied))
         arc = nullptr;
     const Kernels k = kernelsFor(kernel);
-    const Frame f = frameOf(body, halo);
+    const Frame f = frameOf(body, halo, area.boundingRect() & image.rect());
     // The halo's colours, then the core's over each of them: inside the core's border every
     // pixel is one of these.
     std::vector<std::uint32_t> table(2 * 1024);
@@ -410,7 +520,6 @@ void layOver(QImage &image, const QRegion &area, const Body &body, const FadeTab
         table[static_cast<std::size_t>(1024 + i)] =
             body.core > 0 ? over(body.coreColour, halo[static_cast<std::size_t>(i)])
                           : halo[static_cast<std::size_t>(i)];
-    const double inner = body.core > 0 ? body.core - std::max(0.0, body.border) : 0.0;
     const double split =
         body.core > 0 ? std::max(0.0, body.core - 0.5 * std::max(0.0, body.border)) : 0.0;
     const float splitSquared = body.core > 0 ? static_cast<float>(split * split) : -1.0f;
@@ -441,12 +550,10 @@ void layOver(QImage &image, const QRegion &area, const Body &body, const FadeTab
             const float dyy = static_cast<float>(dy * dy);
             k.fill(table.data(), dx0, dyy, f.k, splitSquared, n, row.data());
             // Where the core's edge and border cross, each pixel as painted part after part.
-            if (body.core > 0)
-                ring(f.cx, dy, inner - 0.75, body.core + 0.75, s.from, s.to, [&](Span e) {
-                    for (int x = e.from; x < e.to; ++x)
-                        row[static_cast<std::size_t>(x - s.from)] = paintPixel(
-                            f, 0, x + 0.5 - f.cx, dy, dx0 + static_cast<float>(x - s.from), dyy);
-                });
+            f.edges.row(y, s.from, s.to, [&](int x, int core, int border) {
+                row[static_cast<std::size_t>(x - s.from)] =
+                    paintPixel(f, 0, dx0 + static_cast<float>(x - s.from), dyy, core, border);
+            });
             if (arc && y >= arcRect.top() && y <= arcRect.bottom()) {
                 const auto *line =
                     reinterpret_cast<const std::uint32_t *>(arc->constScanLine(y - arcRect.top()));
@@ -469,9 +576,11 @@ void layOver(QImage &image, const QRegion &area, const Body &body, const FadeTab
 void paintOnto(QImage &image, const QRegion &area, const Body &body, const FadeTable &halo) {
     if (!usable(image, body))
         return;
-    const Frame f = frameOf(body, halo);
+    const Frame f = frameOf(body, halo, area.boundingRect() & image.rect());
     const double reach = std::max(body.halo, body.core) + 1;
     const QRect bounds = image.rect();
+    // The levels the core and the border cover each pixel of a row by.
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> levels;
     for (const QRect &part : area) {
         const QRect r = part.intersected(bounds);
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -481,10 +590,22 @@ void paintOnto(QImage &image, const QRegion &area, const Body &body, const FadeT
                 continue;
             const float dx0 = static_cast<float>(s.from + 0.5 - f.cx);
             const float dyy = static_cast<float>(dy * dy);
+            levels.resize(static_cast<std::size_t>(s.to - s.from));
+            for (int x = s.from; x < s.to; ++x) {
+                const double dx = x + 0.5 - f.cx;
+                const bool inside = body.core > 0 && dx * dx + dy * dy < body.core * body.core;
+                levels[static_cast<std::size_t>(x - s.from)] = {inside ? 255 : 0, 0};
+            }
+            f.edges.row(y, s.from, s.to, [&](int x, int core, int border) {
+                levels[static_cast<std::size_t>(x - s.from)] = {static_cast<std::uint8_t>(core),
+                                                                static_cast<std::uint8_t>(border)};
+            });
             std::uint32_t *line = lineOf(image, y);
-            for (int x = s.from; x < s.to; ++x)
-                line[x] = paintPixel(f, line[x], x + 0.5 - f.cx, dy,
-                                     dx0 + static_cast<float>(x - s.from), dyy);
+            for (int x = s.from; x < s.to; ++x) {
+                const auto [core, border] = levels[static_cast<std::size_t>(x - s.from)];
+                line[x] =
+                    paintPixel(f, line[x], dx0 + static_cast<float>(x - s.from), dyy, core, border);
+            }
         }
     }
 }

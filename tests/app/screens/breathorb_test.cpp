@@ -194,7 +194,7 @@ TEST(BreathOrbPaintTest, WrittenStraightItLooksAsQPainterDrewIt) {
             paintThroughQPainter(p, c.centre, c.diameter, m, tint);
         }
         const Difference d = differenceOf(straight, painted, c.centre * c.ratio, c.border(m));
-        EXPECT_LE(d.largest, 12) << c.diameter << " at t = " << c.t;
+        EXPECT_LE(d.largest, 2) << c.diameter << " at t = " << c.t;
         EXPECT_EQ(d.offEdge, 0) << c.diameter << " at t = " << c.t;
     }
 }
@@ -269,7 +269,7 @@ TEST(BreathOrbPaintTest, LaidOverTheSceneItLooksAsAPictureOfItWould) {
             QImage laid = scene;
             orbpixels::layOver(laid, QRegion(laid.rect()), body, table, &arc, QPoint(0, 0), kernel);
             const Difference d = differenceOf(laid, copied, c.centre * k, c.border(m));
-            EXPECT_LE(d.largest, 12) << c.diameter << " at t = " << c.t;
+            EXPECT_LE(d.largest, 3) << c.diameter << " at t = " << c.t;
             EXPECT_EQ(d.offEdge, 0) << c.diameter << " at t = " << c.t;
             // Told where the arc lies, the same pixels visiting only its ring.
             QImage ringLaid = scene;
