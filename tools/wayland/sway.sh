@@ -18,12 +18,23 @@ start_compositor() {
     local runtime=$work/sway-runtime
     mkdir -m 700 "$runtime"
     if [ "$(id -u)" = 0 ]; then
+        # Several tests start a sway at once; on a machine that has never run one, one of
+        # them makes the user while the others wait until it is whole, its group too: a user
+        # half made leaves sway without its socket and XWayland shut to root.
+        local lock=/run/lock user_lock
+        [ -d "$lock" ] && [ -w "$lock" ] || lock=${TMPDIR:-/tmp}
+        exec {user_lock}>"$lock/orvane-sway-user.lock"
+        flock "$user_lock"
         if ! id -u "$sway_user" >/dev/null 2>&1; then
             useradd --system --no-create-home --home-dir /nonexistent \
-                --shell /usr/sbin/nologin "$sway_user" >/dev/null 2>&1 ||
-                id -u "$sway_user" >/dev/null 2>&1 ||
-                cannot_start "cannot make the user $sway_user to run sway as"
+                --shell /usr/sbin/nologin "$sway_user" >/dev/null 2>&1 || true
         fi
+        local made=true
+        getent passwd "$sway_user" >/dev/null && getent group "$sway_user" >/dev/null ||
+            made=false
+        flock -u "$user_lock"
+        exec {user_lock}>&-
+        $made || cannot_start "cannot make the user $sway_user to run sway as"
         command -v setpriv >/dev/null 2>&1 || cannot_start "setpriv is not installed"
         chown "$sway_user:" "$runtime"
         run=(setpriv --reuid="$sway_user" --regid="$sway_user" --init-groups --reset-env --)
