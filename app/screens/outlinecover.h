@@ -93,7 +93,7 @@ inline void circleCurves(double cx, double cy, double r, double (&points)[13][2]
 }
 
 // The circle of radius r about (cx, cy) as QPainter fills it, flattened into `out`, its last
-// corner (the first again) left off. False when `out` takes no more.
+// corner the first again. False when `out` takes no more.
 template <class Out> bool flattenCircle(double cx, double cy, double r, Out &out) {
     double p[13][2];
     circleCurves(cx, cy, r, p);
