@@ -1,5 +1,6 @@
 #include "screens/orbpixels.h"
 
+#include "screens/cpufeatures.h"
 #include "screens/outlinecover.h"
 
 #include <QColor>
@@ -484,18 +485,13 @@ std::uint32_t *lineOf(QImage &image, int y) {
 } // namespace
 
 bool hasKernel(Kernel kernel) {
-#ifdef ORVANE_ORBPIXELS_X86
-    __builtin_cpu_init();
     switch (kernel) {
     case Kernel::plain:
         return true;
     case Kernel::avx2:
-        return __builtin_cpu_supports("avx2");
+        return cpu::hasAvx2();
     }
     return false;
-#else
-    return kernel == Kernel::plain;
-#endif
 }
 
 void layOver(QImage &image, const QRegion &area, const Body &body, const FadeTable &halo,

@@ -1,5 +1,7 @@
 #include "screens/softlayer.h"
 
+#include "screens/cpufeatures.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -281,20 +283,15 @@ void holdRow(const QImage &soft, int r, int x0, std::uint32_t *held, int n) {
 } // namespace
 
 bool hasKernel(Kernel kernel) {
-#ifdef ORVANE_SOFTLAYER_X86
-    __builtin_cpu_init();
     switch (kernel) {
     case Kernel::plain:
         return true;
     case Kernel::ssse3:
-        return __builtin_cpu_supports("ssse3");
+        return cpu::hasSsse3();
     case Kernel::avx2:
-        return __builtin_cpu_supports("avx2");
+        return cpu::hasAvx2();
     }
     return false;
-#else
-    return kernel == Kernel::plain;
-#endif
 }
 
 void scaleUp(const QImage &soft, QImage &out, QPoint origin, const QRect &area) {
