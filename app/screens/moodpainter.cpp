@@ -24,6 +24,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace orvane::app {
@@ -338,69 +339,115 @@ struct Pixels {
 
 std::optional<Pixels> pixelsOf(QPainter &p);
 
-// Where a painter's figures go: straight into its pixels when it has them (see pixelsOf), the
-// dots there costing a few hundred operations each instead of QPainter's tens of thousands.
-struct Sharp {
-    QPainter &painter;
-    std::optional<Pixels> pixels;
-    std::vector<QRect> clip; // the pixels' region, listed once for every dot
+// The sharp figures of one frame, worked out once and then drawn: a frame drawn in bands (see
+// composeInBands) draws each band's share of the same list, with no figure worked out again.
+struct DotFigure {
+    QPointF centre;
+    double radius;
+    QColor colour;
 };
+struct DiscFigure {
+    QPointF centre;
+    double radius;
+    QColor colour;
+};
+struct LineFigure {
+    QPointF from, till;
+    double width;
+    QColor colour;
+};
+struct RingFigure {
+    QPointF centre;
+    double outer, inner, alpha;
+};
+using Figure = std::variant<DotFigure, DiscFigure, LineFigure, RingFigure>;
+using Figures = std::vector<Figure>;
 
-void dot(Sharp &to, const Scene &s, const Dot &d) {
-    if (!(d.radius > 0))
-        return;
-    const QColor colour = s.accentAt(d.opacity, d.centre);
-    if (to.pixels && mooddots::screenDot(*to.pixels->image, d.centre + to.pixels->origin, d.radius,
-                                         qPremultiply(colour.rgba64()).toArgb32(), to.clip))
-        return;
-    fillCircle(to.painter, d.centre, d.radius, colour);
+void dot(Figures &to, const Scene &s, const Dot &d) {
+    if (d.radius > 0)
+        to.push_back(DotFigure{d.centre, d.radius, s.accentAt(d.opacity, d.centre)});
 }
 
-void starField(Sharp &to, const Scene &s, double strength) {
+void starField(Figures &to, const Scene &s, double strength) {
     for (int i = 0; i < starCount; ++i)
         dot(to, s, star(i, s.size(), s.t, strength));
 }
 
-void particles(Sharp &to, const Scene &s, int n, double speed) {
+void particles(Figures &to, const Scene &s, int n, double speed) {
     for (int i = 0; i < n; ++i)
         dot(to, s, particle(i, s.size(), s.t, speed, s.dim));
 }
 
-// The disc and the reflection's lines written straight into the pixels when the painter has
-// them, as the dots are: through QPainter they cost more than the rest of the sharp figures.
-void moon(Sharp &to, const Scene &s) {
-    QPainter &p = to.painter;
+// The disc and the reflection's lines below it.
+void moon(Figures &to, const Scene &s) {
     const QPointF c(0.72 * s.w, 0.22 * s.h);
     const double r = 0.042 * s.m;
-    const QColor disc = s.accentAt(0.92 * s.dim, c);
-    const auto premultiplied = [](const QColor &colour) {
-        return qPremultiply(colour.rgba64()).toArgb32();
-    };
-    if (r > 0 && !(to.pixels && mooddots::screenDisc(*to.pixels->image, c + to.pixels->origin, r,
-                                                     premultiplied(disc), to.clip)))
-        fillCircle(p, c, r, disc);
-    constexpr double width = 3.5;
-    QPen pen;
-    pen.setWidthF(width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setMiterLimit(10);
-    p.setBrush(Qt::NoBrush);
+    if (r > 0)
+        to.push_back(DiscFigure{c, r, s.accentAt(0.92 * s.dim, c)});
     for (int i = 0; i < 16; ++i) {
         const double y = (0.74 + 0.016 * i) * s.h;
         const double half =
             (0.65 + 0.35 * std::sin(1.3 * i + 0.7 * s.t)) * (0.012 + 0.009 * i) * s.m;
         const QColor colour = s.accentAt((0.2 - 0.008 * i) * s.dim, QPointF(0.72 * s.w, y));
-        const QPointF from(0.72 * s.w - half, y), till(0.72 * s.w + half, y);
-        if (to.pixels &&
-            mooddots::screenLine(*to.pixels->image, from + to.pixels->origin,
-                                 till + to.pixels->origin, width, premultiplied(colour), to.clip))
-            continue;
-        pen.setColor(colour);
-        p.setPen(pen);
-        p.drawLine(from, till);
+        to.push_back(
+            LineFigure{QPointF(0.72 * s.w - half, y), QPointF(0.72 * s.w + half, y), 3.5, colour});
     }
-    p.setPen(Qt::NoPen);
+}
+
+void ripples(Figures &to, const Scene &s) {
+    const QPointF c(0.5 * s.w, 0.58 * s.h);
+    for (double k : {0.0, 1.0 / 3, 2.0 / 3}) {
+        const double pr = wrap(s.t / 3.6 + k);
+        const double r = (0.1 + 0.46 * pr) * s.m;
+        const double half = (2 + 7 * (1 - pr)) / 2;
+        to.push_back(RingFigure{c, r + half, std::max(r - half, 0.0), (1 - pr) * 0.2 * s.dim});
+    }
+}
+
+void snow(Figures &to, const Scene &s) {
+    for (int i = 0; i < snowflakeCount; ++i)
+        dot(to, s, snowflake(i, s.size(), s.t, s.dim));
+}
+
+Figures sharpFigures(const Scene &s) {
+    using M = MoodLook::Motif;
+    Figures to;
+    switch (s.look.motif) {
+    case M::none:
+    case M::hills:
+    case M::streaks:
+        break;
+    case M::dunes:
+        particles(to, s, 30, 0.12);
+        break;
+    case M::stars:
+        starField(to, s, s.dim);
+        break;
+    case M::moon:
+        starField(to, s, 0.8 * s.dim);
+        moon(to, s);
+        break;
+    case M::ripples:
+        ripples(to, s);
+        particles(to, s, 26, 0.11);
+        break;
+    case M::sparks:
+        particles(to, s, 16, 0.045);
+        break;
+    case M::sun:
+        particles(to, s, 18, 0.09);
+        break;
+    case M::snow:
+        snow(to, s);
+        break;
+    case M::aurora:
+        starField(to, s, 0.7 * s.dim);
+        break;
+    case M::fireflies:
+        particles(to, s, 22, 0.02);
+        break;
+    }
+    return to;
 }
 
 // An opaque image of one pixel per point under a paint device, and where a painter moved by
@@ -488,8 +535,11 @@ ringChannel(float f, float df, __m256 u, __m256 k, __m256i dc) {
 }
 
 // The same eight pixels at a time in single precision, whose square roots cost a fraction
-// of the double ones': a pixel moves by a level at most, where a sum falls on a half. The
-// ends of a span are masked.
+// of the double ones': a pixel moves by a level at most, where a sum falls on a half. Every
+// step loads and stores eight whole pixels, those outside the ring stored as they were; the
+// last few of a span go through a copy of eight. Masked loads and stores would save that
+// copy, but some processors (AMD's among them) take dozens of cycles over each masked store,
+// which made the rings dearer than all the rest of the frame.
 __attribute__((target("avx2"))) void shadeRingSpanAvx2(QRgb *line, int x0, int x1,
                                                        const RingShade &r) {
     const __m256 half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps(),
@@ -503,6 +553,7 @@ __attribute__((target("avx2"))) void shadeRingSpanAvx2(QRgb *line, int x0, int x
     const __m256 invR1 = _mm256_set1_ps(single(r.invR1)), start = _mm256_set1_ps(single(r.start));
     const __m256 invSpan = _mm256_set1_ps(single(r.invSpan));
     const __m256 perLevel = _mm256_set1_ps(1.0f / 255.0f);
+    alignas(32) int tail[8] = {};
     for (int x = x0; x <= x1; x += 8) {
         const int n = std::min(8, x1 - x + 1);
         const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
@@ -524,8 +575,10 @@ __attribute__((target("avx2"))) void shadeRingSpanAvx2(QRgb *line, int x0, int x
             _mm256_blendv_ps(_mm256_min_ps(_mm256_mul_ps(_mm256_sub_ps(g, start), invSpan), one),
                              zero, _mm256_cmp_ps(g, start, _CMP_LE_OQ));
         const __m256 k = _mm256_mul_ps(cover, perLevel);
-        auto *at = reinterpret_cast<int *>(line + x);
-        const __m256i dst = _mm256_maskload_epi32(at, write);
+        int *at = reinterpret_cast<int *>(line + x);
+        if (n < 8)
+            at = static_cast<int *>(std::memcpy(tail, at, static_cast<std::size_t>(n) * 4));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
         const __m256i red = ringChannel(single(r.fr), single(r.tr), u, k,
                                         _mm256_and_si256(_mm256_srli_epi32(dst, 16), byte));
         const __m256i green = ringChannel(single(r.fg), single(r.tg), u, k,
@@ -537,7 +590,12 @@ __attribute__((target("avx2"))) void shadeRingSpanAvx2(QRgb *line, int x0, int x
             _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(red, byte), 16),
                             _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(green, byte), 8),
                                             _mm256_and_si256(blue, byte))));
-        _mm256_maskstore_epi32(at, write, px);
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i *>(at),
+            _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(dst), _mm256_castsi256_ps(px),
+                                                 _mm256_castsi256_ps(write))));
+        if (n < 8)
+            std::memcpy(line + x, tail, static_cast<std::size_t>(n) * 4);
     }
 }
 
@@ -610,76 +668,70 @@ void screenRing(const Pixels &px, const Scene &s, QPointF c, double outer, doubl
     }
 }
 
-void ripples(Sharp &to, const Scene &s) {
-    QPainter &p = to.painter;
-    const QPointF c(0.5 * s.w, 0.58 * s.h);
-    const std::optional<Pixels> &px = to.pixels;
-    for (double k : {0.0, 1.0 / 3, 2.0 / 3}) {
-        const double pr = wrap(s.t / 3.6 + k);
-        const double r = (0.1 + 0.46 * pr) * s.m;
-        const double half = (2 + 7 * (1 - pr)) / 2;
-        const double a = (1 - pr) * 0.2 * s.dim;
-        if (px) {
-            screenRing(*px, s, c, r + half, std::max(r - half, 0.0), a);
-            continue;
+// Where a painter's figures go: straight into its pixels when it has them (see pixelsOf), a
+// dot there costing a few hundred operations instead of QPainter's tens of thousands, and
+// the moon's disc and lines and the rings likewise, which through QPainter cost more than
+// all the rest of the frame.
+struct DrawFigure {
+    QPainter &p;
+    const Scene &s;
+    std::optional<Pixels> pixels;
+    std::vector<QRect> clip; // the pixels' region, listed once for every figure
+
+    static QRgb premultiplied(const QColor &colour) {
+        return qPremultiply(colour.rgba64()).toArgb32();
+    }
+    void operator()(const DotFigure &f) {
+        if (pixels && mooddots::screenDot(*pixels->image, f.centre + pixels->origin, f.radius,
+                                          premultiplied(f.colour), clip))
+            return;
+        fillCircle(p, f.centre, f.radius, f.colour);
+    }
+    void operator()(const DiscFigure &f) {
+        if (pixels && mooddots::screenDisc(*pixels->image, f.centre + pixels->origin, f.radius,
+                                           premultiplied(f.colour), clip))
+            return;
+        fillCircle(p, f.centre, f.radius, f.colour);
+    }
+    void operator()(const LineFigure &f) {
+        if (pixels &&
+            mooddots::screenLine(*pixels->image, f.from + pixels->origin, f.till + pixels->origin,
+                                 f.width, premultiplied(f.colour), clip))
+            return;
+        QPen pen(f.colour);
+        pen.setWidthF(f.width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen);
+        p.drawLine(f.from, f.till);
+        p.setPen(Qt::NoPen);
+    }
+    void operator()(const RingFigure &f) {
+        if (pixels) {
+            screenRing(*pixels, s, f.centre, f.outer, f.inner, f.alpha);
+            return;
         }
         // The stroke as a filled ring: Qt's stroker is slow on circles this large.
         QPainterPath ring;
-        ring.addEllipse(c, r + half, r + half);
-        ring.addEllipse(c, std::max(r - half, 0.0), std::max(r - half, 0.0));
+        ring.addEllipse(f.centre, f.outer, f.outer);
+        ring.addEllipse(f.centre, f.inner, f.inner);
         // The vignette over a ring this large is not even: a gradient around the vignette's
         // middle gives each pixel its share.
         const Vignette &v = s.vignette;
-        p.fillPath(ring, radial(QPointF(v.cx, v.cy), v.r0, v.r1,
-                                {s.accent(a), s.accent(a * (1 - Vignette::strongest))}));
+        p.fillPath(ring,
+                   radial(QPointF(v.cx, v.cy), v.r0, v.r1,
+                          {s.accent(f.alpha), s.accent(f.alpha * (1 - Vignette::strongest))}));
     }
-}
+};
 
-void snow(Sharp &to, const Scene &s) {
-    for (int i = 0; i < snowflakeCount; ++i)
-        dot(to, s, snowflake(i, s.size(), s.t, s.dim));
-}
-
-void sharpMotif(QPainter &p, const Scene &s) {
-    using M = MoodLook::Motif;
-    Sharp to{p, pixelsOf(p), {}};
-    if (to.pixels)
-        to.clip.assign(to.pixels->region.begin(), to.pixels->region.end());
-    switch (s.look.motif) {
-    case M::none:
-    case M::hills:
-    case M::streaks:
-        break;
-    case M::dunes:
-        particles(to, s, 30, 0.12);
-        break;
-    case M::stars:
-        starField(to, s, s.dim);
-        break;
-    case M::moon:
-        starField(to, s, 0.8 * s.dim);
-        moon(to, s);
-        break;
-    case M::ripples:
-        ripples(to, s);
-        particles(to, s, 26, 0.11);
-        break;
-    case M::sparks:
-        particles(to, s, 16, 0.045);
-        break;
-    case M::sun:
-        particles(to, s, 18, 0.09);
-        break;
-    case M::snow:
-        snow(to, s);
-        break;
-    case M::aurora:
-        starField(to, s, 0.7 * s.dim);
-        break;
-    case M::fireflies:
-        particles(to, s, 22, 0.02);
-        break;
-    }
+void drawFigures(QPainter &p, const Scene &s, const Figures &figures) {
+    DrawFigure draw{p, s, pixelsOf(p), {}};
+    if (draw.pixels)
+        draw.clip.assign(draw.pixels->region.begin(), draw.pixels->region.end());
+    for (const Figure &f : figures)
+        std::visit(draw, f);
 }
 
 // --- layers kept between frames ---------------------------------------------------------------
@@ -849,6 +901,35 @@ std::optional<Direct> directTarget(QPainter &painter, QSize frameSize) {
     return d;
 }
 
+// The soft layer scaled up into `target` (the frame's top left at `origin`) within `region`,
+// and the figures drawn over it, a band of rows at a time: a band stays in the processor's
+// cache from the scaling up to the figures, which read back the pixels they cover. Drawn over
+// the whole frame at once, they found it gone to memory, and the rings cost as much as the
+// scaling. Under a painter that scales QPainter draws the figures, and would go over each one
+// again for every band: there the frame goes in one.
+void composeInBands(const QImage &soft, QImage &target, QPoint origin, const QRegion &region,
+                    double scale, const Scene &s, const Figures &figures) {
+    constexpr int bandRows = 32;
+    const QRect bounds = region.boundingRect();
+    const int rows = scale == 1.0 ? bandRows : std::max(bounds.height(), 1);
+    QPainter fp(&target);
+    fp.setPen(Qt::NoPen);
+    fp.setRenderHint(QPainter::Antialiasing);
+    fp.setCompositionMode(QPainter::CompositionMode_Screen);
+    for (int y = bounds.top(); y <= bounds.bottom(); y += rows) {
+        const QRegion band = region & QRect(bounds.left(), y, bounds.width(), rows);
+        if (band.isEmpty())
+            continue;
+        for (const QRect &r : band)
+            softlayer::scaleUp(soft, target, origin, r.translated(-origin));
+        fp.resetTransform();
+        fp.setClipRegion(band);
+        fp.translate(origin);
+        fp.scale(scale, scale);
+        drawFigures(fp, s, figures);
+    }
+}
+
 } // namespace
 
 void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, bool breathes,
@@ -871,12 +952,6 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
     Buffers &b = cache.get(frameSize, scale, vignette);
     Buffers::Painted painted{look, size, t, dim, breathes};
     const bool composed = b.composed == painted;
-    const auto sharp = [&](QPainter &fp) {
-        fp.setPen(Qt::NoPen);
-        fp.setRenderHint(QPainter::Antialiasing);
-        fp.setCompositionMode(QPainter::CompositionMode_Screen);
-        sharpMotif(fp, s);
-    };
     if (scale == 1.0) {
         if (const std::optional<Direct> d = directTarget(painter, frameSize)) {
             // The painter has nothing pending: the raster engine writes at once.
@@ -887,12 +962,7 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
                     paintSoftLayer(b, s);
                 QImage target(d->bits, d->size.width(), d->size.height(), d->bytesPerLine,
                               d->format);
-                for (const QRect &r : d->region)
-                    softlayer::scaleUp(b.soft, target, d->origin, r.translated(-d->origin));
-                QPainter fp(&target);
-                fp.setClipRegion(d->region);
-                fp.translate(d->origin);
-                sharp(fp);
+                composeInBands(b.soft, target, d->origin, d->region, 1.0, s, sharpFigures(s));
             });
             b.composed = std::move(painted);
             return;
@@ -904,10 +974,8 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
         inPaintPool([&] {
             if (!composed)
                 paintSoftLayer(b, s);
-            softlayer::scaleUp(b.soft, b.frame, QPoint(0, 0), b.frame.rect());
-            QPainter fp(&b.frame);
-            fp.scale(scale, scale);
-            sharp(fp);
+            composeInBands(b.soft, b.frame, QPoint(0, 0), b.frame.rect(), scale, s,
+                           sharpFigures(s));
         });
     }
     b.composed = painted;
