@@ -102,8 +102,8 @@ protected:
             auto *w = static_cast<QWidget *>(watched);
             const QString key = name(w) + QLatin1Char('@') + QString::number(w->window()->x());
             ++counts[key];
-            const QRect r = static_cast<QPaintEvent *>(event)->region().boundingRect();
-            pixels[key] += static_cast<double>(r.width()) * r.height();
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                pixels[key] += static_cast<double>(r.width()) * r.height();
         }
         return QObject::eventFilter(watched, event);
     }

@@ -677,23 +677,39 @@ struct DrawFigure {
     const Scene &s;
     std::optional<Pixels> pixels;
     std::vector<QRect> clip; // the pixels' region, listed once for every figure
+    QRectF reach;            // its bounds, for a quick look past the figures of other bands
 
     static QRgb premultiplied(const QColor &colour) {
         return qPremultiply(colour.rgba64()).toArgb32();
     }
+    // Whether the figure within `r` of the segment from `a` to `b` (and its antialiased
+    // fringe) misses the pixels drawn into: working out its outline first cost more than all
+    // the bands' figures together.
+    bool misses(QPointF a, QPointF b, double r) const {
+        if (!pixels)
+            return false;
+        const QRectF box = QRectF(a, b).normalized().adjusted(-r - 2, -r - 2, r + 2, r + 2);
+        return !box.translated(pixels->origin).intersects(reach);
+    }
     void operator()(const DotFigure &f) {
+        if (misses(f.centre, f.centre, f.radius))
+            return;
         if (pixels && mooddots::screenDot(*pixels->image, f.centre + pixels->origin, f.radius,
                                           premultiplied(f.colour), clip))
             return;
         fillCircle(p, f.centre, f.radius, f.colour);
     }
     void operator()(const DiscFigure &f) {
+        if (misses(f.centre, f.centre, f.radius))
+            return;
         if (pixels && mooddots::screenDisc(*pixels->image, f.centre + pixels->origin, f.radius,
                                            premultiplied(f.colour), clip))
             return;
         fillCircle(p, f.centre, f.radius, f.colour);
     }
     void operator()(const LineFigure &f) {
+        if (misses(f.from, f.till, f.width / 2))
+            return;
         if (pixels &&
             mooddots::screenLine(*pixels->image, f.from + pixels->origin, f.till + pixels->origin,
                                  f.width, premultiplied(f.colour), clip))
@@ -727,9 +743,11 @@ struct DrawFigure {
 };
 
 void drawFigures(QPainter &p, const Scene &s, const Figures &figures) {
-    DrawFigure draw{p, s, pixelsOf(p), {}};
-    if (draw.pixels)
+    DrawFigure draw{p, s, pixelsOf(p), {}, {}};
+    if (draw.pixels) {
         draw.clip.assign(draw.pixels->region.begin(), draw.pixels->region.end());
+        draw.reach = draw.pixels->region.boundingRect();
+    }
     for (const Figure &f : figures)
         std::visit(draw, f);
 }
@@ -977,8 +995,9 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
             composeInBands(b.soft, b.frame, QPoint(0, 0), b.frame.rect(), scale, s,
                            sharpFigures(s));
         });
+        // Only here: a frame kept from before says nothing of what the soft layer holds now.
+        b.composed = painted;
     }
-    b.composed = painted;
     b.painted = std::move(painted);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

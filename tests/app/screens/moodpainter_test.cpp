@@ -317,4 +317,24 @@ TEST(MoodPainterRender, WrittenStraightIntoThePixelsAsCopiedFromAFrame) {
     }
 }
 
+// A frame copied from the one kept, after the soft layer was made for another frame written
+// straight into pixels, leaves that layer as it is: the next straight write of the kept frame
+// makes it again.
+TEST(MoodPainterRender, AFrameCopiedFromTheKeptOneDoesNotPassForTheSoftLayer) {
+    const MoodLook &l = look(Mood::away, 1);
+    const auto render = [&](QImage::Format format, double t) {
+        QImage out(320, 200, format);
+        out.fill(Qt::black);
+        QPainter p(&out);
+        MoodPainter::draw(p, QSizeF(320, 200), l, true, t, 1);
+        p.end();
+        return out.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage straight = render(QImage::Format_RGB32, 12);
+    render(QImage::Format_RGB888, 12);
+    render(QImage::Format_RGB32, 30);
+    render(QImage::Format_RGB888, 12);
+    EXPECT_EQ(render(QImage::Format_RGB32, 12), straight);
+}
+
 } // namespace
