@@ -412,6 +412,8 @@ void snow(Figures &to, const Scene &s) {
 Figures sharpFigures(const Scene &s) {
     using M = MoodLook::Motif;
     Figures to;
+    // As many as the most a motif has (the snow's flakes): one allocation a frame.
+    to.reserve(snowflakeCount);
     switch (s.look.motif) {
     case M::none:
     case M::hills:
