@@ -24,6 +24,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -693,21 +694,21 @@ struct DrawFigure {
         const QRectF box = QRectF(a, b).normalized().adjusted(-r - 2, -r - 2, r + 2, r + 2);
         return !box.translated(pixels->origin).intersects(reach);
     }
+    // A dot and the moon's disc differ only in how their pixels are covered.
+    using Screen = bool (*)(QImage &, QPointF, double, QRgb, std::span<const QRect>);
+    void round(QPointF centre, double radius, const QColor &colour, Screen screen) {
+        if (misses(centre, centre, radius))
+            return;
+        if (pixels &&
+            screen(*pixels->image, centre + pixels->origin, radius, premultiplied(colour), clip))
+            return;
+        fillCircle(p, centre, radius, colour);
+    }
     void operator()(const DotFigure &f) {
-        if (misses(f.centre, f.centre, f.radius))
-            return;
-        if (pixels && mooddots::screenDot(*pixels->image, f.centre + pixels->origin, f.radius,
-                                          premultiplied(f.colour), clip))
-            return;
-        fillCircle(p, f.centre, f.radius, f.colour);
+        round(f.centre, f.radius, f.colour, &mooddots::screenDot);
     }
     void operator()(const DiscFigure &f) {
-        if (misses(f.centre, f.centre, f.radius))
-            return;
-        if (pixels && mooddots::screenDisc(*pixels->image, f.centre + pixels->origin, f.radius,
-                                           premultiplied(f.colour), clip))
-            return;
-        fillCircle(p, f.centre, f.radius, f.colour);
+        round(f.centre, f.radius, f.colour, &mooddots::screenDisc);
     }
     void operator()(const LineFigure &f) {
         if (misses(f.from, f.till, f.width / 2))
