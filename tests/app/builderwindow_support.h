@@ -9,6 +9,7 @@
 #include "fakes/fakemodelserver.h"
 #include "fakes/manualanimationdriver.h"
 #include "fakes/manualtimers.h"
+#include "fakes/writemodelserversettings.h"
 #include "platform/ai/modelserversettings.h"
 #include "platform/ai/modelserverstatus.h"
 #include "platform/ports/timers.h"
@@ -26,11 +27,7 @@ struct BuilderWindowRig {
     BuilderWindowRig() {
         controller.launch();
         server.everyGet(FakeModelServer::listing());
-        ModelServerSettings s;
-        s.address = server.address();
-        s.model = QStringLiteral("qwen");
-        s.timeoutSeconds = 10;
-        s.write(settings);
+        writeModelServerSettings(settings, server.address());
         status = std::make_unique<ModelServerStatus>(settings, statusTimers);
         view = std::make_unique<AIBuilderView>(
             *controller.controller, *status, settings, timers, *controller.log,

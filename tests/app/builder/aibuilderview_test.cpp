@@ -4,6 +4,7 @@
 #include "builder/drafteditor.h"
 #include "builder/draftrow.h"
 #include "fakes/fakemodelserver.h"
+#include "fakes/writemodelserversettings.h"
 #include "orvane/design/tokens.h"
 #include "platform/ai/modelserversettings.h"
 #include "theme/motion.h"
@@ -46,11 +47,7 @@ struct ViewRig {
     ViewRig(const QString &address = QString()) {
         Motion::overrideReduceMotion(true);
         rig.launch();
-        ModelServerSettings s;
-        s.address = address;
-        s.model = QStringLiteral("qwen");
-        s.timeoutSeconds = 10;
-        s.write(settings);
+        writeModelServerSettings(settings, address);
         status = std::make_unique<ModelServerStatus>(settings, timers);
         view = std::make_unique<AIBuilderView>(
             *rig.controller, *status, settings, timers, *rig.log,

@@ -1,6 +1,7 @@
 #include "builder/timelineai.h"
 
 #include "fakes/fakemodelserver.h"
+#include "fakes/writemodelserversettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,11 +54,7 @@ struct Rig {
         ai = std::make_unique<TimelineAI>(settings, PlanNames{});
     }
     void set(const QString &address, const QString &model = QStringLiteral("qwen")) {
-        ModelServerSettings s;
-        s.address = address;
-        s.model = model;
-        s.timeoutSeconds = 5;
-        s.write(settings);
+        writeModelServerSettings(settings, address, model);
     }
     std::expected<DraftTimeline, ProposeFailure> propose(const QString &request) {
         std::optional<std::expected<DraftTimeline, ProposeFailure>> out;

@@ -6,6 +6,7 @@
 
 #include "controller_support.h"
 #include "fakes/fakemodelserver.h"
+#include "fakes/writemodelserversettings.h"
 #include "palette_support.h"
 
 #include "builder/aibuilderview.h"
@@ -325,11 +326,7 @@ inline void visitBuilder(LanguageRig &lr, const WindowVisit &visit) {
         R"({"totalMinutes": 150, "name": "Qx", "tasks": [{"name": "Qy", "minutes": 0,)"
         R"( "kind": "focus"}], "workMinutes": 50, "breakKind": "walk", "breakMinutes": 10,)"
         R"( "repeats": false})"));
-    ModelServerSettings settings;
-    settings.address = server.address();
-    settings.model = u"qwen"_qs;
-    settings.timeoutSeconds = 10;
-    settings.write(lr.aiSettings);
+    writeModelServerSettings(lr.aiSettings, server.address());
     lr.modelServer.settingsChanged();
     ASSERT_TRUE(QTest::qWaitFor([&] { return lr.modelServer.status() == AIStatus::ready; }, 20000));
     AIBuilderView *view = builder();

@@ -2,6 +2,7 @@
 
 #include "fakes/fakemodelserver.h"
 #include "fakes/manualtimers.h"
+#include "fakes/writemodelserversettings.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -25,10 +26,7 @@ struct Rig {
     FakeModelServer server;
 
     void set(const QString &address, const QString &model = {}) {
-        ModelServerSettings s;
-        s.address = address;
-        s.model = model;
-        s.write(settings);
+        writeModelServerSettings(settings, address, model);
     }
     static bool settlesOn(ModelServerStatus &status, AIStatus want) {
         return QTest::qWaitFor([&] { return status.status() == want; }, patience);

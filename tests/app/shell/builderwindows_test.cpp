@@ -5,6 +5,7 @@
 #include "builder/aibuilderview.h"
 #include "content/personapack.h"
 #include "fakes/fakemodelserver.h"
+#include "fakes/writemodelserversettings.h"
 #include "platform/ai/modelserversettings.h"
 #include "platform/ai/modelserverstatus.h"
 #include "setup/pickstep.h"
@@ -102,11 +103,7 @@ TEST(BuilderWindows, TheSetupsAIPathRunsTheRealBuilder) {
         R"( "repeats": false})"));
 
     BuilderRig r;
-    ModelServerSettings settings;
-    settings.address = server.address();
-    settings.model = QStringLiteral("qwen");
-    settings.timeoutSeconds = 10;
-    settings.write(r.settings);
+    writeModelServerSettings(r.settings, server.address());
     r.status.settingsChanged();
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.status.status() == AIStatus::ready; }, 20000));
     SetupAI ai(SetupAIHooks{[&] { return r.status.status() == AIStatus::ready; },
