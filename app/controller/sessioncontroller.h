@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+class QTimer;
+
 namespace orvane::app {
 
 struct PersonaPack;
@@ -310,6 +312,7 @@ private:
     void installStarterLibraryIfNeeded();
     void restoreAfterLaunch();
     void startClock();
+    void armClock();
 
     Adapters a_;
     Environment env_;
@@ -334,6 +337,7 @@ private:
     std::int64_t startStep_ = 0;
     std::int64_t dailyGoal_ = 6;
     Date now_;
+    QTimer *clock_ = nullptr;
     double movementProgress_ = 0;
     LibraryTab libraryTab_ = LibraryTab::timelines;
     std::optional<Uuid> routineToShow_;

@@ -61,6 +61,7 @@ void SessionController::send(const SessionEvent &event) {
     a_.idle->setDetectsInputIdle(presented.detectsInputIdle);
     run(t.effects);
     std::visit([this](const auto &media) { show(media); }, presented.restMedia);
+    armClock();
     inSend_ = false;
 }
 
@@ -194,12 +195,36 @@ void SessionController::clockTick() {
 void SessionController::startClock() {
     if (!env_.runClock)
         return;
-    auto *timer = new QTimer(this);
-    timer->setInterval(1000);
-    // A coarse timer may fire up to 5 % late, which is within the clock's 0.1 s tolerance.
-    timer->setTimerType(Qt::CoarseTimer);
-    connect(timer, &QTimer::timeout, this, &SessionController::clockTick);
-    timer->start();
+    clock_ = new QTimer(this);
+    connect(clock_, &QTimer::timeout, this, [this] {
+        clockTick();
+        if (clock_->isSingleShot())
+            armClock();
+    });
+    armClock();
+}
+
+void SessionController::armClock() {
+    if (!clock_)
+        return;
+    if (state_.isActive()) {
+        if (clock_->isActive() && !clock_->isSingleShot())
+            return;
+        // A coarse timer may fire up to 5 % late, which is within the clock's 0.1 s tolerance.
+        clock_->setTimerType(Qt::CoarseTimer);
+        clock_->setSingleShot(false);
+        clock_->start(1000);
+        return;
+    }
+    // Idle, the views move on with the minute alone: one wake-up just past each turn of the
+    // minute instead of sixty. Every event brings the time up to date on its own (waking from
+    // sleep among them, which the monotonic wait knows nothing of) and measures the wait again.
+    using namespace std::chrono;
+    const Date now = env_.clock();
+    const auto wait = ceil<milliseconds>(floor<minutes>(now) + minutes(1) - now) + 20ms;
+    clock_->setTimerType(Qt::PreciseTimer);
+    clock_->setSingleShot(true);
+    clock_->start(int(wait.count()));
 }
 
 } // namespace orvane::app

@@ -60,6 +60,8 @@ struct ControllerRig {
     // What the controller drives; a test may put real presenters in place of fakes.
     Adapters adapters = fakes.adapters();
     Date clock = at(9, 0);
+    // The controller's own timer reads `clock` when true; tests call clockTick() by hand else.
+    bool runClock = false;
     // The user's days and weeks; UTC with Monday first unless a test sets one.
     std::optional<Calendar> calendar;
     // Timers the test runs by hand: the retries of failed saves.
@@ -102,7 +104,7 @@ struct ControllerRig {
         env.clock = [this] { return clock; };
         env.log = log.get();
         env.moods = &moods;
-        env.runClock = false;
+        env.runClock = runClock;
         env.timers = &timers;
         env.writeFile = writeFile;
         env.runLogRead = runLogRead;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ TEST(ControllerEvents, ATickInTheMiddleOfABlockWritesNothing) {
 }
 
 // The views redraw on nowChanged: while idle nothing counts down, so they hear of the time
-// when its minute changes; a running block tells them every second. now() is always fresh.
+// when its minute changes; a running block tells them every second. now() is fresh at every
+// tick.
 TEST(ControllerEvents, AnIdleClockTellsTheViewsOnceAMinuteARunningOneEverySecond) {
     ControllerRig rig;
     Library lib;
@@ -97,6 +99,36 @@ TEST(ControllerEvents, AnIdleClockTellsTheViewsOnceAMinuteARunningOneEverySecond
         rig.tickAt(at(10, 0, s));
         EXPECT_EQ(told, 1) << s;
     }
+}
+
+// The controller's own timer: idle, it wakes just past the turn of the minute; a block sets it
+// ticking every second; a stop sends it back to the minute. Each wait starts close to a turn
+// (or at one, where a wait for the next minute would outlast the deadline).
+TEST(ControllerEvents, TheOwnClockWaitsForTheMinuteWhenIdleAndTicksEverySecondInABlock) {
+    using namespace std::chrono_literals;
+    constexpr int patience = 20000;
+    ControllerRig rig;
+    Library lib;
+    lib.seed(rig);
+    rig.runClock = true;
+    rig.clock = at(9, 0, 59) + 700ms;
+    auto &c = rig.launch();
+    rig.clock = at(9, 1, 0) + 100ms;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.now() == rig.clock; }, patience));
+
+    rig.clock = at(9, 2);
+    c.start();
+    rig.settle();
+    ASSERT_TRUE(c.state().isActive());
+    rig.clock = at(9, 2, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.now() == rig.clock; }, patience));
+
+    rig.clock = at(9, 2, 59) + 700ms;
+    c.send(ev::Stop{});
+    rig.settle();
+    ASSERT_FALSE(c.state().isActive());
+    rig.clock = at(9, 3, 0) + 100ms;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.now() == rig.clock; }, patience));
 }
 
 TEST(ControllerEvents, ATickIntoAMovementBreakCarriesOutEveryEffectInOrder) {
