@@ -16,6 +16,7 @@
 #include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/gnome/workspace_gnomeshell.h"
+#include "processcpu.h"
 
 #include "desktop/gnome/shelleyes.h"
 
@@ -38,6 +39,7 @@
 #include <vector>
 
 using namespace orvane::app;
+using orvane::bench::processCpuSeconds;
 using namespace orvane::app::testing;
 
 using orvane::bench::cpuSeconds;
@@ -45,18 +47,6 @@ using orvane::bench::cpuSeconds;
 namespace {
 
 constexpr int deadline = 20000;
-
-// utime + stime of another process, in seconds.
-double cpuSecondsOf(qint64 pid) {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = f.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -116,7 +106,7 @@ int main(int argc, char **argv) {
     if (!QTest::qWaitFor([&] { return (w = eyes.window(w->id)) && w->minimised; }, deadline))
         return 1;
     std::vector<double> ms;
-    const double shellBefore = cpuSecondsOf(shellPid);
+    const double shellBefore = processCpuSeconds(shellPid);
     for (int i = 0; i < tries; ++i) {
         const int times = w->timesMinimised;
         eyes.activate(w->id);
@@ -132,7 +122,7 @@ int main(int argc, char **argv) {
         // at the first of the two it hears of.
         ms.push_back(double(w->minimisedAt - w->shownAt) / 1000.0);
     }
-    const double shellPerTry = (cpuSecondsOf(shellPid) - shellBefore) / tries * 1000.0;
+    const double shellPerTry = (processCpuSeconds(shellPid) - shellBefore) / tries * 1000.0;
     std::printf("native window activated -> minimised, %d tries: median %.2f ms, p95 %.2f ms, "
                 "max %.2f ms\n",
                 tries, percentile(ms, 0.5), percentile(ms, 0.95), percentile(ms, 1.0));

@@ -15,6 +15,7 @@
 #include "platform/guard/appguard.h"
 #include "platform/log/applog.h"
 #include "platform/wayland/kwin/workspace_kwin.h"
+#include "processcpu.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -42,6 +43,7 @@
 #include <vector>
 
 using namespace orvane::app;
+using orvane::bench::processCpuSeconds;
 
 namespace {
 
@@ -75,18 +77,6 @@ double ownCpuSeconds() {
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// utime + stime of another process, from /proc.
-double cpuSecondsOf(qint64 pid) {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray stat = f.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    // After the name: state is field 3 of stat(5), utime 14 and stime 15.
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) /
-           double(sysconf(_SC_CLK_TCK));
 }
 
 double steadySeconds() {
@@ -255,13 +245,13 @@ int main(int argc, char **argv) {
     }
 
     // Reaction, and KWin's CPU for it with the guard's script.
-    const double kwinBefore = cpuSecondsOf(kwinPid);
+    const double kwinBefore = processCpuSeconds(kwinPid);
     const double ownBefore = ownCpuSeconds();
     if (!runTries(driverBus, driver, folder.path(), blockedPid, tries, false)) {
         std::fputs("the tries with the guard did not finish\n", stderr);
         return 1;
     }
-    const double kwinGuarded = cpuSecondsOf(kwinPid) - kwinBefore;
+    const double kwinGuarded = processCpuSeconds(kwinPid) - kwinBefore;
     const double ownGuarded = ownCpuSeconds() - ownBefore;
     const std::vector<double> reaction = driver.results;
 
@@ -273,22 +263,22 @@ int main(int argc, char **argv) {
     idleFor(3); // the new windows hidden, the dust settled
     const size_t idleWindows = kwin->runningApps().size();
     const double idleStart = steadySeconds();
-    const double ownIdleBefore = ownCpuSeconds(), kwinIdleBefore = cpuSecondsOf(kwinPid);
+    const double ownIdleBefore = ownCpuSeconds(), kwinIdleBefore = processCpuSeconds(kwinPid);
     idleFor(idleSeconds);
     const double idleWall = steadySeconds() - idleStart;
     const double ownIdle = (ownCpuSeconds() - ownIdleBefore) / idleWall;
-    const double kwinIdle = (cpuSecondsOf(kwinPid) - kwinIdleBefore) / idleWall;
+    const double kwinIdle = (processCpuSeconds(kwinPid) - kwinIdleBefore) / idleWall;
 
     // The same tries with no guard: the bench's script minimises the window itself.
     guard.reset(); // unloads Orvane's script
     clients.resize(2);
     idleFor(2);
-    const double kwinBareBefore = cpuSecondsOf(kwinPid);
+    const double kwinBareBefore = processCpuSeconds(kwinPid);
     if (!runTries(driverBus, driver, folder.path(), blockedPid, tries, true)) {
         std::fputs("the tries without the guard did not finish\n", stderr);
         return 1;
     }
-    const double kwinBare = cpuSecondsOf(kwinPid) - kwinBareBefore;
+    const double kwinBare = processCpuSeconds(kwinPid) - kwinBareBefore;
 
     std::printf("activation -> minimised (KWin's clock, whole ms), %d tries: median %.0f ms, p95 "
                 "%.0f ms, max %.0f ms\n",

@@ -14,6 +14,7 @@
 #include "desktop/trayhost.h"
 #include "loadaverage.h"
 #include "platform/ports/instanceclaim.h"
+#include "processcpu.h"
 #include "shell/appshell.h"
 #include "shell/popover/popoverwindow.h"
 #include "shell/trayicon.h"
@@ -43,6 +44,7 @@
 
 using namespace orvane;
 using namespace orvane::app;
+using orvane::bench::processCpuSeconds;
 using namespace orvane::app::testing;
 using Clock = std::chrono::steady_clock;
 
@@ -139,17 +141,6 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// utime + stime in seconds of `pid`.
-double cpuSeconds(qint64 pid) {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = f.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) /
-           static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
 // The X server of $DISPLAY: the process holding a socket bound to its path.
 qint64 xServerPid() {
     const QString display = qEnvironmentVariable("DISPLAY")
@@ -197,14 +188,15 @@ struct Share {
 
 Share idleShare(qint64 server, int seconds) {
     const double self0 = selfCpuSeconds();
-    const double server0 = cpuSeconds(server);
+    const double server0 = processCpuSeconds(server);
     const auto t0 = Clock::now();
     // A plain event loop: QTest::qWait wakes every few milliseconds, which would count here.
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     const double wall = ms(t0, Clock::now()) / 1000.0;
-    return {(selfCpuSeconds() - self0) / wall * 100, (cpuSeconds(server) - server0) / wall * 100};
+    return {(selfCpuSeconds() - self0) / wall * 100,
+            (processCpuSeconds(server) - server0) / wall * 100};
 }
 
 int run(int clicks, int idleSeconds) {

@@ -22,6 +22,7 @@
 #include "desktop/trayhost.h"
 #include "loadaverage.h"
 #include "orvane/store/jsonstore.h"
+#include "processcpu.h"
 #include "samplelog.h"
 #include "xwatch.h"
 
@@ -44,6 +45,7 @@
 
 using namespace orvane;
 using namespace orvane::app;
+using orvane::bench::processCpuSeconds;
 using namespace orvane::app::testing;
 using Clock = std::chrono::steady_clock;
 
@@ -228,18 +230,6 @@ long pssKiB(qint64 pid) {
     return -1;
 }
 
-// utime + stime in seconds.
-double cpuSeconds(qint64 pid) {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = f.readAll();
-    // The name in parentheses may hold blanks: count fields after its end.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
-}
-
 using orvane::bench::loadAverage;
 
 bool waitForLaunchLine(const UserFolders &folders, int count) {
@@ -378,9 +368,9 @@ int run(const Options &o) {
         if (k.entries != 3000 || o.idleSeconds <= 0)
             continue;
 
-        const double cpu0 = cpuSeconds(pid);
+        const double cpu0 = processCpuSeconds(pid);
         QTest::qWait(o.idleSeconds * 1000);
-        const double cpu = cpuSeconds(pid) - cpu0;
+        const double cpu = processCpuSeconds(pid) - cpu0;
         std::printf("  idle CPU, popover closed: %.3f s over %d s = %.4f s per minute "
                     "(target <= 0.01 s per minute)\n",
                     cpu, o.idleSeconds, cpu * 60.0 / o.idleSeconds);
