@@ -7,7 +7,8 @@
 //   gets "no XEmbed icon" and is measured all the same);
 //   RSS and PSS a while after the start (20 s), from smaps_rollup, summed over the program's
 //   processes;
-//   CPU: utime + stime of those processes (and of the children they reaped) over the next 60 s.
+//   CPU: user and system time of those processes over the next 60 s, from each one's CPU clock
+//   in nanoseconds (and, in /proc's ticks, of the children they reaped).
 //
 // Each program is started once, unmeasured, before the rounds, so that none meets the new
 // desktop first.
@@ -19,6 +20,7 @@
 //   orvane_bench_peers ORVANE [--runs N] [--settle-seconds S] [--measure-seconds S]
 #include "desktop/trayhost.h"
 #include "loadaverage.h"
+#include "processcpu.h"
 #include "xwatch.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,7 @@
 #include <vector>
 
 using namespace orvane::app::testing;
+using orvane::bench::processCpuSeconds;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -124,8 +127,9 @@ QSet<qint64> processTree(qint64 root) {
     return tree;
 }
 
-// utime + stime + cutime + cstime of each process, in seconds: a child that ran and was
-// reaped still counts, in its parent.
+// The CPU time of each process, in seconds: its own from its CPU clock (an idle minute is a
+// few milliseconds, which /proc's 10 ms ticks round to 0 or 0.01), and in ticks that of the
+// children it ran and reaped (cutime + cstime), which still count in their parent.
 QHash<qint64, double> cpuTimes(const QSet<qint64> &pids) {
     QHash<qint64, double> out;
     const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
@@ -134,10 +138,11 @@ QHash<qint64, double> cpuTimes(const QSet<qint64> &pids) {
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QByteArray text = f.readAll();
+        const double own = processCpuSeconds(pid);
+        if (own < 0)
+            continue;
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        out[pid] = (fields.value(11).toDouble() + fields.value(12).toDouble() +
-                    fields.value(13).toDouble() + fields.value(14).toDouble()) /
-                   ticks;
+        out[pid] = own + (fields.value(13).toDouble() + fields.value(14).toDouble()) / ticks;
     }
     return out;
 }
@@ -425,7 +430,7 @@ int run(const Options &o) {
             runs[i].push_back(*r);
             std::printf(
                 "  %d/%d %-9s icon %s, RSS %.1f MiB, PSS %.1f MiB (%d process%s), "
-                "CPU %.2f s\n",
+                "CPU %.3f s\n",
                 round + 1, o.runs, qPrintable(programs[i].name),
                 r->iconMs ? qPrintable(QString::number(*r->iconMs, 'f', 0) + QStringLiteral(" ms"))
                           : "none",
@@ -447,7 +452,7 @@ int run(const Options &o) {
     for (std::size_t i = 0; i < programs.size(); ++i)
         std::printf("| %s | %s | %s | %s | %s |\n", qPrintable(programs[i].name),
                     qPrintable(iconCell(all[i])), qPrintable(cell(all[i].rss, 1)),
-                    qPrintable(cell(all[i].pss, 1)), qPrintable(cell(all[i].cpu, 2)));
+                    qPrintable(cell(all[i].pss, 1)), qPrintable(cell(all[i].cpu, 3)));
     for (std::size_t i = 1; i < programs.size(); ++i)
         std::printf(
             "| Orvane ÷ %s (medians) | %s | %s | %s | %s |\n", qPrintable(programs[i].name),
