@@ -978,13 +978,14 @@ void MoodPainter::draw(QPainter &painter, QSizeF size, const MoodLook &look, boo
             // The painter has nothing pending: the raster engine writes at once.
             if (d->region.isEmpty())
                 return;
-            inPaintPool([&] {
-                if (!composed)
-                    paintSoftLayer(b, s);
-                QImage target(d->bits, d->size.width(), d->size.height(), d->bytesPerLine,
-                              d->format);
-                composeInBands(b.soft, target, d->origin, d->region, 1.0, s, sharpFigures(s));
-            });
+            // On this thread, not handed to the pool: the widgets over the scene then blend
+            // into lines this core has just written, where another thread's frame would first
+            // have to be fetched from its core, and no thread wakes for it. The bands keep
+            // each figure's fill short enough that the raster engine does not split it.
+            if (!composed)
+                paintSoftLayer(b, s);
+            QImage target(d->bits, d->size.width(), d->size.height(), d->bytesPerLine, d->format);
+            composeInBands(b.soft, target, d->origin, d->region, 1.0, s, sharpFigures(s));
             b.composed = std::move(painted);
             return;
         }
