@@ -427,16 +427,31 @@ void BreathOrb::paintEvent(QPaintEvent *) {
     // With no underlay yet, the orb paints its halo and arc itself.
     if (!underlayShows())
         paintBreathOrb(p, QRectF(rect()).center(), diameter_, drawnModel(), tint_);
-    p.setFont(labelFont(diameter_));
+    const QFont font = labelFont(diameter_);
+    p.setFont(font);
     const QColor fg = palette().color(QPalette::WindowText);
     const QRectF r = labelRect();
     const double fade = clampUnit(labelFade_.value());
     if (fade < 1.0 && previousLabel_ != label_) {
         p.setPen(withOpacity(fg, 0.85 * (1.0 - fade)));
         p.drawText(r, Qt::AlignCenter, breathLabelText(previousLabel_));
+        p.setPen(withOpacity(fg, 0.85 * fade));
+        p.drawText(r, Qt::AlignCenter, breathLabelText(label_));
+        return;
     }
-    p.setPen(withOpacity(fg, 0.85 * fade));
-    p.drawText(r, Qt::AlignCenter, breathLabelText(label_));
+    // Between changes the label is a kept picture, across the orb's width and a line's height
+    // above and below, for text that reaches past its line.
+    const QColor colour = withOpacity(fg, 0.85 * fade);
+    const QString text = breathLabelText(label_);
+    const int room = saturatingCeil<int>(r.height());
+    const QRect bounds = QRect(0, static_cast<int>(std::floor(r.top())) - room, width(),
+                               saturatingCeil<int>(r.height()) + 2 * room)
+                             .intersected(rect());
+    labelPicture_.paint(p, bounds, LabelKey{text, colour, font, r}, [&](QPainter &lp) {
+        lp.setFont(font);
+        lp.setPen(colour);
+        lp.drawText(r, Qt::AlignCenter, text);
+    });
 }
 
 } // namespace orvane::app

@@ -6,6 +6,7 @@
 #include "widgets/siblingunderlay.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -116,6 +117,15 @@ private:
         friend bool operator==(const ArcKey &, const ArcKey &) = default;
     };
     PaintLayer<ArcKey> arcPicture_;
+    // The label as it stands between changes: the scene under it repaints it every frame.
+    struct LabelKey {
+        QString text;
+        QColor colour;
+        QFont font;
+        QRectF rect;
+        friend bool operator==(const LabelKey &, const LabelKey &) = default;
+    };
+    PaintLayer<LabelKey> labelPicture_{PaintLayer<LabelKey>::Where::caller};
     // The frame as drawn now: the arc to the nearest quarter pixel.
     BreathOrbModel drawnModel() const;
     // Makes the underlay once the orb has a parent.
