@@ -333,6 +333,41 @@ TEST_F(BreathOrbWidgetTest, TheLabelFollowsTheBreathAndTheCentreSitsAboveIt) {
     EXPECT_DOUBLE_EQ(orb->model(now).arc, 0.0001);
 }
 
+// Between changes the label is copied from a kept picture: a new colour or a new label must
+// show at once, as an orb made with them draws it.
+TEST_F(BreathOrbWidgetTest, TheKeptLabelShowsANewColourAndANewLabel) {
+    const auto orbIn = [](QWidget &host, const QPalette &palette) {
+        host.setPalette(palette);
+        auto *orb = new BreathOrb(200, &host);
+        host.resize(300, 300);
+        orb->move(50, 50);
+        host.show();
+        return orb;
+    };
+    QPalette red = QPalette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    QWidget host;
+    BreathOrb *orb = orbIn(host, QPalette());
+    const QImage first = orb->grab().toImage();
+    EXPECT_EQ(orb->grab().toImage(), first) << "drawn again from the picture, the same";
+
+    host.setPalette(red);
+    const QImage recoloured = orb->grab().toImage();
+    EXPECT_NE(recoloured, first);
+    {
+        QWidget fresh;
+        EXPECT_EQ(orbIn(fresh, red)->grab().toImage(), recoloured);
+    }
+
+    now += 4.1; // breathe out, shown at once with no fade under a motion factor of 0
+    FrameClock::shared().tick();
+    ASSERT_EQ(orb->shownLabel(), Label::breatheOut);
+    const QImage breathingOut = orb->grab().toImage();
+    EXPECT_NE(breathingOut, recoloured);
+    QWidget fresh;
+    EXPECT_EQ(orbIn(fresh, red)->grab().toImage(), breathingOut);
+}
+
 // The orb's arc eases and its label fades on Qt's animation timer, which runs twice as often
 // as the scene under it: each of those steps that repainted by itself would compose the scene
 // once more between its own frames.
