@@ -352,7 +352,8 @@ TEST(PopoverTrayDesktopTest, APopupOpenedJustAfterThePopoverClosedStaysOpenOnABu
 
 // Another writer of the settings file holds its lock from a thread of its own: a save of the
 // settings waits until it lets go, as a save waits for a busy disk. It lets go when told to, or
-// after a quarter of a minute, so that a save on the GUI thread cannot hang the test for good.
+// after longer than all the waits of a test put together, so that a save on the GUI thread
+// cannot hang the test for good, and a busy machine's slow steps do not pass for one.
 class SettingsFileBusy {
 public:
     explicit SettingsFileBusy(const QString &file) {
@@ -363,7 +364,8 @@ public:
             lock.lock();
             held.set_value();
             std::unique_lock wait(mutex_);
-            done_.wait_for(wait, std::chrono::seconds(15), [this] { return letGo_; });
+            done_.wait_for(wait, std::chrono::milliseconds(6 * deadlineMs),
+                           [this] { return letGo_; });
             lock.unlock();
             released_ = true;
         });
