@@ -444,8 +444,7 @@ void BreathOrb::paintEvent(QPaintEvent *) {
     const QColor colour = withOpacity(fg, 0.85 * fade);
     const QString text = breathLabelText(label_);
     const int room = saturatingCeil<int>(r.height());
-    const QRect bounds = QRect(0, static_cast<int>(std::floor(r.top())) - room, width(),
-                               saturatingCeil<int>(r.height()) + 2 * room)
+    const QRect bounds = QRect(0, static_cast<int>(std::floor(r.top())) - room, width(), 3 * room)
                              .intersected(rect());
     labelPicture_.paint(p, bounds, LabelKey{text, colour, font, r}, [&](QPainter &lp) {
         lp.setFont(font);
